@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages the build, the tests and the application need,
+# skipping those already present. Uses sudo only when not running as root.
+set -euo pipefail
+
+packages=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    libgl-dev libxkbcommon-dev
+    nlohmann-json3-dev libcpp-httplib-dev
+    fonts-material-design-icons-iconfont fonts-dejavu-core
+    xvfb xauth
+)
+if [[ "${ZELVAR_EXTRA_PACKAGES:-}" != "" ]]; then
+    read -r -a extra <<<"${ZELVAR_EXTRA_PACKAGES}"
+    packages+=("${extra[@]}")
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+
+if ((${#missing[@]} == 0)); then
+    exit 0
+fi
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -qq
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "display_mode.h"
+
+#include <QObject>
+#include <QString>
+
+namespace zelvar {
+
+// The two process-wide settings. Listeners are connected slots: Qt calls direct connections
+// synchronously in the order they were made, and an equal value emits nothing.
+class AppSettings : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Created on first use with the initial values; lives until the process ends.
+    static AppSettings& instance();
+
+    [[nodiscard]] QString serverUrl() const { return m_serverUrl; }
+    void setServerUrl(const QString& url);
+
+    [[nodiscard]] DisplayMode displayMode() const { return m_displayMode; }
+    void setDisplayMode(DisplayMode mode);
+
+signals:
+    void serverUrlChanged();
+    void displayModeChanged();
+
+private:
+    AppSettings() = default;
+
+    QString m_serverUrl;
+    DisplayMode m_displayMode = DisplayMode::standardowy;
+};
+
+} // namespace zelvar

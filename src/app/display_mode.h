@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvar {
+
+// How the six lifestyle questions are answered; declared in this order on purpose.
+enum class DisplayMode {
+    standardowy,    // option buttons only
+    zKalkulatorami, // option buttons plus a field for a real-world quantity
+    klasyczny,      // a field for the answer code itself, with a legend
+};
+
+// "DisplayMode.<name>", e.g. "DisplayMode.klasyczny".
+[[nodiscard]] QString toString(DisplayMode mode);
+
+} // namespace zelvar

@@ -1,0 +1,57 @@
+#include "zelvar_app.h"
+
+#include "theme.h"
+#include "ui/questionnaire/home_screen.h"
+
+#include <QApplication>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace zelvar {
+
+ZelvarApp::ZelvarApp(QWidget* parent)
+    : QWidget(parent), m_stack(new QStackedWidget(this)), m_home(new HomeScreen(m_stack))
+{
+    setObjectName(QStringLiteral("zelvarApp"));
+    setWindowTitle(QStringLiteral("Zelvar"));
+    resize(1000, 760);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_stack);
+    m_stack->addWidget(m_home);
+}
+
+void ZelvarApp::configure(QApplication& app)
+{
+    QApplication::setApplicationName(QStringLiteral("zelvar"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Zelvar"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
+    QApplication::setOrganizationName(QStringLiteral("Brimlow"));
+    QApplication::setOrganizationDomain(QStringLiteral("brimlow.pl"));
+    QApplication::setDesktopFileName(QStringLiteral("pl.brimlow.zelvar"));
+    applyTheme(app);
+}
+
+QWidget* ZelvarApp::currentScreen() const
+{
+    return m_stack->currentWidget();
+}
+
+void ZelvarApp::pushScreen(QWidget* screen)
+{
+    m_stack->addWidget(screen);
+    m_stack->setCurrentWidget(screen);
+}
+
+void ZelvarApp::popScreen()
+{
+    QWidget* top = m_stack->currentWidget();
+    if (top == m_home)
+        return;
+    m_stack->removeWidget(top);
+    top->deleteLater();
+    m_stack->setCurrentIndex(m_stack->count() - 1);
+}
+
+} // namespace zelvar

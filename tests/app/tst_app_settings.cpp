@@ -1,0 +1,82 @@
+#include "app/app_settings.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zelvar;
+using namespace Qt::StringLiterals;
+
+class TestAppSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void firstReadGivesTheDefaults();
+    void textFormOfDisplayMode_data();
+    void textFormOfDisplayMode();
+    void listenersRunInOrderOnlyForADifferentValue();
+    void serverUrlNotifiesOnlyOnChange();
+};
+
+// Runs first, before anything else has touched the settings.
+void TestAppSettings::firstReadGivesTheDefaults()
+{
+    QCOMPARE(AppSettings::instance().serverUrl(), QString());
+    QCOMPARE(toString(AppSettings::instance().displayMode()), u"DisplayMode.standardowy"_s);
+    QCOMPARE(&AppSettings::instance(), &AppSettings::instance());
+}
+
+void TestAppSettings::textFormOfDisplayMode_data()
+{
+    QTest::addColumn<DisplayMode>("mode");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("standardowy") << DisplayMode::standardowy << u"DisplayMode.standardowy"_s;
+    QTest::newRow("zKalkulatorami") << DisplayMode::zKalkulatorami << u"DisplayMode.zKalkulatorami"_s;
+    QTest::newRow("klasyczny") << DisplayMode::klasyczny << u"DisplayMode.klasyczny"_s;
+}
+
+void TestAppSettings::textFormOfDisplayMode()
+{
+    QFETCH(DisplayMode, mode);
+    QFETCH(QString, text);
+    QCOMPARE(toString(mode), text);
+    QCOMPARE(static_cast<int>(DisplayMode::klasyczny), 2);
+}
+
+void TestAppSettings::listenersRunInOrderOnlyForADifferentValue()
+{
+    AppSettings& settings = AppSettings::instance();
+    QStringList calls;
+    QObject context;
+    connect(&settings, &AppSettings::displayModeChanged, &context, [&] {
+        calls << QStringLiteral("first:") + toString(settings.displayMode());
+    });
+    connect(&settings, &AppSettings::displayModeChanged, &context, [&] { calls << QStringLiteral("second"); });
+
+    settings.setDisplayMode(settings.displayMode());
+    QVERIFY(calls.isEmpty());
+
+    settings.setDisplayMode(DisplayMode::klasyczny);
+    QCOMPARE(calls, (QStringList{QStringLiteral("first:DisplayMode.klasyczny"), QStringLiteral("second")}));
+
+    settings.setDisplayMode(DisplayMode::klasyczny);
+    QCOMPARE(calls.size(), 2);
+    settings.setDisplayMode(DisplayMode::standardowy);
+    QCOMPARE(calls.size(), 4);
+}
+
+void TestAppSettings::serverUrlNotifiesOnlyOnChange()
+{
+    AppSettings& settings = AppSettings::instance();
+    QSignalSpy spy(&settings, &AppSettings::serverUrlChanged);
+    settings.setServerUrl(QString());
+    QCOMPARE(spy.count(), 0);
+    settings.setServerUrl(QStringLiteral("http://127.0.0.1:1"));
+    settings.setServerUrl(QStringLiteral("http://127.0.0.1:1"));
+    QCOMPARE(spy.count(), 1);
+    settings.setServerUrl(QString());
+    QCOMPARE(spy.count(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestAppSettings)
+#include "tst_app_settings.moc"
