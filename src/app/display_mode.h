@@ -5,7 +5,8 @@
 namespace zelvar {
 
 // How the six lifestyle questions are answered; declared in this order on purpose.
-enum class DisplayMode {
+enum class DisplayMode
+{
     standardowy,    // option buttons only
     zKalkulatorami, // option buttons plus a field for a real-world quantity
     klasyczny,      // a field for the answer code itself, with a legend

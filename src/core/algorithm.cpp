@@ -14,7 +14,16 @@ namespace {
 // Indexed by answer code; a code without an entry counts as nothing.
 using CodeTable = std::array<std::optional<double>, 5>;
 
-enum Habit { sleep, exercise, smoking, alcohol, breakfast, snacking, habitCount };
+enum Habit
+{
+    sleep,
+    exercise,
+    smoking,
+    alcohol,
+    breakfast,
+    snacking,
+    habitCount
+};
 
 struct SexTables
 {
@@ -33,7 +42,14 @@ struct SexTables
 constexpr std::nullopt_t none = std::nullopt;
 
 const SexTables manTables{
-    -0.12, 9.2, 21.0, 0.075, 25.0, 0.02, 24.85, 999.0,
+    -0.12,
+    9.2,
+    21.0,
+    0.075,
+    25.0,
+    0.02,
+    24.85,
+    999.0,
     {{
         {none, 0.04, 0.04, 0.0, 0.0075},
         {none, 0.0, 0.0225, 0.0325, none},
@@ -53,7 +69,14 @@ const SexTables manTables{
 };
 
 const SexTables womanTables{
-    -0.09, 6.7, 20.0, 0.35, 20.0, 0.05, 22.9, 32.0,
+    -0.09,
+    6.7,
+    20.0,
+    0.35,
+    20.0,
+    0.05,
+    22.9,
+    32.0,
     {{
         {none, 0.0325, 0.0325, 0.0, 0.0075},
         {none, 0.0, 0.02, 0.0475, none},

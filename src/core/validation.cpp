@@ -34,20 +34,21 @@ void checkRange(const RangeCheck& check, std::optional<double> value, std::vecto
 {
     if (!value || !(*value < check.lower || *value > check.upper))
         return;
-    issues.emplace_back(check.field, check.prefix + wholeNumber(check.lower) + " a " + wholeNumber(check.upper) +
-                                         check.suffix);
+    issues.emplace_back(check.field, check.prefix + wholeNumber(check.lower) + " a " +
+                                         wholeNumber(check.upper) + check.suffix);
 }
 
 } // namespace
 
 const ValidationIssue& implausibleFatIssue()
 {
-    static const ValidationIssue issue{
-        "fat", "Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. Sprawdź pomiar lub pozostaw pole puste."};
+    static const ValidationIssue issue{"fat", "Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. "
+                                              "Sprawdź pomiar lub pozostaw pole puste."};
     return issue;
 }
 
-std::vector<ValidationIssue> validateInput(std::optional<std::int64_t> age, const std::optional<std::string>& sex,
+std::vector<ValidationIssue> validateInput(std::optional<std::int64_t> age,
+                                           const std::optional<std::string>& sex,
                                            std::optional<double> weight, std::optional<double> height,
                                            std::optional<double> fat)
 {

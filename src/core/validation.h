@@ -11,11 +11,9 @@ namespace zelvar {
 
 // Range checks of the personal data, then the plausibility of the body-fat reading.
 // Absent values skip their check; the findings come back in the order found.
-[[nodiscard]] std::vector<ValidationIssue> validateInput(std::optional<std::int64_t> age,
-                                                         const std::optional<std::string>& sex,
-                                                         std::optional<double> weight,
-                                                         std::optional<double> height,
-                                                         std::optional<double> fat);
+[[nodiscard]] std::vector<ValidationIssue>
+validateInput(std::optional<std::int64_t> age, const std::optional<std::string>& sex,
+              std::optional<double> weight, std::optional<double> height, std::optional<double> fat);
 
 // The plausibility finding is one shared instance.
 [[nodiscard]] const ValidationIssue& implausibleFatIssue();

@@ -14,8 +14,7 @@ struct ZelvarInput
                 std::int64_t breakfast, std::int64_t snacking)
         : age(age), sex(std::move(sex)), weight(weight), height(height), fat(fat), sleep(sleep),
           exercise(exercise), smoking(smoking), alcohol(alcohol), breakfast(breakfast), snacking(snacking)
-    {
-    }
+    {}
 
     std::int64_t age;
     std::string sex;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -11,12 +10,11 @@ namespace zelvar {
 // One scoring result, from the local algorithm or from a service reply.
 struct ZelvarResult
 {
-    ZelvarResult(std::int64_t practices, double zelvar, double potential, double add_years, double pot_add_years,
-                 std::vector<std::string> recommendations)
+    ZelvarResult(std::int64_t practices, double zelvar, double potential, double add_years,
+                 double pot_add_years, std::vector<std::string> recommendations)
         : practices(practices), zelvar(zelvar), potential(potential), add_years(add_years),
           pot_add_years(pot_add_years), recommendations(std::move(recommendations))
-    {
-    }
+    {}
 
     // The serialised form: the same six keys, in the same order, as a service reply.
     [[nodiscard]] nlohmann::ordered_json toJson() const;

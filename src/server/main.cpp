@@ -1,0 +1,90 @@
+#include "zelvar_server.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view usage = R"(Użycie: zelvar-server [opcje]
+
+Referencyjna usługa obliczeniowa Zelvar: POST /api/zelvar.
+
+Opcje:
+  --host ADRES        adres nasłuchu (domyślnie 127.0.0.1)
+  --port PORT         port (domyślnie 8080; 0 wybiera wolny port)
+  --rate-limit N      najwięcej N żądań na sekundę z jednego adresu (domyślnie 1; 0 wyłącza limit)
+  --help              pokazuje tę pomoc
+)";
+
+zelvar::ZelvarServer* runningServer = nullptr;
+
+std::optional<int> number(std::string_view text, int lowest, int highest)
+{
+    if (text.empty() || text.size() > 9)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+[[noreturn]] void badUsage(const std::string& message)
+{
+    std::cerr << "zelvar-server: " << message << "\n\n" << usage;
+    std::exit(2);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    zelvar::ServerOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::cout << usage;
+            return 0;
+        }
+        if (i + 1 >= argc)
+            badUsage("nieznana opcja lub brak wartości: " + std::string(arg));
+        const std::string_view value = argv[++i];
+        if (arg == "--host") {
+            options.host = value;
+        } else if (arg == "--port") {
+            const auto port = number(value, 0, 65535);
+            if (!port)
+                badUsage("nieprawidłowy port: " + std::string(value));
+            options.port = *port;
+        } else if (arg == "--rate-limit") {
+            const auto limit = number(value, 0, 1000000);
+            if (!limit)
+                badUsage("nieprawidłowy limit: " + std::string(value));
+            options.rateLimit = *limit;
+        } else {
+            badUsage("nieznana opcja: " + std::string(arg));
+        }
+    }
+
+    zelvar::ZelvarServer server(options, std::cerr);
+    const int port = server.bind();
+    if (port < 0) {
+        std::cerr << "zelvar-server: nie można nasłuchiwać na " << options.host << ":" << options.port
+                  << "\n";
+        return 1;
+    }
+    runningServer = &server;
+    std::signal(SIGINT, [](int) { runningServer->stop(); });
+    std::signal(SIGTERM, [](int) { runningServer->stop(); });
+
+    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << port << "/api/zelvar"
+              << std::endl;
+    return server.serve() ? 0 : 1;
+}

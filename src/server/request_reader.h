@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/zelvar_input.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace zelvar {
+
+// A request body that is not a questionnaire. what() is a Polish message for the client.
+class BadRequest : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Reads the body of a computation request: the eleven keys the client sends, with their
+// types and the answer codes within their scales. Throws BadRequest otherwise.
+[[nodiscard]] ZelvarInput readRequest(const std::string& body);
+
+} // namespace zelvar

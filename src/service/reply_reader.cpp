@@ -1,0 +1,117 @@
+#include "reply_reader.h"
+
+#include "body_decoding.h"
+#include "health_api_exception.h"
+#include "service_error.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace zelvar {
+
+namespace {
+
+using Json = nlohmann::json;
+
+[[noreturn]] void unusable(const std::string& why)
+{
+    throw ServiceError(ServiceError::Kind::format, "nieprawidłowa odpowiedź serwera: " + why);
+}
+
+Json parseObject(const std::optional<std::string>& contentType, const std::string& body)
+{
+    const std::string text = decodeBody(body, charsetOf(contentType));
+    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded())
+        unusable("treść nie jest poprawnym JSON-em");
+    if (!json.is_object())
+        unusable("treść nie jest obiektem JSON");
+    return json;
+}
+
+const Json& number(const Json& object, const char* key)
+{
+    const auto it = object.find(key);
+    if (it == object.end())
+        unusable(std::string("brak pola \u201E") + key + "\u201D");
+    if (!it->is_number())
+        unusable(std::string("pole \u201E") + key + "\u201D nie jest liczbą");
+    return *it;
+}
+
+double readDouble(const Json& object, const char* key)
+{
+    return number(object, key).get<double>();
+}
+
+// Truncates toward zero; a value that no 64-bit integer holds is unusable, not undefined.
+std::int64_t readInteger(const Json& object, const char* key)
+{
+    const Json& value = number(object, key);
+    if (value.is_number_integer() && !value.is_number_unsigned())
+        return value.get<std::int64_t>();
+    if (value.is_number_unsigned()) {
+        const auto unsignedValue = value.get<std::uint64_t>();
+        if (unsignedValue > static_cast<std::uint64_t>(INT64_MAX))
+            unusable(std::string("pole \u201E") + key + "\u201D jest poza zakresem");
+        return static_cast<std::int64_t>(unsignedValue);
+    }
+    const double truncated = std::trunc(value.get<double>());
+    constexpr double bound = 9223372036854775808.0; // 2^63
+    if (!(truncated >= -bound && truncated < bound))
+        unusable(std::string("pole \u201E") + key + "\u201D jest poza zakresem");
+    return static_cast<std::int64_t>(truncated);
+}
+
+std::vector<std::string> readKeys(const Json& object, const char* key)
+{
+    const auto it = object.find(key);
+    if (it == object.end())
+        unusable(std::string("brak pola \u201E") + key + "\u201D");
+    if (!it->is_array())
+        unusable(std::string("pole \u201E") + key + "\u201D nie jest listą");
+    std::vector<std::string> keys;
+    keys.reserve(it->size());
+    for (const Json& element : *it) {
+        if (!element.is_string())
+            unusable(std::string("pole \u201E") + key + "\u201D zawiera element, który nie jest tekstem");
+        keys.push_back(element.get<std::string>());
+    }
+    return keys;
+}
+
+std::string errorMessage(int status, const std::optional<std::string>& contentType, const std::string& body)
+{
+    const std::string fallback = "Błąd serwera (" + std::to_string(status) + ")";
+    try {
+        const Json json = parseObject(contentType, body);
+        const auto it = json.find("message");
+        if (it == json.end() || it->is_null())
+            return fallback;
+        return it->is_string() ? it->get<std::string>() : it->dump();
+    } catch (const ServiceError&) {
+        return fallback;
+    }
+}
+
+} // namespace
+
+ZelvarResult readReply(int status, const std::optional<std::string>& contentType, const std::string& body)
+{
+    if (status == 429)
+        throw HealthApiException("Za szybko — limit 1 req/sek");
+    if (status != 200)
+        throw HealthApiException(errorMessage(status, contentType, body));
+
+    const Json json = parseObject(contentType, body);
+    // Read in the order of the result's own JSON form.
+    const std::int64_t practices = readInteger(json, "practices");
+    const double zelvar = readDouble(json, "zelvar");
+    const double potential = readDouble(json, "potential");
+    const double addYears = readDouble(json, "add_years");
+    const double potAddYears = readDouble(json, "pot_add_years");
+    return ZelvarResult(practices, zelvar, potential, addYears, potAddYears,
+                        readKeys(json, "recommendations"));
+}
+
+} // namespace zelvar

@@ -1,0 +1,195 @@
+#include "core/algorithm.h"
+#include "server/zelvar_server.h"
+#include "service/health_api.h"
+#include "service/health_api_exception.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <sstream>
+#include <thread>
+
+using namespace zelvar;
+
+namespace {
+
+// The service on a free loopback port, served from a thread of its own.
+class RunningServer
+{
+public:
+    explicit RunningServer(int rateLimit = 0) : m_server({"127.0.0.1", 0, rateLimit, 16 * 1024}, m_log)
+    {
+        m_port = m_server.bind();
+        m_thread = std::thread([this] { m_server.serve(); });
+    }
+    ~RunningServer()
+    {
+        m_server.stop();
+        m_thread.join();
+    }
+    [[nodiscard]] QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
+    [[nodiscard]] std::string log() const { return m_log.str(); }
+
+private:
+    std::ostringstream m_log;
+    ZelvarServer m_server;
+    int m_port = -1;
+    std::thread m_thread;
+};
+
+struct Reply
+{
+    int status = 0;
+    QByteArray body;
+};
+
+Reply send(const QString& baseUrl, const QByteArray& method, const QByteArray& body)
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(baseUrl + QStringLiteral("/api/zelvar")));
+    request.setRawHeader("Content-Type", "application/json");
+    QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
+    if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 5000))
+        return {};
+    Reply result{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+    delete reply;
+    return result;
+}
+
+ZelvarInput manOfFifty()
+{
+    return {50, "M", 90.0, 180.0, 28.0, 2, 2, 2, 3, 1, 2};
+}
+
+} // namespace
+
+class TestZelvarServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clientAndServiceAgree();
+    void replies_data();
+    void replies();
+    void rateLimit();
+    void logLeavesTheBodyOut();
+    void executableServesAndStops();
+};
+
+void TestZelvarServer::clientAndServiceAgree()
+{
+    RunningServer server;
+    HealthApi api(server.baseUrl());
+    QFuture<ZelvarResult> future = api.compute(manOfFifty());
+    QTRY_VERIFY(future.isFinished());
+    QCOMPARE(future.result().toJson().dump(), zelvarStrict(manOfFifty()).toJson().dump());
+
+    ZelvarInput invalid = manOfFifty();
+    invalid.age = 3;
+    invalid.weight = 10.0;
+    QFuture<ZelvarResult> rejected = api.compute(invalid);
+    QTRY_VERIFY(rejected.isFinished());
+    try {
+        (void)rejected.result();
+        QFAIL("accepted");
+    } catch (const HealthApiException& error) {
+        QCOMPARE(QString::fromStdString(error.message()),
+                 QStringLiteral("Wpisz wiek pomiędzy 5 a 120 lat. Wpisz wagę pomiędzy 20 a 300 kg."));
+    }
+}
+
+void TestZelvarServer::replies_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("bad json") << QByteArray("POST") << QByteArray("{") << 400
+                              << QStringLiteral("Treść żądania nie jest poprawnym JSON-em.");
+    QTest::newRow("body past 16 KiB") << QByteArray("POST") << QByteArray(17 * 1024, ' ') << 413
+                                      << QStringLiteral("Treść żądania jest zbyt duża (limit 16 KiB).");
+    QTest::newRow("GET") << QByteArray("GET") << QByteArray() << 405
+                         << QStringLiteral("Dozwolona jest tylko metoda POST.");
+    QTest::newRow("DELETE") << QByteArray("DELETE") << QByteArray() << 405
+                            << QStringLiteral("Dozwolona jest tylko metoda POST.");
+}
+
+void TestZelvarServer::replies()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, body);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+
+    RunningServer server;
+    const Reply reply = send(server.baseUrl(), method, body);
+    QCOMPARE(reply.status, status);
+    QCOMPARE(
+        QString::fromStdString(nlohmann::json::parse(reply.body.toStdString())["message"].get<std::string>()),
+        message);
+}
+
+void TestZelvarServer::rateLimit()
+{
+    RunningServer server(1);
+    const QByteArray body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
+                            R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+    QCOMPARE(send(server.baseUrl(), "POST", body).status, 200);
+    const Reply second = send(server.baseUrl(), "POST", body);
+    QCOMPARE(second.status, 429);
+    QCOMPARE(QString::fromUtf8(second.body), QStringLiteral(R"({"message":"Za szybko — limit 1 req/sek"})"));
+}
+
+void TestZelvarServer::logLeavesTheBodyOut()
+{
+    RunningServer server;
+    const QByteArray body = R"({"age":77,"sex":"K","weight":61.25,"height":163.0,"fat":null,"sleep":3,)"
+                            R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+    QCOMPARE(send(server.baseUrl(), "POST", body).status, 200);
+    QTRY_VERIFY(!server.log().empty());
+    const QString log = QString::fromStdString(server.log());
+    QVERIFY2(log.contains(QStringLiteral("POST /api/zelvar 200")), qPrintable(log));
+    QVERIFY(!log.contains(QStringLiteral("61.25")));
+}
+
+void TestZelvarServer::executableServesAndStops()
+{
+    QProcess process;
+    process.start(
+        QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--rate-limit"), QStringLiteral("0")});
+    QVERIFY(process.waitForStarted());
+    QByteArray banner;
+    QTRY_VERIFY((banner += process.readAllStandardError()).contains("/api/zelvar"));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(banner));
+    QVERIFY(match.hasMatch());
+
+    {
+        HealthApi api(QStringLiteral("http://127.0.0.1:%1/").arg(match.captured(1)));
+        QFuture<ZelvarResult> future = api.compute(manOfFifty());
+        QTRY_VERIFY(future.isFinished());
+        QCOMPARE(future.result().zelvar, 49.1);
+    }
+
+    process.terminate();
+    QVERIFY(process.waitForFinished(5000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+
+    QProcess help;
+    help.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(5000));
+    QCOMPARE(help.exitCode(), 0);
+    QVERIFY(help.readAllStandardOutput().contains("--rate-limit"));
+
+    QProcess bad;
+    bad.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("http")});
+    QVERIFY(bad.waitForFinished(5000));
+    QCOMPARE(bad.exitCode(), 2);
+}
+
+QTEST_GUILESS_MAIN(TestZelvarServer)
+#include "tst_zelvar_server.moc"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QTcpServer>
+
+// A loopback HTTP server that answers every request with the bytes it is told to, or stays
+// silent, and keeps every request it received, raw, for the test to inspect.
+class ScriptedHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ScriptedHttpServer(QObject* parent = nullptr);
+
+    [[nodiscard]] quint16 port() const { return m_server.serverPort(); }
+    [[nodiscard]] QString baseUrl() const;
+
+    // The next replies: a whole HTTP response, or an empty array for silence.
+    void setResponse(const QByteArray& raw) { m_response = raw; }
+    void respond(int status, const QByteArray& contentType, const QByteArray& body);
+    void staySilent() { m_response.clear(); }
+
+    [[nodiscard]] const QList<QByteArray>& requests() const { return m_requests; }
+    [[nodiscard]] QByteArray lastRequestHead() const;
+    [[nodiscard]] QByteArray lastRequestBody() const;
+
+signals:
+    void requestReceived();
+
+private:
+    void serve(QTcpSocket* socket);
+
+    QTcpServer m_server;
+    QByteArray m_response;
+    QList<QByteArray> m_requests;
+};
