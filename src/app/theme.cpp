@@ -69,6 +69,10 @@ void applyTheme(QApplication& app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(paletteFrom(SeedScheme{}));
     loadMaterialIconFont();
+    // Sizes in the screens are in pixels; the body text is 14 of them.
+    QFont font = QApplication::font();
+    font.setPixelSize(14);
+    QApplication::setFont(font);
 
     QFile sheet(QStringLiteral(":/zelvar/theme/light.qss"));
     if (sheet.open(QIODevice::ReadOnly))

@@ -1,10 +1,289 @@
 #include "home_screen.h"
 
+#include "app/app_settings.h"
+#include "home_screen_state.h"
+#include "radio_row.h"
+#include "result_panel.h"
+#include "sex_row.h"
+#include "text_row.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/divider.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QScrollArea>
+
 namespace zelvar {
 
-HomeScreen::HomeScreen(QWidget* parent) : QWidget(parent)
+namespace {
+
+QScrollArea* scrollArea(QWidget* content, const QString& objectName, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(objectName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidget(content);
+    return area;
+}
+
+// A page of a scroll area: the given widgets with a margin of 16, pushed to the top.
+QWidget* page(QWidget* parent)
+{
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(QStringLiteral("scrollPage"));
+    auto* layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(0);
+    return widget;
+}
+
+QHBoxLayout* halves(QWidget* left, QWidget* right)
+{
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(left, 1, Qt::AlignTop);
+    if (right)
+        line->addWidget(right, 1, Qt::AlignTop);
+    else
+        line->addStretch(1);
+    return line;
+}
+
+// What was focused, and where its cursor and selection stood, across a re-arrangement.
+struct FocusMemory
+{
+    explicit FocusMemory(QWidget* scope)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        if (!focused || !scope->isAncestorOf(focused))
+            return;
+        widget = focused;
+        if (auto* field = qobject_cast<QLineEdit*>(focused)) {
+            cursor = field->cursorPosition();
+            selectionStart = field->selectionStart();
+            selectionLength = static_cast<int>(field->selectedText().size());
+        }
+    }
+
+    void restore() const
+    {
+        if (!widget || !widget->isVisible())
+            return;
+        widget->setFocus(Qt::OtherFocusReason);
+        if (auto* field = qobject_cast<QLineEdit*>(widget.data())) {
+            if (selectionStart >= 0 && selectionLength > 0) {
+                // Keep the cursor at the end of the selection it was at.
+                if (cursor == selectionStart)
+                    field->setSelection(selectionStart + selectionLength, -selectionLength);
+                else
+                    field->setSelection(selectionStart, selectionLength);
+            } else {
+                field->setCursorPosition(cursor);
+            }
+        }
+    }
+
+    QPointer<QWidget> widget;
+    int cursor = 0;
+    int selectionStart = -1;
+    int selectionLength = 0;
+};
+
+} // namespace
+
+HomeScreen::HomeScreen(QWidget* parent)
+    : QWidget(parent), m_fieldHost(new QWidget(this)),
+      m_state(std::make_unique<HomeScreenState>(m_fieldHost)),
+      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this)), m_body(new QWidget(this)),
+      m_panel(new ResultPanel(m_fieldHost))
 {
     setObjectName(QStringLiteral("homeScreen"));
+    m_fieldHost->setObjectName(QStringLiteral("fieldHost"));
+    m_fieldHost->hide();
+    m_body->setObjectName(QStringLiteral("homeBody"));
+
+    m_appBar->addAction(u"refresh", QStringLiteral("Wyczyść / Nowy"), QStringLiteral("clearButton"),
+                        [this] { m_state->clearAll(); });
+    m_appBar->addAction(u"settings", QStringLiteral("Ustawienia"), QStringLiteral("settingsButton"),
+                        [this] { emit settingsRequested(); });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_appBar);
+    layout->addWidget(m_body, 1);
+    auto* bodyLayout = new QVBoxLayout(m_body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+
+    connect(m_state.get(), &HomeScreenState::changed, this, &HomeScreen::refresh);
+    refresh();
+}
+
+// The state goes first, so no field outlives its listeners' owner half-destroyed.
+HomeScreen::~HomeScreen() = default;
+
+void HomeScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int width = event->size().width();
+    const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
+    if (key != m_formKey || (width >= twoColumnsFrom) != m_twoColumns)
+        refresh();
+}
+
+void HomeScreen::refresh()
+{
+    const int width = this->width();
+    const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
+    const bool twoColumns = width >= twoColumnsFrom;
+
+    if (key != m_formKey || twoColumns != m_twoColumns) {
+        const FocusMemory focus(this);
+        if (key != m_formKey)
+            rebuildForm(key);
+        if (twoColumns != m_twoColumns)
+            arrange(twoColumns);
+        orderTabs();
+        focus.restore();
+    }
+
+    const HomeScreenState& state = *m_state;
+    m_sexRow->setCode(state.plec());
+    for (const Question question : allQuestions)
+        m_radioRows[static_cast<std::size_t>(question)]->setCode(state.answer(question));
+    m_panel->setContent({state.result(), state.imieCtrl()->text(), state.wiekCtrl()->text(), state.busy(),
+                         state.error(), state.issues()});
+}
+
+void HomeScreen::rebuildForm(const FormKey& key)
+{
+    // The fields belong to the state: park them before the rows that showed them go.
+    for (QLineEdit* field : m_state->allControllers()) {
+        field->setParent(m_fieldHost);
+        field->hide();
+    }
+    QWidget* previous = m_form;
+    m_form = buildForm(key.narrow);
+    m_formKey = key;
+    if (previous) {
+        if (auto* layout = previous->parentWidget() ? previous->parentWidget()->layout() : nullptr)
+            layout->replaceWidget(previous, m_form);
+        m_form->show();
+        delete previous;
+    }
+}
+
+QWidget* HomeScreen::buildForm(bool narrow)
+{
+    HomeScreenState* state = m_state.get();
+    auto* form = new QWidget(m_fieldHost);
+    form->setObjectName(QStringLiteral("form"));
+    auto* layout = new QVBoxLayout(form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+
+    m_tabChain.clear();
+    const auto textRow = [&](const char* icon, const char* label, QLineEdit* field,
+                             std::optional<QString> unit, bool numeric, bool decimal, bool required) {
+        auto* row =
+            new TextRow({QString::fromUtf8(icon), QString::fromUtf8(label), field, std::move(unit), numeric,
+                         decimal, required, [state, field] { state->focusNext(field); }, narrow},
+                        form);
+        m_tabChain << row->tabStops();
+        return row;
+    };
+    layout->addLayout(
+        halves(textRow("person", "Imię", state->imieCtrl(), std::nullopt, false, false, false),
+               textRow("cake", "Wiek", state->wiekCtrl(), QStringLiteral("lat"), true, false, true)));
+
+    m_sexRow =
+        new SexRow({state->plec(), [state](const std::optional<QString>& letter) { state->setPlec(letter); },
+                    state->plecCtrl(), state->showRadio(), state->showInput(), narrow},
+                   form);
+    layout->addWidget(m_sexRow);
+    m_tabChain << m_sexRow->tabStops();
+
+    layout->addLayout(
+        halves(textRow("monitor_weight", "Waga", state->wagaCtrl(), QStringLiteral("kg"), true, true, true),
+               textRow("height", "Wzrost", state->wzrostCtrl(), QStringLiteral("cm"), true, true, true)));
+    layout->addLayout(halves(textRow("percent", "Tk. tłuszczowa", state->tluszczCtrl(),
+                                     QStringLiteral("% (opc.)"), true, true, false),
+                             nullptr));
+
+    // A divider taking 24 of height, within the 12 already between rows.
+    layout->addWidget(new Divider(Qt::Horizontal, form));
+
+    for (const Question question : allQuestions) {
+        const QuestionConfig& config = questionConfig(question);
+        QLineEdit* field = state->answerCtrl(question);
+        std::function<void()> onSubmit;
+        if (question != Question::przekaski)
+            onSubmit = [state, field] { state->focusNext(field); };
+        auto* row =
+            new RadioRow({config.icon, config.label, config.question, field, config.unitHint,
+                          [state, question](const QString& text) { state->onAnswerInput(question, text); },
+                          config.inputFilter, config.options, state->answer(question),
+                          [state, question](std::optional<qint64> code) { state->setAnswer(question, code); },
+                          std::move(onSubmit), state->showRadio(), state->showInput(), config.legend,
+                          config.codeHint, narrow, config.key},
+                         form);
+        m_radioRows[static_cast<std::size_t>(question)] = row;
+        m_tabChain << row->tabStops();
+        layout->addWidget(row);
+    }
+    return form;
+}
+
+void HomeScreen::arrange(bool twoColumns)
+{
+    m_form->setParent(m_fieldHost);
+    m_panel->setParent(m_fieldHost);
+    delete m_arrangement;
+
+    m_arrangement = new QWidget(m_body);
+    m_arrangement->setObjectName(twoColumns ? QStringLiteral("twoColumns") : QStringLiteral("oneColumn"));
+    if (twoColumns) {
+        auto* row = new QHBoxLayout(m_arrangement);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(0);
+        QWidget* formPage = page(m_arrangement);
+        formPage->layout()->addWidget(m_form);
+        static_cast<QVBoxLayout*>(formPage->layout())->addStretch(1);
+        QWidget* panelPage = page(m_arrangement);
+        panelPage->layout()->addWidget(m_panel);
+        static_cast<QVBoxLayout*>(panelPage->layout())->addStretch(1);
+        row->addWidget(scrollArea(formPage, QStringLiteral("formScroll"), m_arrangement), 6);
+        row->addWidget(new Divider(Qt::Vertical, m_arrangement));
+        row->addWidget(scrollArea(panelPage, QStringLiteral("panelScroll"), m_arrangement), 4);
+    } else {
+        auto* column = new QVBoxLayout(m_arrangement);
+        column->setContentsMargins(0, 0, 0, 0);
+        QWidget* content = page(m_arrangement);
+        auto* stack = static_cast<QVBoxLayout*>(content->layout());
+        stack->addWidget(m_form);
+        stack->addSpacing(24);
+        stack->addWidget(new Divider(Qt::Horizontal, content));
+        stack->addSpacing(8);
+        stack->addWidget(m_panel);
+        stack->addStretch(1);
+        column->addWidget(scrollArea(content, QStringLiteral("bodyScroll"), m_arrangement));
+    }
+    m_form->show();
+    m_panel->show();
+    m_body->layout()->addWidget(m_arrangement);
+    m_twoColumns = twoColumns;
+}
+
+// Tab follows the form from top to bottom, whatever order the fields were made in.
+void HomeScreen::orderTabs()
+{
+    for (qsizetype i = 1; i < m_tabChain.size(); ++i)
+        QWidget::setTabOrder(m_tabChain[i - 1], m_tabChain[i]);
 }
 
 } // namespace zelvar

@@ -1,0 +1,139 @@
+#include "answer_entry.h"
+
+#include <charconv>
+#include <cmath>
+#include <QRegularExpression>
+
+namespace zelvar {
+
+namespace {
+
+std::optional<qint64> quantityToCode(Question question, qint64 n)
+{
+    switch (question) {
+    case Question::sen:
+        return n <= 5 ? 1 : n == 6 ? 2 : n <= 8 ? 3 : 4;
+    case Question::ruch:
+        return n >= 4 ? 1 : n >= 1 ? 2 : 3;
+    case Question::palenie:
+        return n == 0 ? 1 : n == 1 ? 3 : 4;
+    case Question::alkohol:
+        return n <= 0 ? 1 : n <= 2 ? 2 : n <= 10 ? 3 : 4;
+    case Question::sniadanie:
+    case Question::przekaski:
+        // 0 rarely … 2 almost daily: the scale runs the other way round from the codes.
+        if (n < 0 || n > 2)
+            return std::nullopt;
+        return 3 - n;
+    }
+    return std::nullopt;
+}
+
+QString quantityText(Question question, qint64 code)
+{
+    switch (question) {
+    case Question::sen:
+        return code == 1   ? QStringLiteral("5")
+               : code == 2 ? QStringLiteral("6")
+               : code == 3 ? QStringLiteral("7")
+               : code == 4 ? QStringLiteral("9")
+                           : QString();
+    case Question::ruch:
+        return code == 1   ? QStringLiteral("5")
+               : code == 2 ? QStringLiteral("2")
+               : code == 3 ? QStringLiteral("0")
+                           : QString();
+    case Question::palenie:
+        return code == 1   ? QStringLiteral("0")
+               : code == 2 ? QStringLiteral("x")
+               : code == 3 ? QStringLiteral("1")
+               : code == 4 ? QStringLiteral("2")
+                           : QString();
+    case Question::alkohol:
+        return code == 1   ? QStringLiteral("0")
+               : code == 2 ? QStringLiteral("2")
+               : code == 3 ? QStringLiteral("5")
+               : code == 4 ? QStringLiteral("15")
+                           : QString();
+    case Question::sniadanie:
+    case Question::przekaski:
+        return QString::number(3 - code);
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<qint64> parseWholeNumber(QStringView text)
+{
+    if (text.startsWith(u'+'))
+        text = text.mid(1);
+    if (text.isEmpty() || text.size() > 40)
+        return std::nullopt;
+    const std::string ascii = text.toString().toStdString();
+    const bool negative = ascii.front() == '-';
+    if (ascii.find_first_not_of("0123456789", negative ? 1 : 0) != std::string::npos ||
+        ascii.size() == (negative ? 1U : 0U))
+        return std::nullopt;
+    qint64 value = 0;
+    const auto [end, error] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> parseDecimal(const QString& text)
+{
+    QString normalised = text.trimmed();
+    normalised.replace(u',', u'.');
+    // Digits with at most one point and at least one digit, optionally signed and with an exponent.
+    static const QRegularExpression number(QStringLiteral(R"(^[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?$)"));
+    if (!number.match(normalised).hasMatch())
+        return std::nullopt;
+    const std::string ascii = normalised.toStdString();
+    const char* begin = ascii.data() + (ascii.front() == '+' ? 1 : 0);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(begin, ascii.data() + ascii.size(), value);
+    if (error != std::errc() || end != ascii.data() + ascii.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> codeForTypedText(Question question, const QString& text, bool classic)
+{
+    QString trimmed = text.trimmed();
+    if (question == Question::palenie)
+        trimmed = trimmed.toLower();
+    const std::optional<qint64> number = parseWholeNumber(trimmed);
+    if (classic) {
+        if (number && *number >= 1 && *number <= questionConfig(question).highestCode)
+            return number;
+        return std::nullopt;
+    }
+    if (question == Question::palenie && trimmed == u"x")
+        return 2; // gave up smoking
+    if (!number)
+        return std::nullopt;
+    return quantityToCode(question, *number);
+}
+
+QString textForCode(Question question, std::optional<qint64> code, bool classic)
+{
+    if (!code)
+        return {};
+    if (classic)
+        return QString::number(*code);
+    return quantityText(question, *code);
+}
+
+std::optional<QString> sexForText(const QString& text)
+{
+    const QString letter = text.trimmed().toUpper();
+    if (letter == u"M")
+        return QStringLiteral("M");
+    if (letter == u"K" || letter == u"F")
+        return QStringLiteral("K");
+    return std::nullopt;
+}
+
+} // namespace zelvar

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "question_table.h"
+
+#include <optional>
+#include <QString>
+
+namespace zelvar {
+
+// The answer code for a field's text: a typed code in the classic mode, a real-world
+// quantity (hours, times, packs, portions, a 0-2 frequency) otherwise. Absent when the
+// text maps to nothing.
+[[nodiscard]] std::optional<qint64> codeForTypedText(Question question, const QString& text, bool classic);
+
+// The field text that stands for a code in the given mode; empty for an absent code.
+[[nodiscard]] QString textForCode(Question question, std::optional<qint64> code, bool classic);
+
+// The sex a field's text stands for: "M", "K" (also for "F"), or nothing.
+[[nodiscard]] std::optional<QString> sexForText(const QString& text);
+
+// A whole decimal number, as typed; absent for anything else or past 64 bits.
+[[nodiscard]] std::optional<qint64> parseWholeNumber(QStringView text);
+
+// A decimal number with "." or "," ("5." and ".5" included); absent for anything else.
+[[nodiscard]] std::optional<double> parseDecimal(const QString& text);
+
+} // namespace zelvar

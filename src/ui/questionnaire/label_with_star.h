@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+namespace zelvar {
+
+// A row's label, with a red " *" after it when the entry is required.
+class LabelWithStar : public QLabel
+{
+public:
+    LabelWithStar(const QString& label, bool required, QWidget* parent = nullptr);
+};
+
+// The icon, a gap of 8 and the label, as every row starts.
+class LabelLine : public QWidget
+{
+public:
+    LabelLine(const QString& icon, const QString& label, bool required, QWidget* parent = nullptr);
+};
+
+} // namespace zelvar

@@ -1,0 +1,120 @@
+#include "question_table.h"
+
+namespace zelvar {
+
+namespace {
+
+// Breakfast and exercise share one legend.
+QMap<qint64, QString> frequencyLegend()
+{
+    return {{1, QStringLiteral("Prawie każdego dnia")},
+            {2, QStringLiteral("Czasami")},
+            {3, QStringLiteral("Rzadko lub nigdy")}};
+}
+
+const std::array<QuestionConfig, 6>& table()
+{
+    static const std::array<QuestionConfig, 6> questions{{
+        {QStringLiteral("sen"),
+         QStringLiteral("Sen"),
+         QStringLiteral("bedtime"),
+         QStringLiteral("Ile godzin śpisz zwykle w nocy?"),
+         QStringLiteral("godz."),
+         QStringLiteral("1-4"),
+         std::nullopt,
+         {{1, QStringLiteral("≤5")},
+          {2, QStringLiteral("6")},
+          {3, QStringLiteral("7-8")},
+          {4, QStringLiteral("≥9")}},
+         {{1, QStringLiteral("5 godzin lub mniej")},
+          {2, QStringLiteral("6 godzin")},
+          {3, QStringLiteral("7-8 godzin")},
+          {4, QStringLiteral("9 godzin lub więcej")}},
+         4},
+        {QStringLiteral("ruch"),
+         QStringLiteral("Ruch"),
+         QStringLiteral("fitness_center"),
+         QStringLiteral(
+             "Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej "
+             "20-30 minut?"),
+         QStringLiteral("razy/tydz."),
+         QStringLiteral("1-3"),
+         std::nullopt,
+         {{1, QStringLiteral("Prawie każdego dnia")},
+          {2, QStringLiteral("Mniej niż 3 razy")},
+          {3, QStringLiteral("Rzadko")}},
+         frequencyLegend(),
+         3},
+        {QStringLiteral("palenie"),
+         QStringLiteral("Palenie"),
+         QStringLiteral("smoking_rooms"),
+         QStringLiteral("Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /"),
+         QStringLiteral("0/x/1/2…"),
+         QStringLiteral("1-4"),
+         InputFilter{QStringLiteral("[0-9xX]"), 2},
+         {{1, QStringLiteral("Nigdy nie paliłem")},
+          {2, QStringLiteral("Rzuciłem palenie")},
+          {3, QStringLiteral("1 paczka lub mniej")},
+          {4, QStringLiteral("Więcej niż 1 paczkę dziennie")}},
+         {{1, QStringLiteral("Nigdy nie paliłe(a)m")},
+          {2, QStringLiteral("Rzuciłe(a)m palenie")},
+          {3, QStringLiteral("Palę mniej niż 1 paczkę dziennie")},
+          {4, QStringLiteral("Palę więcej niż 1 paczkę")}},
+         4},
+        {QStringLiteral("alkohol"),
+         QStringLiteral("Alkohol"),
+         QStringLiteral("local_bar"),
+         QStringLiteral(
+             "Jakie ilości alkoholu spożywasz w tygodniu? (Butelka piwa, lampka wina czy kieliszek "
+             "wódki)"),
+         QStringLiteral("porcji/tydz."),
+         QStringLiteral("1-4"),
+         std::nullopt,
+         {{1, QStringLiteral("W ogóle")},
+          {2, QStringLiteral("1-2 porcje")},
+          {3, QStringLiteral("3-10 porcji")},
+          {4, QStringLiteral("Ponad 10")}},
+         {{1, QStringLiteral("W ogóle")},
+          {2, QStringLiteral("1-2 porcje")},
+          {3, QStringLiteral("3-10 porcji")},
+          {4, QStringLiteral("Ponad 10")}},
+         4},
+        {QStringLiteral("sniadanie"),
+         QStringLiteral("Śniadanie"),
+         QStringLiteral("breakfast_dining"),
+         QStringLiteral("Jak często jesz pożywne śniadanie? (owoce, płatki, chleb itp.)"),
+         QStringLiteral("0-2"),
+         QStringLiteral("1-3"),
+         std::nullopt,
+         {{1, QStringLiteral("Prawie codziennie")},
+          {2, QStringLiteral("Czasami")},
+          {3, QStringLiteral("Rzadko lub nigdy")}},
+         frequencyLegend(),
+         3},
+        {QStringLiteral("przekaski"),
+         QStringLiteral("Przekąski"),
+         QStringLiteral("cookie"),
+         QStringLiteral("Jak często jesz przekąski między posiłkami?"),
+         QStringLiteral("0-2"),
+         QStringLiteral("1-3"),
+         std::nullopt,
+         // The healthy answer first, as for every other question.
+         {{3, QStringLiteral("Rzadko lub nigdy")},
+          {2, QStringLiteral("Raz na jakiś czas")},
+          {1, QStringLiteral("Prawie każdego dnia")}},
+         {{1, QStringLiteral("Prawie każdego dnia")},
+          {2, QStringLiteral("Raz na jakiś czas")},
+          {3, QStringLiteral("Rzadko lub nigdy")}},
+         3},
+    }};
+    return questions;
+}
+
+} // namespace
+
+const QuestionConfig& questionConfig(Question question)
+{
+    return table()[static_cast<std::size_t>(question)];
+}
+
+} // namespace zelvar

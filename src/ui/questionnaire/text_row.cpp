@@ -1,0 +1,65 @@
+#include "text_row.h"
+
+#include "form_metrics.h"
+#include "label_with_star.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/input_filter.h"
+#include "ui/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zelvar {
+
+TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : QWidget(parent)
+{
+    QLineEdit* field = config.controller;
+    InputFilter filter;
+    if (config.numeric)
+        filter.allowedCharacter = config.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]");
+    applyInputFilter(field, filter);
+    field->setInputMethodHints(
+        config.numeric ? (config.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly) : Qt::ImhNone);
+    field->setPlaceholderText(QString());
+    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setFieldKind(field, FieldKind::outlined);
+    connect(field, &QLineEdit::returnPressed, this, config.onSubmit);
+
+    auto* line = new QHBoxLayout;
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(8);
+    line->addWidget(field, config.narrow ? 1 : 0);
+    if (config.narrow) {
+        field->setMinimumWidth(0);
+        field->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        // 120 wide where the half-line allows it; narrower rather than clipped where it does not.
+        field->setMinimumWidth(formMetrics::textFieldMinimumWidth);
+        field->setMaximumWidth(formMetrics::textFieldWidth);
+    }
+    if (config.unit)
+        line->addWidget(plainLabel(*config.unit, {14, QFont::Normal, colors::grey700}, this));
+    if (!config.narrow)
+        line->addStretch(1);
+    field->show();
+    m_tabStops = {field};
+
+    auto* labelLine = new LabelLine(config.icon, config.label, config.required, this);
+    if (config.narrow) {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(formMetrics::narrowLabelGap);
+        layout->addWidget(labelLine);
+        layout->addLayout(line);
+    } else {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        labelLine->setFixedWidth(formMetrics::labelColumnWidth);
+        layout->addWidget(labelLine);
+        layout->addLayout(line, 1);
+    }
+}
+
+} // namespace zelvar

@@ -1,0 +1,63 @@
+#include "app_bar.h"
+
+#include "material_icon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace zelvar {
+
+AppBar::AppBar(const QString& title, QWidget* parent) : QWidget(parent), m_layout(new QHBoxLayout(this))
+{
+    setObjectName(QStringLiteral("appBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedHeight(64);
+    m_layout->setContentsMargins(16, 8, 8, 8);
+    m_layout->setSpacing(4);
+
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(QStringLiteral("appBarTitle"));
+    titleLabel->setTextFormat(Qt::PlainText);
+    m_layout->addWidget(titleLabel, 1);
+}
+
+QToolButton* AppBar::makeButton(QStringView icon, const QString& toolTip, const QString& objectName)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(objectName);
+    button->setIcon(materialIcon(icon, palette().color(QPalette::WindowText)));
+    button->setIconSize(QSize(24, 24));
+    button->setFixedSize(40, 40);
+    button->setAutoRaise(true);
+    button->setToolTip(toolTip);
+    button->setAccessibleName(toolTip);
+    return button;
+}
+
+QToolButton* AppBar::addBackButton(std::function<void()> onBack)
+{
+    QToolButton* button = makeButton(u"arrow_back", QStringLiteral("Wstecz"), QStringLiteral("backButton"));
+    m_layout->setContentsMargins(8, 8, 8, 8);
+    m_layout->insertWidget(0, button);
+    m_layout->insertSpacing(1, 8);
+    connect(button, &QToolButton::clicked, this, onBack);
+    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
+        auto* shortcut = new QShortcut(keys, parentWidget() ? parentWidget() : this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, onBack);
+    }
+    return button;
+}
+
+QToolButton* AppBar::addAction(QStringView icon, const QString& toolTip, const QString& objectName,
+                               std::function<void()> onTriggered)
+{
+    QToolButton* button = makeButton(icon, toolTip, objectName);
+    m_layout->addWidget(button);
+    connect(button, &QToolButton::clicked, this, std::move(onTriggered));
+    return button;
+}
+
+} // namespace zelvar

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QRegularExpression>
+#include <QValidator>
+
+class QLineEdit;
+
+namespace zelvar {
+
+// Characters a field takes and, optionally, how many.
+struct InputFilter
+{
+    QString allowedCharacter; // a pattern one character must match; empty allows everything
+    int maxLength = -1;
+
+    friend bool operator==(const InputFilter&, const InputFilter&) = default;
+};
+
+// Drops what the filter does not allow from typed, pasted and dropped text and keeps the rest.
+// The length is enforced here, after filtering, because QLineEdit truncates a paste to its
+// own maximum before validating.
+class FilterValidator : public QValidator
+{
+    Q_OBJECT
+
+public:
+    FilterValidator(InputFilter filter, QObject* parent);
+
+    [[nodiscard]] const InputFilter& filter() const { return m_filter; }
+    State validate(QString& input, int& pos) const override;
+
+private:
+    InputFilter m_filter;
+    QRegularExpression m_character;
+};
+
+// Gives a field its filter; a field that already has the same one keeps it.
+void applyInputFilter(QLineEdit* field, const InputFilter& filter);
+
+} // namespace zelvar

@@ -1,0 +1,11 @@
+#include "option_button.h"
+
+namespace zelvar {
+
+OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
+{
+    setAutoExclusive(false);
+    setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace zelvar

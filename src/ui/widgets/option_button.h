@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace zelvar {
+
+// A radio button whose mark only follows the answer held by the screen: a click reports the
+// choice and leaves the mark to the next refresh.
+class OptionButton : public QRadioButton
+{
+public:
+    OptionButton(const QString& text, QWidget* parent = nullptr);
+
+protected:
+    void nextCheckState() override {}
+};
+
+} // namespace zelvar

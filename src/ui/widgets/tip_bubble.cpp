@@ -1,0 +1,112 @@
+#include "tip_bubble.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace zelvar {
+
+TipBubble::TipBubble(QWidget* anchor, const QString& text)
+    : QObject(anchor), m_anchor(anchor),
+      m_window(new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)),
+      m_label(new QLabel(text, m_window))
+{
+    m_window->setObjectName(QStringLiteral("tipBubble"));
+    m_window->setAttribute(Qt::WA_StyledBackground);
+    m_window->setAttribute(Qt::WA_ShowWithoutActivating);
+    auto* layout = new QVBoxLayout(m_window);
+    layout->setContentsMargins(8, 8, 8, 8);
+    m_label->setObjectName(QStringLiteral("tipBubbleText"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    m_label->setMaximumWidth(280);
+    layout->addWidget(m_label);
+
+    m_hoverDelay.setSingleShot(true);
+    m_hoverDelay.setInterval(hoverDelayMs);
+    connect(&m_hoverDelay, &QTimer::timeout, this, [this] { showNow(-1); });
+    m_hideTimer.setSingleShot(true);
+    connect(&m_hideTimer, &QTimer::timeout, this, &TipBubble::hide);
+
+    anchor->setAttribute(Qt::WA_Hover);
+    anchor->installEventFilter(this);
+}
+
+TipBubble::~TipBubble()
+{
+    delete m_window; // a top-level window of its own, so no parent deletes it
+}
+
+void TipBubble::setText(const QString& text)
+{
+    m_label->setText(text);
+}
+
+QString TipBubble::text() const
+{
+    return m_label->text();
+}
+
+bool TipBubble::isShown() const
+{
+    return m_window->isVisible();
+}
+
+void TipBubble::showNow(int durationMs)
+{
+    m_window->adjustSize();
+    const QSize size = m_window->sizeHint();
+    const QPoint topCentre = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));
+    QPoint position(topCentre.x() - size.width() / 2, topCentre.y() - size.height() - 4);
+    if (const QScreen* screen = m_anchor->screen()) {
+        const QRect area = screen->availableGeometry();
+        position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - size.width())));
+        position.setY(qMax(area.top(), position.y()));
+    }
+    m_window->move(position);
+    m_window->show();
+    m_window->raise();
+    if (durationMs > 0)
+        m_hideTimer.start(durationMs);
+    else
+        m_hideTimer.stop();
+}
+
+void TipBubble::hide()
+{
+    m_hoverDelay.stop();
+    m_hideTimer.stop();
+    m_shownByTap = false;
+    m_window->hide();
+}
+
+bool TipBubble::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_anchor)
+        return false;
+    switch (event->type()) {
+    case QEvent::Enter:
+        if (!isShown())
+            m_hoverDelay.start();
+        break;
+    case QEvent::Leave:
+        m_hoverDelay.stop();
+        if (!m_shownByTap)
+            hide();
+        break;
+    case QEvent::MouseButtonPress:
+        m_hoverDelay.stop();
+        m_shownByTap = true;
+        showNow(shownAfterTapMs);
+        break;
+    case QEvent::Hide:
+        hide();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+} // namespace zelvar

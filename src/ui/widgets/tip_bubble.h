@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+
+class QLabel;
+
+namespace zelvar {
+
+// A dark tooltip that sits above the widget it explains. It shows after the mouse rests on
+// that widget for 300 ms, or at once on a click, and then stays 6 s.
+class TipBubble : public QObject
+{
+public:
+    static constexpr int hoverDelayMs = 300;
+    static constexpr int shownAfterTapMs = 6000;
+
+    TipBubble(QWidget* anchor, const QString& text);
+    ~TipBubble() override;
+
+    void setText(const QString& text);
+    [[nodiscard]] QString text() const;
+    [[nodiscard]] bool isShown() const;
+    // The bubble's own window, for tests and screenshots.
+    [[nodiscard]] QWidget* window() const { return m_window; }
+
+    void showNow(int durationMs);
+    void hide();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* m_anchor;
+    QWidget* m_window;
+    QLabel* m_label;
+    QTimer m_hoverDelay;
+    QTimer m_hideTimer;
+    bool m_shownByTap = false;
+};
+
+} // namespace zelvar
