@@ -2,8 +2,10 @@
 
 #include "theme.h"
 #include "ui/questionnaire/home_screen.h"
+#include "ui/settings/settings_screen.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +22,13 @@ ZelvarApp::ZelvarApp(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_stack);
     m_stack->addWidget(m_home);
+
+    // Each opening makes a new settings screen on top; the questionnaire stays underneath.
+    connect(m_home, &HomeScreen::settingsRequested, this, [this] {
+        auto* settings = new SettingsScreen(m_stack);
+        connect(settings, &SettingsScreen::backRequested, this, &ZelvarApp::popScreen);
+        pushScreen(settings);
+    });
 }
 
 void ZelvarApp::configure(QApplication& app)
@@ -30,6 +39,7 @@ void ZelvarApp::configure(QApplication& app)
     QApplication::setOrganizationName(QStringLiteral("Brimlow"));
     QApplication::setOrganizationDomain(QStringLiteral("brimlow.pl"));
     QApplication::setDesktopFileName(QStringLiteral("pl.brimlow.zelvar"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/icon/figurka_tight.svg")));
     applyTheme(app);
 }
 
@@ -42,6 +52,7 @@ void ZelvarApp::pushScreen(QWidget* screen)
 {
     m_stack->addWidget(screen);
     m_stack->setCurrentWidget(screen);
+    screen->setFocus(Qt::OtherFocusReason);
 }
 
 void ZelvarApp::popScreen()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/display_mode.h"
+
+#include <functional>
+#include <QFrame>
+
+namespace zelvar {
+
+class OptionButton;
+
+// One display mode in the settings list: a radio mark, a title and a two-line description.
+// A click or Space anywhere on it chooses the mode.
+class ModeEntry : public QFrame
+{
+public:
+    ModeEntry(DisplayMode mode, const QString& title, const QString& description,
+              std::function<void(DisplayMode)> onChosen, QWidget* parent = nullptr);
+
+    [[nodiscard]] DisplayMode mode() const { return m_mode; }
+    void setSelected(bool selected);
+    [[nodiscard]] bool isSelected() const;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    DisplayMode m_mode;
+    std::function<void(DisplayMode)> m_onChosen;
+    OptionButton* m_mark;
+};
+
+} // namespace zelvar

@@ -1,0 +1,89 @@
+#include "settings_screen.h"
+
+#include "about_section.h"
+#include "app/app_settings.h"
+#include "mode_entry.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/divider.h"
+#include "ui/widgets/text_style.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace zelvar {
+
+namespace {
+
+struct ModeCaption
+{
+    DisplayMode mode;
+    const char* title;
+    const char* description;
+};
+
+// In the order the list shows them.
+constexpr std::array<ModeCaption, 3> modeCaptions{{
+    {DisplayMode::standardowy, "Standardowy", "Tylko opcje do kliknięcia (radio). Najprostszy widok."},
+    {DisplayMode::zKalkulatorami, "Z kalkulatorami",
+     "Opcje do kliknięcia + pole liczbowe — wpisujesz wartość i opcja zaznaczy się sama."},
+    {DisplayMode::klasyczny, "Klasyczny", "Jak w oryginalnej apce: tylko pole tekstowe na każdą odpowiedź."},
+}};
+
+void choose(DisplayMode mode)
+{
+    // The mode already chosen changes nothing, so nobody is notified.
+    AppSettings::instance().setDisplayMode(mode);
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("settingsScreen"));
+    auto* appBar = new AppBar(QStringLiteral("Ustawienia"), this);
+    appBar->addBackButton([this] { emit backRequested(); });
+
+    auto* content = new QWidget(this);
+    content->setObjectName(QStringLiteral("scrollPage"));
+    auto* list = new QVBoxLayout(content);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(0);
+
+    QLabel* heading = plainLabel(QStringLiteral("Tryb wyświetlania"), {16, QFont::Bold}, content);
+    heading->setContentsMargins(16, 8, 16, 4);
+    list->addWidget(heading);
+    for (std::size_t i = 0; i < modeCaptions.size(); ++i) {
+        m_entries[i] = new ModeEntry(modeCaptions[i].mode, QString::fromUtf8(modeCaptions[i].title),
+                                     QString::fromUtf8(modeCaptions[i].description), choose, content);
+        list->addWidget(m_entries[i]);
+    }
+    list->addWidget(new Divider(Qt::Horizontal, content));
+    list->addWidget(new AboutSection(content));
+    list->addStretch(1);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("settingsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(appBar);
+    layout->addWidget(scroll, 1);
+
+    connect(&AppSettings::instance(), &AppSettings::displayModeChanged, this,
+            &SettingsScreen::showCurrentMode);
+    showCurrentMode();
+}
+
+void SettingsScreen::showCurrentMode()
+{
+    const DisplayMode current = AppSettings::instance().displayMode();
+    for (ModeEntry* entry : m_entries)
+        entry->setSelected(entry->mode() == current);
+}
+
+} // namespace zelvar
