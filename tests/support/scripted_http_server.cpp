@@ -57,8 +57,23 @@ void ScriptedHttpServer::serve(QTcpSocket* socket)
     m_requests.append(buffered);
     socket->setProperty("buffered", QByteArray());
     emit requestReceived();
+    if (m_holding) {
+        m_held.append(socket);
+        return;
+    }
     if (m_response.isEmpty())
         return;
     socket->write(m_response);
     socket->disconnectFromHost();
+}
+
+void ScriptedHttpServer::release()
+{
+    m_holding = false;
+    for (const QPointer<QTcpSocket>& socket : std::exchange(m_held, {})) {
+        if (socket && socket->state() == QAbstractSocket::ConnectedState && !m_response.isEmpty()) {
+            socket->write(m_response);
+            socket->disconnectFromHost();
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QTcpServer>
 
 // A loopback HTTP server that answers every request with the bytes it is told to, or stays
@@ -21,6 +22,9 @@ public:
     void setResponse(const QByteArray& raw) { m_response = raw; }
     void respond(int status, const QByteArray& contentType, const QByteArray& body);
     void staySilent() { m_response.clear(); }
+    // Holds replies back until release(), to let a test act while a request is under way.
+    void holdReplies() { m_holding = true; }
+    void release();
 
     [[nodiscard]] const QList<QByteArray>& requests() const { return m_requests; }
     [[nodiscard]] QByteArray lastRequestHead() const;
@@ -35,4 +39,6 @@ private:
     QTcpServer m_server;
     QByteArray m_response;
     QList<QByteArray> m_requests;
+    bool m_holding = false;
+    QList<QPointer<QTcpSocket>> m_held;
 };

@@ -1,0 +1,196 @@
+#include "ui/questionnaire/answer_entry.h"
+
+#include <QTest>
+
+using namespace zelvar;
+
+using OptCode = std::optional<qint64>;
+using OptDouble = std::optional<double>;
+Q_DECLARE_METATYPE(OptCode)
+Q_DECLARE_METATYPE(OptDouble)
+Q_DECLARE_METATYPE(zelvar::Question)
+
+class TestAnswerEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void typedQuantity_data();
+    void typedQuantity();
+    void typedCode_data();
+    void typedCode();
+    void textForCodeRoundTrip_data();
+    void textForCodeRoundTrip();
+    void sexLetters_data();
+    void sexLetters();
+    void decimals_data();
+    void decimals();
+    void wholeNumbers_data();
+    void wholeNumbers();
+};
+
+void TestAnswerEntry::typedQuantity_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<OptCode>("code");
+
+    const auto row = [](const char* tag, Question q, const char* text, OptCode code) {
+        QTest::newRow(tag) << q << QString::fromUtf8(text) << code;
+    };
+    row("sleep 5", Question::sen, "5", 1);
+    row("sleep 0", Question::sen, "0", 1);
+    row("sleep 6", Question::sen, "6", 2);
+    row("sleep 7", Question::sen, "7", 3);
+    row("sleep 8", Question::sen, "8", 3);
+    row("sleep 9", Question::sen, "9", 4);
+    row("sleep 24", Question::sen, " 24 ", 4);
+    row("sleep empty", Question::sen, "", std::nullopt);
+    row("exercise 0", Question::ruch, "0", 3);
+    row("exercise 1", Question::ruch, "1", 2);
+    row("exercise 3", Question::ruch, "3", 2);
+    row("exercise 4", Question::ruch, "4", 1);
+    row("smoking x", Question::palenie, "x", 2);
+    row("smoking X", Question::palenie, "X", 2);
+    row("smoking 0", Question::palenie, "0", 1);
+    row("smoking 1", Question::palenie, "1", 3);
+    row("smoking 2", Question::palenie, "2", 4);
+    row("smoking 15", Question::palenie, "15", 4);
+    row("smoking x1", Question::palenie, "x1", std::nullopt);
+    row("alcohol 0", Question::alkohol, "0", 1);
+    row("alcohol 2", Question::alkohol, "2", 2);
+    row("alcohol 3", Question::alkohol, "3", 3);
+    row("alcohol 10", Question::alkohol, "10", 3);
+    row("alcohol 11", Question::alkohol, "11", 4);
+    row("breakfast 0", Question::sniadanie, "0", 3);
+    row("breakfast 2", Question::sniadanie, "2", 1);
+    row("breakfast 3", Question::sniadanie, "3", std::nullopt);
+    row("snacks 1", Question::przekaski, "1", 2);
+    row("snacks 3", Question::przekaski, "3", std::nullopt);
+    row("past 64 bits", Question::sen, "99999999999999999999", std::nullopt);
+}
+
+void TestAnswerEntry::typedQuantity()
+{
+    QFETCH(Question, question);
+    QFETCH(QString, text);
+    QFETCH(OptCode, code);
+    QCOMPARE(codeForTypedText(question, text, false), code);
+}
+
+void TestAnswerEntry::typedCode_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<OptCode>("code");
+    QTest::newRow("sleep 0") << Question::sen << QStringLiteral("0") << OptCode();
+    QTest::newRow("sleep 4") << Question::sen << QStringLiteral("4") << OptCode(4);
+    QTest::newRow("sleep 5") << Question::sen << QStringLiteral("5") << OptCode();
+    QTest::newRow("smoking x") << Question::palenie << QStringLiteral("x") << OptCode();
+    QTest::newRow("breakfast 3") << Question::sniadanie << QStringLiteral("3") << OptCode(3);
+    QTest::newRow("snacks 4") << Question::przekaski << QStringLiteral("4") << OptCode();
+    QTest::newRow("exercise 1") << Question::ruch << QStringLiteral("1") << OptCode(1);
+}
+
+void TestAnswerEntry::typedCode()
+{
+    QFETCH(Question, question);
+    QFETCH(QString, text);
+    QFETCH(OptCode, code);
+    QCOMPARE(codeForTypedText(question, text, true), code);
+}
+
+void TestAnswerEntry::textForCodeRoundTrip_data()
+{
+    QTest::addColumn<Question>("question");
+    QTest::addColumn<OptCode>("code");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("classic");
+    QTest::newRow("sleep 3") << Question::sen << OptCode(3) << QStringLiteral("7") << QStringLiteral("3");
+    QTest::newRow("sleep 4") << Question::sen << OptCode(4) << QStringLiteral("9") << QStringLiteral("4");
+    QTest::newRow("exercise 1") << Question::ruch << OptCode(1) << QStringLiteral("5") << QStringLiteral("1");
+    QTest::newRow("smoking 2") << Question::palenie << OptCode(2) << QStringLiteral("x") << QStringLiteral("2");
+    QTest::newRow("smoking 4") << Question::palenie << OptCode(4) << QStringLiteral("2") << QStringLiteral("4");
+    QTest::newRow("alcohol 4") << Question::alkohol << OptCode(4) << QStringLiteral("15") << QStringLiteral("4");
+    QTest::newRow("breakfast 1") << Question::sniadanie << OptCode(1) << QStringLiteral("2") << QStringLiteral("1");
+    QTest::newRow("snacks 2") << Question::przekaski << OptCode(2) << QStringLiteral("1") << QStringLiteral("2");
+    QTest::newRow("absent") << Question::sen << OptCode() << QString() << QString();
+    QTest::newRow("out of table") << Question::sen << OptCode(7) << QString() << QStringLiteral("7");
+}
+
+void TestAnswerEntry::textForCodeRoundTrip()
+{
+    QFETCH(Question, question);
+    QFETCH(OptCode, code);
+    QFETCH(QString, quantity);
+    QFETCH(QString, classic);
+    QCOMPARE(textForCode(question, code, false), quantity);
+    QCOMPARE(textForCode(question, code, true), classic);
+    // The canonical text of a code reads back as that code.
+    if (!quantity.isEmpty())
+        QCOMPARE(codeForTypedText(question, quantity, false), code);
+}
+
+void TestAnswerEntry::sexLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("sex");
+    QTest::newRow("m") << QStringLiteral("m") << QStringLiteral("M");
+    QTest::newRow("K") << QStringLiteral("K") << QStringLiteral("K");
+    QTest::newRow("f") << QStringLiteral("f") << QStringLiteral("K");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("x") << QStringLiteral("x") << QString();
+}
+
+void TestAnswerEntry::sexLetters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, sex);
+    QCOMPARE(sexForText(text).value_or(QString()), sex);
+}
+
+void TestAnswerEntry::decimals_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<OptDouble>("value");
+    QTest::newRow("comma") << QStringLiteral("72,5") << OptDouble(72.5);
+    QTest::newRow("point") << QStringLiteral("72.5") << OptDouble(72.5);
+    QTest::newRow("trailing point") << QStringLiteral("5.") << OptDouble(5.0);
+    QTest::newRow("leading point") << QStringLiteral(".5") << OptDouble(0.5);
+    QTest::newRow("spaces") << QStringLiteral("  80 ") << OptDouble(80.0);
+    QTest::newRow("only blanks") << QStringLiteral("   ") << OptDouble();
+    QTest::newRow("lone point") << QStringLiteral(".") << OptDouble();
+    QTest::newRow("two points") << QStringLiteral("1.2.3") << OptDouble();
+    QTest::newRow("comma and point") << QStringLiteral("1,2.3") << OptDouble();
+    QTest::newRow("letters") << QStringLiteral("abc") << OptDouble();
+}
+
+void TestAnswerEntry::decimals()
+{
+    QFETCH(QString, text);
+    QFETCH(OptDouble, value);
+    QCOMPARE(parseDecimal(text), value);
+}
+
+void TestAnswerEntry::wholeNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<OptCode>("value");
+    QTest::newRow("42") << QStringLiteral("42") << OptCode(42);
+    QTest::newRow("negative") << QStringLiteral("-3") << OptCode(-3);
+    QTest::newRow("largest") << QStringLiteral("9223372036854775807") << OptCode(9223372036854775807LL);
+    QTest::newRow("past 64 bits") << QStringLiteral("9223372036854775808") << OptCode();
+    QTest::newRow("decimal") << QStringLiteral("4.5") << OptCode();
+    QTest::newRow("minus only") << QStringLiteral("-") << OptCode();
+    QTest::newRow("empty") << QString() << OptCode();
+}
+
+void TestAnswerEntry::wholeNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(OptCode, value);
+    QCOMPARE(parseWholeNumber(text), value);
+}
+
+QTEST_APPLESS_MAIN(TestAnswerEntry)
+#include "tst_answer_entry.moc"

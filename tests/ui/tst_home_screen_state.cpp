@@ -1,0 +1,384 @@
+#include "app/app_settings.h"
+#include "core/algorithm.h"
+#include "scripted_http_server.h"
+#include "ui/questionnaire/home_screen_state.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zelvar;
+
+namespace {
+
+const QByteArray remoteResult = R"({"practices":6,"zelvar":33.3,"potential":31.0,"add_years":4.4,)"
+                                R"("pot_add_years":6.7,"recommendations":["weight"]})";
+
+// A state with its hidden field host, as the screen makes it.
+struct Form
+{
+    QWidget host;
+    std::unique_ptr<HomeScreenState> state = std::make_unique<HomeScreenState>(&host);
+
+    // The man of fifty: 90 kg, 180 cm, body fat 28, codes 2 2 2 3 1 2.
+    void fillManOfFifty(const QString& fat = QStringLiteral("28"))
+    {
+        state->imieCtrl()->setText(QStringLiteral("Jan"));
+        state->wiekCtrl()->setText(QStringLiteral("50"));
+        state->wagaCtrl()->setText(QStringLiteral("90"));
+        state->wzrostCtrl()->setText(QStringLiteral("180"));
+        state->tluszczCtrl()->setText(fat);
+        state->setPlec(QStringLiteral("M"));
+        const std::array<qint64, 6> codes{2, 2, 2, 3, 1, 2};
+        for (const Question q : allQuestions)
+            state->setAnswer(q, codes[static_cast<std::size_t>(q)]);
+    }
+};
+
+} // namespace
+
+class TestHomeScreenState : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void nothingIsComputedAtStart();
+    void incompleteFormGivesNoResult();
+    void completeFormScoresLocally_data();
+    void completeFormScoresLocally();
+    void findingsBlockTheResult();
+    void blankServerAddressStaysLocal();
+    void refreshRequestsAreCoalesced();
+    void clearAllEmptiesEverything();
+    void typedQuantitySelectsOption();
+    void optionWritesCanonicalText();
+    void modeChangeRewritesTexts();
+    void sexFieldFollowsTheAnswer();
+
+    void remoteWaitsThenSendsOnce();
+    void remoteResultAndErrors_data();
+    void remoteResultAndErrors();
+    void remoteFailureKeepsResultUntilIncomplete();
+    void staleOutcomeIsDropped_data();
+    void staleOutcomeIsDropped();
+    void disposalDuringRequest();
+};
+
+void TestHomeScreenState::init()
+{
+    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    AppSettings::instance().setServerUrl(QString());
+}
+
+void TestHomeScreenState::cleanup()
+{
+    init();
+}
+
+void TestHomeScreenState::nothingIsComputedAtStart()
+{
+    Form form;
+    QVERIFY(!form.state->result());
+    QVERIFY(form.state->issues().empty());
+    QVERIFY(!form.state->busy());
+    QVERIFY(!form.state->error());
+}
+
+void TestHomeScreenState::incompleteFormGivesNoResult()
+{
+    Form form;
+    form.state->imieCtrl()->setText(QStringLiteral("Ala"));
+    QVERIFY(!form.state->result());
+    QVERIFY(form.state->issues().empty());
+
+    form.fillManOfFifty();
+    QVERIFY(form.state->result());
+    form.state->onAnswerInput(Question::sen, QString()); // emptied answer field
+    QVERIFY(!form.state->answer(Question::sen));
+    QVERIFY(!form.state->result());
+}
+
+void TestHomeScreenState::completeFormScoresLocally_data()
+{
+    QTest::addColumn<QString>("weight");
+    QTest::addColumn<QString>("fat");
+    QTest::addColumn<double>("zelvar");
+
+    QTest::newRow("with body fat") << QStringLiteral("90") << QStringLiteral("28") << 49.1;
+    QTest::newRow("no body fat") << QStringLiteral("90") << QString() << 49.2;
+    QTest::newRow("unreadable body fat counts as none") << QStringLiteral("90") << QStringLiteral(".") << 49.2;
+    QTest::newRow("decimal comma") << QStringLiteral("90,0") << QString() << 49.2;
+    QTest::newRow("trailing point") << QStringLiteral("90.") << QString() << 49.2;
+}
+
+void TestHomeScreenState::completeFormScoresLocally()
+{
+    QFETCH(QString, weight);
+    QFETCH(QString, fat);
+    QFETCH(double, zelvar);
+    Form form;
+    form.fillManOfFifty(fat);
+    form.state->wagaCtrl()->setText(weight);
+    QVERIFY(form.state->result());
+    QCOMPARE(form.state->result()->zelvar, zelvar);
+    QVERIFY(!form.state->busy());
+}
+
+void TestHomeScreenState::findingsBlockTheResult()
+{
+    Form form;
+    form.fillManOfFifty();
+    form.state->wiekCtrl()->setText(QStringLiteral("3"));
+    QVERIFY(!form.state->result());
+    QCOMPARE(form.state->issues().size(), std::size_t{1});
+    QCOMPARE(form.state->issues().front().field, std::string("age"));
+
+    // Findings show for what is present even before the form is complete.
+    form.state->clearAll();
+    form.state->wagaCtrl()->setText(QStringLiteral("500"));
+    QCOMPARE(form.state->issues().size(), std::size_t{1});
+
+    form.state->wagaCtrl()->setText(QStringLiteral("80"));
+    QVERIFY(form.state->issues().empty());
+}
+
+void TestHomeScreenState::blankServerAddressStaysLocal()
+{
+    AppSettings::instance().setServerUrl(QStringLiteral("   "));
+    Form form;
+    form.fillManOfFifty();
+    QVERIFY(form.state->result());
+    QVERIFY(!form.state->busy());
+}
+
+void TestHomeScreenState::refreshRequestsAreCoalesced()
+{
+    Form form;
+    QSignalSpy changed(form.state.get(), &HomeScreenState::changed);
+    form.fillManOfFifty();
+    QCOMPARE(changed.count(), 0); // nothing redrawn inside the calls
+    QTRY_COMPARE(changed.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestHomeScreenState::clearAllEmptiesEverything()
+{
+    Form form;
+    form.fillManOfFifty();
+    form.state->wiekCtrl()->setCursorPosition(1);
+    form.state->clearAll();
+    for (QLineEdit* field : form.state->allControllers()) {
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        QCOMPARE(field->cursorPosition(), 0);
+    }
+    QVERIFY(!form.state->plec());
+    for (const Question q : allQuestions)
+        QVERIFY(!form.state->answer(q));
+    QVERIFY(!form.state->result());
+    QVERIFY(form.state->issues().empty());
+    QVERIFY(!form.state->busy());
+}
+
+void TestHomeScreenState::typedQuantitySelectsOption()
+{
+    AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
+    Form form;
+    form.state->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
+    form.state->onSenInput(QStringLiteral("8"));
+    QCOMPARE(form.state->answer(Question::sen), std::optional<qint64>(3));
+    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("8")); // kept as typed
+
+    form.state->onPalenieInput(QStringLiteral("X"));
+    QCOMPARE(form.state->answer(Question::palenie), std::optional<qint64>(2));
+    form.state->onPalenieInput(QStringLiteral("x1"));
+    QVERIFY(!form.state->answer(Question::palenie));
+
+    AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
+    form.state->onSniadanieInput(QStringLiteral("3"));
+    QCOMPARE(form.state->answer(Question::sniadanie), std::optional<qint64>(3));
+    form.state->onSenInput(QStringLiteral("5"));
+    QVERIFY(!form.state->answer(Question::sen));
+}
+
+void TestHomeScreenState::optionWritesCanonicalText()
+{
+    AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
+    Form form;
+    form.state->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
+    form.state->setSen(3);
+    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("7"));
+    // Even in the standard mode, where no field shows, the texts keep in step.
+    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    form.state->setAlkohol(4);
+    QCOMPARE(form.state->answerCtrl(Question::alkohol)->text(), QStringLiteral("15"));
+}
+
+void TestHomeScreenState::modeChangeRewritesTexts()
+{
+    AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
+    Form form;
+    form.state->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
+    form.state->onSenInput(QStringLiteral("8"));
+    form.state->setPrzekaski(1);
+    form.state->onPalenieInput(QStringLiteral("x"));
+    form.state->answerCtrl(Question::palenie)->setText(QStringLiteral("x"));
+    form.state->setPlec(QStringLiteral("K"));
+    QSignalSpy changed(form.state.get(), &HomeScreenState::changed);
+
+    AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
+    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("3"));
+    QCOMPARE(form.state->answerCtrl(Question::przekaski)->text(), QStringLiteral("1"));
+    QCOMPARE(form.state->answerCtrl(Question::palenie)->text(), QStringLiteral("2"));
+    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("K"));
+    QTRY_COMPARE(changed.count(), 1);
+
+    AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
+    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("7"));
+    QCOMPARE(form.state->answerCtrl(Question::przekaski)->text(), QStringLiteral("2"));
+    QCOMPARE(form.state->answerCtrl(Question::palenie)->text(), QStringLiteral("x"));
+}
+
+void TestHomeScreenState::sexFieldFollowsTheAnswer()
+{
+    Form form;
+    form.state->setPlec(QStringLiteral("K"));
+    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("K"));
+
+    form.state->plecCtrl()->setText(QStringLiteral("f"));
+    form.state->setPlec(QStringLiteral("K")); // "f" already stands for K: kept as typed
+    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("f"));
+
+    form.state->setPlec(QStringLiteral("M"));
+    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("M"));
+    form.state->setPlec(std::nullopt);
+    QCOMPARE(form.state->plecCtrl()->text(), QString());
+}
+
+void TestHomeScreenState::remoteWaitsThenSendsOnce()
+{
+    ScriptedHttpServer server;
+    server.respond(200, "application/json", remoteResult);
+    AppSettings::instance().setServerUrl(server.baseUrl());
+    Form form;
+    form.fillManOfFifty();
+    QVERIFY(form.state->busy());
+    QVERIFY(!form.state->result());
+    // Changes in quick succession restart the wait: still one request for the last state.
+    form.state->imieCtrl()->setText(QStringLiteral("Janek"));
+    form.state->wagaCtrl()->setText(QStringLiteral("91"));
+    QCOMPARE(server.requests().size(), 0);
+
+    QTRY_VERIFY(form.state->result());
+    QCOMPARE(server.requests().size(), 1);
+    QVERIFY(server.lastRequestBody().contains(R"("weight":91.0)"));
+    QCOMPARE(form.state->result()->zelvar, 33.3);
+    QVERIFY(!form.state->busy());
+    QVERIFY(!form.state->error());
+}
+
+void TestHomeScreenState::remoteResultAndErrors_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("429") << 429 << QByteArray() << QStringLiteral("Za szybko — limit 1 req/sek");
+    QTest::newRow("500 with message") << 500 << QByteArray(R"({"message":"Awaria"})") << QStringLiteral("Awaria");
+    QTest::newRow("unusable result") << 200 << QByteArray("[]")
+                                     << QStringLiteral("Błąd połączenia: nieprawidłowa odpowiedź serwera: "
+                                                       "treść nie jest obiektem JSON");
+}
+
+void TestHomeScreenState::remoteResultAndErrors()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, error);
+    ScriptedHttpServer server;
+    server.respond(status, "application/json", body);
+    AppSettings::instance().setServerUrl(server.baseUrl());
+    Form form;
+    form.fillManOfFifty();
+    QTRY_VERIFY(form.state->error());
+    QCOMPARE(*form.state->error(), error);
+    QVERIFY(!form.state->busy());
+}
+
+void TestHomeScreenState::remoteFailureKeepsResultUntilIncomplete()
+{
+    ScriptedHttpServer server;
+    server.respond(200, "application/json", remoteResult);
+    AppSettings::instance().setServerUrl(server.baseUrl());
+    Form form;
+    form.fillManOfFifty();
+    QTRY_VERIFY(form.state->result());
+
+    quint16 closedPort = 0;
+    {
+        ScriptedHttpServer gone;
+        closedPort = gone.port();
+    }
+    AppSettings::instance().setServerUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
+    QVERIFY(form.state->busy()); // the new address recomputes at once
+    QTRY_VERIFY(form.state->error());
+    QVERIFY(form.state->error()->startsWith(QStringLiteral("Błąd połączenia: ")));
+    QCOMPARE(form.state->result()->zelvar, 33.3); // the earlier result stays
+
+    form.state->wiekCtrl()->clear();
+    QVERIFY(!form.state->error());
+    QVERIFY(!form.state->result());
+}
+
+void TestHomeScreenState::staleOutcomeIsDropped_data()
+{
+    QTest::addColumn<bool>("clear");
+    QTest::newRow("after clearing") << true;
+    QTest::newRow("after a change to an incomplete form") << false;
+}
+
+// A reply that was asked for by an earlier visitor must not land on the form of the next one.
+void TestHomeScreenState::staleOutcomeIsDropped()
+{
+    QFETCH(bool, clear);
+    ScriptedHttpServer server;
+    server.respond(200, "application/json", remoteResult);
+    server.holdReplies();
+    QSignalSpy received(&server, &ScriptedHttpServer::requestReceived);
+    AppSettings::instance().setServerUrl(server.baseUrl());
+    Form form;
+    form.fillManOfFifty();
+    QTRY_COMPARE(received.count(), 1);
+
+    if (clear)
+        form.state->clearAll();
+    else
+        form.state->wzrostCtrl()->clear();
+    QVERIFY(!form.state->busy());
+
+    QSignalSpy changed(form.state.get(), &HomeScreenState::changed);
+    server.release();
+    // Let the reply arrive and be handled; nothing may change.
+    QTRY_VERIFY_WITH_TIMEOUT(form.state->findChildren<QObject*>().isEmpty(), 3000);
+    QVERIFY(!form.state->result());
+    QVERIFY(!form.state->error());
+    QVERIFY(!form.state->busy());
+}
+
+void TestHomeScreenState::disposalDuringRequest()
+{
+    ScriptedHttpServer server;
+    server.staySilent();
+    QSignalSpy received(&server, &ScriptedHttpServer::requestReceived);
+    AppSettings::instance().setServerUrl(server.baseUrl());
+    auto form = std::make_unique<Form>();
+    form->fillManOfFifty();
+    QTRY_COMPARE(received.count(), 1);
+    form.reset(); // no crash, no warning; the client is closed with the state
+    QCoreApplication::processEvents();
+}
+
+QTEST_MAIN(TestHomeScreenState)
+#include "tst_home_screen_state.moc"
