@@ -7,6 +7,8 @@ namespace zelvar {
 // A row's label, with a red " *" after it when the entry is required.
 class LabelWithStar : public QLabel
 {
+    Q_OBJECT
+
 public:
     LabelWithStar(const QString& label, bool required, QWidget* parent = nullptr);
 };
@@ -14,6 +16,8 @@ public:
 // The icon, a gap of 8 and the label, as every row starts.
 class LabelLine : public QWidget
 {
+    Q_OBJECT
+
 public:
     LabelLine(const QString& icon, const QString& label, bool required, QWidget* parent = nullptr);
 };

@@ -39,6 +39,8 @@ struct RadioRowConfig
 // field with a legend of the codes instead of the options.
 class RadioRow : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit RadioRow(const RadioRowConfig& config, QWidget* parent = nullptr);
 

@@ -11,6 +11,8 @@ class TipBubble;
 // One value tile of the result: a value box and its caption, explained by a tooltip.
 class ResultCell : public QFrame
 {
+    Q_OBJECT
+
 public:
     ResultCell(const QString& label, const QString& explanation, bool highlighted = false,
                QWidget* parent = nullptr);

@@ -32,6 +32,8 @@ struct ResultPanelContent
 // tiles and two habit lists. Refreshing updates the widgets in place.
 class ResultPanel : public QFrame
 {
+    Q_OBJECT
+
 public:
     enum class View
     {

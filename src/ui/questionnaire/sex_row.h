@@ -25,6 +25,8 @@ struct SexRowConfig
 // The sex question: the options "Kobieta" and "Mężczyzna" and/or a one-letter field.
 class SexRow : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit SexRow(const SexRowConfig& config, QWidget* parent = nullptr);
 

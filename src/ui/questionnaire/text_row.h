@@ -25,6 +25,8 @@ struct TextRowConfig
 // One personal-data entry: icon, label, the screen's text field and an optional unit.
 class TextRow : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TextRow(const TextRowConfig& config, QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@ namespace zelvar {
 // the application and for whom, the permitted use and the licence. Four items open web pages.
 class AboutSection : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit AboutSection(QWidget* parent = nullptr);
 

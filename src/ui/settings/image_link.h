@@ -10,6 +10,8 @@ namespace zelvar {
 // with a rounded highlight under the mouse and when focused.
 class ImageLink : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     // Either `box` is the size to fit into, or, with a width of 0, the height to scale to.
     ImageLink(const QString& resource, QSize box, int margin, int highlightRadius, QWidget* parent = nullptr);

@@ -13,6 +13,8 @@ class OptionButton;
 // A click or Space anywhere on it chooses the mode.
 class ModeEntry : public QFrame
 {
+    Q_OBJECT
+
 public:
     ModeEntry(DisplayMode mode, const QString& title, const QString& description,
               std::function<void(DisplayMode)> onChosen, QWidget* parent = nullptr);

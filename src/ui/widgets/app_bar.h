@@ -11,6 +11,8 @@ namespace zelvar {
 // The bar at the top of a screen: an optional back control, the title and icon actions.
 class AppBar : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit AppBar(const QString& title, QWidget* parent = nullptr);
 

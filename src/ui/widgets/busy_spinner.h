@@ -9,6 +9,8 @@ namespace zelvar {
 // A small circular progress spinner; it turns only while it is shown.
 class BusySpinner : public QWidget
 {
+    Q_OBJECT
+
 public:
     BusySpinner(int diameter, qreal strokeWidth, QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@ namespace zelvar {
 // Lays its items out left to right and wraps onto further lines, like words in a paragraph.
 class FlowLayout : public QLayout
 {
+    Q_OBJECT
+
 public:
     FlowLayout(int horizontalSpacing, int verticalSpacing, QWidget* parent = nullptr);
     ~FlowLayout() override;

@@ -24,6 +24,8 @@ bool loadMaterialIconFont();
 // A named icon shown at a fixed size, as a widget of its own.
 class IconView : public QWidget
 {
+    Q_OBJECT
+
 public:
     IconView(QStringView name, int size, const QColor& color, QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@ namespace zelvar {
 // choice and leaves the mark to the next refresh.
 class OptionButton : public QRadioButton
 {
+    Q_OBJECT
+
 public:
     OptionButton(const QString& text, QWidget* parent = nullptr);
 

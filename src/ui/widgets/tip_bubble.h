@@ -11,6 +11,8 @@ namespace zelvar {
 // that widget for 300 ms, or at once on a click, and then stays 6 s.
 class TipBubble : public QObject
 {
+    Q_OBJECT
+
 public:
     static constexpr int hoverDelayMs = 300;
     static constexpr int shownAfterTapMs = 6000;
