@@ -7,7 +7,7 @@
 
 namespace zelvar {
 
-void applyCommandLine(const QApplication& app)
+void applyCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Zelvar — wiek Twojego zdrowia."));
@@ -18,7 +18,7 @@ void applyCommandLine(const QApplication& app)
                                                    "Bez tej opcji wynik liczony jest lokalnie."),
                                     QStringLiteral("URL"));
     parser.addOption(server);
-    parser.process(app);
+    parser.process(arguments);
 
     if (parser.isSet(server))
         AppSettings::instance().setServerUrl(parser.value(server).trimmed());

@@ -2,7 +2,7 @@
 
 namespace zelvar {
 
-QString toString(DisplayMode mode)
+QString displayModeText(DisplayMode mode)
 {
     switch (mode) {
     case DisplayMode::standardowy:

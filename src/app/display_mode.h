@@ -13,6 +13,6 @@ enum class DisplayMode
 };
 
 // "DisplayMode.<name>", e.g. "DisplayMode.klasyczny".
-[[nodiscard]] QString toString(DisplayMode mode);
+[[nodiscard]] QString displayModeText(DisplayMode mode);
 
 } // namespace zelvar

@@ -7,7 +7,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     zelvar::ZelvarApp::configure(app);
-    zelvar::applyCommandLine(app);
+    zelvar::applyCommandLine(QApplication::arguments());
 
     zelvar::ZelvarApp window;
     window.show();

@@ -22,7 +22,7 @@ private slots:
 void TestAppSettings::firstReadGivesTheDefaults()
 {
     QCOMPARE(AppSettings::instance().serverUrl(), QString());
-    QCOMPARE(toString(AppSettings::instance().displayMode()), u"DisplayMode.standardowy"_s);
+    QCOMPARE(displayModeText(AppSettings::instance().displayMode()), u"DisplayMode.standardowy"_s);
     QCOMPARE(&AppSettings::instance(), &AppSettings::instance());
 }
 
@@ -39,7 +39,7 @@ void TestAppSettings::textFormOfDisplayMode()
 {
     QFETCH(DisplayMode, mode);
     QFETCH(QString, text);
-    QCOMPARE(toString(mode), text);
+    QCOMPARE(displayModeText(mode), text);
     QCOMPARE(static_cast<int>(DisplayMode::klasyczny), 2);
 }
 
@@ -48,10 +48,10 @@ void TestAppSettings::listenersRunInOrderOnlyForADifferentValue()
     AppSettings& settings = AppSettings::instance();
     QStringList calls;
     QObject context;
-    connect(&settings, &AppSettings::displayModeChanged, &context, [&] {
-        calls << QStringLiteral("first:") + toString(settings.displayMode());
-    });
-    connect(&settings, &AppSettings::displayModeChanged, &context, [&] { calls << QStringLiteral("second"); });
+    connect(&settings, &AppSettings::displayModeChanged, &context,
+            [&] { calls << QStringLiteral("first:") + displayModeText(settings.displayMode()); });
+    connect(&settings, &AppSettings::displayModeChanged, &context,
+            [&] { calls << QStringLiteral("second"); });
 
     settings.setDisplayMode(settings.displayMode());
     QVERIFY(calls.isEmpty());

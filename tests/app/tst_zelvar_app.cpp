@@ -1,12 +1,20 @@
+#include "app/app_settings.h"
+#include "app/command_line.h"
 #include "app/zelvar_app.h"
+#include "display_mode_printer.h"
 #include "ui/questionnaire/home_screen.h"
+#include "ui/questionnaire/home_screen_state.h"
+#include "ui/settings/mode_entry.h"
+#include "ui/settings/settings_screen.h"
 #include "ui/widgets/material_icon.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStyle>
+#include <QLineEdit>
+#include <QProcess>
 #include <QTest>
+#include <QToolButton>
 
 using namespace zelvar;
 
@@ -16,14 +24,24 @@ class TestZelvarApp : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void windowIsConfigured();
     void themeComesFromTheGreenSeed();
     void iconFontIsEmbedded();
+    void settingsOpenOnTopAndComeBack();
+    void serverOption();
+    void executableAnswersVersionAndHelp();
 };
 
 void TestZelvarApp::initTestCase()
 {
     ZelvarApp::configure(*qApp);
+}
+
+void TestZelvarApp::cleanup()
+{
+    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    AppSettings::instance().setServerUrl(QString());
 }
 
 void TestZelvarApp::windowIsConfigured()
@@ -34,6 +52,7 @@ void TestZelvarApp::windowIsConfigured()
     QCOMPARE(window.windowTitle(), QStringLiteral("Zelvar"));
     QCOMPARE(window.currentScreen(), window.homeScreen());
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral("3.0.0"));
+    QVERIFY(!QApplication::windowIcon().isNull());
 }
 
 void TestZelvarApp::themeComesFromTheGreenSeed()
@@ -57,6 +76,60 @@ void TestZelvarApp::iconFontIsEmbedded()
         QVERIFY2(metrics.inFont(glyph.front()), qPrintable(QStringView(name).toString()));
     }
     QVERIFY(materialGlyph(u"no_such_icon").isEmpty());
+}
+
+void TestZelvarApp::settingsOpenOnTopAndComeBack()
+{
+    ZelvarApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HomeScreen* home = window.homeScreen();
+    home->state()->setSen(3);
+    home->state()->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
+
+    QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("settingsButton")), Qt::LeftButton);
+    auto* settings = qobject_cast<SettingsScreen*>(window.currentScreen());
+    QVERIFY(settings);
+    QTest::mouseClick(settings->findChild<ModeEntry*>(QStringLiteral("modeEntry_klasyczny")), Qt::LeftButton);
+    // The questionnaire underneath follows at once, while the settings stay open.
+    QCOMPARE(home->state()->answerCtrl(Question::sen)->text(), QStringLiteral("3"));
+    QCOMPARE(window.currentScreen(), settings);
+
+    QTest::mouseClick(settings->findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);
+    QCOMPARE(window.currentScreen(), home);
+    QCOMPARE(home->state()->answer(Question::sen), std::optional<qint64>(3));
+    QTRY_VERIFY(home->findChild<QLineEdit*>(QStringLiteral("senField"))->isVisible());
+
+    // Opening again shows the mode now in force; Escape goes back too.
+    QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("settingsButton")), Qt::LeftButton);
+    auto* again = qobject_cast<SettingsScreen*>(window.currentScreen());
+    QVERIFY(again->findChild<ModeEntry*>(QStringLiteral("modeEntry_klasyczny"))->isSelected());
+    QTest::keyClick(window.currentScreen()->focusWidget() ? window.currentScreen()->focusWidget() : again,
+                    Qt::Key_Escape);
+    QCOMPARE(window.currentScreen(), home);
+}
+
+void TestZelvarApp::serverOption()
+{
+    applyCommandLine({QStringLiteral("zelvar")});
+    QCOMPARE(AppSettings::instance().serverUrl(), QString());
+    applyCommandLine(
+        {QStringLiteral("zelvar"), QStringLiteral("--server"), QStringLiteral(" http://127.0.0.1:8080 ")});
+    QCOMPARE(AppSettings::instance().serverUrl(), QStringLiteral("http://127.0.0.1:8080"));
+}
+
+void TestZelvarApp::executableAnswersVersionAndHelp()
+{
+    QProcess version;
+    version.start(QStringLiteral(ZELVAR_EXECUTABLE), {QStringLiteral("--version")});
+    QVERIFY(version.waitForFinished(10000));
+    QCOMPARE(version.exitCode(), 0);
+    QVERIFY2(version.readAllStandardOutput().contains("3.0.0"), "no version printed");
+
+    QProcess help;
+    help.start(QStringLiteral(ZELVAR_EXECUTABLE), {QStringLiteral("--help")});
+    QVERIFY(help.waitForFinished(10000));
+    QVERIFY(help.readAllStandardOutput().contains("--server"));
 }
 
 QTEST_MAIN(TestZelvarApp)

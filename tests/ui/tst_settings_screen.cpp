@@ -1,4 +1,225 @@
+#include "app/app_settings.h"
+#include "display_mode_printer.h"
+#include "ui/settings/about_section.h"
+#include "ui/settings/image_link.h"
+#include "ui/settings/mode_entry.h"
+#include "ui/settings/settings_screen.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+#include <QToolButton>
+
+using namespace zelvar;
+
+// Stands in for the system's browser: records what would have been opened.
+class LinkCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+class TestSettingsScreen : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void modesInOrderWithTheCurrentOneSelected();
+    void choosingWritesTheSetting();
+    void sameEntryChangesNothing();
+    void markFollowsTheSetting();
+    void backControl();
+    void aboutItemsInOrder();
+    void linksOpenTheirPages_data();
+    void linksOpenTheirPages();
+    void captionsOpenNothing();
+    void imagesAreEmbedded();
+    void noWayToOpenAPageIsQuiet();
+
+private:
+    LinkCatcher m_catcher;
+};
+
+void TestSettingsScreen::init()
+{
+    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
+    m_catcher.opened.clear();
+}
+
+void TestSettingsScreen::cleanup()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+}
+
+void TestSettingsScreen::modesInOrderWithTheCurrentOneSelected()
+{
+    SettingsScreen screen;
+    const QList<ModeEntry*> entries = screen.findChildren<ModeEntry*>();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries[0]->accessibleName(), QStringLiteral("Standardowy"));
+    QCOMPARE(entries[1]->accessibleName(), QStringLiteral("Z kalkulatorami"));
+    QCOMPARE(
+        entries[1]->accessibleDescription(),
+        QStringLiteral("Opcje do kliknięcia + pole liczbowe — wpisujesz wartość i opcja zaznaczy się sama."));
+    QCOMPARE(entries[2]->accessibleName(), QStringLiteral("Klasyczny"));
+    QVERIFY(entries[0]->isSelected());
+    QVERIFY(!entries[1]->isSelected() && !entries[2]->isSelected());
+    QVERIFY(screen.findChildren<QLabel*>().first()->text() == QStringLiteral("Ustawienia"));
+}
+
+void TestSettingsScreen::choosingWritesTheSetting()
+{
+    {
+        SettingsScreen screen;
+        screen.show();
+        auto* classic = screen.findChild<ModeEntry*>(QStringLiteral("modeEntry_klasyczny"));
+        QTest::mouseClick(classic, Qt::LeftButton, {}, QPoint(200, 20)); // on the text, not the mark
+        QCOMPARE(AppSettings::instance().displayMode(), DisplayMode::klasyczny);
+        QVERIFY(classic->isSelected());
+    }
+    // Each opening shows the mode in force.
+    SettingsScreen again;
+    QVERIFY(again.findChild<ModeEntry*>(QStringLiteral("modeEntry_klasyczny"))->isSelected());
+
+    auto* calculators = again.findChild<ModeEntry*>(QStringLiteral("modeEntry_zKalkulatorami"));
+    calculators->setFocus();
+    QTest::keyClick(calculators, Qt::Key_Space);
+    QCOMPARE(AppSettings::instance().displayMode(), DisplayMode::zKalkulatorami);
+}
+
+void TestSettingsScreen::sameEntryChangesNothing()
+{
+    SettingsScreen screen;
+    screen.show();
+    QSignalSpy changed(&AppSettings::instance(), &AppSettings::displayModeChanged);
+    QTest::mouseClick(screen.findChild<ModeEntry*>(QStringLiteral("modeEntry_standardowy")), Qt::LeftButton);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestSettingsScreen::markFollowsTheSetting()
+{
+    SettingsScreen screen;
+    AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
+    QVERIFY(screen.findChild<ModeEntry*>(QStringLiteral("modeEntry_zKalkulatorami"))->isSelected());
+    QVERIFY(!screen.findChild<ModeEntry*>(QStringLiteral("modeEntry_standardowy"))->isSelected());
+}
+
+void TestSettingsScreen::backControl()
+{
+    SettingsScreen screen;
+    screen.show();
+    QSignalSpy back(&screen, &SettingsScreen::backRequested);
+    QTest::mouseClick(screen.findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);
+    QCOMPARE(back.count(), 1);
+    QVERIFY(screen.findChildren<QLineEdit*>().isEmpty()); // no place to type a service address
+}
+
+void TestSettingsScreen::aboutItemsInOrder()
+{
+    AboutSection about;
+    QStringList items;
+    QLayout* layout = about.layout();
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->spacerItem())
+            items << QStringLiteral("gap %1").arg(item->spacerItem()->sizeHint().height());
+        else if (auto* label = qobject_cast<QLabel*>(item->widget()))
+            items << label->text();
+        else if (item->widget())
+            items << item->widget()->objectName();
+        else if (item->layout())
+            items << QStringLiteral("notice block");
+    }
+    QCOMPARE(items, (QStringList{QStringLiteral("figureLink"), QStringLiteral("Zelvar 3.0.0"),
+                                 QStringLiteral("gap 32"), QStringLiteral("Wykonane przez"),
+                                 QStringLiteral("gap 8"), QStringLiteral("makerLink"),
+                                 QStringLiteral("gap 16"), QStringLiteral("na zlecenie"),
+                                 QStringLiteral("gap 8"), QStringLiteral("organisationLink"),
+                                 QStringLiteral("gap 24"), QStringLiteral("notice block")}));
+    auto* notice = about.findChild<QLabel*>(QStringLiteral("aboutNotice"));
+    QVERIFY(!notice->text().isEmpty());
+    QVERIFY(notice->font().italic());
+    QCOMPARE(about.findChild<QPushButton*>(QStringLiteral("licenceLink"))->text(),
+             QStringLiteral("Pełna treść licencji →"));
+}
+
+void TestSettingsScreen::linksOpenTheirPages_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("figure") << QStringLiteral("figureLink")
+                            << QStringLiteral("https://wydarzenia.brimlow.pl/");
+    QTest::newRow("maker") << QStringLiteral("makerLink") << QStringLiteral("https://brimlow.pl/");
+    QTest::newRow("organisation") << QStringLiteral("organisationLink")
+                                  << QStringLiteral("https://pelsk.pl/");
+    QTest::newRow("licence") << QStringLiteral("licenceLink")
+                             << QStringLiteral("https://wydarzenia.brimlow.pl/license.html");
+}
+
+void TestSettingsScreen::linksOpenTheirPages()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, page);
+    SettingsScreen screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    auto* link = screen.findChild<QAbstractButton*>(item);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton); // every click is a new attempt
+    QCOMPARE(m_catcher.opened, (QList<QUrl>{QUrl(page), QUrl(page)}));
+    QVERIFY(screen.isVisible());
+}
+
+void TestSettingsScreen::captionsOpenNothing()
+{
+    SettingsScreen screen;
+    screen.show();
+    for (QLabel* label : screen.findChild<AboutSection*>()->findChildren<QLabel*>())
+        QTest::mouseClick(label, Qt::LeftButton);
+    QVERIFY(m_catcher.opened.isEmpty());
+}
+
+void TestSettingsScreen::imagesAreEmbedded()
+{
+    AboutSection about;
+    const auto figure = about.findChild<ImageLink*>(QStringLiteral("figureLink"));
+    const auto maker = about.findChild<ImageLink*>(QStringLiteral("makerLink"));
+    const auto organisation = about.findChild<ImageLink*>(QStringLiteral("organisationLink"));
+    for (const ImageLink* image : {figure, maker, organisation})
+        QVERIFY2(image->hasImage(), qPrintable(image->objectName()));
+    QCOMPARE(figure->sizeHint(), QSize(140, 140));
+    QCOMPARE(maker->sizeHint().height(), 36 + 16);
+    QCOMPARE(organisation->sizeHint().height(), 36 + 16);
+    QVERIFY(maker->sizeHint().width() > 36); // a wordmark, wider than high
+    // Sharp on a screen of twice the density.
+    QVERIFY(QImage(QStringLiteral(":/zelvar/logo/brimlow-logo.png")).height() >= 72);
+}
+
+void TestSettingsScreen::noWayToOpenAPageIsQuiet()
+{
+    cleanup(); // no handler: on this platform the system opener reports failure
+    SettingsScreen screen;
+    screen.show();
+    QTest::mouseClick(screen.findChild<QAbstractButton*>(QStringLiteral("licenceLink")), Qt::LeftButton);
+    QVERIFY(screen.isVisible());
+    QCOMPARE(screen.findChildren<QWidget*>().size() > 0, true);
+}
+
+QTEST_MAIN(TestSettingsScreen)
 #include "tst_settings_screen.moc"

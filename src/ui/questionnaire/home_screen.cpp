@@ -197,9 +197,10 @@ QWidget* HomeScreen::buildForm(bool narrow)
         m_tabChain << row->tabStops();
         return row;
     };
-    layout->addLayout(
-        halves(textRow("person", "Imię", state->imieCtrl(), std::nullopt, false, false, false),
-               textRow("cake", "Wiek", state->wiekCtrl(), QStringLiteral("lat"), true, false, true)));
+    // Built one by one: the order of building is the order of Tab.
+    TextRow* name = textRow("person", "Imię", state->imieCtrl(), std::nullopt, false, false, false);
+    TextRow* age = textRow("cake", "Wiek", state->wiekCtrl(), QStringLiteral("lat"), true, false, true);
+    layout->addLayout(halves(name, age));
 
     m_sexRow =
         new SexRow({state->plec(), [state](const std::optional<QString>& letter) { state->setPlec(letter); },
@@ -208,9 +209,11 @@ QWidget* HomeScreen::buildForm(bool narrow)
     layout->addWidget(m_sexRow);
     m_tabChain << m_sexRow->tabStops();
 
-    layout->addLayout(
-        halves(textRow("monitor_weight", "Waga", state->wagaCtrl(), QStringLiteral("kg"), true, true, true),
-               textRow("height", "Wzrost", state->wzrostCtrl(), QStringLiteral("cm"), true, true, true)));
+    TextRow* weight =
+        textRow("monitor_weight", "Waga", state->wagaCtrl(), QStringLiteral("kg"), true, true, true);
+    TextRow* height =
+        textRow("height", "Wzrost", state->wzrostCtrl(), QStringLiteral("cm"), true, true, true);
+    layout->addLayout(halves(weight, height));
     layout->addLayout(halves(textRow("percent", "Tk. tłuszczowa", state->tluszczCtrl(),
                                      QStringLiteral("% (opc.)"), true, true, false),
                              nullptr));
@@ -276,6 +279,8 @@ void HomeScreen::arrange(bool twoColumns)
     m_form->show();
     m_panel->show();
     m_body->layout()->addWidget(m_arrangement);
+    // A layout would only show it later; focus is given back right after this.
+    m_arrangement->show();
     m_twoColumns = twoColumns;
 }
 

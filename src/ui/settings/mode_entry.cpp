@@ -14,7 +14,7 @@ ModeEntry::ModeEntry(DisplayMode mode, const QString& title, const QString& desc
                      std::function<void(DisplayMode)> onChosen, QWidget* parent)
     : QFrame(parent), m_mode(mode), m_onChosen(std::move(onChosen)), m_mark(new OptionButton(QString(), this))
 {
-    setObjectName(QStringLiteral("modeEntry_") + toString(mode).section(u'.', 1));
+    setObjectName(QStringLiteral("modeEntry_") + displayModeText(mode).section(u'.', 1));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
