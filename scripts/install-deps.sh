@@ -10,6 +10,7 @@ packages=(
     nlohmann-json3-dev libcpp-httplib-dev
     fonts-material-design-icons-iconfont fonts-dejavu-core
     xvfb xauth
+    appstream desktop-file-utils dpkg-dev file
 )
 if [[ "${ZELVAR_EXTRA_PACKAGES:-}" != "" ]]; then
     read -r -a extra <<<"${ZELVAR_EXTRA_PACKAGES}"

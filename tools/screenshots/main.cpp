@@ -4,6 +4,9 @@
 #include "app/zelvar_app.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/result_cell.h"
+#include "ui/questionnaire/result_panel.h"
+#include "ui/widgets/tip_bubble.h"
 
 #include <iostream>
 #include <QApplication>
@@ -71,6 +74,28 @@ int main(int argc, char* argv[])
 
     AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
     window.resize(1000, 760);
+
+    // With --states, also the panel's other views, for a look at each of them.
+    if (QApplication::arguments().contains(QStringLiteral("--states"))) {
+        ResultPanel panel;
+        panel.resize(400, 300);
+        panel.show();
+        const std::vector<ValidationIssue> issues{{"age", "Wpisz wiek pomiędzy 5 a 120 lat."},
+                                                  {"weight", "Wpisz wagę pomiędzy 20 a 300 kg."}};
+        panel.setContent({std::nullopt, {}, {}, false, std::nullopt, issues});
+        ok &= save(panel, folder + QStringLiteral("/panel-findings.png"));
+        panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("Błąd połączenia: serwer odmówił połączenia"), {}});
+        ok &= save(panel, folder + QStringLiteral("/panel-error.png"));
+        panel.setContent({std::nullopt, {}, {}, true, std::nullopt, {}});
+        ok &= save(panel, folder + QStringLiteral("/panel-busy.png"));
+        panel.setContent({});
+        ok &= save(panel, folder + QStringLiteral("/panel-hint.png"));
+        auto* tile = window.homeScreen()->findChild<ResultCell*>(QStringLiteral("zelvarTile"));
+        tile->tip()->showNow(TipBubble::shownAfterTapMs);
+        ok &= save(*tile->tip()->window(), folder + QStringLiteral("/tooltip.png"));
+        tile->tip()->hide();
+    }
+
     emit window.homeScreen()->settingsRequested();
     ok &= save(window, folder + QStringLiteral("/settings.png"));
     return ok ? 0 : 1;

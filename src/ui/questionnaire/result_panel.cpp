@@ -53,6 +53,7 @@ QWidget* iconLine(const QString& icon, const QColor& color, QLabel* text, QWidge
     layout->addWidget(new IconView(icon, 16, color, line), 0, Qt::AlignTop);
     text->setParent(line);
     text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(text, 1);
     return line;
 }
@@ -77,6 +78,7 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent)
         layout->addWidget(view);
         view->hide();
     }
+    layout->addStretch(1);
     setView(View::placeholder);
     setContent({});
 }
@@ -101,6 +103,7 @@ QWidget* ResultPanel::buildFindingsView()
     m_findingLines = new QVBoxLayout;
     m_findingLines->setSpacing(4);
     layout->addLayout(m_findingLines);
+    layout->addStretch(1);
     return view;
 }
 
@@ -120,6 +123,7 @@ QWidget* ResultPanel::buildErrorView()
     m_errorText->setWordWrap(true);
     m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
     texts->addWidget(m_errorText);
+    texts->addStretch(1);
     layout->addLayout(texts, 1);
     return view;
 }

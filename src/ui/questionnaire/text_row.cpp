@@ -33,7 +33,9 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : QWidget(parent)
     if (config.narrow) {
         field->setMinimumWidth(0);
         field->setMaximumWidth(QWIDGETSIZE_MAX);
+        field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     } else {
+        field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         // 120 wide where the half-line allows it; narrower rather than clipped where it does not.
         field->setMinimumWidth(formMetrics::textFieldMinimumWidth);
         field->setMaximumWidth(formMetrics::textFieldWidth);

@@ -1,26 +1,52 @@
 #include "tip_bubble.h"
 
+#include "text_style.h"
+
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace zelvar {
 
+namespace {
+
+// The bubble paints its own rounded, translucent background: a style sheet on a top-level
+// window would fill the corners.
+class BubbleWindow : public QWidget
+{
+public:
+    BubbleWindow() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
+    {
+        setAttribute(Qt::WA_TranslucentBackground);
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 222)); // black at 87 %
+        painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    }
+};
+
+} // namespace
+
 TipBubble::TipBubble(QWidget* anchor, const QString& text)
     : QObject(anchor), m_anchor(anchor),
-      m_window(new QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)),
-      m_label(new QLabel(text, m_window))
+      m_window(std::make_unique<BubbleWindow>()), m_label(new QLabel(text, m_window.get()))
 {
     m_window->setObjectName(QStringLiteral("tipBubble"));
-    m_window->setAttribute(Qt::WA_StyledBackground);
-    m_window->setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* layout = new QVBoxLayout(m_window);
+    auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(8, 8, 8, 8);
     m_label->setObjectName(QStringLiteral("tipBubbleText"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
-    m_label->setMaximumWidth(280);
+    applyTextStyle(m_label, {13, QFont::Normal, Qt::white});
     layout->addWidget(m_label);
 
     m_hoverDelay.setSingleShot(true);
@@ -33,10 +59,8 @@ TipBubble::TipBubble(QWidget* anchor, const QString& text)
     anchor->installEventFilter(this);
 }
 
-TipBubble::~TipBubble()
-{
-    delete m_window; // a top-level window of its own, so no parent deletes it
-}
+// The bubble is a top-level window of its own, so no parent would delete it.
+TipBubble::~TipBubble() = default;
 
 void TipBubble::setText(const QString& text)
 {
@@ -55,6 +79,10 @@ bool TipBubble::isShown() const
 
 void TipBubble::showNow(int durationMs)
 {
+    // One line where it fits, wrapped at a comfortable width where it does not.
+    constexpr int widest = 280;
+    const int natural = m_label->fontMetrics().horizontalAdvance(m_label->text()) + 2;
+    m_label->setFixedWidth(qMin(natural, widest));
     m_window->adjustSize();
     const QSize size = m_window->sizeHint();
     const QPoint topCentre = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));

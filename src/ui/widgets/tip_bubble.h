@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class QLabel;
 
 namespace zelvar {
@@ -24,7 +26,7 @@ public:
     [[nodiscard]] QString text() const;
     [[nodiscard]] bool isShown() const;
     // The bubble's own window, for tests and screenshots.
-    [[nodiscard]] QWidget* window() const { return m_window; }
+    [[nodiscard]] QWidget* window() const { return m_window.get(); }
 
     void showNow(int durationMs);
     void hide();
@@ -34,7 +36,7 @@ protected:
 
 private:
     QWidget* m_anchor;
-    QWidget* m_window;
+    std::unique_ptr<QWidget> m_window;
     QLabel* m_label;
     QTimer m_hoverDelay;
     QTimer m_hideTimer;
