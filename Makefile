@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean bench sanitize fuzz
 
 run: build
 	$(BUILD_DIR)/src/app/zelvar $(ARGS)
@@ -24,3 +24,34 @@ deps:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Benchmarks in an optimised build of their own, printed as one table.
+bench: deps
+	ZELVAR_EXTRA_PACKAGES="libbenchmark-dev" ./scripts/install-deps.sh
+	@test -f build-release/CMakeCache.txt || cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+		-DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCHMARKS=ON
+	cmake --build build-release -j $(JOBS) --target benchmarks
+	./bench/run.sh build-release
+
+# The whole test suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+sanitize: deps
+	@test -f build-asan/CMakeCache.txt || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON
+	cmake --build build-asan -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS, built with clang and libFuzzer.
+FUZZ_SECONDS ?= 30
+FUZZERS = fuzz_reply_reader fuzz_field_parsing fuzz_request_reader
+fuzz: deps
+	ZELVAR_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh
+	@test -f build-fuzz/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_FUZZ=ON -DZELVAR_BUILD_TESTS=OFF
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+	set -e; for target in $(FUZZERS); do \
+		mkdir -p build-fuzz/corpus/$$target; \
+		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix=build-fuzz/ build-fuzz/corpus/$$target fuzz/corpus/$$target; \
+	done

@@ -1,0 +1,63 @@
+// A burst of 50 keystrokes 100 ms apart on a complete form, with scoring on the reference
+// service over loopback: the service must see exactly one request.
+#include "app/app_settings.h"
+#include "app/zelvar_app.h"
+#include "server/zelvar_server.h"
+#include "ui/questionnaire/home_screen.h"
+#include "ui/questionnaire/home_screen_state.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <sstream>
+#include <thread>
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    QApplication app(argc, argv);
+    zelvar::ZelvarApp::configure(app);
+
+    std::ostringstream log;
+    zelvar::ZelvarServer server({"127.0.0.1", 0, 0, 16 * 1024}, log);
+    const int port = server.bind();
+    std::thread serving([&] { server.serve(); });
+
+    zelvar::AppSettings::instance().setServerUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    zelvar::ZelvarApp window;
+    window.show();
+    zelvar::HomeScreenState& state = *window.homeScreen()->state();
+    state.wiekCtrl()->setText(QStringLiteral("50"));
+    state.wagaCtrl()->setText(QStringLiteral("90"));
+    state.wzrostCtrl()->setText(QStringLiteral("180"));
+    state.setPlec(QStringLiteral("M"));
+    for (const zelvar::Question question : zelvar::allQuestions)
+        state.setAnswer(question, 2);
+
+    QLineEdit* name = state.imieCtrl();
+    name->setFocus();
+    int typed = 0;
+    QTimer burst;
+    burst.setInterval(100);
+    QObject::connect(&burst, &QTimer::timeout, [&] {
+        QTest::keyClick(name, static_cast<char>('a' + typed % 26));
+        if (++typed == 50)
+            burst.stop();
+    });
+    burst.start();
+    // The burst, the 800 ms pause and the reply.
+    const bool done = QTest::qWaitFor([&] { return typed == 50 && !state.busy() && state.result(); }, 15000);
+    QTest::qWait(1500); // a late second request would show up here
+
+    server.stop();
+    serving.join();
+    int requests = 0;
+    for (const char c : log.str())
+        requests += c == '\n';
+    std::printf("| requests for 50 keystrokes 100 ms apart | %d | – | – | exactly 1 | %s |\n", requests,
+                done && requests == 1 ? "met" : "not met");
+    return done && requests == 1 ? 0 : 1;
+}

@@ -1,0 +1,77 @@
+// Starts each program many times, alternating, and compares the medians of the time from
+// process start to the first painted frame and of the resident memory at that moment.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+struct Sample
+{
+    double ms;
+    double rssKb;
+};
+
+Sample runOnce(const QString& program)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!environment.contains(QStringLiteral("QT_QPA_PLATFORM")))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    QByteArray output;
+    while (!output.contains('\n') && process.waitForReadyRead(30000))
+        output += process.readAllStandardOutput();
+    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    process.waitForFinished(30000);
+    const auto match = QRegularExpression(QStringLiteral("rss_kb=(\\d+)")).match(QString::fromUtf8(output));
+    return {ms, match.hasMatch() ? match.captured(1).toDouble() : -1.0};
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: startup_compare <zelvar probe> <bare probe> [runs]\n");
+        return 2;
+    }
+    const QString ours = QString::fromLocal8Bit(argv[1]);
+    const QString bare = QString::fromLocal8Bit(argv[2]);
+    const int runs = argc > 3 ? std::atoi(argv[3]) : 15;
+
+    runOnce(ours); // warm the file cache for both
+    runOnce(bare);
+    std::vector<double> oursMs, oursRss, bareMs, bareRss;
+    for (int i = 0; i < runs; ++i) {
+        const Sample a = runOnce(ours);
+        const Sample b = runOnce(bare);
+        oursMs.push_back(a.ms);
+        oursRss.push_back(a.rssKb);
+        bareMs.push_back(b.ms);
+        bareRss.push_back(b.rssKb);
+    }
+    const double timeRatio = median(oursMs) / median(bareMs);
+    const double memoryRatio = median(oursRss) / median(bareRss);
+    std::printf("| start-up to first frame | %.1f ms | %.1f ms | %.2f × | ≤ 1.25 × | %s |\n", median(oursMs),
+                median(bareMs), timeRatio, timeRatio <= 1.25 ? "met" : "not met");
+    std::printf("| resident memory at first frame | %.1f MiB | %.1f MiB | %.2f × | ≤ 1.25 × | %s |\n",
+                median(oursRss) / 1024.0, median(bareRss) / 1024.0, memoryRatio,
+                memoryRatio <= 1.25 ? "met" : "not met");
+    return 0;
+}

@@ -1,0 +1,60 @@
+// What a visitor can type: the personal-field parsing, the typed-value handlers of every
+// question in both kinds of field, the sex letter and the input filters.
+#include "ui/questionnaire/answer_entry.h"
+#include "ui/widgets/input_filter.h"
+
+#include <QRegularExpression>
+#include <QString>
+
+#include <cmath>
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+    if (const auto value = zelvar::parseDecimal(text))
+        check(std::isfinite(*value));
+    (void)zelvar::parseWholeNumber(text);
+    if (const auto sex = zelvar::sexForText(text))
+        check(*sex == u"M" || *sex == u"K");
+
+    for (const zelvar::Question question : zelvar::allQuestions) {
+        const qint64 highest = zelvar::questionConfig(question).highestCode;
+        for (const bool classic : {false, true}) {
+            const auto code = zelvar::codeForTypedText(question, text, classic);
+            if (code) {
+                check(*code >= 1 && *code <= highest);
+                // The canonical text of a code stands for that same code.
+                check(zelvar::codeForTypedText(question, zelvar::textForCode(question, code, classic), classic) == code);
+            }
+        }
+    }
+
+    for (const zelvar::InputFilter& filter :
+         {zelvar::InputFilter{QStringLiteral("[0-9]"), -1}, zelvar::InputFilter{QStringLiteral("[0-9.,]"), -1},
+          zelvar::InputFilter{QStringLiteral("[0-9xX]"), 2}, zelvar::InputFilter{QStringLiteral("[MmKkFf]"), 1}}) {
+        zelvar::FilterValidator validator(filter, nullptr);
+        QString input = text;
+        int position = static_cast<int>(size % (text.size() + 1));
+        validator.validate(input, position);
+        check(filter.maxLength < 0 || input.size() <= filter.maxLength);
+        check(position >= 0 && position <= input.size());
+        const QRegularExpression allowed(QRegularExpression::anchoredPattern(filter.allowedCharacter));
+        for (const QChar c : input)
+            check(allowed.match(QString(c)).hasMatch());
+    }
+    return 0;
+}
