@@ -17,7 +17,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 
 deps:
 	./scripts/install-deps.sh
@@ -28,14 +28,14 @@ clean:
 # Benchmarks in an optimised build of their own, printed as one table.
 bench: deps
 	ZELVAR_EXTRA_PACKAGES="libbenchmark-dev" ./scripts/install-deps.sh
-	@test -f build-release/CMakeCache.txt || cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	@test -f build-release/build.ninja || cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCHMARKS=ON
 	cmake --build build-release -j $(JOBS) --target benchmarks
 	./bench/run.sh build-release
 
 # The whole test suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 sanitize: deps
-	@test -f build-asan/CMakeCache.txt || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON
+	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
@@ -47,7 +47,7 @@ FUZZ_SECONDS ?= 30
 FUZZERS = fuzz_reply_reader fuzz_field_parsing fuzz_request_reader
 fuzz: deps
 	ZELVAR_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh
-	@test -f build-fuzz/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
+	@test -f build-fuzz/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_FUZZ=ON -DZELVAR_BUILD_TESTS=OFF
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
 	set -e; for target in $(FUZZERS); do \

@@ -149,38 +149,48 @@ bool weightBadForRec(const SexTables& t, std::optional<double> fat, double weigh
 
 std::vector<std::string> generateRecs(const SexTables& t, const ZelvarInput& in)
 {
+    // The other habits are decided first: whether six hours of sleep count depends on them.
+    std::array<const char*, 5> others{};
+    std::size_t otherCount = 0;
+    if (in.exercise >= 2)
+        others[otherCount++] = "exercise";
+    if (in.smoking >= 3)
+        others[otherCount++] = "smoking";
+    if (in.alcohol >= 2)
+        others[otherCount++] = "alcohol";
+    if (in.breakfast >= 2)
+        others[otherCount++] = "breakfast";
+    if (in.snacking <= 2)
+        others[otherCount++] = "snacking";
+
     std::vector<std::string> keys;
+    keys.reserve(otherCount + 2);
     if (weightBadForRec(t, in.fat, in.weight, in.height))
         keys.emplace_back("weight");
-
-    std::vector<std::string> others;
-    if (in.exercise >= 2)
-        others.emplace_back("exercise");
-    if (in.smoking >= 3)
-        others.emplace_back("smoking");
-    if (in.alcohol >= 2)
-        others.emplace_back("alcohol");
-    if (in.breakfast >= 2)
-        others.emplace_back("breakfast");
-    if (in.snacking <= 2)
-        others.emplace_back("snacking");
-
     // Short sleep counts against someone who gets everything else wrong only when it is very short.
-    if (in.sleep == 1 || (in.sleep == 2 && others.size() < 5))
+    if (in.sleep == 1 || (in.sleep == 2 && otherCount < others.size()))
         keys.emplace_back("sleep");
-
-    keys.insert(keys.end(), others.begin(), others.end());
+    for (std::size_t i = 0; i < otherCount; ++i)
+        keys.emplace_back(others[i]);
     return keys;
 }
 
-// Passing through an integer makes halves round away from zero and turns -0.0 into 0.0.
+// Passing through an integer makes halves round away from zero and turns -0.0 into 0.0. The
+// range is checked before converting, since converting a double that no int64 holds is undefined.
 double round1(double x)
 {
-    const double scaled = std::round(x * 10.0);
+    const double scaled = x * 10.0;
     constexpr double int64Bound = 9223372036854775808.0; // 2^63
-    if (!std::isfinite(scaled) || scaled < -int64Bound || scaled >= int64Bound)
+    if (!(scaled >= -int64Bound && scaled < int64Bound))
         throw std::domain_error("cannot round a value that is not a finite number");
-    return static_cast<double>(static_cast<std::int64_t>(scaled)) / 10.0;
+    auto whole = static_cast<std::int64_t>(scaled); // toward zero
+    // Exact: below 2^52 the difference is representable, above it every double is whole.
+    const double fraction = scaled - static_cast<double>(whole);
+    if (fraction >= 0.5)
+        ++whole;
+    else if (fraction <= -0.5)
+        --whole;
+    return static_cast<double>(whole) / 10.0;
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "core/algorithm.h"
 
-#include <QTest>
-
 #include <cmath>
 #include <limits>
+#include <QTest>
 #include <stdexcept>
 
 using namespace zelvar;
@@ -24,7 +23,8 @@ struct Codes
 ZelvarInput person(std::int64_t age, const char* sex, double weight, double height, std::optional<double> fat,
                    Codes c)
 {
-    return {age, sex, weight, height, fat, c.sleep, c.exercise, c.smoking, c.alcohol, c.breakfast, c.snacking};
+    return {age,        sex,       weight,    height,      fat,       c.sleep,
+            c.exercise, c.smoking, c.alcohol, c.breakfast, c.snacking};
 }
 
 // The man of fifty and the woman of thirty-five who are worked through by hand.
@@ -57,6 +57,7 @@ private slots:
     void badSexIsRejectedWithItsText();
     void halvesRoundAwayFromZero();
     void roundingNeverGivesNegativeZero();
+    void roundingMatchesHalfAwayFromZero();
     void nonFiniteValuesRaise_data();
     void nonFiniteValuesRaise();
     void practicesPlusKeysIsSeven();
@@ -75,8 +76,9 @@ void TestAlgorithm::workedExamples_data()
                                              << Keys{"weight", "sleep", "exercise", "alcohol", "snacking"};
     QTest::newRow("man of 50 without body fat") << manOfFifty(std::nullopt) << 49.2 << 45.3 << 1.1 << 7.3
                                                 << Keys{"weight", "sleep", "exercise", "alcohol", "snacking"};
-    QTest::newRow("man of 50 smoking a lot") << manOfFifty(28.0, 4) << 51.7 << 44.0 << -2.6 << 9.2
-                                             << Keys{"weight", "sleep", "exercise", "smoking", "alcohol", "snacking"};
+    QTest::newRow("man of 50 smoking a lot")
+        << manOfFifty(28.0, 4) << 51.7 << 44.0 << -2.6 << 9.2
+        << Keys{"weight", "sleep", "exercise", "smoking", "alcohol", "snacking"};
     QTest::newRow("woman of 35") << womanOfThirtyFive() << 32.2 << 31.9 << 6.0 << 6.7 << Keys{};
 }
 
@@ -108,7 +110,8 @@ void TestAlgorithm::sleepKeyDependsOnOtherHabits_data()
 
     // All five other habits due: short sleep of six hours is not singled out.
     QTest::newRow("all others due") << std::int64_t{1} << 38.4 << -7.8
-                                    << Keys{"weight", "exercise", "smoking", "alcohol", "breakfast", "snacking"};
+                                    << Keys{"weight",  "exercise",  "smoking",
+                                            "alcohol", "breakfast", "snacking"};
     QTest::newRow("snacking fine") << std::int64_t{3} << 38.0 << -7.0
                                    << Keys{"weight", "sleep", "exercise", "smoking", "alcohol", "breakfast"};
 }
@@ -151,7 +154,8 @@ void TestAlgorithm::weightKey()
     QFETCH(std::optional<double>, fat);
     QFETCH(bool, due);
 
-    const ZelvarResult result = zelvarStrict(person(40, sex.toStdString().c_str(), weight, 165, fat, {3, 1, 1, 1, 1, 3}));
+    const ZelvarResult result =
+        zelvarStrict(person(40, sex.toStdString().c_str(), weight, 165, fat, {3, 1, 1, 1, 1, 3}));
     QCOMPARE(!result.recommendations.empty() && result.recommendations.front() == "weight", due);
 }
 
@@ -219,6 +223,27 @@ void TestAlgorithm::roundingNeverGivesNegativeZero()
     QVERIFY(!std::signbit(result.add_years));
 }
 
+// The potential age is age × (1 + base + smoking entry): compared with the library's own
+// half-away-from-zero rounding over many ages, positive and negative.
+void TestAlgorithm::roundingMatchesHalfAwayFromZero()
+{
+    struct Case
+    {
+        const char* sex;
+        std::int64_t smoking;
+        double fraction;
+    };
+    for (const Case c : {Case{"M", 1, -0.12 + 0.0}, Case{"M", 2, -0.12 + 0.025}, Case{"K", 1, -0.09 + 0.0},
+                         Case{"K", 2, -0.09 + 0.015}}) {
+        for (std::int64_t age = -2000; age <= 2000; ++age) {
+            const double expected = std::round(static_cast<double>(age) * (c.fraction + 1.0) * 10.0) / 10.0;
+            const double potential =
+                zelvarStrict(person(age, c.sex, 70, 175, std::nullopt, {3, 1, c.smoking, 1, 1, 3})).potential;
+            QCOMPARE(potential, expected == 0.0 ? 0.0 : expected);
+        }
+    }
+}
+
 void TestAlgorithm::nonFiniteValuesRaise_data()
 {
     QTest::addColumn<double>("weight");
@@ -247,7 +272,8 @@ void TestAlgorithm::practicesPlusKeysIsSeven()
                 for (const char* sex : {"M", "K"}) {
                     const ZelvarResult r =
                         zelvarStrict(person(50, sex, 95, 170, 33.0, {sleep, 3, smoking, 4, 2, snacking}));
-                    QCOMPARE(r.practices + static_cast<std::int64_t>(r.recommendations.size()), std::int64_t{7});
+                    QCOMPARE(r.practices + static_cast<std::int64_t>(r.recommendations.size()),
+                             std::int64_t{7});
                 }
 }
 

@@ -99,8 +99,7 @@ struct FocusMemory
 HomeScreen::HomeScreen(QWidget* parent)
     : QWidget(parent), m_fieldHost(new QWidget(this)),
       m_state(std::make_unique<HomeScreenState>(m_fieldHost)),
-      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this)), m_body(new QWidget(this)),
-      m_panel(new ResultPanel(m_fieldHost))
+      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this)), m_body(new QWidget(this))
 {
     setObjectName(QStringLiteral("homeScreen"));
     m_fieldHost->setObjectName(QStringLiteral("fieldHost"));
@@ -120,8 +119,9 @@ HomeScreen::HomeScreen(QWidget* parent)
     auto* bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
 
+    // Nothing is built until the width is known: building for a guessed width and moving it
+    // all once the window is sized would style every widget twice.
     connect(m_state.get(), &HomeScreenState::changed, this, &HomeScreen::refresh);
-    refresh();
 }
 
 // The state goes first, so no field outlives its listeners' owner half-destroyed.
@@ -130,6 +130,7 @@ HomeScreen::~HomeScreen() = default;
 void HomeScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    m_sized = true;
     const int width = event->size().width();
     const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
     if (key != m_formKey || (width >= twoColumnsFrom) != m_twoColumns)
@@ -138,16 +139,19 @@ void HomeScreen::resizeEvent(QResizeEvent* event)
 
 void HomeScreen::refresh()
 {
+    if (!m_sized)
+        return;
     const int width = this->width();
     const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
     const bool twoColumns = width >= twoColumnsFrom;
 
     if (key != m_formKey || twoColumns != m_twoColumns) {
         const FocusMemory focus(this);
-        if (key != m_formKey)
-            rebuildForm(key);
+        // The arrangement first, so that a new form is built right where it stays.
         if (twoColumns != m_twoColumns)
             arrange(twoColumns);
+        if (key != m_formKey)
+            rebuildForm(key);
         orderTabs();
         focus.restore();
     }
@@ -167,21 +171,17 @@ void HomeScreen::rebuildForm(const FormKey& key)
         field->setParent(m_fieldHost);
         field->hide();
     }
-    QWidget* previous = m_form;
-    m_form = buildForm(key.narrow);
+    delete m_form;
+    m_form = buildForm(key.narrow, m_formSlot->parentWidget());
+    m_formSlot->addWidget(m_form);
+    m_form->show();
     m_formKey = key;
-    if (previous) {
-        if (auto* layout = previous->parentWidget() ? previous->parentWidget()->layout() : nullptr)
-            layout->replaceWidget(previous, m_form);
-        m_form->show();
-        delete previous;
-    }
 }
 
-QWidget* HomeScreen::buildForm(bool narrow)
+QWidget* HomeScreen::buildForm(bool narrow, QWidget* parent)
 {
     HomeScreenState* state = m_state.get();
-    auto* form = new QWidget(m_fieldHost);
+    auto* form = new QWidget(parent);
     form->setObjectName(QStringLiteral("form"));
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -244,39 +244,51 @@ QWidget* HomeScreen::buildForm(bool narrow)
 
 void HomeScreen::arrange(bool twoColumns)
 {
-    m_form->setParent(m_fieldHost);
-    m_panel->setParent(m_fieldHost);
+    // The form and the panel outlive the arrangement that shows them.
+    if (m_form)
+        m_form->setParent(m_fieldHost);
+    if (m_panel)
+        m_panel->setParent(m_fieldHost);
     delete m_arrangement;
 
     m_arrangement = new QWidget(m_body);
     m_arrangement->setObjectName(twoColumns ? QStringLiteral("twoColumns") : QStringLiteral("oneColumn"));
+    m_formSlot = new QVBoxLayout;
+    m_formSlot->setContentsMargins(0, 0, 0, 0);
+    QWidget* panelPage = nullptr;
+    QVBoxLayout* panelSlot = nullptr;
     if (twoColumns) {
         auto* row = new QHBoxLayout(m_arrangement);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
         QWidget* formPage = page(m_arrangement);
-        formPage->layout()->addWidget(m_form);
-        static_cast<QVBoxLayout*>(formPage->layout())->addStretch(1);
-        QWidget* panelPage = page(m_arrangement);
-        panelPage->layout()->addWidget(m_panel);
-        static_cast<QVBoxLayout*>(panelPage->layout())->addStretch(1);
+        auto* formColumn = static_cast<QVBoxLayout*>(formPage->layout());
+        formColumn->addLayout(m_formSlot);
+        formColumn->addStretch(1);
+        panelPage = page(m_arrangement);
+        panelSlot = static_cast<QVBoxLayout*>(panelPage->layout());
         row->addWidget(scrollArea(formPage, QStringLiteral("formScroll"), m_arrangement), 6);
         row->addWidget(new Divider(Qt::Vertical, m_arrangement));
         row->addWidget(scrollArea(panelPage, QStringLiteral("panelScroll"), m_arrangement), 4);
     } else {
         auto* column = new QVBoxLayout(m_arrangement);
         column->setContentsMargins(0, 0, 0, 0);
-        QWidget* content = page(m_arrangement);
-        auto* stack = static_cast<QVBoxLayout*>(content->layout());
-        stack->addWidget(m_form);
-        stack->addSpacing(24);
-        stack->addWidget(new Divider(Qt::Horizontal, content));
-        stack->addSpacing(8);
-        stack->addWidget(m_panel);
-        stack->addStretch(1);
-        column->addWidget(scrollArea(content, QStringLiteral("bodyScroll"), m_arrangement));
+        panelPage = page(m_arrangement);
+        panelSlot = static_cast<QVBoxLayout*>(panelPage->layout());
+        panelSlot->addLayout(m_formSlot);
+        panelSlot->addSpacing(24);
+        panelSlot->addWidget(new Divider(Qt::Horizontal, panelPage));
+        panelSlot->addSpacing(8);
+        column->addWidget(scrollArea(panelPage, QStringLiteral("bodyScroll"), m_arrangement));
     }
-    m_form->show();
+    if (!m_panel)
+        m_panel = new ResultPanel(panelPage);
+    panelSlot->addWidget(m_panel);
+    panelSlot->addStretch(1);
+    if (m_form) {
+        m_formSlot->addWidget(m_form);
+        m_form->show();
+    }
     m_panel->show();
     m_body->layout()->addWidget(m_arrangement);
     // A layout would only show it later; focus is given back right after this.

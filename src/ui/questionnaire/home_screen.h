@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLineEdit;
+class QVBoxLayout;
 
 namespace zelvar {
 
@@ -52,7 +53,7 @@ private:
     void refresh();
     void rebuildForm(const FormKey& key);
     void arrange(bool twoColumns);
-    QWidget* buildForm(bool narrow);
+    QWidget* buildForm(bool narrow, QWidget* parent);
     void orderTabs();
 
     QWidget* m_fieldHost;
@@ -61,12 +62,14 @@ private:
     QWidget* m_body;
     QWidget* m_arrangement = nullptr;
     QWidget* m_form = nullptr;
-    ResultPanel* m_panel;
+    QVBoxLayout* m_formSlot = nullptr; // where the form sits in the current arrangement
+    ResultPanel* m_panel = nullptr;
     SexRow* m_sexRow = nullptr;
     std::array<RadioRow*, 6> m_radioRows{};
     QList<QWidget*> m_tabChain;
     std::optional<FormKey> m_formKey;
     std::optional<bool> m_twoColumns;
+    bool m_sized = false;
 };
 
 } // namespace zelvar

@@ -3,8 +3,6 @@
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
-
-#include <array>
 #include <utility>
 
 namespace zelvar {
@@ -13,17 +11,10 @@ namespace {
 
 const QString fontFamily = QStringLiteral("Material Icons");
 
-// Codepoints of the icons the application shows. The rounded warning of the design has no
-// glyph of its own in this font; the plain outline warning stands in for it.
-constexpr std::array<std::pair<const char16_t*, char16_t>, 21> codepoints{{
-    {u"arrow_back", 0xe5c4},      {u"bedtime", 0xef44},          {u"breakfast_dining", 0xea54},
-    {u"cake", 0xe7e9},            {u"check_circle", 0xe86c},     {u"cookie", 0xeaac},
-    {u"error_outline", 0xe001},   {u"fitness_center", 0xeb43},   {u"height", 0xea16},
-    {u"hourglass_empty", 0xe88b}, {u"local_bar", 0xe540},        {u"monitor_weight", 0xf039},
-    {u"percent", 0xeb58},         {u"person", 0xe7fd},           {u"priority_high", 0xe645},
-    {u"refresh", 0xe5d5},         {u"settings", 0xe8b8},         {u"smoking_rooms", 0xeb4b},
-    {u"warning_amber", 0xf083},   {u"warning_amber_rounded", 0xf083}, {u"wc", 0xe63d},
-}};
+// Generated from material_icons.list: { u"name", codepoint }, …
+constexpr std::pair<const char16_t*, char16_t> codepoints[] = {
+#include "material_icon_codepoints.inc"
+};
 
 void paintGlyph(QPainter& painter, const QRect& rect, const QString& glyph, const QColor& color)
 {
@@ -74,7 +65,8 @@ private:
 
 bool loadMaterialIconFont()
 {
-    static const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/zelvar/fonts/MaterialIcons-Regular.ttf"));
+    static const int id =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/zelvar/fonts/MaterialIcons-Regular.ttf"));
     return id >= 0;
 }
 

@@ -36,19 +36,8 @@ protected:
 
 } // namespace
 
-TipBubble::TipBubble(QWidget* anchor, const QString& text)
-    : QObject(anchor), m_anchor(anchor),
-      m_window(std::make_unique<BubbleWindow>()), m_label(new QLabel(text, m_window.get()))
+TipBubble::TipBubble(QWidget* anchor, const QString& text) : QObject(anchor), m_anchor(anchor), m_text(text)
 {
-    m_window->setObjectName(QStringLiteral("tipBubble"));
-    auto* layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(8, 8, 8, 8);
-    m_label->setObjectName(QStringLiteral("tipBubbleText"));
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setWordWrap(true);
-    applyTextStyle(m_label, {13, QFont::Normal, Qt::white});
-    layout->addWidget(m_label);
-
     m_hoverDelay.setSingleShot(true);
     m_hoverDelay.setInterval(hoverDelayMs);
     connect(&m_hoverDelay, &QTimer::timeout, this, [this] { showNow(-1); });
@@ -64,21 +53,36 @@ TipBubble::~TipBubble() = default;
 
 void TipBubble::setText(const QString& text)
 {
-    m_label->setText(text);
-}
-
-QString TipBubble::text() const
-{
-    return m_label->text();
+    m_text = text;
+    if (m_label)
+        m_label->setText(text);
 }
 
 bool TipBubble::isShown() const
 {
-    return m_window->isVisible();
+    return m_window && m_window->isVisible();
+}
+
+// Made on first use: most tiles are never asked to explain themselves.
+void TipBubble::ensureWindow()
+{
+    if (m_window)
+        return;
+    m_window = std::make_unique<BubbleWindow>();
+    m_window->setObjectName(QStringLiteral("tipBubble"));
+    m_label = new QLabel(m_text, m_window.get());
+    m_label->setObjectName(QStringLiteral("tipBubbleText"));
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setWordWrap(true);
+    applyTextStyle(m_label, {13, QFont::Normal, Qt::white});
+    auto* layout = new QVBoxLayout(m_window.get());
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(m_label);
 }
 
 void TipBubble::showNow(int durationMs)
 {
+    ensureWindow();
     // One line where it fits, wrapped at a comfortable width where it does not.
     constexpr int widest = 280;
     const int natural = m_label->fontMetrics().horizontalAdvance(m_label->text()) + 2;
@@ -106,7 +110,8 @@ void TipBubble::hide()
     m_hoverDelay.stop();
     m_hideTimer.stop();
     m_shownByTap = false;
-    m_window->hide();
+    if (m_window)
+        m_window->hide();
 }
 
 bool TipBubble::eventFilter(QObject* watched, QEvent* event)

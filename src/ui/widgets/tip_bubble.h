@@ -1,9 +1,8 @@
 #pragma once
 
+#include <memory>
 #include <QTimer>
 #include <QWidget>
-
-#include <memory>
 
 class QLabel;
 
@@ -23,9 +22,9 @@ public:
     ~TipBubble() override;
 
     void setText(const QString& text);
-    [[nodiscard]] QString text() const;
+    [[nodiscard]] QString text() const { return m_text; }
     [[nodiscard]] bool isShown() const;
-    // The bubble's own window, for tests and screenshots.
+    // The bubble's own window, once it has been shown; for tests and screenshots.
     [[nodiscard]] QWidget* window() const { return m_window.get(); }
 
     void showNow(int durationMs);
@@ -35,9 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ensureWindow();
+
     QWidget* m_anchor;
+    QString m_text;
     std::unique_ptr<QWidget> m_window;
-    QLabel* m_label;
+    QLabel* m_label = nullptr;
     QTimer m_hoverDelay;
     QTimer m_hideTimer;
     bool m_shownByTap = false;
