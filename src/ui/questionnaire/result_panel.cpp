@@ -73,14 +73,33 @@ ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent)
     setObjectName(QStringLiteral("resultPanel"));
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = column(this);
-    m_views = {buildFindingsView(), buildErrorView(), buildPlaceholderView(), buildResultView()};
-    for (QWidget* view : m_views) {
-        layout->addWidget(view);
-        view->hide();
-    }
     layout->addStretch(1);
-    setView(View::placeholder);
     setContent({});
+}
+
+// Each view is built the first time it is needed: most visitors never see an error.
+QWidget* ResultPanel::ensureView(View view)
+{
+    QWidget*& built = m_views[static_cast<std::size_t>(view)];
+    if (built)
+        return built;
+    switch (view) {
+    case View::findings:
+        built = buildFindingsView();
+        break;
+    case View::error:
+        built = buildErrorView();
+        break;
+    case View::placeholder:
+        built = buildPlaceholderView();
+        break;
+    case View::result:
+        built = buildResultView();
+        break;
+    }
+    built->hide();
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, built);
+    return built;
 }
 
 QString ResultPanel::formatNumber(double value, bool signedValue)
@@ -239,8 +258,10 @@ void ResultPanel::setView(View view)
     static const std::array<QString, 4> tones{QStringLiteral("findings"), QStringLiteral("error"),
                                               QStringLiteral("placeholder"), QStringLiteral("result")};
     const auto index = static_cast<std::size_t>(view);
-    for (std::size_t i = 0; i < m_views.size(); ++i)
-        m_views[i]->setVisible(i == index);
+    for (std::size_t i = 0; i < m_views.size(); ++i) {
+        if (m_views[i])
+            m_views[i]->setVisible(i == index);
+    }
     if (property("tone").toString() != tones[index]) {
         setProperty("tone", tones[index]);
         const int margin = view == View::placeholder ? 24 : 20;
@@ -253,21 +274,28 @@ void ResultPanel::setView(View view)
 
 void ResultPanel::setContent(const ResultPanelContent& content)
 {
-    if (!content.issues.empty()) {
+    // The first view that applies, in this order; a result stays while a newer one is awaited.
+    const View view = !content.issues.empty() ? View::findings
+                      : content.error         ? View::error
+                      : !content.result       ? View::placeholder
+                                              : View::result;
+    ensureView(view);
+    switch (view) {
+    case View::findings:
         showFindings(content.issues);
-        setView(View::findings);
-    } else if (content.error) {
+        break;
+    case View::error:
         m_errorText->setText(*content.error);
-        setView(View::error);
-    } else if (!content.result) {
+        break;
+    case View::placeholder:
         m_busyLine->setVisible(content.busy);
         m_hint->setVisible(!content.busy);
-        setView(View::placeholder);
-    } else {
-        // A result stays on screen while a newer one is awaited.
+        break;
+    case View::result:
         showResult(*content.result, content.name, content.age);
-        setView(View::result);
+        break;
     }
+    setView(view);
 }
 
 void ResultPanel::showFindings(const std::vector<ValidationIssue>& issues)

@@ -52,6 +52,7 @@ public:
     [[nodiscard]] static QString formatNumber(double value, bool signedValue);
 
 private:
+    QWidget* ensureView(View view);
     QWidget* buildFindingsView();
     QWidget* buildErrorView();
     QWidget* buildPlaceholderView();
