@@ -50,8 +50,9 @@ fuzz: deps
 	@test -f build-fuzz/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_FUZZ=ON -DZELVAR_BUILD_TESTS=OFF
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
-	set -e; for target in $(FUZZERS); do \
+	set -e; passed=0; for target in $(FUZZERS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
 		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-			-artifact_prefix=build-fuzz/ build-fuzz/corpus/$$target fuzz/corpus/$$target; \
-	done
+			-artifact_prefix=build-fuzz/$$target- build-fuzz/corpus/$$target fuzz/corpus/$$target; \
+		passed=$$((passed + 1)); \
+	done; echo "fuzz: $$passed passed, 0 failed"

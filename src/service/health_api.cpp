@@ -124,6 +124,8 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
     // Qt's own transfer timeout only measures inactivity; this one covers the whole exchange.
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early; a deadline must not.
+    deadline->setTimerType(Qt::PreciseTimer);
     connect(deadline, &QTimer::timeout, reply, [exchange] {
         exchange->fail(ServiceError(ServiceError::Kind::timeout, "przekroczono limit czasu 5 s"));
     });

@@ -3,6 +3,7 @@
 #include "scripted_http_server.h"
 #include "ui/questionnaire/home_screen_state.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -270,8 +271,14 @@ void TestHomeScreenState::remoteWaitsThenSendsOnce()
     // Changes in quick succession restart the wait: still one request for the last state.
     form.state->imieCtrl()->setText(QStringLiteral("Janek"));
     form.state->wagaCtrl()->setText(QStringLiteral("91"));
+    QElapsedTimer sinceLastChange;
+    sinceLastChange.start();
     QCOMPARE(server.requests().size(), 0);
 
+    QSignalSpy received(&server, &ScriptedHttpServer::requestReceived);
+    QTRY_COMPARE(received.count(), 1);
+    QVERIFY2(sinceLastChange.elapsed() >= HomeScreenState::debounceMs,
+             qPrintable(QString::number(sinceLastChange.elapsed())));
     QTRY_VERIFY(form.state->result());
     QCOMPARE(server.requests().size(), 1);
     QVERIFY(server.lastRequestBody().contains(R"("weight":91.0)"));

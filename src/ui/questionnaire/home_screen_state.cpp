@@ -39,6 +39,7 @@ HomeScreenState::HomeScreenState(QWidget* fieldHost, QObject* parent)
 
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(debounceMs);
+    m_debounce.setTimerType(Qt::PreciseTimer); // a coarse one may fire up to 5 % early
     connect(&m_debounce, &QTimer::timeout, this, [this] {
         if (m_pendingInput)
             startRemoteComputation(*m_pendingInput, m_pendingAddress, m_generation);
