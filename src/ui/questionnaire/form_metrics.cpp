@@ -1,5 +1,6 @@
 #include "form_metrics.h"
 
+#include <QBoxLayout>
 #include <QLineEdit>
 #include <QStyle>
 
@@ -21,6 +22,33 @@ void setFieldKind(QLineEdit* field, FieldKind kind)
 #include "ui/widgets/input_filter.h"
 
 namespace zelvar {
+
+void arrangeRow(QWidget* row, QWidget* labelLine, QLayout* answerLine, bool narrow, int labelTop)
+{
+    if (narrow) {
+        auto* layout = new QVBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(formMetrics::narrowLabelGap);
+        layout->addWidget(labelLine);
+        layout->addLayout(answerLine);
+        return;
+    }
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    labelLine->setFixedWidth(formMetrics::labelColumnWidth);
+    if (labelTop < 0) {
+        layout->addWidget(labelLine); // centred on the answer line
+        layout->addLayout(answerLine, 1);
+        return;
+    }
+    auto* labelColumn = new QVBoxLayout;
+    labelColumn->setContentsMargins(0, labelTop, 0, 0);
+    labelColumn->addWidget(labelLine);
+    labelColumn->addStretch(1);
+    layout->addLayout(labelColumn);
+    layout->addLayout(answerLine, 1);
+}
 
 void setUpAnswerField(QLineEdit* field, const QString& hint, const InputFilter& filter)
 {

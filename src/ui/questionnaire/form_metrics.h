@@ -2,6 +2,8 @@
 
 class QLineEdit;
 class QString;
+class QLayout;
+class QWidget;
 
 namespace zelvar {
 
@@ -28,6 +30,11 @@ void setFieldKind(QLineEdit* field, FieldKind kind);
 namespace zelvar {
 
 struct InputFilter;
+
+// Lays a row out: narrow, the label line above the answer line; wide, the label line in the
+// 140-wide column and the answer line beside it, the label centred on it or, with a labelTop,
+// at the top lowered by that much.
+void arrangeRow(QWidget* row, QWidget* labelLine, QLayout* answerLine, bool narrow, int labelTop = -1);
 
 // The small answer field of the sex and question rows: 80 wide, centred, filled green.
 void setUpAnswerField(QLineEdit* field, const QString& hint, const InputFilter& filter);

@@ -40,25 +40,7 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent) : QWidget(pare
     line->addWidget(buildQuestionBlock(config), 1);
 
     auto* labelLine = new LabelLine(config.icon, config.label, true, this);
-    if (config.narrow) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(formMetrics::narrowLabelGap);
-        layout->addWidget(labelLine);
-        layout->addLayout(line);
-    } else {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        // Level with the field beside it.
-        auto* labelColumn = new QVBoxLayout;
-        labelColumn->setContentsMargins(0, 8, 0, 0);
-        labelColumn->addWidget(labelLine);
-        labelColumn->addStretch(1);
-        labelLine->setFixedWidth(formMetrics::labelColumnWidth);
-        layout->addLayout(labelColumn);
-        layout->addLayout(line, 1);
-    }
+    arrangeRow(this, labelLine, line, config.narrow, 8 /* level with the field beside it */);
     setCode(config.code);
 }
 

@@ -55,20 +55,7 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : QWidget(parent), m
     line->addStretch(1);
 
     auto* labelLine = new LabelLine(QStringLiteral("wc"), QStringLiteral("Płeć"), true, this);
-    if (config.narrow) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(formMetrics::narrowLabelGap);
-        layout->addWidget(labelLine);
-        layout->addLayout(line);
-    } else {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        labelLine->setFixedWidth(formMetrics::labelColumnWidth);
-        layout->addWidget(labelLine);
-        layout->addLayout(line, 1);
-    }
+    arrangeRow(this, labelLine, line, config.narrow);
     setCode(config.code);
 }
 

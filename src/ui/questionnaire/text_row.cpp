@@ -48,20 +48,7 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : QWidget(parent)
     m_tabStops = {field};
 
     auto* labelLine = new LabelLine(config.icon, config.label, config.required, this);
-    if (config.narrow) {
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(formMetrics::narrowLabelGap);
-        layout->addWidget(labelLine);
-        layout->addLayout(line);
-    } else {
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-        labelLine->setFixedWidth(formMetrics::labelColumnWidth);
-        layout->addWidget(labelLine);
-        layout->addLayout(line, 1);
-    }
+    arrangeRow(this, labelLine, line, config.narrow);
 }
 
 } // namespace zelvar
