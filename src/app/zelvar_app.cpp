@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -40,6 +41,9 @@ void ZelvarApp::configure(QApplication& app)
     QApplication::setOrganizationDomain(QStringLiteral("brimlow.pl"));
     QApplication::setDesktopFileName(QStringLiteral("pl.brimlow.zelvar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/icon/figurka_tight.svg")));
+    // Qt's own texts (the text fields' context menu) stay in US English; every text of the
+    // application itself is Polish and fixed.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     applyTheme(app);
 }
 
