@@ -52,7 +52,10 @@ fuzz: deps
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
 	set -e; passed=0; for target in $(FUZZERS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
+		echo "fuzzing $$target for $(FUZZ_SECONDS) s"; \
 		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-			-artifact_prefix=build-fuzz/$$target- build-fuzz/corpus/$$target fuzz/corpus/$$target; \
+			-artifact_prefix=build-fuzz/$$target- build-fuzz/corpus/$$target fuzz/corpus/$$target \
+			> build-fuzz/$$target.log 2>&1 || { tail -n 60 build-fuzz/$$target.log; exit 1; }; \
+		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' build-fuzz/$$target.log; \
 		passed=$$((passed + 1)); \
 	done; echo "fuzz: $$passed passed, 0 failed"
