@@ -17,7 +17,8 @@ ZelvarApp::ZelvarApp(QWidget* parent)
 {
     setObjectName(QStringLiteral("zelvarApp"));
     setWindowTitle(QStringLiteral("Zelvar"));
-    resize(1000, 760);
+    // Wide enough for every row of the two-column arrangement at its designed sizes.
+    resize(1200, 800);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -59,7 +59,7 @@ int main(int argc, char* argv[])
 
     bool ok = true;
     ZelvarApp window;
-    window.resize(1000, 760);
+    window.resize(1200, 800);
     window.show();
     fill(*window.homeScreen()->state());
     ok &= save(window, folder + QStringLiteral("/questionnaire-two-columns.png"));
@@ -73,7 +73,7 @@ int main(int argc, char* argv[])
     ok &= save(window, folder + QStringLiteral("/questionnaire-calculators.png"));
 
     AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
-    window.resize(1000, 760);
+    window.resize(1000, 800);
 
     // With --states, also the panel's other views, for a look at each of them.
     if (QApplication::arguments().contains(QStringLiteral("--states"))) {
@@ -84,7 +84,8 @@ int main(int argc, char* argv[])
                                                   {"weight", "Wpisz wagę pomiędzy 20 a 300 kg."}};
         panel.setContent({std::nullopt, {}, {}, false, std::nullopt, issues});
         ok &= save(panel, folder + QStringLiteral("/panel-findings.png"));
-        panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("Błąd połączenia: serwer odmówił połączenia"), {}});
+        panel.setContent(
+            {std::nullopt, {}, {}, false, QStringLiteral("Błąd połączenia: serwer odmówił połączenia"), {}});
         ok &= save(panel, folder + QStringLiteral("/panel-error.png"));
         panel.setContent({std::nullopt, {}, {}, true, std::nullopt, {}});
         ok &= save(panel, folder + QStringLiteral("/panel-busy.png"));

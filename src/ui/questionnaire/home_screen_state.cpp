@@ -58,7 +58,6 @@ QLineEdit* HomeScreenState::makeField(QWidget* host, const QString& objectName)
 {
     auto* field = new QLineEdit(host);
     field->setObjectName(objectName);
-    field->setAccessibleName(objectName);
     field->hide();
     return field;
 }

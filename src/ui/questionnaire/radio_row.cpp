@@ -30,6 +30,8 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent) : QWidget(pare
         QLineEdit* field = config.controller;
         setUpAnswerField(field, classicPresentation ? config.codeHint : config.unitHint,
                          config.inputFilters.value_or(InputFilter{QStringLiteral("[0-9]"), -1}));
+        field->setAccessibleName(config.label);
+        field->setAccessibleDescription(config.question);
         connect(field, &QLineEdit::textEdited, this, config.onInput);
         if (config.onSubmit)
             connect(field, &QLineEdit::returnPressed, this, config.onSubmit);

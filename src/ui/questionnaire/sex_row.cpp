@@ -24,6 +24,7 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : QWidget(parent), m
     if (config.showInput) {
         QLineEdit* field = config.controller;
         setUpAnswerField(field, QStringLiteral("M/K"), InputFilter{QStringLiteral("[MmKkFf]"), 1});
+        field->setAccessibleName(QStringLiteral("Płeć"));
         connect(field, &QLineEdit::textEdited, this,
                 [onChanged = config.onChanged](const QString& text) { onChanged(sexForText(text)); });
         line->addWidget(field);

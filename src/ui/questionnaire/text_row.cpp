@@ -24,6 +24,7 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : QWidget(parent)
     field->setPlaceholderText(QString());
     field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setFieldKind(field, FieldKind::outlined);
+    field->setAccessibleName(config.label);
     connect(field, &QLineEdit::returnPressed, this, config.onSubmit);
 
     auto* line = new QHBoxLayout;
