@@ -8,11 +8,14 @@ echo "| measure | Zelvar | baseline | ratio | goal | |"
 echo "|---|---|---|---|---|---|"
 "$bench/startup_compare" "$bench/startup_zelvar" "$bench/startup_bare" "${STARTUP_RUNS:-15}"
 "$bench/keystroke_bench" 2>/dev/null
-"$bench/core_bench" --benchmark_format=json --benchmark_min_time=0.2 2>/dev/null |
-    awk -F'"' '/"name":/ { name = $4 } /"real_time":/ { split($0, a, ": "); sub(",", "", a[2]);
+# The median of seven repetitions, which a busy neighbour disturbs least.
+"$bench/core_bench" --benchmark_format=json --benchmark_min_time=0.2 --benchmark_repetitions=7 \
+    --benchmark_report_aggregates_only=true 2>/dev/null |
+    awk -F'"' '/"name":/ { name = $4 } /"real_time":/ && name ~ /_median$/ { split($0, a, ": "); sub(",", "", a[2]);
+        sub("_median$", "", name);
         goal = name == "zelvarStrict" ? "< 100 ns" : "–";
         verdict = name == "zelvarStrict" ? (a[2] + 0 < 100 ? "met" : "not met") : "";
-        printf "| %s per call | %.1f ns | – | – | %s | %s |\n", name, a[2], goal, verdict }'
+        printf "| %s per call (median) | %.1f ns | – | – | %s | %s |\n", name, a[2], goal, verdict }'
 "$bench/remote_bench" 2>/dev/null
 echo
 echo "Measured $(date +%Y-%m-%d) on $(nproc) cores."

@@ -10,7 +10,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(1000, 760);
+    window.resize(1200, 800); // the size the application opens at: the same frame to paint
     auto* form = new QFormLayout(&window);
     for (const char* label : {"Imię", "Wiek", "Waga", "Wzrost", "Tłuszcz"})
         form->addRow(QString::fromUtf8(label), new QLineEdit(&window));
