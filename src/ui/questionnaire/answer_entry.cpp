@@ -1,5 +1,6 @@
 #include "answer_entry.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <QRegularExpression>
@@ -31,30 +32,25 @@ std::optional<qint64> quantityToCode(Question question, qint64 n)
 
 QString quantityText(Question question, qint64 code)
 {
+    // Indexed by code; the quantity that stands for each answer.
+    using Texts = std::array<const char*, 5>;
+    static constexpr Texts sleep{"", "5", "6", "7", "9"};
+    static constexpr Texts exercise{"", "5", "2", "0", ""};
+    static constexpr Texts smoking{"", "0", "x", "1", "2"};
+    static constexpr Texts alcohol{"", "0", "2", "5", "15"};
+    const auto fromTable = [code](const Texts& texts) {
+        return code >= 1 && code < static_cast<qint64>(texts.size()) ? QString::fromLatin1(texts[code])
+                                                                     : QString();
+    };
     switch (question) {
     case Question::sen:
-        return code == 1   ? QStringLiteral("5")
-               : code == 2 ? QStringLiteral("6")
-               : code == 3 ? QStringLiteral("7")
-               : code == 4 ? QStringLiteral("9")
-                           : QString();
+        return fromTable(sleep);
     case Question::ruch:
-        return code == 1   ? QStringLiteral("5")
-               : code == 2 ? QStringLiteral("2")
-               : code == 3 ? QStringLiteral("0")
-                           : QString();
+        return fromTable(exercise);
     case Question::palenie:
-        return code == 1   ? QStringLiteral("0")
-               : code == 2 ? QStringLiteral("x")
-               : code == 3 ? QStringLiteral("1")
-               : code == 4 ? QStringLiteral("2")
-                           : QString();
+        return fromTable(smoking);
     case Question::alkohol:
-        return code == 1   ? QStringLiteral("0")
-               : code == 2 ? QStringLiteral("2")
-               : code == 3 ? QStringLiteral("5")
-               : code == 4 ? QStringLiteral("15")
-                           : QString();
+        return fromTable(alcohol);
     case Question::sniadanie:
     case Question::przekaski:
         return QString::number(3 - code);

@@ -26,6 +26,28 @@ QLabel* centred(QLabel* label)
     return label;
 }
 
+struct ImageLinkSpec
+{
+    const char* resource;
+    QSize box;
+    int margin;
+    int highlightRadius;
+    const char* objectName;
+    const char* accessibleName;
+    QUrl target;
+};
+
+ImageLink* imageLink(const ImageLinkSpec& spec, QWidget* parent)
+{
+    auto* link =
+        new ImageLink(QString::fromUtf8(spec.resource), spec.box, spec.margin, spec.highlightRadius, parent);
+    link->setObjectName(QString::fromUtf8(spec.objectName));
+    link->setAccessibleName(QString::fromUtf8(spec.accessibleName));
+    link->setToolTip(spec.target.toString());
+    QObject::connect(link, &ImageLink::clicked, parent, [target = spec.target] { openLink(target); });
+    return link;
+}
+
 } // namespace
 
 QString AboutSection::notice()
@@ -41,13 +63,10 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(16, 8, 16, 24);
     layout->setSpacing(0);
 
-    auto* figure =
-        new ImageLink(QStringLiteral(":/zelvar/icon/figurka_tight.svg"), QSize(140, 140), 0, 8, this);
-    figure->setObjectName(QStringLiteral("figureLink"));
-    figure->setToolTip(links::eventSite().toString());
-    figure->setAccessibleName(QStringLiteral("Zelvar"));
-    connect(figure, &ImageLink::clicked, this, [] { openLink(links::eventSite()); });
-    layout->addWidget(figure, 0, Qt::AlignHCenter);
+    layout->addWidget(imageLink({":/zelvar/icon/figurka_tight.svg", QSize(140, 140), 0, 8, "figureLink",
+                                 "Zelvar", links::eventSite()},
+                                this),
+                      0, Qt::AlignHCenter);
 
     QLabel* title = centred(plainLabel(QStringLiteral("Zelvar 3.0.0"), {20, QFont::Bold}, this));
     title->setObjectName(QStringLiteral("aboutTitle"));
@@ -57,24 +76,21 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
         centred(plainLabel(QStringLiteral("Wykonane przez"), {13, QFont::Normal, colors::grey700}, this)));
     layout->addSpacing(8);
 
-    auto* maker = new ImageLink(QStringLiteral(":/zelvar/logo/brimlow-logo.png"), QSize(0, 36), 8, 4, this);
-    maker->setObjectName(QStringLiteral("makerLink"));
-    maker->setToolTip(links::makerSite().toString());
-    maker->setAccessibleName(QStringLiteral("Brimlow"));
-    connect(maker, &ImageLink::clicked, this, [] { openLink(links::makerSite()); });
-    layout->addWidget(maker, 0, Qt::AlignHCenter);
+    // Logos 36 high, the width following from their proportions.
+    layout->addWidget(imageLink({":/zelvar/logo/brimlow-logo.png", QSize(0, 36), 8, 4, "makerLink", "Brimlow",
+                                 links::makerSite()},
+                                this),
+                      0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
     layout->addWidget(
         centred(plainLabel(QStringLiteral("na zlecenie"), {13, QFont::Normal, colors::grey700}, this)));
     layout->addSpacing(8);
 
-    auto* organisation = new ImageLink(QStringLiteral(":/zelvar/logo/pelsk.svg"), QSize(0, 36), 8, 4, this);
-    organisation->setObjectName(QStringLiteral("organisationLink"));
-    organisation->setToolTip(links::organisationSite().toString());
-    organisation->setAccessibleName(QStringLiteral("PELSK"));
-    connect(organisation, &ImageLink::clicked, this, [] { openLink(links::organisationSite()); });
-    layout->addWidget(organisation, 0, Qt::AlignHCenter);
+    layout->addWidget(imageLink({":/zelvar/logo/pelsk.svg", QSize(0, 36), 8, 4, "organisationLink", "PELSK",
+                                 links::organisationSite()},
+                                this),
+                      0, Qt::AlignHCenter);
     layout->addSpacing(24);
 
     auto* noticeBlock = new QVBoxLayout;
