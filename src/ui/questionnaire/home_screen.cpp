@@ -124,7 +124,8 @@ HomeScreen::HomeScreen(QWidget* parent)
     connect(m_state.get(), &HomeScreenState::changed, this, &HomeScreen::refresh);
 }
 
-// The state goes first, so no field outlives its listeners' owner half-destroyed.
+// The state, a member, goes before the widgets that QWidget's destructor deletes: its
+// subscriptions end and its requests are abandoned while every field still exists.
 HomeScreen::~HomeScreen() = default;
 
 void HomeScreen::resizeEvent(QResizeEvent* event)
