@@ -270,9 +270,9 @@ void TestHomeScreenState::remoteWaitsThenSendsOnce()
     QVERIFY(!form.state->result());
     // Changes in quick succession restart the wait: still one request for the last state.
     form.state->imieCtrl()->setText(QStringLiteral("Janek"));
-    form.state->wagaCtrl()->setText(QStringLiteral("91"));
-    QElapsedTimer sinceLastChange;
+    QElapsedTimer sinceLastChange; // started first, so it can only overstate the wait
     sinceLastChange.start();
+    form.state->wagaCtrl()->setText(QStringLiteral("91"));
     QCOMPARE(server.requests().size(), 0);
 
     QSignalSpy received(&server, &ScriptedHttpServer::requestReceived);
