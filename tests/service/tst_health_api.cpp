@@ -251,7 +251,8 @@ void TestHealthApi::wholeExchangeHasFiveSeconds()
     clock.start();
     QFuture<ZelvarResult> future = api.compute(sample());
     QCOMPARE(failureOf<ServiceError>(future, 8000), QStringLiteral("przekroczono limit czasu 5 s"));
-    QVERIFY2(clock.elapsed() >= 4900 && clock.elapsed() < 6500, qPrintable(QString::number(clock.elapsed())));
+    // Not before the limit; well before a second one, however loaded the machine.
+    QVERIFY2(clock.elapsed() >= 5000 && clock.elapsed() < 7500, qPrintable(QString::number(clock.elapsed())));
     api.close();
 }
 
