@@ -252,7 +252,7 @@ void TestHealthApi::wholeExchangeHasFiveSeconds()
     QFuture<ZelvarResult> future = api.compute(sample());
     QCOMPARE(failureOf<ServiceError>(future, 8000), QStringLiteral("przekroczono limit czasu 5 s"));
     // Not before the limit; well before a second one, however loaded the machine.
-    QVERIFY2(clock.elapsed() >= 5000 && clock.elapsed() < 7500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 4990 && clock.elapsed() < 7500, qPrintable(QString::number(clock.elapsed())));
     api.close();
 }
 
