@@ -26,7 +26,7 @@ QLabel* centred(QLabel* label)
     return label;
 }
 
-struct ImageLinkSpec
+struct ImageLinkItem
 {
     const char* resource;
     QSize box;
@@ -37,14 +37,14 @@ struct ImageLinkSpec
     QUrl target;
 };
 
-ImageLink* imageLink(const ImageLinkSpec& spec, QWidget* parent)
+ImageLink* imageLink(const ImageLinkItem& item, QWidget* parent)
 {
     auto* link =
-        new ImageLink(QString::fromUtf8(spec.resource), spec.box, spec.margin, spec.highlightRadius, parent);
-    link->setObjectName(QString::fromUtf8(spec.objectName));
-    link->setAccessibleName(QString::fromUtf8(spec.accessibleName));
-    link->setToolTip(spec.target.toString());
-    QObject::connect(link, &ImageLink::clicked, parent, [target = spec.target] { openLink(target); });
+        new ImageLink(QString::fromUtf8(item.resource), item.box, item.margin, item.highlightRadius, parent);
+    link->setObjectName(QString::fromUtf8(item.objectName));
+    link->setAccessibleName(QString::fromUtf8(item.accessibleName));
+    link->setToolTip(item.target.toString());
+    QObject::connect(link, &ImageLink::clicked, parent, [target = item.target] { openLink(target); });
     return link;
 }
 
