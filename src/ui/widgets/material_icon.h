@@ -29,7 +29,6 @@ class IconView : public QWidget
 public:
     IconView(QStringView name, int size, const QColor& color, QWidget* parent = nullptr);
 
-    [[nodiscard]] QString iconName() const { return m_name; }
     [[nodiscard]] QSize sizeHint() const override { return {m_size, m_size}; }
 
 protected:
