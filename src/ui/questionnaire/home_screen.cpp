@@ -132,30 +132,36 @@ void HomeScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_sized = true;
-    const int width = event->size().width();
-    const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
-    if (key != m_formKey || (width >= twoColumnsFrom) != m_twoColumns)
+    // The content is the same at any width; only the arrangement may change.
+    if (!m_formKey)
         refresh();
+    else
+        arrangeForWidth();
+}
+
+void HomeScreen::arrangeForWidth()
+{
+    const int width = this->width();
+    const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
+    const bool twoColumns = width >= twoColumnsFrom;
+    if (key == m_formKey && twoColumns == m_twoColumns)
+        return;
+
+    const FocusMemory focus(this);
+    // The arrangement first, so that a new form is built right where it stays.
+    if (twoColumns != m_twoColumns)
+        arrange(twoColumns);
+    if (key != m_formKey)
+        rebuildForm(key);
+    orderTabs();
+    focus.restore();
 }
 
 void HomeScreen::refresh()
 {
     if (!m_sized)
         return;
-    const int width = this->width();
-    const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
-    const bool twoColumns = width >= twoColumnsFrom;
-
-    if (key != m_formKey || twoColumns != m_twoColumns) {
-        const FocusMemory focus(this);
-        // The arrangement first, so that a new form is built right where it stays.
-        if (twoColumns != m_twoColumns)
-            arrange(twoColumns);
-        if (key != m_formKey)
-            rebuildForm(key);
-        orderTabs();
-        focus.restore();
-    }
+    arrangeForWidth();
 
     const HomeScreenState& state = *m_state;
     m_sexRow->setCode(state.plec());

@@ -51,6 +51,7 @@ private:
     };
 
     void refresh();
+    void arrangeForWidth();
     void rebuildForm(const FormKey& key);
     void arrange(bool twoColumns);
     QWidget* buildForm(bool narrow, QWidget* parent);

@@ -119,9 +119,10 @@ QWidget* ResultPanel::buildFindingsView()
     heading->addWidget(
         plainLabel(QStringLiteral("Sprawdź wpisane dane"), {15, QFont::Bold, colors::orange900}, view), 1);
     layout->addLayout(heading);
-    m_findingLines = new QVBoxLayout;
-    m_findingLines->setSpacing(4);
-    layout->addLayout(m_findingLines);
+    m_findingLines = {new QVBoxLayout,   QStringLiteral("error_outline"), colors::orange800,
+                      colors::orange900, QStringLiteral("findingText"),   {}};
+    m_findingLines.layout->setSpacing(4);
+    layout->addLayout(m_findingLines.layout);
     layout->addStretch(1);
     return view;
 }
@@ -246,9 +247,10 @@ QWidget* ResultPanel::buildResultView()
     improve->addSpacing(4);
     improve->addWidget(
         plainLabel(QStringLiteral("Do poprawy:"), {14, QFont::Bold, colors::red700}, m_improveBlock));
-    m_improveLines = new QVBoxLayout;
-    m_improveLines->setSpacing(4);
-    improve->addLayout(m_improveLines);
+    m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), colors::red700,
+                      colors::red700,  QStringLiteral("improveText"),   {}};
+    m_improveLines.layout->setSpacing(4);
+    improve->addLayout(m_improveLines.layout);
     layout->addWidget(m_improveBlock);
     return view;
 }
@@ -300,19 +302,10 @@ void ResultPanel::setContent(const ResultPanelContent& content)
 
 void ResultPanel::showFindings(const std::vector<ValidationIssue>& issues)
 {
-    while (m_findingTexts.size() < static_cast<qsizetype>(issues.size())) {
-        QLabel* text = plainLabel(QString(), {14, QFont::Normal, colors::orange900});
-        text->setObjectName(QStringLiteral("findingText"));
-        m_findingLines->addWidget(
-            iconLine(QStringLiteral("error_outline"), colors::orange800, text, m_views[0]));
-        m_findingTexts.append(text);
-    }
-    for (qsizetype i = 0; i < m_findingTexts.size(); ++i) {
-        const bool used = i < static_cast<qsizetype>(issues.size());
-        if (used)
-            m_findingTexts[i]->setText(QString::fromStdString(issues[static_cast<std::size_t>(i)].message));
-        m_findingTexts[i]->parentWidget()->setVisible(used);
-    }
+    QStringList messages;
+    for (const ValidationIssue& issue : issues)
+        messages << QString::fromStdString(issue.message);
+    m_findingLines.show(messages, m_views[0]);
 }
 
 void ResultPanel::showResult(const ZelvarResult& result, const QString& name, const QString& age)
@@ -338,20 +331,27 @@ void ResultPanel::showResult(const ZelvarResult& result, const QString& name, co
     }
     m_goodBlock->setVisible(anyGood);
 
-    while (m_improveTexts.size() < static_cast<qsizetype>(keys.size())) {
-        QLabel* text = plainLabel(QString(), {14, QFont::Normal, colors::red700});
-        text->setObjectName(QStringLiteral("improveText"));
-        m_improveLines->addWidget(
-            iconLine(QStringLiteral("priority_high"), colors::red700, text, m_improveBlock));
-        m_improveTexts.append(text);
-    }
-    for (qsizetype i = 0; i < m_improveTexts.size(); ++i) {
-        const bool used = i < static_cast<qsizetype>(keys.size());
-        if (used)
-            m_improveTexts[i]->setText(improvementText(keys[static_cast<std::size_t>(i)]));
-        m_improveTexts[i]->parentWidget()->setVisible(used);
-    }
+    QStringList improvements;
+    for (const std::string& key : keys)
+        improvements << improvementText(key);
+    m_improveLines.show(improvements, m_improveBlock);
     m_improveBlock->setVisible(!keys.empty());
+}
+
+void ResultPanel::IconLines::show(const QStringList& shown, QWidget* parent)
+{
+    while (texts.size() < shown.size()) {
+        QLabel* text = plainLabel(QString(), {14, QFont::Normal, textColor});
+        text->setObjectName(objectName);
+        layout->addWidget(iconLine(icon, iconColor, text, parent));
+        texts.append(text);
+    }
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const bool used = i < shown.size();
+        if (used)
+            texts[i]->setText(shown[i]);
+        texts[i]->parentWidget()->setVisible(used);
+    }
 }
 
 } // namespace zelvar

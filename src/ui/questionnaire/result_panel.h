@@ -5,8 +5,10 @@
 
 #include <array>
 #include <optional>
+#include <QColor>
 #include <QFrame>
 #include <QList>
+#include <QStringList>
 #include <vector>
 
 class QLabel;
@@ -64,8 +66,20 @@ private:
     View m_view = View::placeholder;
     std::array<QWidget*, 4> m_views{};
 
-    QVBoxLayout* m_findingLines = nullptr;
-    QList<QLabel*> m_findingTexts;
+    // A list of icon lines that grows as needed and hides what a shorter list leaves over.
+    struct IconLines
+    {
+        QVBoxLayout* layout = nullptr;
+        QString icon;
+        QColor iconColor;
+        QColor textColor;
+        QString objectName; // of each line's text
+        QList<QLabel*> texts;
+
+        void show(const QStringList& shown, QWidget* parent);
+    };
+
+    IconLines m_findingLines;
     QLabel* m_errorText = nullptr;
     QWidget* m_busyLine = nullptr;
     QWidget* m_hint = nullptr;
@@ -74,8 +88,7 @@ private:
     QWidget* m_goodBlock = nullptr;
     std::array<QWidget*, 7> m_goodLines{};
     QWidget* m_improveBlock = nullptr;
-    QVBoxLayout* m_improveLines = nullptr;
-    QList<QLabel*> m_improveTexts;
+    IconLines m_improveLines;
 };
 
 } // namespace zelvar
