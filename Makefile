@@ -44,6 +44,9 @@ sanitize: deps
 
 # Each fuzz target for FUZZ_SECONDS, built with clang and libFuzzer.
 FUZZ_SECONDS ?= 30
+# Large enough for a reply at the client's 64 KiB limit and for deeply nested JSON;
+# libFuzzer's own default (4096 bytes) cannot reach either.
+FUZZ_MAX_LEN ?= 262144
 FUZZERS = fuzz_reply_reader fuzz_field_parsing fuzz_request_reader
 fuzz: deps
 	ZELVAR_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh
@@ -53,7 +56,7 @@ fuzz: deps
 	set -e; passed=0; for target in $(FUZZERS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
 		echo "fuzzing $$target for $(FUZZ_SECONDS) s"; \
-		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 			-artifact_prefix=build-fuzz/$$target- build-fuzz/corpus/$$target fuzz/corpus/$$target \
 			> build-fuzz/$$target.log 2>&1 || { tail -n 60 build-fuzz/$$target.log; exit 1; }; \
 		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' build-fuzz/$$target.log; \

@@ -7,9 +7,10 @@
 
 int main(int argc, char* argv[])
 {
+    const zelvar::CommandLine commandLine = zelvar::parseCommandLine(zelvar::argumentsOf(argc, argv));
     QApplication app(argc, argv);
     zelvar::ZelvarApp::configure(app);
-    zelvar::applyCommandLine(QApplication::arguments());
+    zelvar::applyCommandLine(commandLine);
     zelvar::ZelvarApp window;
     new FirstFrameProbe(&window);
     window.show();

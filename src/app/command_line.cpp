@@ -1,27 +1,170 @@
 #include "command_line.h"
 
 #include "app_settings.h"
+#include "service/health_api.h"
+#include "service/service_error.h"
 
-#include <QApplication>
+#include <cstdio>
 #include <QCommandLineParser>
 
 namespace zelvar {
 
-void applyCommandLine(const QStringList& arguments)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Zelvar — wiek Twojego zdrowia."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption server(QStringLiteral("server"),
-                                    QStringLiteral("Adres usługi obliczeniowej, np. http://127.0.0.1:8080. "
-                                                   "Bez tej opcji wynik liczony jest lokalnie."),
-                                    QStringLiteral("URL"));
-    parser.addOption(server);
-    parser.process(arguments);
+namespace {
 
-    if (parser.isSet(server))
-        AppSettings::instance().setServerUrl(parser.value(server).trimmed());
+constexpr int usageErrorStatus = 2;
+
+struct Options
+{
+    QCommandLineOption server{QStringLiteral("server"),
+                              QStringLiteral("liczy wynik w usłudze obliczeniowej pod adresem URL (http:// lub "
+                                             "https://), np. http://127.0.0.1:8080; bez tej opcji wynik liczony "
+                                             "jest lokalnie"),
+                              QStringLiteral("URL")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QStringLiteral("pokazuje tę pomoc i kończy działanie")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("pokazuje wersję i kończy działanie")};
+
+    [[nodiscard]] QList<QCommandLineOption> all() const { return {server, help, version}; }
+};
+
+QString quoted(const QString& text)
+{
+    return u'\u201E' + text + u'\u201D';
+}
+
+QString dashed(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+CommandLine usageError(const QString& message)
+{
+    return {CommandLine::Action::usageError, message, {}};
+}
+
+// QCommandLineParser's own messages are English; ours name the option that lacks its value.
+QString parseErrorOf(const QCommandLineParser& parser, const QStringList& arguments, const Options& options)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return QStringLiteral("nieznana opcja ") + quoted(dashed(parser.unknownOptionNames().constFirst()));
+    for (const QCommandLineOption& option : options.all()) {
+        if (option.valueName().isEmpty())
+            continue;
+        for (const QString& name : option.names()) {
+            if (arguments.constLast() == dashed(name))
+                return QStringLiteral("opcja ") + quoted(dashed(name)) + QStringLiteral(" wymaga wartości ") +
+                       option.valueName();
+        }
+    }
+    return QStringLiteral("nieprawidłowe argumenty");
+}
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+}
+
+} // namespace
+
+QStringList argumentsOf(int argc, const char* const* argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    const Options options;
+    QCommandLineParser parser;
+    parser.addOptions(options.all());
+    if (!parser.parse(arguments))
+        return usageError(parseErrorOf(parser, arguments, options));
+    if (parser.isSet(options.help))
+        return {CommandLine::Action::help, {}, {}};
+    if (parser.isSet(options.version))
+        return {CommandLine::Action::version, {}, {}};
+    if (!parser.positionalArguments().isEmpty())
+        return usageError(QStringLiteral("nieoczekiwany argument ") + quoted(parser.positionalArguments().constFirst()));
+
+    CommandLine commandLine;
+    if (parser.isSet(options.server)) {
+        commandLine.serverUrl = parser.value(options.server).trimmed();
+        try {
+            (void)HealthApi::serviceUrl(commandLine.serverUrl);
+        } catch (const ServiceError&) {
+            return usageError(QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
+                              QStringLiteral(": oczekiwany pełny adres http:// lub https://"));
+        }
+    }
+    return commandLine;
+}
+
+QString helpText()
+{
+    QStringList names;
+    QStringList descriptions;
+    for (const QCommandLineOption& option : Options().all()) {
+        QStringList dashedNames;
+        for (const QString& name : option.names())
+            dashedNames << dashed(name);
+        QString line = dashedNames.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            line += u' ' + option.valueName();
+        names << line;
+        descriptions << option.description();
+    }
+    qsizetype width = 0;
+    for (const QString& name : names)
+        width = qMax(width, name.size());
+
+    QString text = QStringLiteral("Użycie: zelvar [opcje]\n\n"
+                                  "Zelvar — wiek Twojego zdrowia: kwestionariusz na stoiska wydarzeń i wystaw.\n\n"
+                                  "Opcje:\n");
+    // Descriptions wrap at 80 columns, under their own start.
+    const qsizetype indent = 2 + width + 2;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QString line = QStringLiteral("  ") + names[i].leftJustified(width + 2);
+        qsizetype lineStart = 0;
+        bool first = true;
+        for (const QString& word : descriptions[i].split(u' ')) {
+            if (!first && line.size() - lineStart + 1 + word.size() > 79) {
+                line += u'\n' + QString(indent, u' ');
+                lineStart = line.size() - indent;
+                first = true;
+            }
+            line += (first ? QString() : QStringLiteral(" ")) + word;
+            first = false;
+        }
+        text += line + u'\n';
+    }
+    return text;
+}
+
+std::optional<int> answerWithoutWindow(const CommandLine& commandLine)
+{
+    switch (commandLine.action) {
+    case CommandLine::Action::run:
+        return std::nullopt;
+    case CommandLine::Action::help:
+        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        return 0;
+    case CommandLine::Action::version:
+        printLine(stdout, QStringLiteral("zelvar " ZELVAR_VERSION));
+        return 0;
+    case CommandLine::Action::usageError:
+        printLine(stderr, QStringLiteral("zelvar: ") + commandLine.error);
+        return usageErrorStatus;
+    }
+    return usageErrorStatus;
+}
+
+void applyCommandLine(const CommandLine& commandLine)
+{
+    AppSettings::instance().setServerUrl(commandLine.serverUrl);
 }
 
 } // namespace zelvar

@@ -1,11 +1,40 @@
 #pragma once
 
+#include <optional>
+#include <QString>
 #include <QStringList>
 
 namespace zelvar {
 
-// Handles --help, --version (both exit) and --server URL, which points scoring at a
-// computation service instead of the local algorithm.
-void applyCommandLine(const QStringList& arguments);
+// What the command line asks for. It is read before any application object exists, so that
+// --help, --version and a mistake are answered anywhere, with or without a display.
+struct CommandLine
+{
+    enum class Action
+    {
+        run,
+        help,
+        version,
+        usageError
+    };
+
+    Action action = Action::run;
+    QString error;     // one Polish line, for a usage error
+    QString serverUrl; // trimmed; empty scores locally
+};
+
+// The process's arguments, the program name first, before Qt has seen them.
+[[nodiscard]] QStringList argumentsOf(int argc, const char* const* argv);
+
+[[nodiscard]] CommandLine parseCommandLine(const QStringList& arguments);
+
+// The help, in Polish, made from the same option list the parser reads.
+[[nodiscard]] QString helpText();
+
+// Prints the help, the version or the error and gives the exit status; nothing for a run.
+[[nodiscard]] std::optional<int> answerWithoutWindow(const CommandLine& commandLine);
+
+// Hands what the command line chose to the application's settings.
+void applyCommandLine(const CommandLine& commandLine);
 
 } // namespace zelvar

@@ -5,9 +5,14 @@
 
 int main(int argc, char* argv[])
 {
+    // Read before the application object exists: --help needs no display.
+    const zelvar::CommandLine commandLine = zelvar::parseCommandLine(zelvar::argumentsOf(argc, argv));
+    if (const std::optional<int> status = zelvar::answerWithoutWindow(commandLine))
+        return *status;
+
     QApplication app(argc, argv);
     zelvar::ZelvarApp::configure(app);
-    zelvar::applyCommandLine(QApplication::arguments());
+    zelvar::applyCommandLine(commandLine);
 
     zelvar::ZelvarApp window;
     window.show();

@@ -1,6 +1,7 @@
 #include "request_reader.h"
 
 #include "core/sex_code.h"
+#include "wire/bounded_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -58,9 +59,12 @@ double real(const Json& object, const char* key)
 
 ZelvarInput readRequest(const std::string& body)
 {
-    const Json json = Json::parse(body, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded())
+    wire::BoundedJson parsed = wire::parseBoundedJson(body);
+    if (parsed.problem == wire::JsonProblem::tooDeep)
+        throw BadRequest("Treść żądania jest zagnieżdżona zbyt głęboko.");
+    if (!parsed.value)
         throw BadRequest("Treść żądania nie jest poprawnym JSON-em.");
+    const Json json = std::move(*parsed.value);
     if (!json.is_object())
         throw BadRequest("Treść żądania musi być obiektem JSON.");
 

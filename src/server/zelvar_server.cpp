@@ -42,7 +42,8 @@ ZelvarServer::ZelvarServer(ServerOptions options, std::ostream& log)
 
     server.Post(servicePath, [this](const httplib::Request& request, httplib::Response& response) {
         if (!m_limiter.allow(request.remote_addr)) {
-            sendMessage(response, 429, "Za szybko — limit 1 req/sek");
+            sendMessage(response, 429,
+                        "Za szybko — limit " + std::to_string(m_options.rateLimit) + " req/sek");
             return;
         }
         try {

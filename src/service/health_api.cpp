@@ -1,11 +1,11 @@
 #include "health_api.h"
 
 #include "health_api_exception.h"
+#include "one_shot_upload.h"
 #include "reply_reader.h"
 #include "request_body.h"
 #include "service_error.h"
 
-#include <memory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -15,12 +15,13 @@
 
 namespace zelvar {
 
-namespace {
-
-// One exchange in flight. Whichever comes first settles it: the reply, the deadline or close.
-struct Exchange
+// One exchange in flight. Whichever comes first settles it: the reply, the deadline, a reply
+// too large to be a result, or close.
+struct HealthApi::Exchange
 {
     QPromise<ZelvarResult> promise;
+    QPointer<QNetworkReply> reply;
+    QByteArray body;
     bool settled = false;
 
     template <typename Error> void fail(const Error& error)
@@ -40,7 +41,31 @@ struct Exchange
         promise.addResult(std::move(result));
         promise.finish();
     }
+
+    // Settles first, then stops the transfer: abort() finishes the reply synchronously, and by
+    // then nothing of a partial reply may be read as an answer.
+    template <typename Error> void abandon(const Error& error)
+    {
+        fail(error);
+        if (reply && !reply->isFinished())
+            reply->abort();
+    }
+
+    // The same from inside one of the reply's own signals, where Qt would report an abort twice.
+    template <typename Error> void abandonLater(const Error& error)
+    {
+        fail(error);
+        QMetaObject::invokeMethod(
+            reply,
+            [target = reply] {
+                if (target && !target->isFinished())
+                    target->abort();
+            },
+            Qt::QueuedConnection);
+    }
 };
+
+namespace {
 
 ServiceError connectionError(QNetworkReply::NetworkError error)
 {
@@ -50,6 +75,8 @@ ServiceError connectionError(QNetworkReply::NetworkError error)
             return "serwer odmówił połączenia";
         case QNetworkReply::RemoteHostClosedError:
             return "serwer zamknął połączenie";
+        case QNetworkReply::ContentReSendError:
+            return "serwer zamknął połączenie bez odpowiedzi";
         case QNetworkReply::HostNotFoundError:
             return "nie znaleziono serwera";
         case QNetworkReply::TimeoutError:
@@ -69,6 +96,27 @@ ServiceError connectionError(QNetworkReply::NetworkError error)
         }
     }();
     return ServiceError(ServiceError::Kind::connection, message);
+}
+
+ServiceError tooLarge()
+{
+    return ServiceError(ServiceError::Kind::format, "nieprawidłowa odpowiedź serwera: odpowiedź jest większa niż " +
+                                                        std::to_string(HealthApi::replyLimit / 1024) + " KiB");
+}
+
+// "5 s" for the real limit, milliseconds for the short ones of tests.
+std::string limitText(std::chrono::milliseconds limit)
+{
+    if (limit.count() % 1000 == 0)
+        return std::to_string(limit.count() / 1000) + " s";
+    return std::to_string(limit.count()) + " ms";
+}
+
+// Qt reports a broken transfer with codes below 100; codes above describe a status the
+// service sent (407 arrives as 105, 404 as 203), and the status decides those.
+bool brokeInTransfer(QNetworkReply::NetworkError error)
+{
+    return error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
 }
 
 } // namespace
@@ -110,8 +158,13 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
         return future;
     }
 
+    const QByteArray body = QByteArray::fromStdString(requestBody(input));
     QNetworkRequest request(url);
     request.setRawHeader("Content-Type", "application/json");
+    // With the length known and buffering off, Qt reads the body straight from the one-shot
+    // device instead of copying it into a buffer it could rewind.
+    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -119,36 +172,57 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
 
-    QNetworkReply* reply = m_client->post(request, QByteArray::fromStdString(requestBody(input)));
+    auto* upload = new OneShotUpload(body, m_client);
+    QNetworkReply* reply = m_client->post(request, upload);
+    upload->setParent(reply);
+    exchange->reply = reply;
+    // Qt stops reading the socket while this much waits unread, so a flood stays in the kernel.
+    reply->setReadBufferSize(replyLimit);
+    m_exchanges.push_back(exchange);
 
     // Qt's own transfer timeout only measures inactivity; this one covers the whole exchange.
     auto* deadline = new QTimer(reply);
     deadline->setSingleShot(true);
     // A coarse timer may fire up to 5 % early; a deadline must not.
     deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, reply, [exchange] {
-        exchange->fail(ServiceError(ServiceError::Kind::timeout, "przekroczono limit czasu 5 s"));
+    connect(deadline, &QTimer::timeout, reply, [exchange, limit = m_timeLimit] {
+        exchange->abandon(ServiceError(ServiceError::Kind::timeout, "przekroczono limit czasu " + limitText(limit)));
     });
-    deadline->start(timeLimit);
+    deadline->start(m_timeLimit);
 
-    connect(reply, &QNetworkReply::finished, reply, [exchange, reply] {
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [exchange, reply] {
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (declared.isValid() && declared.toLongLong() > replyLimit)
+            exchange->abandonLater(tooLarge());
+    });
+    // Read as it arrives, and never more than the limit and one byte.
+    const auto take = [exchange, reply] {
+        const qint64 room = replyLimit + 1 - exchange->body.size();
+        exchange->body += reply->read(qMax<qint64>(room, 0));
+        if (exchange->body.size() > replyLimit)
+            exchange->abandonLater(tooLarge());
+    };
+    connect(reply, &QIODevice::readyRead, reply, take);
+
+    connect(reply, &QNetworkReply::finished, reply, [exchange, reply, take] {
         reply->deleteLater();
+        if (exchange->settled)
+            return;
+        take();
         if (exchange->settled)
             return;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError error = reply->error();
-        // Errors from 200 up only describe the HTTP status, which is read below.
-        if (!status.isValid() ||
-            (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)) {
-            exchange->fail(connectionError(
-                error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error));
+        if (!status.isValid() || brokeInTransfer(error)) {
+            exchange->fail(connectionError(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError
+                                                                           : error));
             return;
         }
         std::optional<std::string> contentType;
         if (reply->hasRawHeader("Content-Type"))
             contentType = reply->rawHeader("Content-Type").toStdString();
         try {
-            exchange->succeed(readReply(status.toInt(), contentType, reply->readAll().toStdString()));
+            exchange->succeed(readReply(status.toInt(), contentType, exchange->body.toStdString()));
         } catch (const HealthApiException& failure) {
             exchange->fail(failure);
         } catch (const ServiceError& failure) {
@@ -160,10 +234,9 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
 
 void HealthApi::close()
 {
-    const auto replies = m_client->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
-    for (QNetworkReply* reply : replies) {
-        if (!reply->isFinished())
-            reply->abort();
+    for (const std::weak_ptr<Exchange>& weak : std::exchange(m_exchanges, {})) {
+        if (const std::shared_ptr<Exchange> exchange = weak.lock())
+            exchange->abandon(connectionError(QNetworkReply::OperationCanceledError));
     }
 }
 

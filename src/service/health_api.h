@@ -4,9 +4,12 @@
 #include "core/zelvar_result.h"
 
 #include <chrono>
+#include <memory>
 #include <QFuture>
+#include <QUrl>
 #include <QObject>
 #include <QString>
+#include <vector>
 
 class QNetworkAccessManager;
 
@@ -22,6 +25,8 @@ class HealthApi : public QObject
 public:
     // The whole exchange, from connecting to the last byte of the reply.
     static constexpr std::chrono::milliseconds timeLimit{5000};
+    // A result is a few hundred bytes; a reply past this is not one, and is not read further.
+    static constexpr qint64 replyLimit = 64 * 1024;
 
     explicit HealthApi(QString baseUrl, QObject* parent = nullptr);
     ~HealthApi() override;
@@ -29,7 +34,8 @@ public:
     [[nodiscard]] const QString& baseUrl() const { return m_baseUrl; }
 
     // The request address for a base address; throws ServiceError (address) when unusable.
-    // Qt's HTTP stack still collapses repeated slashes of the path on the wire.
+    // On the wire Qt sends "//api/zelvar" as "/api/zelvar" when the base has no path of its
+    // own; a base path such as "/prefix//" keeps both slashes.
     [[nodiscard]] static QUrl serviceUrl(const QString& baseUrl);
 
     // Sends the questionnaire once, never retrying. Completes on this object's event loop.
@@ -38,9 +44,16 @@ public:
     // Abandons whatever is still under way; a pending compute fails with a connection error.
     void close();
 
+    // For tests that must not wait out the real limit; applies to the next compute.
+    void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+
 private:
+    struct Exchange;
+
     QString m_baseUrl;
     QNetworkAccessManager* m_client;
+    std::chrono::milliseconds m_timeLimit = timeLimit;
+    std::vector<std::weak_ptr<Exchange>> m_exchanges;
 };
 
 } // namespace zelvar

@@ -3,6 +3,7 @@
 #include "body_decoding.h"
 #include "health_api_exception.h"
 #include "service_error.h"
+#include "wire/bounded_json.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -21,9 +22,12 @@ using Json = nlohmann::json;
 Json parseObject(const std::optional<std::string>& contentType, const std::string& body)
 {
     const std::string text = decodeBody(body, charsetOf(contentType));
-    Json json = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded())
+    wire::BoundedJson parsed = wire::parseBoundedJson(text);
+    if (parsed.problem == wire::JsonProblem::tooDeep)
+        unusable("JSON jest zagnieżdżony zbyt głęboko");
+    if (!parsed.value)
         unusable("treść nie jest poprawnym JSON-em");
+    Json json = std::move(*parsed.value);
     if (!json.is_object())
         unusable("treść nie jest obiektem JSON");
     return json;
@@ -88,7 +92,9 @@ std::string errorMessage(int status, const std::optional<std::string>& contentTy
         const auto it = json.find("message");
         if (it == json.end() || it->is_null())
             return fallback;
-        return it->is_string() ? it->get<std::string>() : it->dump();
+        // The depth is bounded by the parse, so the text form of any other value is too.
+        return it->is_string() ? it->get<std::string>()
+                               : it->dump(-1, ' ', false, Json::error_handler_t::replace);
     } catch (const ServiceError&) {
         return fallback;
     }

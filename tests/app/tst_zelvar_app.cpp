@@ -1,5 +1,4 @@
 #include "app/app_settings.h"
-#include "app/command_line.h"
 #include "app/zelvar_app.h"
 #include "display_mode_printer.h"
 #include "ui/questionnaire/home_screen.h"
@@ -12,7 +11,6 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTest>
 #include <QToolButton>
 
@@ -29,8 +27,6 @@ private slots:
     void themeComesFromTheGreenSeed();
     void iconFontIsEmbedded();
     void settingsOpenOnTopAndComeBack();
-    void serverOption();
-    void executableAnswersVersionAndHelp();
 };
 
 void TestZelvarApp::initTestCase()
@@ -107,29 +103,6 @@ void TestZelvarApp::settingsOpenOnTopAndComeBack()
     QTest::keyClick(window.currentScreen()->focusWidget() ? window.currentScreen()->focusWidget() : again,
                     Qt::Key_Escape);
     QCOMPARE(window.currentScreen(), home);
-}
-
-void TestZelvarApp::serverOption()
-{
-    applyCommandLine({QStringLiteral("zelvar")});
-    QCOMPARE(AppSettings::instance().serverUrl(), QString());
-    applyCommandLine(
-        {QStringLiteral("zelvar"), QStringLiteral("--server"), QStringLiteral(" http://127.0.0.1:8080 ")});
-    QCOMPARE(AppSettings::instance().serverUrl(), QStringLiteral("http://127.0.0.1:8080"));
-}
-
-void TestZelvarApp::executableAnswersVersionAndHelp()
-{
-    QProcess version;
-    version.start(QStringLiteral(ZELVAR_EXECUTABLE), {QStringLiteral("--version")});
-    QVERIFY(version.waitForFinished(10000));
-    QCOMPARE(version.exitCode(), 0);
-    QVERIFY2(version.readAllStandardOutput().contains("3.0.0"), "no version printed");
-
-    QProcess help;
-    help.start(QStringLiteral(ZELVAR_EXECUTABLE), {QStringLiteral("--help")});
-    QVERIFY(help.waitForFinished(10000));
-    QVERIFY(help.readAllStandardOutput().contains("--server"));
 }
 
 QTEST_MAIN(TestZelvarApp)

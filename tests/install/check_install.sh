@@ -9,10 +9,23 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 for file in bin/zelvar bin/zelvar-server \
     share/applications/pl.brimlow.zelvar.desktop \
     share/metainfo/pl.brimlow.zelvar.metainfo.xml \
-    share/icons/hicolor/scalable/apps/pl.brimlow.zelvar.svg; do
+    share/icons/hicolor/scalable/apps/pl.brimlow.zelvar.svg \
+    share/man/man1/zelvar.1 share/man/man1/zelvar-server.1; do
     [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/pl.brimlow.zelvar.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/pl.brimlow.zelvar.metainfo.xml"
-QT_QPA_PLATFORM=offscreen "$prefix/bin/zelvar" --version | grep -q "3.0.0"
+version=$(grep -m1 '^CMAKE_PROJECT_VERSION:' "$build_dir/CMakeCache.txt" | cut -d= -f2)
+"$prefix/bin/zelvar" --version | grep -qx "zelvar $version"
+
+# Each manual page stays true to its program's help: every option the help lists is described.
+for program in zelvar zelvar-server; do
+    page=$(MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" 2>/dev/null)
+    grep -q "Zelvar $version" <<<"$page" || { echo "$program.1: not version $version"; exit 1; }
+    options=$("$prefix/bin/$program" --help | grep -oE '^ +(-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+')
+    [[ -n "$options" ]] || { echo "$program --help lists no options"; exit 1; }
+    for option in $options; do
+        grep -qF -- "$option" <<<"$page" || { echo "$program.1 does not describe $option"; exit 1; }
+    done
+done
 echo "install layout ok"

@@ -61,10 +61,32 @@ void ScriptedHttpServer::serve(QTcpSocket* socket)
         m_held.append(socket);
         return;
     }
+    if (m_closeAfterRead) {
+        socket->disconnectFromHost();
+        return;
+    }
     if (m_response.isEmpty())
         return;
     socket->write(m_response);
-    socket->disconnectFromHost();
+    if (m_streamChunk.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    connect(socket, &QTcpSocket::bytesWritten, socket, [this, socket] { feed(socket); });
+    feed(socket);
+}
+
+void ScriptedHttpServer::stream(const QByteArray& head, const QByteArray& chunk)
+{
+    m_response = head;
+    m_streamChunk = chunk;
+}
+
+// Keeps a little queued ahead of the client, so the stream goes only as fast as it reads.
+void ScriptedHttpServer::feed(QTcpSocket* socket)
+{
+    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * m_streamChunk.size())
+        socket->write(m_streamChunk);
 }
 
 void ScriptedHttpServer::release()

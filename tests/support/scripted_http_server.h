@@ -22,6 +22,10 @@ public:
     void setResponse(const QByteArray& raw) { m_response = raw; }
     void respond(int status, const QByteArray& contentType, const QByteArray& body);
     void staySilent() { m_response.clear(); }
+    // Reads each request, then closes the connection without a byte of reply.
+    void closeAfterRead() { m_closeAfterRead = true; }
+    // Sends the head, then the chunk again and again for as long as the client reads.
+    void stream(const QByteArray& head, const QByteArray& chunk);
     // Holds replies back until release(), to let a test act while a request is under way.
     void holdReplies() { m_holding = true; }
     void release();
@@ -35,10 +39,13 @@ signals:
 
 private:
     void serve(QTcpSocket* socket);
+    void feed(QTcpSocket* socket);
 
     QTcpServer m_server;
     QByteArray m_response;
     QList<QByteArray> m_requests;
     bool m_holding = false;
+    bool m_closeAfterRead = false;
+    QByteArray m_streamChunk;
     QList<QPointer<QTcpSocket>> m_held;
 };

@@ -1,8 +1,12 @@
+#include "frame_budget.h"
+#include "service/reply_reader.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/busy_spinner.h"
 #include "ui/widgets/tip_bubble.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -63,6 +67,7 @@ private slots:
     void habitBlocks_data();
     void habitBlocks();
     void outsideTextIsNeverMarkup();
+    void floodFromTheServiceWithinAFrame();
     void tooltipAboveTheTile();
 };
 
@@ -217,6 +222,22 @@ void TestResultPanel::habitBlocks_data()
                        QStringLiteral("Zadbaj o prawidłową wagę ciała")};
     QTest::newRow("unknown key shown bare") << Keys{"hydration"} << all << QStringList{QStringLiteral("hydration")};
     QTest::newRow("keys compared exactly") << Keys{"Weight"} << all << QStringList{QStringLiteral("Weight")};
+    QTest::newRow("a repeated key is one habit")
+        << Keys{"sleep", "x", "sleep", "x"}
+        << QStringList{QStringLiteral("weight"), QStringLiteral("exercise"), QStringLiteral("smoking"),
+                       QStringLiteral("alcohol"), QStringLiteral("breakfast"), QStringLiteral("snacking")}
+        << QStringList{QStringLiteral("Wysypiaj się (7–8 godzin)"), QStringLiteral("x")};
+    Keys seventeen;
+    QStringList sixteenAndMore;
+    for (int i = 0; i < 17; ++i) {
+        seventeen.push_back("k" + std::to_string(i));
+        sixteenAndMore << QStringLiteral("k%1").arg(i);
+    }
+    sixteenAndMore.last() = QStringLiteral("…");
+    QTest::newRow("past 16 lines, a visible ellipsis") << seventeen << all << sixteenAndMore;
+    seventeen.pop_back();
+    sixteenAndMore.removeLast();
+    QTest::newRow("16 lines exactly") << seventeen << all << sixteenAndMore;
 }
 
 void TestResultPanel::habitBlocks()
@@ -244,6 +265,43 @@ void TestResultPanel::outsideTextIsNeverMarkup()
     QCOMPARE(shown(panel, QStringLiteral("resultName")), QStringList{QStringLiteral("<b>Ala</b>")});
     panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("<h1>500</h1>"), {}});
     QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("errorText"))->textFormat(), Qt::PlainText);
+}
+
+// A service may send a reply as large as the client reads; reading and showing it must still
+// fit in one frame, whatever it holds.
+void TestResultPanel::floodFromTheServiceWithinAFrame()
+{
+    std::string keys;
+    for (int i = 0; i < 10000; ++i)
+        keys += (i ? ",\"key" : "\"key") + std::to_string(i) + '"';
+    const std::string body = R"({"practices":0,"zelvar":50.0,"potential":45.0,"add_years":-3.0,)"
+                             R"("pot_add_years":9.2,"recommendations":[)" +
+                             keys + "]}";
+    ResultPanel panel;
+    panel.resize(400, 800);
+    panel.show();
+    // Every view built and shown once with ordinary content, as in use before any flood.
+    Keys ordinary;
+    for (int i = 0; i < 20; ++i)
+        ordinary.push_back("key" + std::to_string(i));
+    panel.setContent({resultWith(ordinary), {}, {}, false, std::nullopt, {}});
+    QApplication::processEvents();
+    panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("Awaria"), {}});
+    QApplication::processEvents();
+
+    QElapsedTimer clock;
+    clock.start();
+    const ZelvarResult result = readReply(200, "application/json", body);
+    panel.setContent({result, {}, {}, false, std::nullopt, {}});
+    QApplication::processEvents(); // the layout and the paint that follow
+    QVERIFY2(clock.elapsed() < frameBudgetMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(shown(panel, QStringLiteral("improveText")).size(), 17);
+
+    clock.start();
+    panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("awaria ").repeated(10000), {}});
+    QApplication::processEvents();
+    QVERIFY2(clock.elapsed() < frameBudgetMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("errorText"))->text().size(), 501);
 }
 
 void TestResultPanel::tooltipAboveTheTile()

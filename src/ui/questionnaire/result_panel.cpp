@@ -11,6 +11,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStyle>
+#include <string_view>
+#include <unordered_set>
 
 namespace zelvar {
 
@@ -41,6 +43,33 @@ QString improvementText(const std::string& key)
             return QString::fromUtf8(habit.improvement);
     }
     return QString::fromStdString(key);
+}
+
+// A service decides how many keys it sends; the panel shows each key once and no more lines
+// than fit the panel, so that a flood of keys costs no more than a screenful.
+constexpr qsizetype maxImprovementLines = 16;
+// The same for the text of a service's error message.
+constexpr qsizetype maxMessageLength = 500;
+
+QStringList improvementLines(const std::vector<std::string>& keys)
+{
+    QStringList lines;
+    std::unordered_set<std::string_view> seen;
+    for (const std::string& key : keys) {
+        if (!seen.insert(key).second)
+            continue;
+        if (lines.size() == maxImprovementLines) {
+            lines << QStringLiteral("…");
+            break;
+        }
+        lines << improvementText(key);
+    }
+    return lines;
+}
+
+QString boundedMessage(const QString& message)
+{
+    return message.size() <= maxMessageLength ? message : message.left(maxMessageLength) + QStringLiteral("…");
 }
 
 // An icon followed by wrapping text, as every line of the findings and habit lists.
@@ -287,7 +316,7 @@ void ResultPanel::setContent(const ResultPanelContent& content)
         showFindings(content.issues);
         break;
     case View::error:
-        m_errorText->setText(*content.error);
+        m_errorText->setText(boundedMessage(*content.error));
         break;
     case View::placeholder:
         m_busyLine->setVisible(content.busy);
@@ -331,10 +360,7 @@ void ResultPanel::showResult(const ZelvarResult& result, const QString& name, co
     }
     m_goodBlock->setVisible(anyGood);
 
-    QStringList improvements;
-    for (const std::string& key : keys)
-        improvements << improvementText(key);
-    m_improveLines.show(improvements, m_improveBlock);
+    m_improveLines.show(improvementLines(keys), m_improveBlock);
     m_improveBlock->setVisible(!keys.empty());
 }
 

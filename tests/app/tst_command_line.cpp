@@ -1,0 +1,128 @@
+#include "app/command_line.h"
+
+#include <QProcess>
+#include <QTest>
+
+using namespace zelvar;
+
+using Action = CommandLine::Action;
+Q_DECLARE_METATYPE(CommandLine::Action)
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void parsing_data();
+    void parsing();
+    void helpNamesEveryOption();
+    void executableWithoutDisplay_data();
+    void executableWithoutDisplay();
+};
+
+void TestCommandLine::parsing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QString>("serverUrl");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    QTest::newRow("nothing") << QStringList{} << Action::run << none << none;
+    QTest::newRow("server") << QStringList{QStringLiteral("--server"), QStringLiteral(" http://127.0.0.1:8080 ")}
+                            << Action::run << QStringLiteral("http://127.0.0.1:8080") << none;
+    QTest::newRow("server=") << QStringList{QStringLiteral("--server=https://zelvar.example/v1/")} << Action::run
+                             << QStringLiteral("https://zelvar.example/v1/") << none;
+    QTest::newRow("help") << QStringList{QStringLiteral("--help")} << Action::help << none << none;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << Action::help << none << none;
+    QTest::newRow("version") << QStringList{QStringLiteral("--version")} << Action::version << none << none;
+    QTest::newRow("help wins over a mistake")
+        << QStringList{QStringLiteral("--server"), QStringLiteral("x"), QStringLiteral("-h")} << Action::help
+        << none << none;
+    QTest::newRow("not an address") << QStringList{QStringLiteral("--server"), QStringLiteral("notaurl")}
+                                    << Action::usageError << none
+                                    << QStringLiteral("nieprawidłowy adres usługi „notaurl”: oczekiwany pełny "
+                                                      "adres http:// lub https://");
+    QTest::newRow("another scheme") << QStringList{QStringLiteral("--server=ftp://host")} << Action::usageError
+                                    << none
+                                    << QStringLiteral("nieprawidłowy adres usługi „ftp://host”: oczekiwany "
+                                                      "pełny adres http:// lub https://");
+    QTest::newRow("empty address") << QStringList{QStringLiteral("--server=")} << Action::usageError << none
+                                   << QStringLiteral("nieprawidłowy adres usługi „”: oczekiwany pełny adres "
+                                                     "http:// lub https://");
+    QTest::newRow("no value") << QStringList{QStringLiteral("--server")} << Action::usageError << none
+                              << QStringLiteral("opcja „--server” wymaga wartości URL");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")} << Action::usageError << none
+                                    << QStringLiteral("nieznana opcja „--fast”");
+    QTest::newRow("positional") << QStringList{QStringLiteral("foo")} << Action::usageError << none
+                                << QStringLiteral("nieoczekiwany argument „foo”");
+}
+
+void TestCommandLine::parsing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(QString, serverUrl);
+    QFETCH(QString, error);
+
+    const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("zelvar")} + arguments);
+    QCOMPARE(commandLine.action, action);
+    QCOMPARE(commandLine.serverUrl, action == Action::run ? serverUrl : commandLine.serverUrl);
+    QCOMPARE(commandLine.error, error);
+}
+
+void TestCommandLine::helpNamesEveryOption()
+{
+    const QString help = helpText();
+    QVERIFY(help.startsWith(QStringLiteral("Użycie: zelvar [opcje]")));
+    for (const char* option : {"--server URL", "-h, --help", "-v, --version"})
+        QVERIFY2(help.contains(QString::fromUtf8(option)), option);
+    // One language: none of Qt's own English lines.
+    for (const char* english : {"Usage", "Options", "Displays"})
+        QVERIFY2(!help.contains(QString::fromUtf8(english)), english);
+}
+
+void TestCommandLine::executableWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QByteArray("Użycie: zelvar")
+                            << QByteArray();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QByteArray("zelvar 3.0.0\n")
+                               << QByteArray();
+    QTest::newRow("not an address") << QStringList{QStringLiteral("--server"), QStringLiteral("notaurl")} << 2
+                                    << QByteArray()
+                                    << QByteArray("zelvar: nieprawidłowy adres usługi „notaurl”");
+    QTest::newRow("positional") << QStringList{QStringLiteral("foo")} << 2 << QByteArray()
+                                << QByteArray("zelvar: nieoczekiwany argument „foo”\n");
+}
+
+// No display and no platform chosen: the answer must come before Qt looks for either.
+void TestCommandLine::executableWithoutDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZELVAR_EXECUTABLE), arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), status);
+    const QByteArray stdoutText = process.readAllStandardOutput();
+    const QByteArray stderrText = process.readAllStandardError();
+    QVERIFY2(out.isEmpty() ? stdoutText.isEmpty() : stdoutText.startsWith(out), stdoutText.constData());
+    QVERIFY2(err.isEmpty() ? stderrText.isEmpty() : stderrText.startsWith(err), stderrText.constData());
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_command_line.moc"
