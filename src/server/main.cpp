@@ -1,6 +1,5 @@
 #include "zelvar_server.h"
 
-#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
@@ -18,8 +17,6 @@ Opcje:
   --rate-limit N      najwięcej N żądań na sekundę z jednego adresu (domyślnie 1; 0 wyłącza limit)
   --help              pokazuje tę pomoc
 )";
-
-zelvar::ZelvarServer* runningServer = nullptr;
 
 std::optional<int> number(std::string_view text, int lowest, int highest)
 {
@@ -74,17 +71,16 @@ int main(int argc, char* argv[])
     }
 
     zelvar::ZelvarServer server(options, std::cerr);
-    const int port = server.bind();
-    if (port < 0) {
-        std::cerr << "zelvar-server: nie można nasłuchiwać na " << options.host << ":" << options.port
-                  << "\n";
+    const std::optional<int> port = server.bind();
+    if (!port) {
+        std::cerr << "zelvar-server: nie można nasłuchiwać na " << options.host << ":" << options.port << ": "
+                  << server.bindError() << "\n";
         return 1;
     }
-    runningServer = &server;
-    std::signal(SIGINT, [](int) { runningServer->stop(); });
-    std::signal(SIGTERM, [](int) { runningServer->stop(); });
-
-    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << port << "/api/zelvar"
+    server.stopOnSignals();
+    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << *port << "/api/zelvar"
               << std::endl;
-    return server.serve() ? 0 : 1;
+    server.serve();
+    std::cerr << "zelvar-server: zatrzymany" << std::endl;
+    return 0;
 }

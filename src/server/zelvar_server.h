@@ -1,16 +1,12 @@
 #pragma once
 
-#include "rate_limiter.h"
+#include "access_log.h"
+#include "http_server.h"
+#include "zelvar_service.h"
 
-#include <cstddef>
-#include <memory>
-#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
-
-namespace httplib {
-class Server;
-}
 
 namespace zelvar {
 
@@ -19,34 +15,29 @@ struct ServerOptions
     std::string host = "127.0.0.1";
     int port = 8080;   // 0 picks a free port
     int rateLimit = 1; // requests per second and client address; 0 turns the limit off
-    std::size_t bodyLimit = 16 * 1024;
+    HttpLimits limits;
 };
 
-// The reference computation service: POST /api/zelvar scored by the local algorithm.
-// Logs one line per request, never the body: it is someone's health data.
+// The reference computation service on its HTTP transport. Logs one line per request, never
+// the body: it is someone's health data.
 class ZelvarServer
 {
 public:
     ZelvarServer(ServerOptions options, std::ostream& log);
-    ~ZelvarServer();
 
-    ZelvarServer(const ZelvarServer&) = delete;
-    ZelvarServer& operator=(const ZelvarServer&) = delete;
-
-    // Binds the socket; returns the port, or -1 when it cannot be bound.
-    int bind();
-    // Serves until stop(); call after bind().
-    bool serve();
-    void stop();
+    // The port, or nothing when it cannot be bound (see bindError()).
+    [[nodiscard]] std::optional<int> bind();
+    [[nodiscard]] const std::string& bindError() const { return m_http.bindError(); }
+    // Serves until stop() or, after stopOnSignals(), SIGINT or SIGTERM.
+    void serve() { m_http.serve(); }
+    void stop() { m_http.stop(); }
+    void stopOnSignals() { m_http.stopOnSignals(); }
 
 private:
-    void log(const std::string& line);
-
     ServerOptions m_options;
-    std::ostream& m_log;
-    std::mutex m_logMutex;
-    RateLimiter m_limiter;
-    std::unique_ptr<httplib::Server> m_server;
+    AccessLog m_log;
+    ZelvarService m_service;
+    HttpServer m_http;
 };
 
 } // namespace zelvar

@@ -1,4 +1,5 @@
 #include "core/algorithm.h"
+#include "raw_client.h"
 #include "server/zelvar_server.h"
 #include "service/health_api.h"
 #include "service/health_api_exception.h"
@@ -21,7 +22,7 @@ class RunningServer
 public:
     explicit RunningServer(int rateLimit = 0) : m_server({"127.0.0.1", 0, rateLimit, 16 * 1024}, m_log)
     {
-        m_port = m_server.bind();
+        m_port = m_server.bind().value_or(-1);
         m_thread = std::thread([this] { m_server.serve(); });
     }
     ~RunningServer()
@@ -58,6 +59,22 @@ Reply send(const QString& baseUrl, const QByteArray& method, const QByteArray& b
     return result;
 }
 
+// Starts the executable on a free port and returns the port it prints, or -1.
+int startServer(QProcess& process)
+{
+    process.start(
+        QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
+        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--rate-limit"), QStringLiteral("0")});
+    if (!process.waitForStarted())
+        return -1;
+    QByteArray banner;
+    if (!QTest::qWaitFor([&] { return (banner += process.readAllStandardError()).contains("/api/zelvar"); }, 5000))
+        return -1;
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(banner));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
 ZelvarInput manOfFifty()
 {
     return {50, "M", 90.0, 180.0, 28.0, 2, 2, 2, 3, 1, 2};
@@ -73,9 +90,12 @@ private slots:
     void clientAndServiceAgree();
     void replies_data();
     void replies();
+    void rateLimit_data();
     void rateLimit();
     void logLeavesTheBodyOut();
     void executableServesAndStops();
+    void executableRefusesAPortInUse();
+    void terminationFinishesARequestUnderWay();
 };
 
 void TestZelvarServer::clientAndServiceAgree()
@@ -132,15 +152,25 @@ void TestZelvarServer::replies()
         message);
 }
 
+void TestZelvarServer::rateLimit_data()
+{
+    QTest::addColumn<int>("perSecond");
+    QTest::newRow("the default, 1") << 1;
+    QTest::newRow("3: the message names it") << 3;
+}
+
 void TestZelvarServer::rateLimit()
 {
-    RunningServer server(1);
+    QFETCH(int, perSecond);
+    RunningServer server(perSecond);
     const QByteArray body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
                             R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
-    QCOMPARE(send(server.baseUrl(), "POST", body).status, 200);
-    const Reply second = send(server.baseUrl(), "POST", body);
-    QCOMPARE(second.status, 429);
-    QCOMPARE(QString::fromUtf8(second.body), QStringLiteral(R"({"message":"Za szybko — limit 1 req/sek"})"));
+    for (int i = 0; i < perSecond; ++i)
+        QCOMPARE(send(server.baseUrl(), "POST", body).status, 200);
+    const Reply refused = send(server.baseUrl(), "POST", body);
+    QCOMPARE(refused.status, 429);
+    QCOMPARE(QString::fromUtf8(refused.body),
+             QStringLiteral(R"({"message":"Za szybko — limit %1 req/sek"})").arg(perSecond));
 }
 
 void TestZelvarServer::logLeavesTheBodyOut()
@@ -158,18 +188,11 @@ void TestZelvarServer::logLeavesTheBodyOut()
 void TestZelvarServer::executableServesAndStops()
 {
     QProcess process;
-    process.start(
-        QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--rate-limit"), QStringLiteral("0")});
-    QVERIFY(process.waitForStarted());
-    QByteArray banner;
-    QTRY_VERIFY((banner += process.readAllStandardError()).contains("/api/zelvar"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(banner));
-    QVERIFY(match.hasMatch());
+    const int port = startServer(process);
+    QVERIFY(port > 0);
 
     {
-        HealthApi api(QStringLiteral("http://127.0.0.1:%1/").arg(match.captured(1)));
+        HealthApi api(QStringLiteral("http://127.0.0.1:%1/").arg(port));
         QFuture<ZelvarResult> future = api.compute(manOfFifty());
         QTRY_VERIFY(future.isFinished());
         QCOMPARE(future.result().zelvar, 49.1);
@@ -189,6 +212,41 @@ void TestZelvarServer::executableServesAndStops()
     bad.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("http")});
     QVERIFY(bad.waitForFinished(5000));
     QCOMPARE(bad.exitCode(), 2);
+}
+
+void TestZelvarServer::executableRefusesAPortInUse()
+{
+    QProcess first;
+    const int port = startServer(first);
+    QVERIFY(port > 0);
+    QProcess second;
+    second.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE), {QStringLiteral("--port"), QString::number(port)});
+    QVERIFY(second.waitForFinished(5000));
+    QCOMPARE(second.exitCode(), 1);
+    QVERIFY(second.readAllStandardError().contains("port jest już zajęty"));
+    first.terminate();
+    QVERIFY(first.waitForFinished(5000));
+}
+
+// SIGTERM stops new connections but lets a request whose body is still arriving finish.
+void TestZelvarServer::terminationFinishesARequestUnderWay()
+{
+    QProcess process;
+    const int port = startServer(process);
+    QVERIFY(port > 0);
+    const std::string body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
+                             R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+    RawClient client("127.0.0.1", port);
+    QVERIFY(client.send("POST /api/zelvar HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
+                        "\r\n\r\n" + body.substr(0, 10)));
+    process.terminate();
+    // Once it no longer accepts, the rest of the body still gets its answer.
+    QTRY_VERIFY_WITH_TIMEOUT(!RawClient("127.0.0.1", port).connected(), 2000);
+    QVERIFY(client.send(body.substr(10)));
+    QCOMPARE(RawClient::statusOf(client.receive(std::chrono::seconds(2))), 200);
+    QVERIFY(process.waitForFinished(3000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestZelvarServer)

@@ -1,11 +1,11 @@
 // The client against a service that misbehaves on purpose: every exchange ends, in time,
 // with a bounded amount of memory, and with exactly one request on the wire.
+#include "memory_probe.h"
 #include "scripted_http_server.h"
 #include "service/health_api.h"
 #include "service/health_api_exception.h"
 #include "service/service_error.h"
 
-#include <fstream>
 #include <QElapsedTimer>
 #include <QTest>
 
@@ -43,25 +43,6 @@ QByteArray manyRecommendations(int count)
     return R"({"practices":0,"zelvar":50.0,"potential":45.0,"add_years":-3.0,"pot_add_years":9.2,)"
            R"("recommendations":[)" +
            keys + "]}";
-}
-
-// Kibibytes of resident memory: the peak since the last reset, or the current size.
-qint64 statusField(const char* name)
-{
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(name) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0)
-            return std::stoll(line.substr(prefix.size()));
-    }
-    return -1;
-}
-
-// Starts a new peak: the kernel forgets the highest resident size seen so far.
-void resetPeak()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // What a finished exchange came to, in words a table can hold.
@@ -156,8 +137,7 @@ void TestHostileService::hostileReplies()
     else
         server.setResponse(reply);
 
-    const qint64 startKiB = statusField("VmRSS");
-    resetPeak();
+    const MemoryProbe memory;
     QElapsedTimer clock;
     clock.start();
     qint64 elapsedMs = 0;
@@ -168,7 +148,7 @@ void TestHostileService::hostileReplies()
         elapsedMs = clock.elapsed();
         QCOMPARE(outcomeOf(future), outcome);
     }
-    const qint64 growthKiB = statusField("VmHWM") - startKiB;
+    const qint64 growthKiB = memory.growthKiB();
     qInfo("%s: %lld ms, peak %+lld KiB", QTest::currentDataTag(), elapsedMs, growthKiB);
 
     QVERIFY2(elapsedMs <= 5000, qPrintable(QString::number(elapsedMs)));

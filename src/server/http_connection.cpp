@@ -1,0 +1,284 @@
+#include "http_connection.h"
+
+#include "http_server.h"
+
+#include <boost/asio/write.hpp>
+#include <boost/beast/core/error.hpp>
+#include <boost/beast/http/error.hpp>
+#include <boost/beast/http/read.hpp>
+#include <boost/beast/http/write.hpp>
+#include <boost/beast/version.hpp>
+
+namespace zelvar {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+
+namespace {
+
+// Unparsed bytes a connection may hold: a header at its limit and a read ahead of it.
+constexpr std::size_t bufferLimit = 64 * 1024;
+constexpr std::size_t firstRead = 4 * 1024;
+constexpr std::chrono::seconds lingerTime{1};
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, std::string clientAddress, HttpServer& server)
+    : m_stream(std::move(socket)), m_buffer(bufferLimit), m_clientAddress(std::move(clientAddress)),
+      m_server(server)
+{}
+
+HttpConnection::~HttpConnection()
+{
+    m_server.released(this);
+}
+
+void HttpConnection::start()
+{
+    awaitRequest();
+}
+
+void HttpConnection::shutDown()
+{
+    m_closing = true;
+    if (m_idle)
+        close();
+}
+
+// Idle until the first byte of a request; from then on the request has its whole deadline,
+// however slowly the rest of it comes.
+void HttpConnection::awaitRequest()
+{
+    m_idle = true;
+    if (m_closing) {
+        close();
+        return;
+    }
+    if (m_buffer.size() > 0) {
+        readHeader();
+        return;
+    }
+    m_stream.expires_after(m_server.limits().idleTimeout);
+    m_stream.async_read_some(m_buffer.prepare(firstRead), [self = shared_from_this()](
+                                                               const boost::system::error_code& error, std::size_t n) {
+        if (error) {
+            self->close();
+            return;
+        }
+        self->m_buffer.commit(n);
+        self->readHeader();
+    });
+}
+
+void HttpConnection::readHeader()
+{
+    m_idle = false;
+    const HttpLimits& limits = m_server.limits();
+    m_parser.emplace();
+    m_parser->header_limit(static_cast<std::uint32_t>(limits.headerBytes));
+    m_parser->body_limit(limits.bodyBytes);
+    m_stream.expires_after(limits.requestDeadline);
+    http::async_read_header(m_stream, m_buffer, *m_parser,
+                            [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
+                                self->onHeader(error);
+                            });
+}
+
+void HttpConnection::onHeader(const boost::system::error_code& error)
+{
+    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
+        refuse(431);
+        return;
+    }
+    if (error == http::error::body_limit) {
+        refuse(413);
+        return;
+    }
+    if (error) {
+        // A client gone or out of time has nobody to read a reply; a malformed request does.
+        if (error == beast::error::timeout || error == http::error::end_of_stream || error == asio::error::eof ||
+            error == asio::error::connection_reset || error == asio::error::operation_aborted)
+            close();
+        else
+            refuse(400);
+        return;
+    }
+    if (const std::optional<int> refusal = refusalOfHeader()) {
+        refuse(*refusal);
+        return;
+    }
+    const auto& header = m_parser->get();
+    if (equalsIgnoringCase(trimmed(header[http::field::expect]), "100-continue")) {
+        static const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        asio::async_write(m_stream, asio::buffer(goOn),
+                          [self = shared_from_this()](const boost::system::error_code& written, std::size_t) {
+                              if (written)
+                                  self->close();
+                              else
+                                  self->readBody();
+                          });
+        return;
+    }
+    readBody();
+}
+
+// What the parser lets through but a service behind a proxy must not: a body whose length
+// two parties could read differently, or one that would grow when decoded.
+std::optional<int> HttpConnection::refusalOfHeader() const
+{
+    const auto& header = m_parser->get();
+    std::size_t lines = 0;
+    std::size_t lengths = 0;
+    std::size_t encodings = 0;
+    for (const auto& field : header) {
+        ++lines;
+        if (field.name() == http::field::content_length) {
+            ++lengths;
+            if (field.value().find(',') != std::string_view::npos)
+                return 400;
+        } else if (field.name() == http::field::transfer_encoding) {
+            ++encodings;
+            if (!equalsIgnoringCase(trimmed(field.value()), "chunked"))
+                return 400;
+        } else if (field.name() == http::field::content_encoding) {
+            return 400;
+        }
+    }
+    if (lines > m_server.limits().headerLines)
+        return 431;
+    if (lengths > 1 || encodings > 1 || (lengths > 0 && encodings > 0))
+        return 400;
+    if (m_parser->content_length() && *m_parser->content_length() > m_server.limits().bodyBytes)
+        return 413;
+    return std::nullopt;
+}
+
+void HttpConnection::readBody()
+{
+    http::async_read(m_stream, m_buffer, *m_parser,
+                     [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
+                         self->onBody(error);
+                     });
+}
+
+void HttpConnection::onBody(const boost::system::error_code& error)
+{
+    if (error == http::error::body_limit) {
+        refuse(413);
+        return;
+    }
+    if (error == http::error::buffer_overflow) {
+        refuse(431);
+        return;
+    }
+    if (error) {
+        if (error == beast::error::timeout || error == http::error::end_of_stream || error == asio::error::eof ||
+            error == asio::error::connection_reset || error == asio::error::operation_aborted ||
+            error == http::error::partial_message)
+            close();
+        else
+            refuse(400);
+        return;
+    }
+    const auto& request = m_parser->get();
+    HttpReply reply = m_server.service().handle(
+        {method(), target(), std::string_view(request.body()), std::string_view(m_clientAddress)});
+    if (reply.logged)
+        m_server.log().request(m_clientAddress, method(), target(), reply.status);
+    send(std::move(reply), request.keep_alive() && !m_closing);
+}
+
+void HttpConnection::refuse(int status)
+{
+    m_server.log().request(m_clientAddress, method(), target(), status);
+    send(m_server.service().refuse(status), false);
+}
+
+void HttpConnection::send(HttpReply reply, bool keepAlive)
+{
+    m_response = {};
+    m_response.version(11);
+    m_response.result(static_cast<unsigned>(reply.status));
+    if (!reply.contentType.empty())
+        m_response.set(http::field::content_type, reply.contentType);
+    for (const auto& [name, value] : reply.headers)
+        m_response.set(name, value);
+    m_response.body() = std::move(reply.body);
+    m_response.keep_alive(keepAlive);
+    m_response.prepare_payload();
+    // A client that does not read its reply gets the same deadline as one that does not send.
+    m_stream.expires_after(m_server.limits().requestDeadline);
+    http::async_write(m_stream, m_response,
+                      [self = shared_from_this(), keepAlive](const boost::system::error_code& error, std::size_t) {
+                          if (error)
+                              self->close();
+                          else if (!keepAlive)
+                              self->lingerAndClose();
+                          else
+                              self->awaitRequest();
+                      });
+}
+
+// Closing with unread bytes would reset the connection and could take the reply with it, so
+// a client still sending, say, a body refused for its size, has a moment to read the reply.
+void HttpConnection::lingerAndClose()
+{
+    boost::system::error_code ignored;
+    m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_send, ignored);
+    m_stream.expires_after(lingerTime);
+    drain();
+}
+
+void HttpConnection::drain()
+{
+    m_buffer.clear();
+    m_stream.async_read_some(m_buffer.prepare(firstRead),
+                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
+                                 if (error)
+                                     self->close();
+                                 else
+                                     self->drain();
+                             });
+}
+
+void HttpConnection::close()
+{
+    boost::system::error_code ignored;
+    m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+    m_stream.close();
+}
+
+std::string_view HttpConnection::method() const
+{
+    if (!m_parser || !m_parser->is_header_done())
+        return "-";
+    const auto text = m_parser->get().method_string();
+    return {text.data(), text.size()};
+}
+
+std::string_view HttpConnection::target() const
+{
+    if (!m_parser || !m_parser->is_header_done())
+        return "-";
+    const auto text = m_parser->get().target();
+    return {text.data(), text.size()};
+}
+
+} // namespace zelvar

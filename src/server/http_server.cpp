@@ -1,0 +1,147 @@
+#include "http_server.h"
+
+#include "http_connection.h"
+
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/post.hpp>
+#include <csignal>
+
+namespace zelvar {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+
+HttpServer::HttpServer(HttpLimits limits, HttpService& service, AccessLog& log)
+    : m_limits(limits), m_service(service), m_log(log), m_acceptor(m_io), m_signals(m_io), m_acceptRetry(m_io),
+      m_grace(m_io)
+{}
+
+HttpServer::~HttpServer()
+{
+    // Handlers still queued die with the I/O context; their connections must not call back.
+    m_destroying = true;
+}
+
+std::optional<int> HttpServer::bind(const std::string& host, int port)
+{
+    boost::system::error_code error;
+    tcp::resolver resolver(m_io);
+    const auto endpoints = resolver.resolve(host, std::to_string(port), tcp::resolver::passive, error);
+    if (error || endpoints.empty()) {
+        m_bindError = "nieznany adres " + host;
+        return std::nullopt;
+    }
+    const tcp::endpoint endpoint = *endpoints.begin();
+    m_acceptor.open(endpoint.protocol(), error);
+    // SO_REUSEADDR lets a restart bind while old connections linger in TIME_WAIT; it does not
+    // let two live servers share a port, as SO_REUSEPORT would.
+    if (!error)
+        m_acceptor.set_option(asio::socket_base::reuse_address(true), error);
+    if (!error)
+        m_acceptor.bind(endpoint, error);
+    if (!error)
+        m_acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) {
+        m_bindError = error == asio::error::address_in_use ? std::string("port jest już zajęty") : error.message();
+        m_acceptor.close();
+        return std::nullopt;
+    }
+    return m_acceptor.local_endpoint().port();
+}
+
+void HttpServer::serve()
+{
+    accept();
+    m_io.run();
+}
+
+void HttpServer::stop()
+{
+    asio::post(m_io, [this] { beginShutdown(); });
+}
+
+void HttpServer::stopOnSignals()
+{
+    m_signals.add(SIGINT);
+    m_signals.add(SIGTERM);
+    m_signals.async_wait([this](const boost::system::error_code& error, int) {
+        if (!error)
+            beginShutdown();
+    });
+}
+
+void HttpServer::accept()
+{
+    m_acceptor.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
+        if (error == asio::error::operation_aborted || m_stopping)
+            return;
+        if (error) {
+            // Out of descriptors, most likely: wait for some to come back instead of spinning.
+            m_acceptRetry.expires_after(std::chrono::milliseconds(100));
+            m_acceptRetry.async_wait([this](const boost::system::error_code& waited) {
+                if (!waited)
+                    accept();
+            });
+            return;
+        }
+        admit(std::move(socket));
+        accept();
+    });
+}
+
+void HttpServer::admit(tcp::socket socket)
+{
+    boost::system::error_code error;
+    const tcp::endpoint peer = socket.remote_endpoint(error);
+    if (error)
+        return;
+    std::string address = peer.address().to_string();
+    // Past a cap the connection is closed at once: others keep being served.
+    const auto client = m_perClient.find(address);
+    const std::size_t fromClient = client == m_perClient.end() ? 0 : client->second;
+    if (m_connections.size() >= m_limits.connections || fromClient >= m_limits.connectionsPerClient) {
+        socket.close(error);
+        return;
+    }
+    socket.set_option(tcp::no_delay(true), error);
+    ++m_perClient[address];
+    auto connection = std::make_shared<HttpConnection>(std::move(socket), std::move(address), *this);
+    m_connections.insert(connection.get());
+    connection->start();
+}
+
+void HttpServer::released(HttpConnection* connection)
+{
+    if (m_destroying || m_connections.erase(connection) == 0)
+        return;
+    const auto client = m_perClient.find(connection->clientAddress());
+    if (client != m_perClient.end() && --client->second == 0)
+        m_perClient.erase(client);
+    if (m_stopping && m_connections.empty())
+        m_io.stop();
+}
+
+void HttpServer::beginShutdown()
+{
+    if (m_stopping)
+        return;
+    m_stopping = true;
+    boost::system::error_code ignored;
+    m_acceptor.close(ignored);
+    m_acceptRetry.cancel();
+    m_signals.cancel(ignored);
+    if (m_connections.empty()) {
+        m_io.stop();
+        return;
+    }
+    // Closing may release a connection at once; walk a copy.
+    const std::vector<HttpConnection*> open(m_connections.begin(), m_connections.end());
+    for (HttpConnection* connection : open) {
+        if (m_connections.contains(connection))
+            connection->shutDown();
+    }
+    m_grace.expires_after(m_limits.shutdownGrace);
+    m_grace.async_wait([this](const boost::system::error_code&) { m_io.stop(); });
+}
+
+} // namespace zelvar

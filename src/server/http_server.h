@@ -1,0 +1,89 @@
+#pragma once
+
+#include "access_log.h"
+#include "http_service.h"
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace zelvar {
+
+class HttpConnection;
+
+// What one client may cost the server, whatever it sends and however slowly.
+struct HttpLimits
+{
+    std::size_t bodyBytes = 16 * 1024; // counted after de-chunking
+    std::size_t headerBytes = 8 * 1024;
+    std::size_t headerLines = 100;
+    // A request must arrive whole within this, counted from its first byte.
+    std::chrono::milliseconds requestDeadline{10000};
+    // A kept-alive connection may wait this long for the next request.
+    std::chrono::milliseconds idleTimeout{5000};
+    std::size_t connections = 1024;
+    std::size_t connectionsPerClient = 32;
+    // How long requests under way may take to finish once the server is told to stop.
+    std::chrono::milliseconds shutdownGrace{1000};
+};
+
+// An event-driven HTTP/1.1 server on one thread: every connection is a handful of pending
+// operations, so slow or idle clients cost memory in proportion to the limits above and
+// never hold up anyone else.
+class HttpServer
+{
+public:
+    HttpServer(HttpLimits limits, HttpService& service, AccessLog& log);
+    ~HttpServer();
+
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    // Binds exclusively (a port another process listens on is an error, not shared) and
+    // returns the port; nothing when it cannot, with the reason in bindError().
+    [[nodiscard]] std::optional<int> bind(const std::string& host, int port);
+    [[nodiscard]] const std::string& bindError() const { return m_bindError; }
+
+    // Serves until stopped; call after bind().
+    void serve();
+    // From any thread: stop accepting, close idle connections, give requests under way the
+    // grace time, then return from serve().
+    void stop();
+    // SIGINT and SIGTERM stop the server the same way.
+    void stopOnSignals();
+
+    // For the connections.
+    [[nodiscard]] const HttpLimits& limits() const { return m_limits; }
+    [[nodiscard]] HttpService& service() { return m_service; }
+    [[nodiscard]] AccessLog& log() { return m_log; }
+    void released(HttpConnection* connection);
+
+private:
+    void accept();
+    void admit(boost::asio::ip::tcp::socket socket);
+    void beginShutdown();
+
+    HttpLimits m_limits;
+    HttpService& m_service;
+    AccessLog& m_log;
+    std::string m_bindError;
+    // Declared before the I/O context: connections that die with it still find these.
+    std::unordered_set<HttpConnection*> m_connections;
+    std::unordered_map<std::string, std::size_t> m_perClient;
+    bool m_stopping = false;
+    bool m_destroying = false;
+    boost::asio::io_context m_io;
+    boost::asio::ip::tcp::acceptor m_acceptor;
+    boost::asio::signal_set m_signals;
+    boost::asio::steady_timer m_acceptRetry;
+    boost::asio::steady_timer m_grace;
+};
+
+} // namespace zelvar

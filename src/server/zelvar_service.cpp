@@ -1,0 +1,94 @@
+#include "zelvar_service.h"
+
+#include "core/algorithm.h"
+#include "core/validation.h"
+#include "request_reader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zelvar {
+
+namespace {
+
+constexpr std::string_view servicePath = "/api/zelvar";
+constexpr std::string_view healthPath = "/healthz";
+constexpr const char* jsonType = "application/json; charset=utf-8";
+
+HttpReply message(int status, const std::string& text)
+{
+    return {status, jsonType, nlohmann::ordered_json{{"message", text}}.dump(), {}, true};
+}
+
+std::string joinedMessages(const std::vector<ValidationIssue>& issues)
+{
+    std::string joined;
+    for (const ValidationIssue& issue : issues) {
+        if (!joined.empty())
+            joined += ' ';
+        joined += issue.message;
+    }
+    return joined;
+}
+
+std::string_view pathOf(std::string_view target)
+{
+    return target.substr(0, target.find('?'));
+}
+
+} // namespace
+
+ZelvarService::ZelvarService(int rateLimit, std::size_t bodyLimit)
+    : m_rateLimit(rateLimit), m_bodyLimit(bodyLimit), m_limiter(rateLimit)
+{}
+
+HttpReply ZelvarService::handle(const HttpRequest& request)
+{
+    const std::string_view path = pathOf(request.target);
+    if (path == healthPath) {
+        if (request.method != "GET") {
+            HttpReply reply = message(405, "Dozwolona jest tylko metoda GET.");
+            reply.headers.emplace_back("Allow", "GET");
+            return reply;
+        }
+        return {200, "text/plain; charset=utf-8", "ok", {}, false};
+    }
+    if (path != servicePath)
+        return message(404, "Nie znaleziono.");
+    if (request.method != "POST") {
+        HttpReply reply = message(405, "Dozwolona jest tylko metoda POST.");
+        reply.headers.emplace_back("Allow", "POST");
+        return reply;
+    }
+    return compute(request);
+}
+
+HttpReply ZelvarService::compute(const HttpRequest& request)
+{
+    if (!m_limiter.allow(std::string(request.clientAddress)))
+        return message(429, "Za szybko — limit " + std::to_string(m_rateLimit) + " req/sek");
+    try {
+        const ZelvarInput input = readRequest(std::string(request.body));
+        const auto issues = validateInput(input.age, input.sex, input.weight, input.height, input.fat);
+        if (!issues.empty())
+            return message(400, joinedMessages(issues));
+        return {200, jsonType, zelvarStrict(input).toJson().dump(), {}, true};
+    } catch (const BadRequest& bad) {
+        return message(400, bad.what());
+    } catch (const std::exception&) {
+        return message(500, "Nie udało się obliczyć wyniku.");
+    }
+}
+
+HttpReply ZelvarService::refuse(int status) const
+{
+    switch (status) {
+    case 413:
+        return message(413, "Treść żądania jest zbyt duża (limit " + std::to_string(m_bodyLimit / 1024) + " KiB).");
+    case 431:
+        return message(431, "Nagłówki żądania są zbyt duże.");
+    default:
+        return message(status, "Błąd żądania.");
+    }
+}
+
+} // namespace zelvar
