@@ -27,7 +27,7 @@ clean:
 
 # Benchmarks in an optimised build of their own, printed as one table.
 bench: deps
-	ZELVAR_EXTRA_PACKAGES="libbenchmark-dev" ./scripts/install-deps.sh
+	ZELVAR_EXTRA_PACKAGES="libbenchmark-dev wrk" ./scripts/install-deps.sh
 	@test -f build-release/build.ninja || cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
 		-DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCHMARKS=ON
 	cmake --build build-release -j $(JOBS) --target benchmarks

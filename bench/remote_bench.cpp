@@ -22,8 +22,8 @@ int main(int argc, char* argv[])
     zelvar::ZelvarApp::configure(app);
 
     std::ostringstream log;
-    zelvar::ZelvarServer server({"127.0.0.1", 0, 0, 16 * 1024}, log);
-    const int port = server.bind();
+    zelvar::ZelvarServer server({.host = "127.0.0.1", .port = 0, .rateLimit = 0}, log);
+    const int port = server.bind().value_or(-1);
     std::thread serving([&] { server.serve(); });
 
     zelvar::AppSettings::instance().setServerUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));

@@ -17,5 +17,7 @@ echo "|---|---|---|---|---|---|"
         verdict = name == "zelvarStrict" ? (a[2] + 0 < 100 ? "met" : "not met") : "";
         printf "| %s per call (median) | %.1f ns | – | – | %s | %s |\n", name, a[2], goal, verdict }'
 "$bench/remote_bench" 2>/dev/null
+"$(dirname "$0")/server_throughput.sh" "$bench" "$build_dir/src/server/zelvar-server"
+"$bench/server_abuse_bench" "$build_dir/src/server/zelvar-server" "${ABUSE_SECONDS:-15}"
 echo
 echo "Measured $(date +%Y-%m-%d) on $(nproc) cores."

@@ -27,8 +27,17 @@ std::string AccessLog::escaped(std::string_view text, std::size_t maxLength)
 void AccessLog::request(std::string_view clientAddress, std::string_view method, std::string_view target,
                         int status)
 {
-    m_out << escaped(clientAddress) << ' ' << escaped(method) << ' ' << escaped(target) << ' ' << status << '\n'
-          << std::flush;
+    // One write per line: standard error is unbuffered, and every << would be a system call.
+    std::string line = escaped(clientAddress);
+    line += ' ';
+    line += escaped(method);
+    line += ' ';
+    line += escaped(target);
+    line += ' ';
+    line += std::to_string(status);
+    line += '\n';
+    m_out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    m_out.flush();
 }
 
 void AccessLog::note(std::string_view line)

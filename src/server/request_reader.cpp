@@ -57,7 +57,7 @@ double real(const Json& object, const char* key)
 
 } // namespace
 
-ZelvarInput readRequest(const std::string& body)
+ZelvarInput readRequest(std::string_view body)
 {
     wire::BoundedJson parsed = wire::parseBoundedJson(body);
     if (parsed.problem == wire::JsonProblem::tooDeep)

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zelvar {
 
@@ -16,6 +17,6 @@ public:
 
 // Reads the body of a computation request: the eleven keys the client sends, with their
 // types and the answer codes within their scales. Throws BadRequest otherwise.
-[[nodiscard]] ZelvarInput readRequest(const std::string& body);
+[[nodiscard]] ZelvarInput readRequest(std::string_view body);
 
 } // namespace zelvar

@@ -64,10 +64,10 @@ HttpReply ZelvarService::handle(const HttpRequest& request)
 
 HttpReply ZelvarService::compute(const HttpRequest& request)
 {
-    if (!m_limiter.allow(std::string(request.clientAddress)))
+    if (m_rateLimit > 0 && !m_limiter.allow(std::string(request.clientAddress)))
         return message(429, "Za szybko — limit " + std::to_string(m_rateLimit) + " req/sek");
     try {
-        const ZelvarInput input = readRequest(std::string(request.body));
+        const ZelvarInput input = readRequest(request.body);
         const auto issues = validateInput(input.age, input.sex, input.weight, input.height, input.fat);
         if (!issues.empty())
             return message(400, joinedMessages(issues));

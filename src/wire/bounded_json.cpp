@@ -8,27 +8,30 @@ namespace {
 
 using Json = nlohmann::json;
 
-// Walks the text as SAX events, keeping only the depth, and stops at the first level too many.
-class DepthGuard
+// The library's own DOM builder, which json::parse uses, stopped at the first level too deep:
+// one pass, and nothing of a hostile text ever reaches the library's recursive code.
+class DepthLimitedDom : public nlohmann::detail::json_sax_dom_parser<Json>
 {
 public:
-    explicit DepthGuard(std::size_t maxDepth) : m_maxDepth(maxDepth) {}
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    DepthLimitedDom(Json& result, std::size_t maxDepth) : Base(result, /*allow_exceptions=*/false), m_maxDepth(maxDepth)
+    {}
 
     [[nodiscard]] bool tooDeep() const { return m_tooDeep; }
 
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(Json::number_integer_t) { return true; }
-    bool number_unsigned(Json::number_unsigned_t) { return true; }
-    bool number_float(Json::number_float_t, const std::string&) { return true; }
-    bool string(std::string&) { return true; }
-    bool binary(Json::binary_t&) { return true; }
-    bool key(std::string&) { return true; }
-    bool start_object(std::size_t) { return enter(); }
-    bool end_object() { return leave(); }
-    bool start_array(std::size_t) { return enter(); }
-    bool end_array() { return leave(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+    bool start_object(std::size_t elements) { return enter() && Base::start_object(elements); }
+    bool start_array(std::size_t elements) { return enter() && Base::start_array(elements); }
+    bool end_object()
+    {
+        --m_depth;
+        return Base::end_object();
+    }
+    bool end_array()
+    {
+        --m_depth;
+        return Base::end_array();
+    }
 
 private:
     bool enter()
@@ -37,12 +40,6 @@ private:
             m_tooDeep = true;
             return false;
         }
-        return true;
-    }
-
-    bool leave()
-    {
-        --m_depth;
         return true;
     }
 
@@ -55,12 +52,10 @@ private:
 
 BoundedJson parseBoundedJson(std::string_view text, std::size_t maxDepth)
 {
-    DepthGuard guard(maxDepth);
-    if (!Json::sax_parse(text, &guard))
-        return {std::nullopt, guard.tooDeep() ? JsonProblem::tooDeep : JsonProblem::notJson};
-    Json value = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (value.is_discarded())
-        return {std::nullopt, JsonProblem::notJson};
+    Json value;
+    DepthLimitedDom builder(value, maxDepth);
+    if (!Json::sax_parse(text, &builder) || builder.is_errored())
+        return {std::nullopt, builder.tooDeep() ? JsonProblem::tooDeep : JsonProblem::notJson};
     return {std::move(value), std::nullopt};
 }
 

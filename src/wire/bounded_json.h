@@ -17,7 +17,7 @@ enum class JsonProblem
     tooDeep
 };
 
-// The parsed value, or why there is none. Nesting is measured before anything is built, so
+// The parsed value, or why there is none. Parsing stops at the first level past the bound, so
 // a hostile text never reaches the library's recursive code.
 struct BoundedJson
 {

@@ -10,7 +10,8 @@ for file in bin/zelvar bin/zelvar-server \
     share/applications/pl.brimlow.zelvar.desktop \
     share/metainfo/pl.brimlow.zelvar.metainfo.xml \
     share/icons/hicolor/scalable/apps/pl.brimlow.zelvar.svg \
-    share/man/man1/zelvar.1 share/man/man1/zelvar-server.1; do
+    share/man/man1/zelvar.1 share/man/man1/zelvar-server.1 \
+    lib/systemd/system/zelvar-server@.service share/zelvar/nginx/zelvar.conf; do
     [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/pl.brimlow.zelvar.desktop"
@@ -28,4 +29,15 @@ for program in zelvar zelvar-server; do
         grep -qF -- "$option" <<<"$page" || { echo "$program.1 does not describe $option"; exit 1; }
     done
 done
+# The unit as systemd reads it, for one instance, pointing at the installed program.
+unit_dir=$(mktemp -d)
+trap 'rm -rf "$prefix" "$unit_dir"' EXIT
+sed "s|ExecStart=[^ ]*zelvar-server|ExecStart=$prefix/bin/zelvar-server|" \
+    "$prefix/lib/systemd/system/zelvar-server@.service" >"$unit_dir/zelvar-server@8081.service"
+if command -v systemd-analyze >/dev/null; then
+    complaints=$(systemd-analyze verify --man=no "$unit_dir/zelvar-server@8081.service" 2>&1 || true)
+    [[ -z "$complaints" ]] || { echo "systemd finds fault with the unit: $complaints"; exit 1; }
+    # The hardening, as systemd scores it (0 is locked down, 10 wide open): at most 2.
+    systemd-analyze security --offline=yes --threshold=20 "$unit_dir/zelvar-server@8081.service" >/dev/null
+fi
 echo "install layout ok"

@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""The shipped nginx site in front of two zelvar-server instances, on loopback: TLS,
+balancing, the per-client rate limit, the body limit, and an instance killed mid-way.
+
+Usage: check_nginx.py BUILD_DIR
+"""
+import http.client
+import json
+import os
+import re
+import shutil
+import signal
+import socket
+import ssl
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+SITE = ROOT / "deploy" / "nginx" / "zelvar.conf"
+HOST = "zelvar.example.org"
+
+
+def fail(message, work=None):
+    print(f"FAIL: {message}")
+    if work:
+        for log in sorted(Path(work).glob("*.log")):
+            print(f"--- {log.name}")
+            print("\n".join(log.read_text(errors="replace").splitlines()[-20:]))
+    sys.exit(1)
+
+
+def free_port():
+    with socket.socket() as probe:
+        probe.bind(("127.0.0.1", 0))
+        return probe.getsockname()[1]
+
+
+def start_instance(server, work, name):
+    log = open(Path(work) / f"{name}.log", "w")
+    process = subprocess.Popen([server, "--port", "0", "--rate-limit", "0"], stdout=subprocess.DEVNULL, stderr=log)
+    for _ in range(200):
+        match = re.search(r"127\.0\.0\.1:(\d+)", (Path(work) / f"{name}.log").read_text())
+        if match:
+            return process, int(match.group(1))
+        time.sleep(0.025)
+    fail(f"instance {name} did not start", work)
+
+
+def questionnaire(i):
+    return {"age": 20 + i % 60, "sex": "M" if i % 2 == 0 else "K", "weight": 50.0 + i % 50,
+            "height": 150.0 + i % 40, "fat": None if i % 3 else 20.0 + i % 10, "sleep": 1 + i % 4,
+            "exercise": 1 + i % 3, "smoking": 1 + (i // 2) % 4, "alcohol": 1 + (i // 4) % 4,
+            "breakfast": 1 + (i // 3) % 3, "snacking": 1 + (i // 5) % 3}
+
+
+class Edge:
+    """Requests through nginx, each from a loopback address of its own choosing."""
+
+    def __init__(self, port, certificate):
+        self.port = port
+        self.context = ssl.create_default_context(cafile=certificate)
+
+    def ask(self, source, method, path, body=None):
+        raw = socket.create_connection(("127.0.0.1", self.port), timeout=10, source_address=(source, 0))
+        # http.client writes the head and the body apart: without this, each waits out a delayed ACK.
+        raw.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        connection = http.client.HTTPSConnection(HOST, self.port, context=self.context, timeout=10)
+        connection.sock = self.context.wrap_socket(raw, server_hostname=HOST)
+        headers = {"Content-Type": "application/json"} if body is not None else {}
+        connection.request(method, path, body=body, headers=headers)
+        reply = connection.getresponse()
+        result = reply.status, reply.read()
+        connection.close()
+        return result
+
+
+def direct(port, body):
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=5)
+    connection.request("POST", "/api/zelvar", body=body, headers={"Content-Type": "application/json"})
+    reply = connection.getresponse()
+    return reply.status, reply.read()
+
+
+def answered(work, name):
+    return len(re.findall(r"POST /api/zelvar \d+", (Path(work) / f"{name}.log").read_text()))
+
+
+def main():
+    build = Path(sys.argv[1]).resolve()
+    server = str(build / "src" / "server" / "zelvar-server")
+    nginx = shutil.which("nginx") or "/usr/sbin/nginx"
+    work = tempfile.mkdtemp()
+    os.chmod(work, 0o755)
+    processes = []
+    try:
+        a, port_a = start_instance(server, work, "a")
+        b, port_b = start_instance(server, work, "b")
+        reference, port_reference = start_instance(server, work, "reference")
+        processes += [a, b, reference]
+
+        # The site as shipped, with this machine's ports, certificate and paths.
+        edge_port = free_port()
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+                        "-subj", f"/CN={HOST}", "-addext", f"subjectAltName=DNS:{HOST}",
+                        "-keyout", f"{work}/privkey.pem", "-out", f"{work}/fullchain.pem"],
+                       check=True, capture_output=True)
+        site = SITE.read_text()
+        for shipped, here in [("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
+                              ("    listen [::]:443 ssl http2;\n", ""),
+                              ("127.0.0.1:8081", f"127.0.0.1:{port_a}"), ("127.0.0.1:8082", f"127.0.0.1:{port_b}"),
+                              ("/etc/ssl/zelvar/", f"{work}/")]:
+            if shipped not in site:
+                fail(f"the site no longer holds {shipped!r}")
+            site = site.replace(shipped, here)
+        Path(work, "zelvar.conf").write_text(site)
+        temp = Path(work, "temp")
+        temp.mkdir()
+        os.chmod(temp, 0o777)
+        Path(work, "nginx.conf").write_text(f"""worker_processes 1;
+pid {work}/nginx.pid;
+error_log {work}/nginx.log warn;
+events {{ worker_connections 256; }}
+http {{
+    client_body_temp_path {temp}/body;
+    proxy_temp_path {temp}/proxy;
+    fastcgi_temp_path {temp}/fastcgi;
+    uwsgi_temp_path {temp}/uwsgi;
+    scgi_temp_path {temp}/scgi;
+    include {work}/zelvar.conf;
+}}
+""")
+        check = subprocess.run([nginx, "-t", "-p", work, "-c", f"{work}/nginx.conf"], capture_output=True, text=True)
+        if check.returncode != 0:
+            fail(f"nginx rejects the site: {check.stderr}")
+        subprocess.run([nginx, "-p", work, "-c", f"{work}/nginx.conf"], check=True)
+        edge = Edge(edge_port, f"{work}/fullchain.pem")
+        for _ in range(200):
+            try:
+                socket.create_connection(("127.0.0.1", edge_port), timeout=1).close()
+                break
+            except OSError:
+                time.sleep(0.025)
+
+        # A few hundred visitors, each from an address of their own: every result as the
+        # service computes it directly.
+        visitors = 300
+        for i in range(visitors):
+            body = json.dumps(questionnaire(i), separators=(",", ":"))
+            status, reply = edge.ask(f"127.0.{1 + i // 200}.{1 + i % 200}", "POST", "/api/zelvar", body)
+            if (status, reply) != direct(port_reference, body):
+                fail(f"visitor {i}: {status} {reply!r}", work)
+        through_a, through_b = answered(work, "a"), answered(work, "b")
+        if through_a + through_b != visitors or min(through_a, through_b) < visitors // 4:
+            fail(f"balancing: {through_a} and {through_b} of {visitors}", work)
+
+        # One visitor too fast: the edge answers as the service would.
+        body = json.dumps(questionnaire(1))
+        if edge.ask("127.0.9.1", "POST", "/api/zelvar", body)[0] != 200:
+            fail("the first request of a visitor", work)
+        status, reply = edge.ask("127.0.9.1", "POST", "/api/zelvar", body)
+        if status != 429 or "Za szybko".encode() not in reply:
+            fail(f"past the limit: {status} {reply!r}", work)
+        status, reply = edge.ask("127.0.9.2", "POST", "/api/zelvar", " " * 17000)
+        if status != 413:
+            fail(f"past 16 KiB: {status} {reply!r}", work)
+        for source, method, path, expected in [("127.0.9.3", "GET", "/api/zelvar", 405),
+                                               ("127.0.9.4", "GET", "/other", 404),
+                                               ("127.0.9.5", "GET", "/healthz", 200)]:
+            status, reply = edge.ask(source, method, path)
+            if status != expected:
+                fail(f"{method} {path}: {status}", work)
+
+        # An instance dies: every visitor is still answered, by the other.
+        a.send_signal(signal.SIGKILL)
+        a.wait()
+        for i in range(30):
+            body = json.dumps(questionnaire(i), separators=(",", ":"))
+            status, reply = edge.ask(f"127.0.10.{1 + i}", "POST", "/api/zelvar", body)
+            if (status, reply) != direct(port_reference, body):
+                fail(f"after the kill, visitor {i}: {status} {reply!r}", work)
+        print(f"nginx edge ok: {through_a} + {through_b} of {visitors} balanced; 429, 413, 405, 404, failover")
+    finally:
+        pid = Path(work, "nginx.pid")
+        if pid.exists():
+            os.kill(int(pid.read_text()), signal.SIGTERM)
+        for process in processes:
+            process.terminate()
+            process.wait()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
