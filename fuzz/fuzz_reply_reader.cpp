@@ -1,8 +1,8 @@
 // Reply handling of the computation client: status, Content-Type and body bytes in; a result,
 // HealthApiException or ServiceError out, and nothing else.
-#include "service/health_api_exception.h"
-#include "service/reply_reader.h"
-#include "service/service_error.h"
+#include "wire/health_api_exception.h"
+#include "wire/reply_reader.h"
+#include "wire/service_error.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Request parsing of the reference service, then what the service does with a questionnaire.
 #include "core/algorithm.h"
 #include "core/validation.h"
-#include "server/request_reader.h"
+#include "wire/request_reader.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 
 #include "app_settings.h"
 #include "service/health_api.h"
-#include "service/service_error.h"
+#include "wire/service_error.h"
 
 #include <cstdio>
 #include <QCommandLineParser>

@@ -1,5 +1,6 @@
 #include "algorithm.h"
 
+#include "habit.h"
 #include "sex_code.h"
 
 #include <array>
@@ -11,20 +12,7 @@ namespace zelvar {
 
 namespace {
 
-// Indexed by answer code; a code without an entry counts as nothing.
-using CodeTable = std::array<std::optional<double>, 5>;
-
-enum Habit
-{
-    sleep,
-    exercise,
-    smoking,
-    alcohol,
-    breakfast,
-    snacking,
-    habitCount
-};
-
+// The constants of one sex; the answer tables are the habits' own (habit.h).
 struct SexTables
 {
     double baseAgeFraction;
@@ -35,71 +23,20 @@ struct SexTables
     double fatCoefficient;
     double bmiLimitForWeightKey;
     double fatLimitForWeightKey;
-    std::array<CodeTable, habitCount> ageFraction;
-    std::array<CodeTable, habitCount> lifeYears;
+    CodeRow HabitInfo::*ageFraction;
+    CodeRow HabitInfo::*lifeYears;
 };
 
-constexpr std::nullopt_t none = std::nullopt;
-
-const SexTables manTables{
-    -0.12,
-    9.2,
-    21.0,
-    0.075,
-    25.0,
-    0.02,
-    24.85,
-    999.0,
-    {{
-        {none, 0.04, 0.04, 0.0, 0.0075},
-        {none, 0.0, 0.0225, 0.0325, none},
-        {none, 0.0, 0.025, 0.0375, 0.0775},
-        {none, 0.0, 0.0025, 0.0075, 0.07},
-        {none, 0.0, 0.0275, 0.0075, none},
-        {none, 0.0125, 0.0025, 0.0, none},
-    }},
-    {{
-        {none, -3.1, -3.1, 0.0, -0.7},
-        {none, 0.0, -1.8, -2.6, none},
-        {none, 0.0, -1.9, -2.9, -5.8},
-        {none, 0.0, -0.2, -0.6, -5.4},
-        {none, 0.0, -2.1, -0.7, none},
-        {none, -1.0, -0.2, 0.0, none},
-    }},
-};
-
-const SexTables womanTables{
-    -0.09,
-    6.7,
-    20.0,
-    0.35,
-    20.0,
-    0.05,
-    22.9,
-    32.0,
-    {{
-        {none, 0.0325, 0.0325, 0.0, 0.0075},
-        {none, 0.0, 0.02, 0.0475, none},
-        {none, 0.0, 0.015, 0.0275, 0.04},
-        {none, 0.0, 0.0025, 0.0175, 0.025},
-        {none, 0.0, 0.0275, 0.005, none},
-        {none, 0.01, 0.0075, 0.0, none},
-    }},
-    {{
-        {none, -2.5, -2.5, 0.0, -0.7},
-        {none, 0.0, -1.6, -3.7, none},
-        {none, 0.0, -1.1, -2.1, -3.1},
-        {none, 0.0, -0.2, -1.4, -1.9},
-        {none, 0.0, -2.1, -0.5, none},
-        {none, -0.8, -0.6, 0.0, none},
-    }},
-};
+const SexTables manTables{-0.12, 9.2,   21.0, 0.075, 25.0, 0.02, 24.85, 999.0,
+                          &HabitInfo::manAgeFraction, &HabitInfo::manLifeYears};
+const SexTables womanTables{-0.09, 6.7,   20.0, 0.35, 20.0, 0.05, 22.9, 32.0,
+                            &HabitInfo::womanAgeFraction, &HabitInfo::womanLifeYears};
 
 // Turns the life years of the body adjustment into a share of the age.
 constexpr double bodyFractionFactor = 0.52;
 constexpr double bodyFractionDivisor = 40.0;
 
-double entry(const CodeTable& table, std::int64_t code)
+double entry(const CodeRow& table, std::int64_t code)
 {
     if (code < 0 || code >= static_cast<std::int64_t>(table.size()))
         return 0.0;
@@ -150,28 +87,24 @@ bool weightBadForRec(const SexTables& t, std::optional<double> fat, double weigh
 std::vector<std::string> generateRecs(const SexTables& t, const ZelvarInput& in)
 {
     // The other habits are decided first: whether six hours of sleep count depends on them.
-    std::array<const char*, 5> others{};
-    std::size_t otherCount = 0;
-    if (in.exercise >= 2)
-        others[otherCount++] = "exercise";
-    if (in.smoking >= 3)
-        others[otherCount++] = "smoking";
-    if (in.alcohol >= 2)
-        others[otherCount++] = "alcohol";
-    if (in.breakfast >= 2)
-        others[otherCount++] = "breakfast";
-    if (in.snacking <= 2)
-        others[otherCount++] = "snacking";
+    std::vector<std::string> others;
+    others.reserve(habitCount - 1);
+    for (const Habit habit : allHabits) {
+        const HabitInfo& info = habitInfo(habit);
+        if (habit != Habit::sleep && info.needsImprovement(answerOf(in, habit)))
+            others.emplace_back(info.key);
+    }
 
     std::vector<std::string> keys;
-    keys.reserve(otherCount + 2);
+    keys.reserve(practiceCount);
     if (weightBadForRec(t, in.fat, in.weight, in.height))
-        keys.emplace_back("weight");
+        keys.emplace_back(weightKey);
     // Short sleep counts against someone who gets everything else wrong only when it is very short.
-    if (in.sleep == 1 || (in.sleep == 2 && otherCount < others.size()))
-        keys.emplace_back("sleep");
-    for (std::size_t i = 0; i < otherCount; ++i)
-        keys.emplace_back(others[i]);
+    const std::int64_t sleep = answerOf(in, Habit::sleep);
+    if (habitInfo(Habit::sleep).needsImprovement(sleep) || (sleep == 2 && others.size() < habitCount - 1))
+        keys.emplace_back(habitInfo(Habit::sleep).key);
+    for (std::string& key : others)
+        keys.push_back(std::move(key));
     return keys;
 }
 
@@ -193,42 +126,51 @@ double round1(double x)
     return static_cast<double>(whole) / 10.0;
 }
 
+// The sex's tables; throws for a code that is neither "M" nor "K".
+const SexTables& tablesFor(const std::string& sexText)
+{
+    const std::optional<char> sex = normalizedSex(sexText);
+    if (!sex)
+        throw std::invalid_argument("sex must be 'M' or 'K', got '" + sexText + "'");
+    return *sex == 'M' ? manTables : womanTables;
+}
+
+// The body adjustment: the BMI pair, averaged with the body-fat pair when a reading is given.
+BodyPair bodyAdjustment(const SexTables& t, const ZelvarInput& input)
+{
+    const BodyPair bmi = weightPair(t, input.height, input.weight);
+    if (!input.fat)
+        return bmi;
+    const BodyPair fat = fatPair(t, input.fat);
+    return input.weight > 0.0 ? BodyPair{(bmi.lifeYears + fat.lifeYears) / 2.0, (bmi.ageFraction + fat.ageFraction) / 2.0}
+                              : fat;
+}
+
 } // namespace
 
 ZelvarResult zelvarStrict(const ZelvarInput& input)
 {
-    const std::optional<char> sex = normalizedSex(input.sex);
-    if (!sex)
-        throw std::invalid_argument("sex must be 'M' or 'K', got '" + input.sex + "'");
-    const SexTables& t = *sex == 'M' ? manTables : womanTables;
+    const SexTables& t = tablesFor(input.sex);
 
-    const std::array<std::int64_t, habitCount> codes{input.sleep,   input.exercise,  input.smoking,
-                                                     input.alcohol, input.breakfast, input.snacking};
     double f = 0.0;
     double y = 0.0;
-    for (int habit = 0; habit < habitCount; ++habit) {
-        f += entry(t.ageFraction[habit], codes[habit]);
-        y += entry(t.lifeYears[habit], codes[habit]);
+    for (const Habit habit : allHabits) {
+        const HabitInfo& info = habitInfo(habit);
+        f += entry(info.*t.ageFraction, answerOf(input, habit));
+        y += entry(info.*t.lifeYears, answerOf(input, habit));
     }
-
-    const BodyPair bmi = weightPair(t, input.height, input.weight);
-    BodyPair body = bmi;
-    if (input.fat) {
-        const BodyPair fat = fatPair(t, input.fat);
-        body = input.weight > 0.0 ? BodyPair{(bmi.lifeYears + fat.lifeYears) / 2.0,
-                                             (bmi.ageFraction + fat.ageFraction) / 2.0}
-                                  : fat;
-    }
+    const BodyPair body = bodyAdjustment(t, input);
     f += body.ageFraction;
     y += body.lifeYears;
 
     std::vector<std::string> recommendations = generateRecs(t, input);
-    const auto practices = static_cast<std::int64_t>(7 - recommendations.size());
+    const auto practices = static_cast<std::int64_t>(practiceCount - recommendations.size());
 
     // A former smoker keeps the effect of having smoked; a current smoker is scored as a never-smoker.
+    const HabitInfo& smoking = habitInfo(Habit::smoking);
     const std::int64_t potentialSmoking = input.smoking == 2 ? 2 : 1;
-    const double fp = t.baseAgeFraction + entry(t.ageFraction[smoking], potentialSmoking);
-    const double yp = t.baseLifeYears + entry(t.lifeYears[smoking], potentialSmoking);
+    const double fp = t.baseAgeFraction + entry(smoking.*t.ageFraction, potentialSmoking);
+    const double yp = t.baseLifeYears + entry(smoking.*t.lifeYears, potentialSmoking);
 
     const auto age = static_cast<double>(input.age);
     return ZelvarResult(practices, round1(((t.baseAgeFraction + f) + 1.0) * age), round1(age * (fp + 1.0)),

@@ -6,27 +6,21 @@
 
 namespace zelvar {
 
-// One complete questionnaire. The field order is also the key order of the service request.
+// One complete questionnaire, built with designated initializers. The field order is also the
+// key order of the service request.
 struct ZelvarInput
 {
-    ZelvarInput(std::int64_t age, std::string sex, double weight, double height, std::optional<double> fat,
-                std::int64_t sleep, std::int64_t exercise, std::int64_t smoking, std::int64_t alcohol,
-                std::int64_t breakfast, std::int64_t snacking)
-        : age(age), sex(std::move(sex)), weight(weight), height(height), fat(fat), sleep(sleep),
-          exercise(exercise), smoking(smoking), alcohol(alcohol), breakfast(breakfast), snacking(snacking)
-    {}
-
-    std::int64_t age;
+    std::int64_t age = 0;
     std::string sex;
-    double weight;
-    double height;
+    double weight = 0.0;
+    double height = 0.0;
     std::optional<double> fat;
-    std::int64_t sleep;
-    std::int64_t exercise;
-    std::int64_t smoking;
-    std::int64_t alcohol;
-    std::int64_t breakfast;
-    std::int64_t snacking;
+    std::int64_t sleep = 0;
+    std::int64_t exercise = 0;
+    std::int64_t smoking = 0;
+    std::int64_t alcohol = 0;
+    std::int64_t breakfast = 0;
+    std::int64_t snacking = 0;
 };
 
 } // namespace zelvar

@@ -5,12 +5,12 @@ namespace zelvar {
 nlohmann::ordered_json ZelvarResult::toJson() const
 {
     nlohmann::ordered_json json = nlohmann::ordered_json::object();
-    json["practices"] = practices;
-    json["zelvar"] = zelvar;
-    json["potential"] = potential;
-    json["add_years"] = add_years;
-    json["pot_add_years"] = pot_add_years;
-    json["recommendations"] = recommendations;
+    json[resultKeys::practices] = practices;
+    json[resultKeys::zelvar] = zelvar;
+    json[resultKeys::potential] = potential;
+    json[resultKeys::addYears] = add_years;
+    json[resultKeys::potAddYears] = pot_add_years;
+    json[resultKeys::recommendations] = recommendations;
     return json;
 }
 

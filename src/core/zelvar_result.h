@@ -7,6 +7,16 @@
 
 namespace zelvar {
 
+// The keys of a result's JSON form, in its order: the service writes them, the client reads them.
+namespace resultKeys {
+inline constexpr const char* practices = "practices";
+inline constexpr const char* zelvar = "zelvar";
+inline constexpr const char* potential = "potential";
+inline constexpr const char* addYears = "add_years";
+inline constexpr const char* potAddYears = "pot_add_years";
+inline constexpr const char* recommendations = "recommendations";
+} // namespace resultKeys
+
 // One scoring result, from the local algorithm or from a service reply.
 struct ZelvarResult
 {

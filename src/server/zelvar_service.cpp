@@ -2,7 +2,7 @@
 
 #include "core/algorithm.h"
 #include "core/validation.h"
-#include "request_reader.h"
+#include "wire/request_reader.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,10 @@
 #include "health_api.h"
 
-#include "health_api_exception.h"
+#include "wire/health_api_exception.h"
 #include "one_shot_upload.h"
-#include "reply_reader.h"
-#include "request_body.h"
-#include "service_error.h"
+#include "wire/reply_reader.h"
+#include "wire/request_body.h"
+#include "wire/service_error.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

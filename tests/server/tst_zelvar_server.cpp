@@ -2,7 +2,7 @@
 #include "raw_client.h"
 #include "server/zelvar_server.h"
 #include "service/health_api.h"
-#include "service/health_api_exception.h"
+#include "wire/health_api_exception.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

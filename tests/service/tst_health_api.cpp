@@ -1,7 +1,7 @@
 #include "scripted_http_server.h"
 #include "service/health_api.h"
-#include "service/health_api_exception.h"
-#include "service/service_error.h"
+#include "wire/health_api_exception.h"
+#include "wire/service_error.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>

@@ -3,8 +3,8 @@
 #include "memory_probe.h"
 #include "scripted_http_server.h"
 #include "service/health_api.h"
-#include "service/health_api_exception.h"
-#include "service/service_error.h"
+#include "wire/health_api_exception.h"
+#include "wire/service_error.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "frame_budget.h"
-#include "service/reply_reader.h"
+#include "wire/reply_reader.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/busy_spinner.h"

@@ -5,7 +5,7 @@
 #include "core/algorithm.h"
 #include "core/validation.h"
 #include "service/health_api.h"
-#include "service/health_api_exception.h"
+#include "wire/health_api_exception.h"
 
 #include <algorithm>
 #include <QFutureWatcher>

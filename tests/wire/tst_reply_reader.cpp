@@ -1,6 +1,6 @@
-#include "service/health_api_exception.h"
-#include "service/reply_reader.h"
-#include "service/service_error.h"
+#include "wire/health_api_exception.h"
+#include "wire/reply_reader.h"
+#include "wire/service_error.h"
 
 #include <QTest>
 

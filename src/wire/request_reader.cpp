@@ -1,7 +1,9 @@
 #include "request_reader.h"
 
+#include "bounded_json.h"
+#include "core/habit.h"
 #include "core/sex_code.h"
-#include "wire/bounded_json.h"
+#include "request_body.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,12 +13,12 @@ namespace {
 
 using Json = nlohmann::json;
 
-std::string quotedName(const char* key)
+std::string quotedName(std::string_view key)
 {
-    return std::string("\u201E") + key + "\u201D";
+    return "\u201E" + std::string(key) + "\u201D";
 }
 
-const Json& field(const Json& object, const char* key)
+const Json& field(const Json& object, std::string_view key)
 {
     const auto it = object.find(key);
     if (it == object.end())
@@ -24,12 +26,12 @@ const Json& field(const Json& object, const char* key)
     return *it;
 }
 
-[[noreturn]] void wrongType(const char* key)
+[[noreturn]] void wrongType(std::string_view key)
 {
     throw BadRequest("Pole " + quotedName(key) + " ma nieprawidłowy typ.");
 }
 
-std::int64_t integer(const Json& object, const char* key)
+std::int64_t integer(const Json& object, std::string_view key)
 {
     const Json& value = field(object, key);
     if (!value.is_number_integer() ||
@@ -38,7 +40,7 @@ std::int64_t integer(const Json& object, const char* key)
     return value.get<std::int64_t>();
 }
 
-std::int64_t code(const Json& object, const char* key, std::int64_t highest)
+std::int64_t code(const Json& object, std::string_view key, std::int64_t highest)
 {
     const std::int64_t value = integer(object, key);
     if (value < 1 || value > highest)
@@ -47,7 +49,7 @@ std::int64_t code(const Json& object, const char* key, std::int64_t highest)
     return value;
 }
 
-double real(const Json& object, const char* key)
+double real(const Json& object, std::string_view key)
 {
     const Json& value = field(object, key);
     if (!value.is_number())
@@ -68,22 +70,21 @@ ZelvarInput readRequest(std::string_view body)
     if (!json.is_object())
         throw BadRequest("Treść żądania musi być obiektem JSON.");
 
-    const std::int64_t age = integer(json, "age");
-    const Json& sex = field(json, "sex");
+    ZelvarInput input{.age = integer(json, requestKeys::age)};
+    const Json& sex = field(json, requestKeys::sex);
     if (!sex.is_string())
-        wrongType("sex");
+        wrongType(requestKeys::sex);
     if (!normalizedSex(sex.get<std::string>()))
         throw BadRequest("Pole \u201Esex\u201D musi mieć wartość M lub K.");
-    const double weight = real(json, "weight");
-    const double height = real(json, "height");
-    const Json& fatValue = field(json, "fat");
-    std::optional<double> fat;
-    if (!fatValue.is_null())
-        fat = real(json, "fat");
-
-    return ZelvarInput(age, sex.get<std::string>(), weight, height, fat, code(json, "sleep", 4),
-                       code(json, "exercise", 3), code(json, "smoking", 4), code(json, "alcohol", 4),
-                       code(json, "breakfast", 3), code(json, "snacking", 3));
+    input.sex = sex.get<std::string>();
+    input.weight = real(json, requestKeys::weight);
+    input.height = real(json, requestKeys::height);
+    if (!field(json, requestKeys::fat).is_null())
+        input.fat = real(json, requestKeys::fat);
+    // Read in the order of the request, so the first wrong key is the one reported.
+    for (const Habit habit : allHabits)
+        input.*answerField(habit) = code(json, habitInfo(habit).key, habitInfo(habit).highestCode);
+    return input;
 }
 
 } // namespace zelvar

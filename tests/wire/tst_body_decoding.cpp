@@ -1,5 +1,5 @@
-#include "service/body_decoding.h"
-#include "service/service_error.h"
+#include "wire/body_decoding.h"
+#include "wire/service_error.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "body_decoding.h"
 #include "health_api_exception.h"
 #include "service_error.h"
-#include "wire/bounded_json.h"
+#include "bounded_json.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -111,13 +111,13 @@ ZelvarResult readReply(int status, const std::optional<std::string>& contentType
 
     const Json json = parseObject(contentType, body);
     // Read in the order of the result's own JSON form.
-    const std::int64_t practices = readInteger(json, "practices");
-    const double zelvar = readDouble(json, "zelvar");
-    const double potential = readDouble(json, "potential");
-    const double addYears = readDouble(json, "add_years");
-    const double potAddYears = readDouble(json, "pot_add_years");
+    const std::int64_t practices = readInteger(json, resultKeys::practices);
+    const double zelvar = readDouble(json, resultKeys::zelvar);
+    const double potential = readDouble(json, resultKeys::potential);
+    const double addYears = readDouble(json, resultKeys::addYears);
+    const double potAddYears = readDouble(json, resultKeys::potAddYears);
     return ZelvarResult(practices, zelvar, potential, addYears, potAddYears,
-                        readKeys(json, "recommendations"));
+                        readKeys(json, resultKeys::recommendations));
 }
 
 } // namespace zelvar

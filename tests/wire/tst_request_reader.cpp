@@ -1,4 +1,4 @@
-#include "server/request_reader.h"
+#include "wire/request_reader.h"
 
 #include <QTest>
 
