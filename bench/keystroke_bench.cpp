@@ -54,7 +54,7 @@ int main(int argc, char* argv[])
     state.wiekCtrl()->setText(QStringLiteral("50"));
     state.wzrostCtrl()->setText(QStringLiteral("180"));
     state.setPlec(QStringLiteral("M"));
-    for (const zelvar::Question question : zelvar::allQuestions)
+    for (const zelvar::Habit question : zelvar::allHabits)
         state.setAnswer(question, 2);
     QCoreApplication::processEvents();
 

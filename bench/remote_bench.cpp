@@ -34,7 +34,7 @@ int main(int argc, char* argv[])
     state.wagaCtrl()->setText(QStringLiteral("90"));
     state.wzrostCtrl()->setText(QStringLiteral("180"));
     state.setPlec(QStringLiteral("M"));
-    for (const zelvar::Question question : zelvar::allQuestions)
+    for (const zelvar::Habit question : zelvar::allHabits)
         state.setAnswer(question, 2);
 
     QLineEdit* name = state.imieCtrl();

@@ -1,7 +1,7 @@
 // What a visitor can type: the personal-field parsing, the typed-value handlers of every
 // question in both kinds of field, the sex letter and the input filters.
-#include "ui/questionnaire/answer_entry.h"
-#include "ui/widgets/input_filter.h"
+#include "ui/entry/answer_entry.h"
+#include "ui/entry/text_filter.h"
 
 #include <QRegularExpression>
 #include <QString>
@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto sex = zelvar::sexForText(text))
         check(*sex == u"M" || *sex == u"K");
 
-    for (const zelvar::Question question : zelvar::allQuestions) {
-        const qint64 highest = zelvar::questionConfig(question).highestCode;
+    for (const zelvar::Habit question : zelvar::allHabits) {
+        const qint64 highest = zelvar::habitInfo(question).highestCode;
         for (const bool classic : {false, true}) {
             const auto code = zelvar::codeForTypedText(question, text, classic);
             if (code) {
@@ -46,12 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const zelvar::InputFilter& filter :
          {zelvar::InputFilter{QStringLiteral("[0-9]"), -1}, zelvar::InputFilter{QStringLiteral("[0-9.,]"), -1},
           zelvar::InputFilter{QStringLiteral("[0-9xX]"), 2}, zelvar::InputFilter{QStringLiteral("[MmKkFf]"), 1}}) {
-        zelvar::FilterValidator validator(filter, nullptr);
-        QString input = text;
-        int position = static_cast<int>(size % (text.size() + 1));
-        validator.validate(input, position);
+        const zelvar::FilteredText filtered = zelvar::filterText(text, static_cast<int>(size % (text.size() + 1)), filter);
+        const QString& input = filtered.text;
         check(filter.maxLength < 0 || input.size() <= filter.maxLength);
-        check(position >= 0 && position <= input.size());
+        check(filtered.cursor >= 0 && filtered.cursor <= input.size());
         const QRegularExpression allowed(QRegularExpression::anchoredPattern(filter.allowedCharacter));
         for (const QChar c : input)
             check(allowed.match(QString(c)).hasMatch());

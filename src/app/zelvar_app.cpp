@@ -19,6 +19,8 @@ ZelvarApp::ZelvarApp(QWidget* parent)
     setWindowTitle(QStringLiteral("Zelvar"));
     // Wide enough for every row of the two-column arrangement at its designed sizes.
     resize(1200, 800);
+    // Below this the form would have to squeeze its fields; it scrolls vertically instead.
+    setMinimumSize(360, 480);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,7 +3,7 @@
 #include "app/app_settings.h"
 #include "app/zelvar_app.h"
 #include "core/validation.h"
-#include "ui/questionnaire/answer_entry.h"
+#include "ui/entry/answer_entry.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_panel.h"
@@ -34,15 +34,15 @@ QList<T*> visibleChildren(QWidget* root)
 // Whether the form, as its fields and answers now stand, is complete and valid.
 bool completeAndValid(const HomeScreenState& state)
 {
-    const auto age = parseWholeNumber(state.wiekCtrl()->text().trimmed());
-    const auto weight = parseDecimal(state.wagaCtrl()->text());
-    const auto height = parseDecimal(state.wzrostCtrl()->text());
-    const auto fat = parseDecimal(state.tluszczCtrl()->text());
+    const auto age = parseWholeNumber(state.text(FormField::wiek).trimmed());
+    const auto weight = parseDecimal(state.text(FormField::waga));
+    const auto height = parseDecimal(state.text(FormField::wzrost));
+    const auto fat = parseDecimal(state.text(FormField::tluszcz));
     std::optional<std::string> sex;
     if (state.plec())
         sex = state.plec()->toStdString();
     bool answered = true;
-    for (const Question question : allQuestions)
+    for (const Habit question : allHabits)
         answered = answered && state.answer(question).has_value();
     return age && sex && weight && height && answered && validateInput(age, sex, weight, height, fat).empty();
 }
@@ -142,13 +142,18 @@ void TestMonkey::randomUse()
             QVERIFY2(state.result()->practices + static_cast<qint64>(state.result()->recommendations.size()) == 7,
                      qPrintable(where));
         }
+        // The screen shows the state: every field holds the state's text.
+        for (std::size_t i = 0; i < formFieldCount; ++i) {
+            const auto field = static_cast<FormField>(i);
+            QVERIFY2(home->field(field)->text() == state.text(field), qPrintable(where));
+        }
         if (modeSwitched) {
-            for (const Question question : allQuestions) {
-                QVERIFY2(state.answerCtrl(question)->text() ==
+            for (const Habit question : allHabits) {
+                QVERIFY2(state.text(answerFieldOf(question)) ==
                              textForCode(question, state.answer(question), state.classic()),
                          qPrintable(where));
             }
-            QVERIFY2(state.plecCtrl()->text() == state.plec().value_or(QString()), qPrintable(where));
+            QVERIFY2(state.text(FormField::plec) == state.plec().value_or(QString()), qPrintable(where));
         }
     }
 }

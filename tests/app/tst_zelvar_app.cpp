@@ -81,19 +81,19 @@ void TestZelvarApp::settingsOpenOnTopAndComeBack()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     HomeScreen* home = window.homeScreen();
     home->state()->setSen(3);
-    home->state()->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
+    home->state()->onSenInput(QStringLiteral("8"));
 
     QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("settingsButton")), Qt::LeftButton);
     auto* settings = qobject_cast<SettingsScreen*>(window.currentScreen());
     QVERIFY(settings);
     QTest::mouseClick(settings->findChild<ModeEntry*>(QStringLiteral("modeEntry_klasyczny")), Qt::LeftButton);
     // The questionnaire underneath follows at once, while the settings stay open.
-    QCOMPARE(home->state()->answerCtrl(Question::sen)->text(), QStringLiteral("3"));
+    QCOMPARE(home->field(FormField::sen)->text(), QStringLiteral("3"));
     QCOMPARE(window.currentScreen(), settings);
 
     QTest::mouseClick(settings->findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);
     QCOMPARE(window.currentScreen(), home);
-    QCOMPARE(home->state()->answer(Question::sen), std::optional<qint64>(3));
+    QCOMPARE(home->state()->answer(Habit::sleep), std::optional<qint64>(3));
     QTRY_VERIFY(home->findChild<QLineEdit*>(QStringLiteral("senField"))->isVisible());
 
     // Opening again shows the mode now in force; Escape goes back too.

@@ -1,4 +1,4 @@
-#include "ui/questionnaire/answer_entry.h"
+#include "ui/entry/answer_entry.h"
 
 #include <QTest>
 
@@ -8,7 +8,7 @@ using OptCode = std::optional<qint64>;
 using OptDouble = std::optional<double>;
 Q_DECLARE_METATYPE(OptCode)
 Q_DECLARE_METATYPE(OptDouble)
-Q_DECLARE_METATYPE(zelvar::Question)
+Q_DECLARE_METATYPE(zelvar::Habit)
 
 class TestAnswerEntry : public QObject
 {
@@ -31,48 +31,48 @@ private slots:
 
 void TestAnswerEntry::typedQuantity_data()
 {
-    QTest::addColumn<Question>("question");
+    QTest::addColumn<Habit>("question");
     QTest::addColumn<QString>("text");
     QTest::addColumn<OptCode>("code");
 
-    const auto row = [](const char* tag, Question q, const char* text, OptCode code) {
+    const auto row = [](const char* tag, Habit q, const char* text, OptCode code) {
         QTest::newRow(tag) << q << QString::fromUtf8(text) << code;
     };
-    row("sleep 5", Question::sen, "5", 1);
-    row("sleep 0", Question::sen, "0", 1);
-    row("sleep 6", Question::sen, "6", 2);
-    row("sleep 7", Question::sen, "7", 3);
-    row("sleep 8", Question::sen, "8", 3);
-    row("sleep 9", Question::sen, "9", 4);
-    row("sleep 24", Question::sen, " 24 ", 4);
-    row("sleep empty", Question::sen, "", std::nullopt);
-    row("exercise 0", Question::ruch, "0", 3);
-    row("exercise 1", Question::ruch, "1", 2);
-    row("exercise 3", Question::ruch, "3", 2);
-    row("exercise 4", Question::ruch, "4", 1);
-    row("smoking x", Question::palenie, "x", 2);
-    row("smoking X", Question::palenie, "X", 2);
-    row("smoking 0", Question::palenie, "0", 1);
-    row("smoking 1", Question::palenie, "1", 3);
-    row("smoking 2", Question::palenie, "2", 4);
-    row("smoking 15", Question::palenie, "15", 4);
-    row("smoking x1", Question::palenie, "x1", std::nullopt);
-    row("alcohol 0", Question::alkohol, "0", 1);
-    row("alcohol 2", Question::alkohol, "2", 2);
-    row("alcohol 3", Question::alkohol, "3", 3);
-    row("alcohol 10", Question::alkohol, "10", 3);
-    row("alcohol 11", Question::alkohol, "11", 4);
-    row("breakfast 0", Question::sniadanie, "0", 3);
-    row("breakfast 2", Question::sniadanie, "2", 1);
-    row("breakfast 3", Question::sniadanie, "3", std::nullopt);
-    row("snacks 1", Question::przekaski, "1", 2);
-    row("snacks 3", Question::przekaski, "3", std::nullopt);
-    row("past 64 bits", Question::sen, "99999999999999999999", std::nullopt);
+    row("sleep 5", Habit::sleep, "5", 1);
+    row("sleep 0", Habit::sleep, "0", 1);
+    row("sleep 6", Habit::sleep, "6", 2);
+    row("sleep 7", Habit::sleep, "7", 3);
+    row("sleep 8", Habit::sleep, "8", 3);
+    row("sleep 9", Habit::sleep, "9", 4);
+    row("sleep 24", Habit::sleep, " 24 ", 4);
+    row("sleep empty", Habit::sleep, "", std::nullopt);
+    row("exercise 0", Habit::exercise, "0", 3);
+    row("exercise 1", Habit::exercise, "1", 2);
+    row("exercise 3", Habit::exercise, "3", 2);
+    row("exercise 4", Habit::exercise, "4", 1);
+    row("smoking x", Habit::smoking, "x", 2);
+    row("smoking X", Habit::smoking, "X", 2);
+    row("smoking 0", Habit::smoking, "0", 1);
+    row("smoking 1", Habit::smoking, "1", 3);
+    row("smoking 2", Habit::smoking, "2", 4);
+    row("smoking 15", Habit::smoking, "15", 4);
+    row("smoking x1", Habit::smoking, "x1", std::nullopt);
+    row("alcohol 0", Habit::alcohol, "0", 1);
+    row("alcohol 2", Habit::alcohol, "2", 2);
+    row("alcohol 3", Habit::alcohol, "3", 3);
+    row("alcohol 10", Habit::alcohol, "10", 3);
+    row("alcohol 11", Habit::alcohol, "11", 4);
+    row("breakfast 0", Habit::breakfast, "0", 3);
+    row("breakfast 2", Habit::breakfast, "2", 1);
+    row("breakfast 3", Habit::breakfast, "3", std::nullopt);
+    row("snacks 1", Habit::snacking, "1", 2);
+    row("snacks 3", Habit::snacking, "3", std::nullopt);
+    row("past 64 bits", Habit::sleep, "99999999999999999999", std::nullopt);
 }
 
 void TestAnswerEntry::typedQuantity()
 {
-    QFETCH(Question, question);
+    QFETCH(Habit, question);
     QFETCH(QString, text);
     QFETCH(OptCode, code);
     QCOMPARE(codeForTypedText(question, text, false), code);
@@ -80,21 +80,21 @@ void TestAnswerEntry::typedQuantity()
 
 void TestAnswerEntry::typedCode_data()
 {
-    QTest::addColumn<Question>("question");
+    QTest::addColumn<Habit>("question");
     QTest::addColumn<QString>("text");
     QTest::addColumn<OptCode>("code");
-    QTest::newRow("sleep 0") << Question::sen << QStringLiteral("0") << OptCode();
-    QTest::newRow("sleep 4") << Question::sen << QStringLiteral("4") << OptCode(4);
-    QTest::newRow("sleep 5") << Question::sen << QStringLiteral("5") << OptCode();
-    QTest::newRow("smoking x") << Question::palenie << QStringLiteral("x") << OptCode();
-    QTest::newRow("breakfast 3") << Question::sniadanie << QStringLiteral("3") << OptCode(3);
-    QTest::newRow("snacks 4") << Question::przekaski << QStringLiteral("4") << OptCode();
-    QTest::newRow("exercise 1") << Question::ruch << QStringLiteral("1") << OptCode(1);
+    QTest::newRow("sleep 0") << Habit::sleep << QStringLiteral("0") << OptCode();
+    QTest::newRow("sleep 4") << Habit::sleep << QStringLiteral("4") << OptCode(4);
+    QTest::newRow("sleep 5") << Habit::sleep << QStringLiteral("5") << OptCode();
+    QTest::newRow("smoking x") << Habit::smoking << QStringLiteral("x") << OptCode();
+    QTest::newRow("breakfast 3") << Habit::breakfast << QStringLiteral("3") << OptCode(3);
+    QTest::newRow("snacks 4") << Habit::snacking << QStringLiteral("4") << OptCode();
+    QTest::newRow("exercise 1") << Habit::exercise << QStringLiteral("1") << OptCode(1);
 }
 
 void TestAnswerEntry::typedCode()
 {
-    QFETCH(Question, question);
+    QFETCH(Habit, question);
     QFETCH(QString, text);
     QFETCH(OptCode, code);
     QCOMPARE(codeForTypedText(question, text, true), code);
@@ -102,25 +102,25 @@ void TestAnswerEntry::typedCode()
 
 void TestAnswerEntry::textForCodeRoundTrip_data()
 {
-    QTest::addColumn<Question>("question");
+    QTest::addColumn<Habit>("question");
     QTest::addColumn<OptCode>("code");
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<QString>("classic");
-    QTest::newRow("sleep 3") << Question::sen << OptCode(3) << QStringLiteral("7") << QStringLiteral("3");
-    QTest::newRow("sleep 4") << Question::sen << OptCode(4) << QStringLiteral("9") << QStringLiteral("4");
-    QTest::newRow("exercise 1") << Question::ruch << OptCode(1) << QStringLiteral("5") << QStringLiteral("1");
-    QTest::newRow("smoking 2") << Question::palenie << OptCode(2) << QStringLiteral("x") << QStringLiteral("2");
-    QTest::newRow("smoking 4") << Question::palenie << OptCode(4) << QStringLiteral("2") << QStringLiteral("4");
-    QTest::newRow("alcohol 4") << Question::alkohol << OptCode(4) << QStringLiteral("15") << QStringLiteral("4");
-    QTest::newRow("breakfast 1") << Question::sniadanie << OptCode(1) << QStringLiteral("2") << QStringLiteral("1");
-    QTest::newRow("snacks 2") << Question::przekaski << OptCode(2) << QStringLiteral("1") << QStringLiteral("2");
-    QTest::newRow("absent") << Question::sen << OptCode() << QString() << QString();
-    QTest::newRow("out of table") << Question::sen << OptCode(7) << QString() << QStringLiteral("7");
+    QTest::newRow("sleep 3") << Habit::sleep << OptCode(3) << QStringLiteral("7") << QStringLiteral("3");
+    QTest::newRow("sleep 4") << Habit::sleep << OptCode(4) << QStringLiteral("9") << QStringLiteral("4");
+    QTest::newRow("exercise 1") << Habit::exercise << OptCode(1) << QStringLiteral("5") << QStringLiteral("1");
+    QTest::newRow("smoking 2") << Habit::smoking << OptCode(2) << QStringLiteral("x") << QStringLiteral("2");
+    QTest::newRow("smoking 4") << Habit::smoking << OptCode(4) << QStringLiteral("2") << QStringLiteral("4");
+    QTest::newRow("alcohol 4") << Habit::alcohol << OptCode(4) << QStringLiteral("15") << QStringLiteral("4");
+    QTest::newRow("breakfast 1") << Habit::breakfast << OptCode(1) << QStringLiteral("2") << QStringLiteral("1");
+    QTest::newRow("snacks 2") << Habit::snacking << OptCode(2) << QStringLiteral("1") << QStringLiteral("2");
+    QTest::newRow("absent") << Habit::sleep << OptCode() << QString() << QString();
+    QTest::newRow("out of table") << Habit::sleep << OptCode(7) << QString() << QStringLiteral("7");
 }
 
 void TestAnswerEntry::textForCodeRoundTrip()
 {
-    QFETCH(Question, question);
+    QFETCH(Habit, question);
     QFETCH(OptCode, code);
     QFETCH(QString, quantity);
     QFETCH(QString, classic);

@@ -1,7 +1,9 @@
-#include "ui/questionnaire/question_table.h"
+#include "ui/entry/answer_entry.h"
+#include "ui/entry/question_table.h"
 #include "ui/questionnaire/radio_row.h"
 #include "ui/questionnaire/sex_row.h"
 #include "ui/questionnaire/text_row.h"
+#include "ui/widgets/answer_field.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/option_button.h"
 
@@ -14,31 +16,32 @@
 
 using namespace zelvar;
 
-Q_DECLARE_METATYPE(zelvar::Question)
-
 namespace {
 
-RadioRowConfig questionRow(Question question, QLineEdit* field, bool showRadio, bool showInput,
-                           std::optional<qint64> code = std::nullopt)
+// A question row as the screen builds it, in the given presentation.
+std::unique_ptr<RadioRow> questionRow(Habit habit, bool showRadio, bool showInput,
+                                      std::optional<qint64> code = std::nullopt, RadioRowConfig config = {})
 {
-    const QuestionConfig& q = questionConfig(question);
-    return {q.icon,
-            q.label,
-            q.question,
-            field,
-            q.unitHint,
-            [](const QString&) {},
-            q.inputFilter,
-            q.options,
-            code,
-            [](std::optional<qint64>) {},
-            {},
-            showRadio,
-            showInput,
-            q.legend,
-            q.codeHint,
-            false,
-            q.key};
+    config.habit = habit;
+    if (!config.onInput)
+        config.onInput = [](const QString&) {};
+    if (!config.onChosen)
+        config.onChosen = [](qint64) {};
+    auto row = std::make_unique<RadioRow>(config);
+    row->setPresentation(showRadio, showInput);
+    row->setCode(code);
+    return row;
+}
+
+std::unique_ptr<SexRow> sexRow(bool showRadio, bool showInput, std::function<void(const QString&)> record)
+{
+    auto row = std::make_unique<SexRow>(SexRowConfig{.onInput = [record](const QString& text) {
+                                                         record(sexForText(text).value_or(QStringLiteral("-")));
+                                                     },
+                                                     .onChosen = record,
+                                                     .onSubmit = [] {}});
+    row->setPresentation(showRadio, showInput);
+    return row;
 }
 
 void paste(QLineEdit* field, const QString& text)
@@ -89,9 +92,16 @@ void TestFormRows::textRowFilters()
     QFETCH(bool, decimal);
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
-    auto* field = new QLineEdit; // the row that places it owns it
-    TextRow row({QStringLiteral("cake"), QStringLiteral("Wiek"), field, QStringLiteral("lat"), numeric, decimal,
-                 true, [] {}, false});
+    TextRow row({.icon = QStringLiteral("cake"),
+                 .label = QStringLiteral("Wiek"),
+                 .objectName = QStringLiteral("wiekField"),
+                 .unit = QStringLiteral("lat"),
+                 .numeric = numeric,
+                 .decimal = decimal,
+                 .required = true,
+                 .onChanged = [](const QString&) {},
+                 .onSubmit = [] {}});
+    QLineEdit* field = row.field();
     row.show();
     paste(field, pasted);
     QCOMPARE(field->text(), kept);
@@ -103,25 +113,36 @@ void TestFormRows::textRowFilters()
 void TestFormRows::textRowSubmitsAndStretches()
 {
     int submitted = 0;
-    auto* wideField = new QLineEdit; // the row that places it owns it
-    TextRow wide({QStringLiteral("person"), QStringLiteral("Imię"), wideField, std::nullopt, false, false, false,
-                  [&] { ++submitted; }, false});
+    const TextRowConfig name{.icon = QStringLiteral("person"),
+                             .label = QStringLiteral("Imię"),
+                             .objectName = QStringLiteral("imieField"),
+                             .onChanged = [](const QString&) {},
+                             .onSubmit = [&] { ++submitted; }};
+    TextRow wide(name);
+    QLineEdit* wideField = wide.field();
+    wide.setNarrowForced(false);
     wide.resize(500, 60);
     wide.show();
     QVERIFY(QTest::qWaitForWindowExposed(&wide));
     QTest::keyClick(wideField, Qt::Key_Return);
     QCOMPARE(submitted, 1);
     QVERIFY(wideField->width() <= 120);
-    QVERIFY(wideField->x() >= 140); // after the label column
+    QVERIFY(wide.isWide());
+    QVERIFY(wideField->mapTo(&wide, QPoint()).x() >= 140); // after the label column
 
-    auto* narrowField = new QLineEdit; // the row that places it owns it
-    TextRow narrow({QStringLiteral("person"), QStringLiteral("Imię"), narrowField, std::nullopt, false, false,
-                    false, [] {}, true});
+    TextRow narrow(name);
+    QLineEdit* narrowField = narrow.field();
+    narrow.setNarrowForced(true);
     narrow.resize(500, 80);
     narrow.show();
     QVERIFY(QTest::qWaitForWindowExposed(&narrow));
     QCOMPARE(narrowField->width(), 500); // the whole line, under its label
-    QVERIFY(narrowField->y() > 10);
+    QVERIFY(narrowField->mapTo(&narrow, QPoint()).y() > 10);
+
+    // Where the screen allows it but the row has no room, it stays narrow all the same.
+    wide.resize(250, 80);
+    QTRY_VERIFY(!wide.isWide());
+    QVERIFY(wide.minimumSizeHint().width() <= 250);
 }
 
 void TestFormRows::sexFieldDecodesLetters_data()
@@ -142,17 +163,16 @@ void TestFormRows::sexFieldDecodesLetters()
     QFETCH(QString, typed);
     QFETCH(QString, text);
     QFETCH(QStringList, reported);
-    auto* field = new QLineEdit; // the row that places it owns it
     QStringList calls;
-    SexRow row({std::nullopt, [&](const std::optional<QString>& c) { calls << c.value_or(QStringLiteral("-")); },
-                field, false, true, false});
-    row.show();
+    const auto row = sexRow(false, true, [&](const QString& code) { calls << code; });
+    AnswerField* field = row->field();
+    row->show();
     QTest::keyClicks(field, typed);
     QCOMPARE(field->text(), text);
     QCOMPARE(calls, reported);
 
     calls.clear();
-    field->setText(QStringLiteral("K")); // written by the program: no report
+    row->showText(QStringLiteral("K")); // written by the program: no report
     QVERIFY(calls.isEmpty());
     field->setFocus();
     field->end(false);
@@ -162,27 +182,30 @@ void TestFormRows::sexFieldDecodesLetters()
 
 void TestFormRows::sexRowPerMode()
 {
-    auto* field = new QLineEdit; // the row that places it owns it
     QStringList calls;
-    const auto record = [&](const std::optional<QString>& c) { calls << c.value_or(QStringLiteral("-")); };
+    const auto record = [&](const QString& code) { calls << code; };
 
-    SexRow classic({QStringLiteral("M"), record, field, false, true, false});
+    const auto classicRow = sexRow(false, true, record);
+    SexRow& classic = *classicRow;
+    classic.setCode(QStringLiteral("M"));
     classic.show();
     auto* caption = classic.findChild<QLabel*>(QStringLiteral("plecCaption"));
     QVERIFY(caption->isVisible());
     QCOMPARE(caption->text(), QStringLiteral("Mężczyzna"));
     QVERIFY(caption->font().italic());
-    QVERIFY(!classic.findChild<OptionButton*>());
+    QVERIFY(!classic.findChild<OptionButton*>()->isVisible());
     classic.setCode(std::nullopt);
     QVERIFY(!caption->isVisible());
 
-    SexRow standard({QStringLiteral("K"), record, field, true, false, false});
+    const auto standardRow = sexRow(true, false, record);
+    SexRow& standard = *standardRow;
+    standard.setCode(QStringLiteral("K"));
     standard.show();
     auto* woman = standard.findChild<OptionButton*>(QStringLiteral("plecOptionK"));
     auto* man = standard.findChild<OptionButton*>(QStringLiteral("plecOptionM"));
     QVERIFY(woman->isChecked());
     QVERIFY(!standard.findChild<QLabel*>(QStringLiteral("plecCaption"))->isVisible());
-    QVERIFY(!standard.isAncestorOf(field));
+    QVERIFY(!standard.field()->isVisible());
     QTest::mouseClick(man, Qt::LeftButton);
     QCOMPARE(calls, QStringList{QStringLiteral("M")});
     QVERIFY(!man->isChecked()); // the mark waits for the screen's answer
@@ -194,44 +217,43 @@ void TestFormRows::optionsOutOfTabOrderWithAField()
 {
     QWidget window;
     auto* layout = new QVBoxLayout(&window);
-    QLineEdit sexField;
-    QLineEdit sleepField;
-    auto* sex = new SexRow({std::nullopt, [](const std::optional<QString>&) {}, &sexField, true, true, false});
-    auto* sleep = new RadioRow(questionRow(Question::sen, &sleepField, true, true));
-    layout->addWidget(sex);
-    layout->addWidget(sleep);
+    auto sex = sexRow(true, true, [](const QString&) {});
+    auto sleep = questionRow(Habit::sleep, true, true);
+    layout->addWidget(sex.get());
+    layout->addWidget(sleep.get());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.activateWindow();
-    sexField.setFocus();
-    QTRY_VERIFY(sexField.hasFocus());
-    QTest::keyClick(&sexField, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), &sleepField);
+    sex->field()->setFocus();
+    QTRY_VERIFY(sex->field()->hasFocus());
+    QTest::keyClick(sex->field(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), sleep->field());
     for (auto* option : window.findChildren<OptionButton*>())
         QCOMPARE(option->focusPolicy(), Qt::NoFocus);
 
-    // Without a field the options are the only way in by keyboard.
-    QLineEdit unused;
-    RadioRow standard(questionRow(Question::sen, &unused, true, false));
-    for (auto* option : standard.findChildren<OptionButton*>())
-        QVERIFY(option->focusPolicy() & Qt::TabFocus);
+    // Without a field the options are the only way in by keyboard: one Tab stop for the question.
+    const auto standard = questionRow(Habit::sleep, true, false);
+    int stops = 0;
+    for (auto* option : standard->findChildren<OptionButton*>())
+        stops += (option->focusPolicy() & Qt::TabFocus) ? 1 : 0;
+    QCOMPARE(stops, 1);
 }
 
 void TestFormRows::questionFieldReportsOnlyUserEdits()
 {
-    auto* field = new QLineEdit; // the row that places it owns it
     QStringList inputs;
     QList<qint64> chosen;
-    RadioRowConfig config = questionRow(Question::sen, field, true, true);
-    config.onInput = [&](const QString& text) { inputs << text; };
-    config.onChanged = [&](std::optional<qint64> code) { chosen << code.value_or(-1); };
-    RadioRow row(config);
+    const auto rowPointer = questionRow(Habit::sleep, true, true, std::nullopt,
+                                        {.onInput = [&](const QString& text) { inputs << text; },
+                                         .onChosen = [&](qint64 code) { chosen << code; }});
+    RadioRow& row = *rowPointer;
+    AnswerField* field = row.field();
     row.show();
     QTest::keyClicks(field, QStringLiteral("1a2"));
     QCOMPARE(inputs, (QStringList{QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("12")}));
-    field->setText(QStringLiteral("7"));
+    row.showText(QStringLiteral("7"));
     QCOMPARE(inputs.size(), 3);
-    QCOMPARE(field->placeholderText(), QStringLiteral("godz."));
+    QCOMPARE(field->hint(), QStringLiteral("godz."));
     QCOMPARE(field->width(), 80);
 
     QTest::mouseClick(row.findChild<OptionButton*>(QStringLiteral("senOption3")), Qt::LeftButton);
@@ -252,39 +274,34 @@ void TestFormRows::smokingFieldFilter()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, kept);
-    auto* field = new QLineEdit; // the row that places it owns it
-    RadioRow row(questionRow(Question::palenie, field, false, true));
-    row.show();
-    paste(field, pasted);
-    QCOMPARE(field->text(), kept);
-    QCOMPARE(field->placeholderText(), QStringLiteral("1-4"));
+    const auto row = questionRow(Habit::smoking, false, true);
+    row->show();
+    paste(row->field(), pasted);
+    QCOMPARE(row->field()->text(), kept);
+    QCOMPARE(row->field()->hint(), QStringLiteral("1-4"));
 }
 
 void TestFormRows::submitOnlyWhenGiven()
 {
-    auto* field = new QLineEdit; // the row that places it owns it
     int submitted = 0;
-    RadioRowConfig config = questionRow(Question::przekaski, field, false, true);
-    RadioRow last(config);
-    last.show();
-    QTest::keyClick(field, Qt::Key_Return); // nothing wired, nothing happens
+    const auto last = questionRow(Habit::snacking, false, true);
+    last->show();
+    QTest::keyClick(last->field(), Qt::Key_Return); // nothing wired, nothing happens
     QCOMPARE(submitted, 0);
 
-    auto* other = new QLineEdit; // the row that places it owns it
-    config.controller = other;
-    config.onSubmit = [&] { ++submitted; };
-    RadioRow row(config);
-    row.show();
-    QTest::keyClick(other, Qt::Key_Return);
+    const auto row = questionRow(Habit::snacking, false, true, std::nullopt, {.onSubmit = [&] { ++submitted; }});
+    row->show();
+    QTest::keyClick(row->field(), Qt::Key_Return);
     QCOMPARE(submitted, 1);
 }
 
 void TestFormRows::classicLegend()
 {
-    auto* field = new QLineEdit; // the row that places it owns it
-    RadioRow row(questionRow(Question::sen, field, false, true, 3));
+    const auto rowPointer = questionRow(Habit::sleep, false, true, 3);
+    RadioRow& row = *rowPointer;
     row.show();
-    QVERIFY(row.findChildren<OptionButton*>().isEmpty());
+    for (auto* option : row.findChildren<OptionButton*>())
+        QVERIFY(!option->isVisible());
     auto* third = row.findChild<QLabel*>(QStringLiteral("senLegend3"));
     QCOMPARE(third->text(), QStringLiteral("3 = 7-8 godzin"));
     QCOMPARE(third->font().weight(), QFont::Bold);
@@ -299,7 +316,7 @@ void TestFormRows::classicLegend()
 
 void TestFormRows::legendFallsBackToCaption()
 {
-    RadioRowConfig config = questionRow(Question::sen, nullptr, false, false);
+    QuestionConfig config = questionConfig(Habit::sleep);
     config.legend.remove(4);
     QCOMPARE(RadioRow::labelFor(config, config.options.back()), QStringLiteral("≥9"));
     QCOMPARE(RadioRow::labelFor(config, config.options.front()), QStringLiteral("5 godzin lub mniej"));
@@ -307,9 +324,9 @@ void TestFormRows::legendFallsBackToCaption()
 
 void TestFormRows::optionsInDisplayOrder()
 {
-    RadioRow row(questionRow(Question::przekaski, nullptr, true, false));
+    const auto row = questionRow(Habit::snacking, true, false);
     QStringList names;
-    for (auto* option : row.findChildren<OptionButton*>())
+    for (auto* option : row->findChildren<OptionButton*>())
         names << option->text();
     QCOMPARE(names, (QStringList{QStringLiteral("Rzadko lub nigdy"), QStringLiteral("Raz na jakiś czas"),
                                  QStringLiteral("Prawie każdego dnia")}));

@@ -1,4 +1,5 @@
 #include "app/app_settings.h"
+#include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_cell.h"
@@ -106,8 +107,7 @@ private slots:
 
 void TestHomeScreen::init()
 {
-    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
-    AppSettings::instance().setServerUrl(QString());
+    resetSettings();
 }
 
 void TestHomeScreen::appBar()
@@ -143,15 +143,13 @@ void TestHomeScreen::arrangementByWidth()
     Screen s(width);
     QCOMPARE(s.screen.isNarrow(), narrow);
     QCOMPARE(s.screen.isTwoColumns(), twoColumns);
-    QCOMPARE(s.find("formScroll") != nullptr, twoColumns);
-    QCOMPARE(s.find("bodyScroll") != nullptr, !twoColumns);
+    QCOMPARE(s.find("panelScroll")->isVisible(), twoColumns);
 
-    // Narrow rows put the label above the field, wide rows beside it.
-    QLineEdit* age = s.field("wiekField");
-    QWidget* row = age->parentWidget();
-    const QPoint field = age->mapTo(row, QPoint(0, 0));
-    QCOMPARE(field.y() > 10, narrow);
-    QCOMPARE(field.x() >= 140, !narrow);
+    // Narrow rows put the label above the answer, wide rows beside it (a row with room for it).
+    auto* option = s.find<OptionButton>("plecOptionK");
+    const QPoint answer = option->mapTo(s.find("plecRow"), QPoint(0, 0));
+    QCOMPARE(answer.y() > 10, narrow);
+    QCOMPARE(answer.x() >= 140, !narrow);
 
     if (twoColumns) {
         const int form = s.find("formScroll")->width();
@@ -178,7 +176,7 @@ void TestHomeScreen::columnsScrollIndependently()
 void TestHomeScreen::oneColumnPutsPanelAfterForm()
 {
     Screen s(650);
-    auto* page = s.find<QScrollArea>("bodyScroll")->widget();
+    auto* page = s.find<QScrollArea>("formScroll")->widget();
     QWidget* form = s.find("form");
     QWidget* panel = s.screen.resultPanel();
     QCOMPARE(form->parentWidget(), page);
@@ -296,7 +294,8 @@ void TestHomeScreen::modeSwitchRebuildsForm()
     Screen::settle();
     QVERIFY(s.field("senField")->isVisible());
     QCOMPARE(s.field("senField")->text(), QStringLiteral("2"));
-    QVERIFY(s.screen.findChildren<OptionButton*>().isEmpty());
+    for (auto* option : s.screen.findChildren<OptionButton*>())
+        QVERIFY(!option->isVisible());
     QCOMPARE(s.find<QLabel>("plecCaption")->text(), QStringLiteral("Mężczyzna"));
     QCOMPARE(s.find<QLabel>("senLegend2")->font().weight(), QFont::Bold);
 
@@ -315,9 +314,13 @@ void TestHomeScreen::clearButtonStartsOver()
 {
     Screen s(900);
     s.fill();
+    s.field("wiekField")->setCursorPosition(1);
     s.click("clearButton");
-    for (QLineEdit* field : s.screen.state()->allControllers())
-        QVERIFY(field->text().isEmpty());
+    for (std::size_t i = 0; i < formFieldCount; ++i) {
+        QLineEdit* field = s.screen.field(static_cast<FormField>(i));
+        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
+        QCOMPARE(field->cursorPosition(), 0);
+    }
     for (auto* option : s.screen.findChildren<OptionButton*>())
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
     QCOMPARE(s.screen.resultPanel()->view(), ResultPanel::View::placeholder);

@@ -1,7 +1,11 @@
 #include "app/app_settings.h"
 #include "core/algorithm.h"
 #include "scripted_http_server.h"
+#include "sample_visitor.h"
+#include "service/health_api.h"
+#include "settings_reset.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/remote_scoring.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -15,24 +19,22 @@ namespace {
 const QByteArray remoteResult = R"({"practices":6,"zelvar":33.3,"potential":31.0,"add_years":4.4,)"
                                 R"("pot_add_years":6.7,"recommendations":["weight"]})";
 
-// A state with its hidden field host, as the screen makes it.
+// A state as the screen makes it, with a short wait before a remote computation: only the
+// test of the wait itself waits the real 800 ms.
 struct Form
 {
-    QWidget host;
-    std::unique_ptr<HomeScreenState> state = std::make_unique<HomeScreenState>(&host);
+    Form() { state->remote().setDebounce(std::chrono::milliseconds(20)); }
+
+    std::unique_ptr<HomeScreenState> state = std::make_unique<HomeScreenState>();
+
+    void type(FormField field, const QString& text) const { state->onPersonalEdit(field, text); }
 
     // The man of fifty: 90 kg, 180 cm, body fat 28, codes 2 2 2 3 1 2.
-    void fillManOfFifty(const QString& fat = QStringLiteral("28"))
+    void fillManOfFifty(const QString& fat = QStringLiteral("28")) const
     {
-        state->imieCtrl()->setText(QStringLiteral("Jan"));
-        state->wiekCtrl()->setText(QStringLiteral("50"));
-        state->wagaCtrl()->setText(QStringLiteral("90"));
-        state->wzrostCtrl()->setText(QStringLiteral("180"));
-        state->tluszczCtrl()->setText(fat);
-        state->setPlec(QStringLiteral("M"));
-        const std::array<qint64, 6> codes{2, 2, 2, 3, 1, 2};
-        for (const Question q : allQuestions)
-            state->setAnswer(q, codes[static_cast<std::size_t>(q)]);
+        SampleVisitor visitor = manOfFifty();
+        visitor.fat = fat;
+        fill(*state, visitor);
     }
 };
 
@@ -70,8 +72,7 @@ private slots:
 
 void TestHomeScreenState::init()
 {
-    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
-    AppSettings::instance().setServerUrl(QString());
+    resetSettings();
 }
 
 void TestHomeScreenState::cleanup()
@@ -91,14 +92,14 @@ void TestHomeScreenState::nothingIsComputedAtStart()
 void TestHomeScreenState::incompleteFormGivesNoResult()
 {
     Form form;
-    form.state->imieCtrl()->setText(QStringLiteral("Ala"));
+    form.type(FormField::imie, QStringLiteral("Ala"));
     QVERIFY(!form.state->result());
     QVERIFY(form.state->issues().empty());
 
     form.fillManOfFifty();
     QVERIFY(form.state->result());
-    form.state->onAnswerInput(Question::sen, QString()); // emptied answer field
-    QVERIFY(!form.state->answer(Question::sen));
+    form.state->onAnswerInput(Habit::sleep, QString()); // emptied answer field
+    QVERIFY(!form.state->answer(Habit::sleep));
     QVERIFY(!form.state->result());
 }
 
@@ -122,7 +123,7 @@ void TestHomeScreenState::completeFormScoresLocally()
     QFETCH(double, zelvar);
     Form form;
     form.fillManOfFifty(fat);
-    form.state->wagaCtrl()->setText(weight);
+    form.type(FormField::waga, weight);
     QVERIFY(form.state->result());
     QCOMPARE(form.state->result()->zelvar, zelvar);
     QVERIFY(!form.state->busy());
@@ -132,17 +133,17 @@ void TestHomeScreenState::findingsBlockTheResult()
 {
     Form form;
     form.fillManOfFifty();
-    form.state->wiekCtrl()->setText(QStringLiteral("3"));
+    form.type(FormField::wiek, QStringLiteral("3"));
     QVERIFY(!form.state->result());
     QCOMPARE(form.state->issues().size(), std::size_t{1});
     QCOMPARE(form.state->issues().front().field, std::string("age"));
 
     // Findings show for what is present even before the form is complete.
     form.state->clearAll();
-    form.state->wagaCtrl()->setText(QStringLiteral("500"));
+    form.type(FormField::waga, QStringLiteral("500"));
     QCOMPARE(form.state->issues().size(), std::size_t{1});
 
-    form.state->wagaCtrl()->setText(QStringLiteral("80"));
+    form.type(FormField::waga, QStringLiteral("80"));
     QVERIFY(form.state->issues().empty());
 }
 
@@ -170,14 +171,15 @@ void TestHomeScreenState::clearAllEmptiesEverything()
 {
     Form form;
     form.fillManOfFifty();
-    form.state->wiekCtrl()->setCursorPosition(1);
+    form.state->onPlecInput(QStringLiteral("m"));
+    QSignalSpy rewritten(form.state.get(), &HomeScreenState::textRewritten);
     form.state->clearAll();
-    for (QLineEdit* field : form.state->allControllers()) {
-        QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-        QCOMPARE(field->cursorPosition(), 0);
-    }
+    for (std::size_t i = 0; i < formFieldCount; ++i)
+        QVERIFY2(form.state->text(static_cast<FormField>(i)).isEmpty(), qPrintable(QString::number(i)));
+    // Each field that held text is told at once, so the screen empties it.
+    QCOMPARE(rewritten.count(), 5 + 1 + 6);
     QVERIFY(!form.state->plec());
-    for (const Question q : allQuestions)
+    for (const Habit q : allHabits)
         QVERIFY(!form.state->answer(q));
     QVERIFY(!form.state->result());
     QVERIFY(form.state->issues().empty());
@@ -188,75 +190,71 @@ void TestHomeScreenState::typedQuantitySelectsOption()
 {
     AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
     Form form;
-    form.state->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
     form.state->onSenInput(QStringLiteral("8"));
-    QCOMPARE(form.state->answer(Question::sen), std::optional<qint64>(3));
-    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("8")); // kept as typed
+    QCOMPARE(form.state->answer(Habit::sleep), std::optional<qint64>(3));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::sleep)), QStringLiteral("8")); // kept as typed
 
     form.state->onPalenieInput(QStringLiteral("X"));
-    QCOMPARE(form.state->answer(Question::palenie), std::optional<qint64>(2));
+    QCOMPARE(form.state->answer(Habit::smoking), std::optional<qint64>(2));
     form.state->onPalenieInput(QStringLiteral("x1"));
-    QVERIFY(!form.state->answer(Question::palenie));
+    QVERIFY(!form.state->answer(Habit::smoking));
 
     AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
     form.state->onSniadanieInput(QStringLiteral("3"));
-    QCOMPARE(form.state->answer(Question::sniadanie), std::optional<qint64>(3));
+    QCOMPARE(form.state->answer(Habit::breakfast), std::optional<qint64>(3));
     form.state->onSenInput(QStringLiteral("5"));
-    QVERIFY(!form.state->answer(Question::sen));
+    QVERIFY(!form.state->answer(Habit::sleep));
 }
 
 void TestHomeScreenState::optionWritesCanonicalText()
 {
     AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
     Form form;
-    form.state->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
     form.state->setSen(3);
-    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("7"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::sleep)), QStringLiteral("7"));
     // Even in the standard mode, where no field shows, the texts keep in step.
     AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
     form.state->setAlkohol(4);
-    QCOMPARE(form.state->answerCtrl(Question::alkohol)->text(), QStringLiteral("15"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::alcohol)), QStringLiteral("15"));
 }
 
 void TestHomeScreenState::modeChangeRewritesTexts()
 {
     AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
     Form form;
-    form.state->answerCtrl(Question::sen)->setText(QStringLiteral("8"));
     form.state->onSenInput(QStringLiteral("8"));
     form.state->setPrzekaski(1);
     form.state->onPalenieInput(QStringLiteral("x"));
-    form.state->answerCtrl(Question::palenie)->setText(QStringLiteral("x"));
     form.state->setPlec(QStringLiteral("K"));
     QSignalSpy changed(form.state.get(), &HomeScreenState::changed);
 
     AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
-    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("3"));
-    QCOMPARE(form.state->answerCtrl(Question::przekaski)->text(), QStringLiteral("1"));
-    QCOMPARE(form.state->answerCtrl(Question::palenie)->text(), QStringLiteral("2"));
-    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("K"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::sleep)), QStringLiteral("3"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::snacking)), QStringLiteral("1"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::smoking)), QStringLiteral("2"));
+    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("K"));
     QTRY_COMPARE(changed.count(), 1);
 
     AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
-    QCOMPARE(form.state->answerCtrl(Question::sen)->text(), QStringLiteral("7"));
-    QCOMPARE(form.state->answerCtrl(Question::przekaski)->text(), QStringLiteral("2"));
-    QCOMPARE(form.state->answerCtrl(Question::palenie)->text(), QStringLiteral("x"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::sleep)), QStringLiteral("7"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::snacking)), QStringLiteral("2"));
+    QCOMPARE(form.state->text(answerFieldOf(Habit::smoking)), QStringLiteral("x"));
 }
 
 void TestHomeScreenState::sexFieldFollowsTheAnswer()
 {
     Form form;
     form.state->setPlec(QStringLiteral("K"));
-    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("K"));
+    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("K"));
 
-    form.state->plecCtrl()->setText(QStringLiteral("f"));
+    form.state->onPlecInput(QStringLiteral("f"));
     form.state->setPlec(QStringLiteral("K")); // "f" already stands for K: kept as typed
-    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("f"));
+    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("f"));
 
     form.state->setPlec(QStringLiteral("M"));
-    QCOMPARE(form.state->plecCtrl()->text(), QStringLiteral("M"));
+    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("M"));
     form.state->setPlec(std::nullopt);
-    QCOMPARE(form.state->plecCtrl()->text(), QString());
+    QCOMPARE(form.state->text(FormField::plec), QString());
 }
 
 void TestHomeScreenState::remoteWaitsThenSendsOnce()
@@ -265,19 +263,20 @@ void TestHomeScreenState::remoteWaitsThenSendsOnce()
     server.respond(200, "application/json", remoteResult);
     AppSettings::instance().setServerUrl(server.baseUrl());
     Form form;
+    form.state->remote().setDebounce(RemoteScoring::defaultDebounce); // the real wait, once
     form.fillManOfFifty();
     QVERIFY(form.state->busy());
     QVERIFY(!form.state->result());
     // Changes in quick succession restart the wait: still one request for the last state.
-    form.state->imieCtrl()->setText(QStringLiteral("Janek"));
+    form.type(FormField::imie, QStringLiteral("Janek"));
     QElapsedTimer sinceLastChange; // started first, so it can only overstate the wait
     sinceLastChange.start();
-    form.state->wagaCtrl()->setText(QStringLiteral("91"));
+    form.type(FormField::waga, QStringLiteral("91"));
     QCOMPARE(server.requests().size(), 0);
 
     QSignalSpy received(&server, &ScriptedHttpServer::requestReceived);
     QTRY_COMPARE(received.count(), 1);
-    QVERIFY2(sinceLastChange.elapsed() >= HomeScreenState::debounceMs,
+    QVERIFY2(sinceLastChange.elapsed() >= RemoteScoring::defaultDebounce.count(),
              qPrintable(QString::number(sinceLastChange.elapsed())));
     QTRY_VERIFY(form.state->result());
     QCOMPARE(server.requests().size(), 1);
@@ -334,7 +333,7 @@ void TestHomeScreenState::remoteFailureKeepsResultUntilIncomplete()
     QVERIFY(form.state->error()->startsWith(QStringLiteral("Błąd połączenia: ")));
     QCOMPARE(form.state->result()->zelvar, 33.3); // the earlier result stays
 
-    form.state->wiekCtrl()->clear();
+    form.type(FormField::wiek, QString());
     QVERIFY(!form.state->error());
     QVERIFY(!form.state->result());
 }
@@ -362,13 +361,13 @@ void TestHomeScreenState::staleOutcomeIsDropped()
     if (clear)
         form.state->clearAll();
     else
-        form.state->wzrostCtrl()->clear();
+        form.type(FormField::wzrost, QString());
     QVERIFY(!form.state->busy());
 
     QSignalSpy changed(form.state.get(), &HomeScreenState::changed);
     server.release();
     // Let the reply arrive and be handled; nothing may change.
-    QTRY_VERIFY_WITH_TIMEOUT(form.state->findChildren<QObject*>().isEmpty(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(form.state->remote().findChildren<HealthApi*>().isEmpty(), 3000);
     QVERIFY(!form.state->result());
     QVERIFY(!form.state->error());
     QVERIFY(!form.state->busy());

@@ -3,6 +3,7 @@
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/busy_spinner.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/tip_bubble.h"
 
 #include <QApplication>
@@ -26,8 +27,11 @@ QStringList shown(const ResultPanel& panel, const QString& objectName)
 {
     QStringList texts;
     for (const QLabel* label : panel.findChildren<QLabel*>(objectName)) {
-        if (label->isVisibleTo(&panel))
-            texts << label->text();
+        if (!label->isVisibleTo(&panel))
+            continue;
+        // A heading that may be cut short on screen still holds the whole text.
+        const auto* elided = qobject_cast<const ElidedLabel*>(label);
+        texts << (elided ? elided->fullText() : label->text());
     }
     return texts;
 }
@@ -106,7 +110,11 @@ void TestResultPanel::viewPriority()
     content.busy = busy;
     panel.setContent(content);
     QCOMPARE(int(panel.view()), view);
-    QCOMPARE(panel.property("tone").toString().isEmpty(), false);
+    // The frame is painted in the colours of what it shows.
+    panel.resize(300, 300);
+    const QImage image = panel.grab().toImage();
+    QCOMPARE(image.pixelColor(150, 3), toneOf(static_cast<ResultPanel::View>(view)).fill);
+    QCOMPARE(image.pixelColor(150, 0), toneOf(static_cast<ResultPanel::View>(view)).border);
     QVERIFY(!panel.findChild<BusySpinner*>()->isVisible() || view == int(ResultPanel::View::placeholder));
 
     if (withIssues)

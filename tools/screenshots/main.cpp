@@ -2,6 +2,7 @@
 // arrangements and modes the README presents.
 #include "app/app_settings.h"
 #include "app/zelvar_app.h"
+#include "sample_visitor.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_cell.h"
@@ -22,21 +23,6 @@ void settle()
 {
     for (int i = 0; i < 5; ++i)
         QApplication::processEvents();
-}
-
-void fill(HomeScreenState& state)
-{
-    state.imieCtrl()->setText(QStringLiteral("Anna"));
-    state.wiekCtrl()->setText(QStringLiteral("42"));
-    state.setPlec(QStringLiteral("K"));
-    state.wagaCtrl()->setText(QStringLiteral("68,5"));
-    state.wzrostCtrl()->setText(QStringLiteral("168"));
-    state.setSen(2);
-    state.setRuch(2);
-    state.setPalenie(1);
-    state.setAlkohol(2);
-    state.setSniadanie(1);
-    state.setPrzekaski(2);
 }
 
 bool save(QWidget& window, const QString& path)
@@ -61,7 +47,7 @@ int main(int argc, char* argv[])
     ZelvarApp window;
     window.resize(1200, 800);
     window.show();
-    fill(*window.homeScreen()->state());
+    fill(*window.homeScreen()->state(), anna());
     ok &= save(window, folder + QStringLiteral("/questionnaire-two-columns.png"));
 
     AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
@@ -95,6 +81,12 @@ int main(int argc, char* argv[])
         tile->tip()->showNow(TipBubble::shownAfterTapMs);
         ok &= save(*tile->tip()->window(), folder + QStringLiteral("/tooltip.png"));
         tile->tip()->hide();
+    }
+
+    // The arrangements a visitor meets, from a phone-sized window to a wide screen.
+    for (const int width : {360, 700, 800, 960, 1200, 1920}) {
+        window.resize(width, width < 700 ? 1600 : 900);
+        ok &= save(window, folder + QStringLiteral("/width-%1.png").arg(width));
     }
 
     emit window.homeScreen()->settingsRequested();

@@ -1,15 +1,16 @@
 #include "home_screen.h"
 
-#include "app/app_settings.h"
 #include "home_screen_state.h"
+#include "pair_line.h"
 #include "radio_row.h"
 #include "result_panel.h"
 #include "sex_row.h"
 #include "text_row.h"
+#include "ui/widgets/answer_field.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/divider.h"
+#include "ui/widgets/option_button.h"
 
-#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QResizeEvent>
@@ -19,93 +20,52 @@ namespace zelvar {
 
 namespace {
 
-QScrollArea* scrollArea(QWidget* content, const QString& objectName, QWidget* parent)
+QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*& page)
 {
     auto* area = new QScrollArea(parent);
     area->setObjectName(objectName);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only what is inside takes focus; the area itself is no Tab stop.
+    area->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QWidget(area);
+    content->setObjectName(QStringLiteral("scrollPage"));
+    page = new QVBoxLayout(content);
+    page->setContentsMargins(16, 16, 16, 16);
+    page->setSpacing(0);
     area->setWidget(content);
     return area;
 }
 
-// A page of a scroll area: the given widgets with a margin of 16, pushed to the top.
-QWidget* page(QWidget* parent)
+struct PersonalRow
 {
-    auto* widget = new QWidget(parent);
-    widget->setObjectName(QStringLiteral("scrollPage"));
-    auto* layout = new QVBoxLayout(widget);
-    layout->setContentsMargins(16, 16, 16, 16);
-    layout->setSpacing(0);
-    return widget;
-}
-
-QHBoxLayout* halves(QWidget* left, QWidget* right)
-{
-    auto* line = new QHBoxLayout;
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
-    line->addWidget(left, 1, Qt::AlignTop);
-    if (right)
-        line->addWidget(right, 1, Qt::AlignTop);
-    else
-        line->addStretch(1);
-    return line;
-}
-
-// What was focused, and where its cursor and selection stood, across a re-arrangement.
-struct FocusMemory
-{
-    explicit FocusMemory(QWidget* scope)
-    {
-        QWidget* focused = QApplication::focusWidget();
-        if (!focused || !scope->isAncestorOf(focused))
-            return;
-        widget = focused;
-        if (auto* field = qobject_cast<QLineEdit*>(focused)) {
-            cursor = field->cursorPosition();
-            selectionStart = field->selectionStart();
-            selectionLength = static_cast<int>(field->selectedText().size());
-        }
-    }
-
-    void restore() const
-    {
-        if (!widget || !widget->isVisible())
-            return;
-        widget->setFocus(Qt::OtherFocusReason);
-        if (auto* field = qobject_cast<QLineEdit*>(widget.data())) {
-            if (selectionStart >= 0 && selectionLength > 0) {
-                // Keep the cursor at the end of the selection it was at.
-                if (cursor == selectionStart)
-                    field->setSelection(selectionStart + selectionLength, -selectionLength);
-                else
-                    field->setSelection(selectionStart, selectionLength);
-            } else {
-                field->setCursorPosition(cursor);
-            }
-        }
-    }
-
-    QPointer<QWidget> widget;
-    int cursor = 0;
-    int selectionStart = -1;
-    int selectionLength = 0;
+    FormField field;
+    const char* icon;
+    const char* label;
+    const char* objectName;
+    const char* unit; // none when null
+    bool numeric;
+    bool decimal;
+    bool required;
 };
+
+// The personal-data rows in the order of personalFields.
+constexpr std::array<PersonalRow, personalFieldCount> personalRows{{
+    {FormField::imie, "person", "Imię", "imieField", nullptr, false, false, false},
+    {FormField::wiek, "cake", "Wiek", "wiekField", "lat", true, false, true},
+    {FormField::waga, "monitor_weight", "Waga", "wagaField", "kg", true, true, true},
+    {FormField::wzrost, "height", "Wzrost", "wzrostField", "cm", true, true, true},
+    {FormField::tluszcz, "percent", "Tk. tłuszczowa", "tluszczField", "% (opc.)", true, true, false},
+}};
 
 } // namespace
 
 HomeScreen::HomeScreen(QWidget* parent)
-    : QWidget(parent), m_fieldHost(new QWidget(this)),
-      m_state(std::make_unique<HomeScreenState>(m_fieldHost)),
-      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this)), m_body(new QWidget(this))
+    : QWidget(parent), m_state(std::make_unique<HomeScreenState>()),
+      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this))
 {
     setObjectName(QStringLiteral("homeScreen"));
-    m_fieldHost->setObjectName(QStringLiteral("fieldHost"));
-    m_fieldHost->hide();
-    m_body->setObjectName(QStringLiteral("homeBody"));
-
     m_appBar->addAction(u"refresh", QStringLiteral("Wyczyść / Nowy"), QStringLiteral("clearButton"),
                         [this] { m_state->clearAll(); });
     m_appBar->addAction(u"settings", QStringLiteral("Ustawienia"), QStringLiteral("settingsButton"),
@@ -115,77 +75,48 @@ HomeScreen::HomeScreen(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_appBar);
-    layout->addWidget(m_body, 1);
-    auto* bodyLayout = new QVBoxLayout(m_body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    auto* body = new QWidget(this);
+    body->setObjectName(QStringLiteral("homeBody"));
+    layout->addWidget(body, 1);
 
-    // Nothing is built until the width is known: building for a guessed width and moving it
-    // all once the window is sized would style every widget twice.
-    connect(m_state.get(), &HomeScreenState::changed, this, &HomeScreen::refresh);
-}
+    // Two scrolling columns; in one column the panel moves under the form and the second hides.
+    m_columns = new QBoxLayout(QBoxLayout::LeftToRight, body);
+    m_columns->setContentsMargins(0, 0, 0, 0);
+    m_columns->setSpacing(0);
+    m_formScroll = scrollArea(QStringLiteral("formScroll"), body, m_formPage);
+    m_columnDivider = new Divider(Qt::Vertical, body);
+    m_panelScroll = scrollArea(QStringLiteral("panelScroll"), body, m_panelPage);
+    m_columns->addWidget(m_formScroll, 6);
+    m_columns->addWidget(m_columnDivider);
+    m_columns->addWidget(m_panelScroll, 4);
 
-// The state, a member, goes before the widgets that QWidget's destructor deletes: its
-// subscriptions end and its requests are abandoned while every field still exists.
-HomeScreen::~HomeScreen() = default;
+    m_formPage->addWidget(buildForm(m_formScroll->widget()));
+    m_panelSeparator = new QWidget(m_formScroll->widget());
+    auto* separator = new QVBoxLayout(m_panelSeparator);
+    separator->setContentsMargins(0, 24, 0, 8);
+    separator->addWidget(new Divider(Qt::Horizontal, m_panelSeparator));
+    m_formPage->addWidget(m_panelSeparator);
+    m_formPage->addStretch(1);
 
-void HomeScreen::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_sized = true;
-    // The content is the same at any width; only the arrangement may change.
-    if (!m_formKey)
-        refresh();
-    else
-        arrangeForWidth();
-}
-
-void HomeScreen::arrangeForWidth()
-{
-    const int width = this->width();
-    const FormKey key{AppSettings::instance().displayMode(), width < narrowBelow};
-    const bool twoColumns = width >= twoColumnsFrom;
-    if (key == m_formKey && twoColumns == m_twoColumns)
-        return;
-
-    const FocusMemory focus(this);
-    // The arrangement first, so that a new form is built right where it stays.
-    if (twoColumns != m_twoColumns)
-        arrange(twoColumns);
-    if (key != m_formKey)
-        rebuildForm(key);
+    m_panel = new ResultPanel(m_panelScroll->widget());
+    m_panelPage->addWidget(m_panel);
+    m_panelPage->addStretch(1);
     orderTabs();
-    focus.restore();
+    arrangeForWidth(width());
+
+    connect(m_state.get(), &HomeScreenState::changed, this, &HomeScreen::refresh);
+    connect(m_state.get(), &HomeScreenState::textRewritten, this, &HomeScreen::showText);
+    refresh();
 }
 
-void HomeScreen::refresh()
+// The state goes before the widgets that QWidget's destructor deletes: its subscriptions end
+// and its requests are abandoned while every row still exists.
+HomeScreen::~HomeScreen()
 {
-    if (!m_sized)
-        return;
-    arrangeForWidth();
-
-    const HomeScreenState& state = *m_state;
-    m_sexRow->setCode(state.plec());
-    for (const Question question : allQuestions)
-        m_radioRows[static_cast<std::size_t>(question)]->setCode(state.answer(question));
-    m_panel->setContent({state.result(), state.imieCtrl()->text(), state.wiekCtrl()->text(), state.busy(),
-                         state.error(), state.issues()});
+    m_state.reset();
 }
 
-void HomeScreen::rebuildForm(const FormKey& key)
-{
-    // The fields belong to the state: park them before the rows that showed them go.
-    for (QLineEdit* field : m_state->allControllers()) {
-        field->setParent(m_fieldHost);
-        field->hide();
-    }
-    delete m_form;
-    m_form = buildForm(key.narrow, m_formSlot->parentWidget());
-    m_formSlot->addWidget(m_form);
-    m_form->show();
-    m_formKey = key;
-}
-
-QWidget* HomeScreen::buildForm(bool narrow, QWidget* parent)
+QWidget* HomeScreen::buildForm(QWidget* parent)
 {
     HomeScreenState* state = m_state.get();
     auto* form = new QWidget(parent);
@@ -194,120 +125,149 @@ QWidget* HomeScreen::buildForm(bool narrow, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
 
-    m_tabChain.clear();
-    const auto textRow = [&](const char* icon, const char* label, QLineEdit* field,
-                             std::optional<QString> unit, bool numeric, bool decimal, bool required) {
-        auto* row =
-            new TextRow({QString::fromUtf8(icon), QString::fromUtf8(label), field, std::move(unit), numeric,
-                         decimal, required, [state, field] { state->focusNext(field); }, narrow},
-                        form);
-        m_tabChain << row->tabStops();
-        return row;
-    };
-    // Built one by one: the order of building is the order of Tab.
-    TextRow* name = textRow("person", "Imię", state->imieCtrl(), std::nullopt, false, false, false);
-    TextRow* age = textRow("cake", "Wiek", state->wiekCtrl(), QStringLiteral("lat"), true, false, true);
-    layout->addLayout(halves(name, age));
-
-    m_sexRow =
-        new SexRow({state->plec(), [state](const std::optional<QString>& letter) { state->setPlec(letter); },
-                    state->plecCtrl(), state->showRadio(), state->showInput(), narrow},
-                   form);
+    // Built in the order of the form, which is also the order of Tab.
+    for (const PersonalRow& row : personalRows) {
+        const FormField field = row.field;
+        auto* textRow = new TextRow(
+            {.icon = QString::fromUtf8(row.icon),
+             .label = QString::fromUtf8(row.label),
+             .objectName = QString::fromUtf8(row.objectName),
+             .unit = row.unit ? std::optional(QString::fromUtf8(row.unit)) : std::nullopt,
+             .numeric = row.numeric,
+             .decimal = row.decimal,
+             .required = row.required,
+             .onChanged = [state, field](const QString& text) { state->onPersonalEdit(field, text); },
+             .onSubmit = [this, field] { focusNext(field); }},
+            form);
+        m_textRows[indexOf(field)] = textRow;
+        m_fields[indexOf(field)] = textRow->field();
+        m_rows << textRow;
+        if (field == FormField::wiek) {
+            m_sexRow = new SexRow({.onInput = [state](const QString& text) { state->onPlecInput(text); },
+                                   .onChosen = [state](const QString& code) { state->setPlec(code); },
+                                   // Enter goes on to the weight, past the chain it is not part of.
+                                   .onSubmit = [this] { focusNext(FormField::wiek); }},
+                                  form);
+            m_fields[indexOf(FormField::plec)] = m_sexRow->field();
+            m_rows << m_sexRow;
+        }
+    }
+    const auto row = [this](FormField field) { return m_textRows[indexOf(field)]; };
+    layout->addWidget(new PairLine(row(FormField::imie), row(FormField::wiek), form));
     layout->addWidget(m_sexRow);
-    m_tabChain << m_sexRow->tabStops();
-
-    TextRow* weight =
-        textRow("monitor_weight", "Waga", state->wagaCtrl(), QStringLiteral("kg"), true, true, true);
-    TextRow* height =
-        textRow("height", "Wzrost", state->wzrostCtrl(), QStringLiteral("cm"), true, true, true);
-    layout->addLayout(halves(weight, height));
-    layout->addLayout(halves(textRow("percent", "Tk. tłuszczowa", state->tluszczCtrl(),
-                                     QStringLiteral("% (opc.)"), true, true, false),
-                             nullptr));
-
+    layout->addWidget(new PairLine(row(FormField::waga), row(FormField::wzrost), form));
+    layout->addWidget(new PairLine(row(FormField::tluszcz), nullptr, form));
     // A divider taking 24 of height, within the 12 already between rows.
     layout->addWidget(new Divider(Qt::Horizontal, form));
 
-    for (const Question question : allQuestions) {
-        const QuestionConfig& config = questionConfig(question);
-        QLineEdit* field = state->answerCtrl(question);
+    for (const Habit habit : allHabits) {
+        const FormField field = answerFieldOf(habit);
         std::function<void()> onSubmit;
-        if (question != Question::przekaski)
-            onSubmit = [state, field] { state->focusNext(field); };
-        auto* row =
-            new RadioRow({config.icon, config.label, config.question, field, config.unitHint,
-                          [state, question](const QString& text) { state->onAnswerInput(question, text); },
-                          config.inputFilter, config.options, state->answer(question),
-                          [state, question](std::optional<qint64> code) { state->setAnswer(question, code); },
-                          std::move(onSubmit), state->showRadio(), state->showInput(), config.legend,
-                          config.codeHint, narrow, config.key},
-                         form);
-        m_radioRows[static_cast<std::size_t>(question)] = row;
-        m_tabChain << row->tabStops();
-        layout->addWidget(row);
+        if (habit != allHabits.back())
+            onSubmit = [this, field] { focusNext(field); };
+        auto* radioRow = new RadioRow({.habit = habit,
+                                       .onInput = [state, habit](const QString& text) { state->onAnswerInput(habit, text); },
+                                       .onChosen = [state, habit](qint64 code) { state->setAnswer(habit, code); },
+                                       .onSubmit = std::move(onSubmit)},
+                                      form);
+        m_radioRows[indexOf(habit)] = radioRow;
+        m_fields[indexOf(field)] = radioRow->field();
+        m_rows << radioRow;
+        layout->addWidget(radioRow);
     }
     return form;
 }
 
-void HomeScreen::arrange(bool twoColumns)
-{
-    // The form and the panel outlive the arrangement that shows them.
-    if (m_form)
-        m_form->setParent(m_fieldHost);
-    if (m_panel)
-        m_panel->setParent(m_fieldHost);
-    delete m_arrangement;
-
-    m_arrangement = new QWidget(m_body);
-    m_arrangement->setObjectName(twoColumns ? QStringLiteral("twoColumns") : QStringLiteral("oneColumn"));
-    m_formSlot = new QVBoxLayout;
-    m_formSlot->setContentsMargins(0, 0, 0, 0);
-    QWidget* panelPage = nullptr;
-    QVBoxLayout* panelSlot = nullptr;
-    if (twoColumns) {
-        auto* row = new QHBoxLayout(m_arrangement);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(0);
-        QWidget* formPage = page(m_arrangement);
-        auto* formColumn = static_cast<QVBoxLayout*>(formPage->layout());
-        formColumn->addLayout(m_formSlot);
-        formColumn->addStretch(1);
-        panelPage = page(m_arrangement);
-        panelSlot = static_cast<QVBoxLayout*>(panelPage->layout());
-        row->addWidget(scrollArea(formPage, QStringLiteral("formScroll"), m_arrangement), 6);
-        row->addWidget(new Divider(Qt::Vertical, m_arrangement));
-        row->addWidget(scrollArea(panelPage, QStringLiteral("panelScroll"), m_arrangement), 4);
-    } else {
-        auto* column = new QVBoxLayout(m_arrangement);
-        column->setContentsMargins(0, 0, 0, 0);
-        panelPage = page(m_arrangement);
-        panelSlot = static_cast<QVBoxLayout*>(panelPage->layout());
-        panelSlot->addLayout(m_formSlot);
-        panelSlot->addSpacing(24);
-        panelSlot->addWidget(new Divider(Qt::Horizontal, panelPage));
-        panelSlot->addSpacing(8);
-        column->addWidget(scrollArea(panelPage, QStringLiteral("bodyScroll"), m_arrangement));
-    }
-    if (!m_panel)
-        m_panel = new ResultPanel(panelPage);
-    panelSlot->addWidget(m_panel);
-    panelSlot->addStretch(1);
-    if (m_form) {
-        m_formSlot->addWidget(m_form);
-        m_form->show();
-    }
-    m_panel->show();
-    m_body->layout()->addWidget(m_arrangement);
-    // A layout would only show it later; focus is given back right after this.
-    m_arrangement->show();
-    m_twoColumns = twoColumns;
-}
-
-// Tab follows the form from top to bottom, whatever order the fields were made in.
+// Tab follows the form from top to bottom, whatever order its parts were made or moved in.
 void HomeScreen::orderTabs()
 {
-    for (qsizetype i = 1; i < m_tabChain.size(); ++i)
-        QWidget::setTabOrder(m_tabChain[i - 1], m_tabChain[i]);
+    QList<QWidget*> stops{m_fields[indexOf(FormField::imie)], m_fields[indexOf(FormField::wiek)],
+                          m_sexRow->field()};
+    for (QWidget* option : m_sexRow->findChildren<OptionButton*>())
+        stops << option;
+    for (FormField field : {FormField::waga, FormField::wzrost, FormField::tluszcz})
+        stops << m_fields[indexOf(field)];
+    for (RadioRow* row : m_radioRows) {
+        stops << row->field();
+        for (QWidget* option : row->findChildren<OptionButton*>())
+            stops << option;
+    }
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
+}
+
+void HomeScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrangeForWidth(event->size().width());
+}
+
+void HomeScreen::arrangeForWidth(int width)
+{
+    const bool narrow = width < narrowBelow;
+    if (narrow != m_narrow || !m_arranged) {
+        m_arranged = true;
+        m_narrow = narrow;
+        for (FormRow* row : std::as_const(m_rows))
+            row->setNarrowForced(narrow);
+    }
+    const bool twoColumns = width >= twoColumnsFrom;
+    if (twoColumns == m_twoColumns && m_panel->parentWidget() == (twoColumns ? m_panelScroll->widget()
+                                                                                : m_formScroll->widget()))
+        return;
+    m_twoColumns = twoColumns;
+    // The panel moves between the two pages; nothing is made anew.
+    if (twoColumns) {
+        m_panelPage->insertWidget(0, m_panel);
+    } else {
+        m_formPage->insertWidget(m_formPage->indexOf(m_panelSeparator) + 1, m_panel);
+    }
+    m_panel->show();
+    m_panelSeparator->setVisible(!twoColumns);
+    m_columnDivider->setVisible(twoColumns);
+    m_panelScroll->setVisible(twoColumns);
+}
+
+void HomeScreen::refresh()
+{
+    const HomeScreenState& state = *m_state;
+    const bool showRadio = state.showRadio();
+    const bool showInput = state.showInput();
+    m_sexRow->setPresentation(showRadio, showInput);
+    m_sexRow->setCode(state.plec());
+    for (const Habit habit : allHabits) {
+        RadioRow* row = m_radioRows[indexOf(habit)];
+        row->setPresentation(showRadio, showInput);
+        row->setCode(state.answer(habit));
+    }
+    for (std::size_t i = 0; i < formFieldCount; ++i)
+        showText(static_cast<FormField>(i));
+    m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek), state.busy(),
+                         state.error(), state.issues()});
+}
+
+void HomeScreen::showText(FormField field)
+{
+    const QString& text = m_state->text(field);
+    if (field == FormField::plec) {
+        m_sexRow->showText(text);
+    } else if (indexOf(field) < personalFieldCount) {
+        m_textRows[indexOf(field)]->showText(text);
+    } else {
+        m_radioRows[indexOf(field) - indexOf(FormField::sen)]->showText(text);
+    }
+}
+
+void HomeScreen::focusNext(FormField from)
+{
+    const auto chain = focusChain();
+    const auto it = std::find(chain.begin(), chain.end(), from);
+    if (it == chain.end() || std::next(it) == chain.end())
+        return;
+    QLineEdit* next = field(*std::next(it));
+    // In the standard mode the answer fields are not on screen; focus then stays where it is.
+    if (next->isVisible())
+        next->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace zelvar

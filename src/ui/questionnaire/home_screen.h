@@ -1,25 +1,32 @@
 #pragma once
 
-#include "app/display_mode.h"
+#include "core/habit.h"
+#include "form_field.h"
 
 #include <array>
 #include <memory>
-#include <optional>
 #include <QWidget>
 
+class QBoxLayout;
 class QLineEdit;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace zelvar {
 
 class AppBar;
+class Divider;
+class FormRow;
 class HomeScreenState;
+class PairLine;
 class RadioRow;
 class ResultPanel;
 class SexRow;
+class TextRow;
 
 // The questionnaire screen: the form and the result panel, side by side from 700 pixels,
-// stacked below that, with narrow rows below 600.
+// stacked below that, with every row narrow below 600. Everything is built once; a change of
+// width or mode only re-arranges and shows or hides what is there.
 class HomeScreen : public QWidget
 {
     Q_OBJECT
@@ -33,8 +40,13 @@ public:
 
     [[nodiscard]] HomeScreenState* state() const { return m_state.get(); }
     [[nodiscard]] ResultPanel* resultPanel() const { return m_panel; }
-    [[nodiscard]] bool isNarrow() const { return m_formKey && m_formKey->narrow; }
-    [[nodiscard]] bool isTwoColumns() const { return m_twoColumns.value_or(false); }
+    [[nodiscard]] bool isNarrow() const { return m_narrow; }
+    [[nodiscard]] bool isTwoColumns() const { return m_twoColumns; }
+    // The text field of a form field, wherever its row stands.
+    [[nodiscard]] QLineEdit* field(FormField field) const { return m_fields[indexOf(field)]; }
+
+    // Enter in a field of the chain moves to the next one that is on screen.
+    void focusNext(FormField from);
 
 signals:
     void settingsRequested();
@@ -43,34 +55,30 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    struct FormKey
-    {
-        DisplayMode mode;
-        bool narrow;
-        bool operator==(const FormKey&) const = default;
-    };
-
+    QWidget* buildForm(QWidget* parent);
     void refresh();
-    void arrangeForWidth();
-    void rebuildForm(const FormKey& key);
-    void arrange(bool twoColumns);
-    QWidget* buildForm(bool narrow, QWidget* parent);
+    void showText(FormField field);
+    void arrangeForWidth(int width);
     void orderTabs();
 
-    QWidget* m_fieldHost;
     std::unique_ptr<HomeScreenState> m_state;
     AppBar* m_appBar;
-    QWidget* m_body;
-    QWidget* m_arrangement = nullptr;
-    QWidget* m_form = nullptr;
-    QVBoxLayout* m_formSlot = nullptr; // where the form sits in the current arrangement
+    QBoxLayout* m_columns = nullptr;
+    QScrollArea* m_formScroll = nullptr;
+    QScrollArea* m_panelScroll = nullptr;
+    Divider* m_columnDivider = nullptr;
+    QVBoxLayout* m_formPage = nullptr;
+    QVBoxLayout* m_panelPage = nullptr;
+    QWidget* m_panelSeparator = nullptr; // the gap and line above the panel in one column
     ResultPanel* m_panel = nullptr;
+    std::array<TextRow*, personalFieldCount> m_textRows{};
     SexRow* m_sexRow = nullptr;
-    std::array<RadioRow*, 6> m_radioRows{};
-    QList<QWidget*> m_tabChain;
-    std::optional<FormKey> m_formKey;
-    std::optional<bool> m_twoColumns;
-    bool m_sized = false;
+    std::array<RadioRow*, habitCount> m_radioRows{};
+    std::array<QLineEdit*, formFieldCount> m_fields{};
+    QList<FormRow*> m_rows;
+    bool m_narrow = false;
+    bool m_arranged = false;
+    bool m_twoColumns = true;
 };
 
 } // namespace zelvar

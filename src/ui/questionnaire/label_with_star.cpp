@@ -10,7 +10,8 @@ namespace zelvar {
 
 LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* parent) : QLabel(parent)
 {
-    applyTextStyle(this, {14, QFont::Medium, colors::black87});
+    applyTextStyle(this, textStyles::label);
+    // The star is for the eye; a screen reader hears "pole wymagane" from the field itself.
     setAccessibleName(label);
     if (!required) {
         setTextFormat(Qt::PlainText);
@@ -18,18 +19,17 @@ LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* paren
         return;
     }
     setTextFormat(Qt::RichText);
-    setText(QStringLiteral("%1<span style=\"color:%2\"> *</span>")
-                .arg(label.toHtmlEscaped(), colors::red700.name()));
+    setText(QStringLiteral("%1<span style=\"color:%2\"> *</span>").arg(label.toHtmlEscaped(), colors::red700.name()));
 }
 
 LabelLine::LabelLine(const QString& icon, const QString& label, bool required, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), m_label(new LabelWithStar(label, required, this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
     layout->addWidget(new IconView(icon, 20, colors::grey700, this));
-    layout->addWidget(new LabelWithStar(label, required, this));
+    layout->addWidget(m_label);
     layout->addStretch(1);
 }
 

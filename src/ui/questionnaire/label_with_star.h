@@ -20,6 +20,11 @@ class LabelLine : public QWidget
 
 public:
     LabelLine(const QString& icon, const QString& label, bool required, QWidget* parent = nullptr);
+
+    [[nodiscard]] LabelWithStar* label() const { return m_label; }
+
+private:
+    LabelWithStar* m_label;
 };
 
 } // namespace zelvar

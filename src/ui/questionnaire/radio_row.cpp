@@ -1,114 +1,122 @@
 #include "radio_row.h"
 
-#include "form_metrics.h"
 #include "label_with_star.h"
-#include "ui/widgets/colors.h"
+#include "legend_entry.h"
+#include "ui/widgets/answer_field.h"
 #include "ui/widgets/flow_layout.h"
-#include "ui/widgets/option_button.h"
+#include "ui/widgets/input_filter.h"
+#include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace zelvar {
 
-namespace {
-const TextStyle legendPlain{12, QFont::Normal, colors::grey700};
-const TextStyle legendSelected{12, QFont::Bold, colors::green800};
-} // namespace
-
-RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent) : QWidget(parent)
+RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
+    : FormRow(parent), m_question(questionConfig(config.habit))
 {
-    setObjectName(config.key + QStringLiteral("Row"));
-    const bool classicPresentation = !config.showRadio && config.showInput;
+    const QString& key = m_question.key;
+    setObjectName(key + QStringLiteral("Row"));
+    auto* answer = new QWidget(this);
 
-    auto* line = new QHBoxLayout;
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    if (config.showInput) {
-        QLineEdit* field = config.controller;
-        setUpAnswerField(field, classicPresentation ? config.codeHint : config.unitHint,
-                         config.inputFilters.value_or(InputFilter{QStringLiteral("[0-9]"), -1}));
-        field->setAccessibleName(config.label);
-        field->setAccessibleDescription(config.question);
-        connect(field, &QLineEdit::textEdited, this, config.onInput);
-        if (config.onSubmit)
-            connect(field, &QLineEdit::returnPressed, this, config.onSubmit);
-        line->addWidget(field, 0, Qt::AlignTop);
-        m_tabStops.append(field);
-        line->addSpacing(formMetrics::fieldGap);
-    }
-    line->addWidget(buildQuestionBlock(config), 1);
+    m_field = new AnswerField(answer);
+    m_field->setObjectName(key + QStringLiteral("Field"));
+    m_field->setFixedWidth(answerFieldWidth);
+    applyInputFilter(m_field, m_question.inputFilter.value_or(InputFilter{QStringLiteral("[0-9]")}));
+    m_field->setAccessibleName(m_question.label);
+    connect(m_field, &QLineEdit::textEdited, this, config.onInput);
+    if (config.onSubmit)
+        connect(m_field, &QLineEdit::returnPressed, this, config.onSubmit);
 
-    auto* labelLine = new LabelLine(config.icon, config.label, true, this);
-    arrangeRow(this, labelLine, line, config.narrow, 8 /* level with the field beside it */);
-    setCode(config.code);
-}
-
-QString RadioRow::labelFor(const RadioRowConfig& config, const AnswerOption& option)
-{
-    return config.legend.value(option.alg, option.text);
-}
-
-QWidget* RadioRow::buildQuestionBlock(const RadioRowConfig& config)
-{
-    auto* block = new QWidget(this);
+    auto* block = new QWidget(answer);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
-    QLabel* question = plainLabel(config.question, {12, QFont::Normal, colors::grey700}, block);
-    question->setObjectName(config.key + QStringLiteral("Question"));
+    QLabel* question = plainLabel(m_question.question, textStyles::question, block);
+    question->setObjectName(key + QStringLiteral("Question"));
     question->setWordWrap(true);
     column->addWidget(question);
 
-    if (config.showRadio) {
-        QLayout* options = nullptr;
-        if (config.narrow) {
-            auto* stacked = new QVBoxLayout;
-            stacked->setSpacing(0);
-            options = stacked;
-        } else {
-            options = new FlowLayout(formMetrics::fieldGap, 4);
-        }
-        for (const AnswerOption& option : config.options) {
-            auto* button = new OptionButton(option.text, block);
-            button->setObjectName(config.key + QStringLiteral("Option") + QString::number(option.alg));
-            if (config.showInput)
-                button->setFocusPolicy(Qt::NoFocus);
-            else
-                m_tabStops.append(button);
-            connect(button, &OptionButton::clicked, this,
-                    [onChanged = config.onChanged, alg = option.alg] { onChanged(alg); });
-            options->addWidget(button);
-            m_options.append({option.alg, button});
-        }
-        column->addLayout(options);
-    } else {
-        auto* legend = new FlowLayout(12, 4);
-        for (const AnswerOption& option : config.options) {
-            QLabel* entry =
-                plainLabel(QString::number(option.alg) + QStringLiteral(" = ") + labelFor(config, option),
-                           legendPlain, block);
-            entry->setObjectName(config.key + QStringLiteral("Legend") + QString::number(option.alg));
-            legend->addWidget(entry);
-            m_legend.append({option.alg, entry});
-        }
-        column->addLayout(legend);
+    m_options = new OptionGroup(m_question.label + QStringLiteral(": ") + m_question.question, 12, 4, block);
+    m_options->setObjectName(key + QStringLiteral("Options"));
+    for (const AnswerOption& option : m_question.options) {
+        m_options->addOption(option.text, key + QStringLiteral("Option") + QString::number(option.alg),
+                             [onChosen = config.onChosen, alg = option.alg] { onChosen(alg); });
     }
-    return block;
+    column->addWidget(m_options);
+
+    m_legend = new QWidget(block);
+    m_legend->setObjectName(key + QStringLiteral("Legend"));
+    m_legend->setAccessibleName(m_question.label + QStringLiteral(": kody odpowiedzi"));
+    auto* legend = new FlowLayout(12, 4, m_legend);
+    for (const AnswerOption& option : m_question.options) {
+        auto* entry = new LegendEntry(QString::number(option.alg) + QStringLiteral(" = ") + labelFor(m_question, option),
+                                      m_legend);
+        entry->setObjectName(key + QStringLiteral("Legend") + QString::number(option.alg));
+        legend->addWidget(entry);
+        m_legendEntries.append({option.alg, entry});
+    }
+    column->addWidget(m_legend);
+
+    auto* line = new QHBoxLayout(answer);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(m_field, 0, Qt::AlignTop);
+    line->addWidget(block, 1);
+
+    auto* labelLine = new LabelLine(m_question.icon, m_question.label, true, this);
+    labelLine->label()->setBuddy(m_field);
+    setParts(labelLine, answer, 8 /* level with the field beside it */);
+    setPresentation(true, false);
+}
+
+QString RadioRow::labelFor(const QuestionConfig& question, const AnswerOption& option)
+{
+    return question.legend.value(option.alg, option.text);
+}
+
+void RadioRow::setPresentation(bool showRadio, bool showInput)
+{
+    m_classic = !showRadio && showInput;
+    m_field->setVisible(showInput);
+    m_field->setHint(m_classic ? m_question.codeHint : m_question.unitHint);
+    m_field->setAccessibleDescription(m_question.question +
+                                      (m_classic ? QStringLiteral(" Wpisz kod odpowiedzi ") + m_question.codeHint
+                                                 : QStringLiteral(" Wpisz: ") + m_question.unitHint) +
+                                      QStringLiteral(", pole wymagane"));
+    m_options->setVisible(showRadio);
+    // With a field to type into, Tab goes to the field and never to the options.
+    m_options->setKeyboardReachable(!showInput);
+    m_legend->setVisible(!showRadio);
+    rearrange();
 }
 
 void RadioRow::setCode(std::optional<qint64> code)
 {
-    if (m_codeShown && code == m_shownCode)
+    int chosen = -1;
+    for (int i = 0; i < m_question.options.size(); ++i) {
+        if (code == m_question.options[i].alg)
+            chosen = i;
+    }
+    m_options->setChosen(chosen);
+    for (const auto& [alg, entry] : m_legendEntries)
+        entry->setChosen(code == alg);
+}
+
+void RadioRow::showText(const QString& text)
+{
+    if (m_field->text() == text)
         return;
-    m_codeShown = true;
-    m_shownCode = code;
-    for (const auto& [alg, button] : m_options)
-        button->setChecked(code == alg);
-    for (const auto& [alg, entry] : m_legend)
-        applyTextStyle(entry, code == alg ? legendSelected : legendPlain);
+    const QSignalBlocker quiet(m_field);
+    m_field->setText(text);
+}
+
+// Narrow, the options stand one per line; wide, they flow and wrap.
+void RadioRow::arranged(bool wide)
+{
+    m_options->setStacked(!wide);
 }
 
 } // namespace zelvar

@@ -1,66 +1,61 @@
 #pragma once
 
-#include "question_table.h"
+#include "core/habit.h"
+#include "form_row.h"
+#include "ui/entry/question_table.h"
 
 #include <functional>
 #include <optional>
 #include <QList>
-#include <QWidget>
 
 class QLabel;
-class QLineEdit;
 
 namespace zelvar {
 
-class OptionButton;
+class AnswerField;
+class LegendEntry;
+class OptionGroup;
 
 struct RadioRowConfig
 {
-    QString icon;
-    QString label;
-    QString question;
-    QLineEdit* controller = nullptr;
-    QString unitHint;
-    std::function<void(const QString&)> onInput;
-    std::optional<InputFilter> inputFilters;
-    QList<AnswerOption> options;
-    std::optional<qint64> code;
-    std::function<void(std::optional<qint64>)> onChanged;
-    std::function<void()> onSubmit; // may be empty
-    bool showRadio = true;
-    bool showInput = false;
-    QMap<qint64, QString> legend;
-    QString codeHint;
-    bool narrow = false;
-    QString key; // names the row's widgets: "<key>Row", "<key>Option<code>", "<key>Legend<code>"
+    Habit habit;                                     // its texts and options come from the question table
+    std::function<void(const QString&)> onInput;     // the visitor edited the answer field
+    std::function<void(qint64)> onChosen;            // an option was chosen
+    std::function<void()> onSubmit;                  // Enter in the field; may be empty
 };
 
 // One lifestyle question: options and/or an answer field; in the classic presentation the
 // field with a legend of the codes instead of the options.
-class RadioRow : public QWidget
+class RadioRow : public FormRow
 {
     Q_OBJECT
 
 public:
+    static constexpr int answerFieldWidth = 80;
+
     explicit RadioRow(const RadioRowConfig& config, QWidget* parent = nullptr);
 
     // The legend text of an option: its legend entry, or its own caption without one.
-    [[nodiscard]] static QString labelFor(const RadioRowConfig& config, const AnswerOption& option);
+    [[nodiscard]] static QString labelFor(const QuestionConfig& question, const AnswerOption& option);
 
-    // Follows the answer held by the screen: the selected option, the emphasised legend entry.
+    [[nodiscard]] AnswerField* field() const { return m_field; }
+    [[nodiscard]] OptionGroup* options() const { return m_options; }
+
+    void setPresentation(bool showRadio, bool showInput);
+    // Follows the answer held by the screen: the chosen option, the emphasised legend entry.
     void setCode(std::optional<qint64> code);
+    void showText(const QString& text);
 
-    // The widgets Tab stops at, in order.
-    [[nodiscard]] QList<QWidget*> tabStops() const { return m_tabStops; }
+protected:
+    void arranged(bool wide) override;
 
 private:
-    QList<QWidget*> m_tabStops;
-    QWidget* buildQuestionBlock(const RadioRowConfig& config);
-
-    QList<std::pair<qint64, OptionButton*>> m_options;
-    QList<std::pair<qint64, QLabel*>> m_legend;
-    std::optional<qint64> m_shownCode;
-    bool m_codeShown = false;
+    const QuestionConfig& m_question;
+    AnswerField* m_field = nullptr;
+    OptionGroup* m_options = nullptr;
+    QWidget* m_legend = nullptr;
+    QList<std::pair<qint64, LegendEntry*>> m_legendEntries;
+    bool m_classic = false;
 };
 
 } // namespace zelvar

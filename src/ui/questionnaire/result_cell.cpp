@@ -4,46 +4,132 @@
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/tip_bubble.h"
 
-#include <QBoxLayout>
-#include <QLabel>
+#include <QAccessible>
+#include <QPainter>
+#include <QTextLayout>
 
 namespace zelvar {
 
+namespace {
+
+constexpr double captionLineHeight = 1.25;
+
+// The caption broken into lines of the width, each 1.25 times the font's height apart.
+QList<QTextLine> layOut(QTextLayout& layout, int width)
+{
+    QList<QTextLine> lines;
+    const qreal step = QFontMetricsF(layout.font()).height() * captionLineHeight;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, step * lines.size()));
+        lines.append(line);
+    }
+    layout.endLayout();
+    return lines;
+}
+
+} // namespace
+
 ResultCell::ResultCell(const QString& label, const QString& explanation, bool highlighted, QWidget* parent)
-    : QFrame(parent),
-      m_value(plainLabel(QString(), {highlighted ? 20 : 18, QFont::Bold, colors::brown900}, this)),
-      m_label(plainLabel(label, {13, QFont::Bold}, this)), m_tip(new TipBubble(this, explanation))
+    : QWidget(parent), m_label(label), m_highlighted(highlighted), m_tip(new TipBubble(this, explanation))
 {
     setCursor(Qt::PointingHandCursor);
-    m_value->setObjectName(QStringLiteral("tileValue"));
-    m_value->setProperty("highlighted", highlighted);
-    m_value->setAttribute(Qt::WA_StyledBackground);
-    m_value->setAlignment(Qt::AlignCenter);
-    m_value->setFixedSize(64, 56);
-    m_label->setWordWrap(true);
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label->setContentsMargins(0, 6, 0, 0);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(10);
-    layout->addWidget(m_value, 0, Qt::AlignTop);
-    layout->addWidget(m_label, 1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAccessibleDescription(explanation);
+    updateAccessibleName();
 }
 
 void ResultCell::setValue(const QString& value)
 {
-    m_value->setText(value);
+    if (m_value == value)
+        return;
+    m_value = value;
+    updateAccessibleName();
+    update();
 }
 
-QString ResultCell::value() const
+void ResultCell::updateAccessibleName()
 {
-    return m_value->text();
+    setAccessibleName(m_label + QStringLiteral(": ") + m_value);
 }
 
-QString ResultCell::label() const
+QFont ResultCell::captionFont() const
 {
-    return m_label->text();
+    QFont font = this->font();
+    font.setPixelSize(textStyles::tileCaption.pixelSize);
+    font.setWeight(textStyles::tileCaption.weight);
+    return font;
+}
+
+int ResultCell::captionHeight(int width) const
+{
+    QTextLayout layout(m_label, captionFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const QList<QTextLine> lines = layOut(layout, qMax(1, width));
+    if (lines.isEmpty())
+        return 0;
+    return qCeil(lines.last().position().y() + lines.last().height());
+}
+
+int ResultCell::heightForWidth(int width) const
+{
+    return qMax(boxHeight, captionTop + captionHeight(width - boxWidth - gap));
+}
+
+QSize ResultCell::sizeHint() const
+{
+    const int width = boxWidth + gap + QFontMetrics(captionFont()).horizontalAdvance(m_label) / 2 + 8;
+    return {width, heightForWidth(width)};
+}
+
+// The caption may wrap at every space, but never split a word.
+QSize ResultCell::minimumSizeHint() const
+{
+    const QFontMetrics metrics(captionFont());
+    int longestWord = 0;
+    for (const QString& word : m_label.split(u' '))
+        longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
+    const int width = boxWidth + gap + longestWord + 2;
+    return {width, heightForWidth(width)};
+}
+
+void ResultCell::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // The value box, its border drawn at its true width of 1.5 inside the box.
+    const QRectF box(0, 0, boxWidth, boxHeight);
+    painter.setBrush(m_highlighted ? colors::tileHighlightFill : colors::tileFill);
+    if (m_highlighted) {
+        constexpr qreal border = 1.5;
+        painter.setPen(QPen(colors::tileHighlightBorder, border));
+        painter.drawRoundedRect(box.adjusted(border / 2, border / 2, -border / 2, -border / 2), 4, 4);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.drawRoundedRect(box, 4, 4);
+    }
+    QFont valueFont = font();
+    valueFont.setPixelSize(m_highlighted ? 20 : 18);
+    valueFont.setWeight(QFont::Bold);
+    painter.setFont(valueFont);
+    painter.setPen(colors::brown900);
+    painter.drawText(box, Qt::AlignCenter, m_value);
+
+    QTextLayout layout(m_label, captionFont());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const int left = boxWidth + gap;
+    layOut(layout, width() - left);
+    painter.setPen(palette().color(QPalette::WindowText));
+    layout.draw(&painter, QPointF(left, captionTop));
 }
 
 } // namespace zelvar

@@ -1,30 +1,47 @@
 #pragma once
 
-#include <QFrame>
-
-class QLabel;
+#include <QWidget>
 
 namespace zelvar {
 
 class TipBubble;
 
-// One value tile of the result: a value box and its caption, explained by a tooltip.
-class ResultCell : public QFrame
+// One value tile of the result: a value box and its caption beside it, explained by a tooltip
+// above it. Painted as one piece, so a screen reader meets one object, "<caption>: <value>",
+// with the explanation as its description.
+class ResultCell : public QWidget
 {
     Q_OBJECT
 
 public:
-    ResultCell(const QString& label, const QString& explanation, bool highlighted = false,
-               QWidget* parent = nullptr);
+    static constexpr int boxWidth = 64;
+    static constexpr int boxHeight = 56;
+    static constexpr int gap = 10;
+    static constexpr int captionTop = 6;
+
+    ResultCell(const QString& label, const QString& explanation, bool highlighted = false, QWidget* parent = nullptr);
 
     void setValue(const QString& value);
-    [[nodiscard]] QString value() const;
-    [[nodiscard]] QString label() const;
+    [[nodiscard]] const QString& value() const { return m_value; }
+    [[nodiscard]] const QString& label() const { return m_label; }
     [[nodiscard]] TipBubble* tip() const { return m_tip; }
 
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
-    QLabel* m_value;
-    QLabel* m_label;
+    [[nodiscard]] QFont captionFont() const;
+    [[nodiscard]] int captionHeight(int width) const;
+    void updateAccessibleName();
+
+    QString m_label;
+    QString m_value;
+    bool m_highlighted;
     TipBubble* m_tip;
 };
 

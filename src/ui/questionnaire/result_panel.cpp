@@ -1,16 +1,18 @@
 #include "result_panel.h"
 
 #include "result_cell.h"
+#include "ui/widgets/announcer.h"
 #include "ui/widgets/busy_spinner.h"
-#include "ui/widgets/colors.h"
 #include "ui/widgets/divider.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QStyle>
+#include <QPainter>
+#include <QResizeEvent>
 #include <string_view>
 #include <unordered_set>
 
@@ -18,38 +20,32 @@ namespace zelvar {
 
 namespace {
 
-struct Habit
+struct PracticeTexts
 {
-    const char* key;
     const char* improvement;
     const char* good;
 };
 
-// The seven practices in their fixed order, with what to improve and what is already good.
-const std::array<Habit, 7> habits{{
-    {"weight", "Zadbaj o prawidłową wagę ciała", "Prawidłowa waga"},
-    {"sleep", "Wysypiaj się (7–8 godzin)", "Wystarczająca ilość snu"},
-    {"exercise", "Wprowadź regularny ruch", "Regularny ruch"},
-    {"smoking", "Rzuć palenie", "Niepalenie tytoniu"},
-    {"alcohol", "Ogranicz alkohol", "Brak/minimalny alkohol"},
-    {"breakfast", "Jedz codziennie pożywne śniadanie", "Pożywne śniadanie codziennie"},
-    {"snacking", "Ogranicz przekąski między posiłkami", "Brak przekąsek między posiłkami"},
+// What to improve and what is already good, for each practice in the order of practiceKeys():
+// a healthy weight, then the habits.
+const std::array<PracticeTexts, practiceCount> practiceTexts{{
+    {"Zadbaj o prawidłową wagę ciała", "Prawidłowa waga"},
+    {"Wysypiaj się (7–8 godzin)", "Wystarczająca ilość snu"},
+    {"Wprowadź regularny ruch", "Regularny ruch"},
+    {"Rzuć palenie", "Niepalenie tytoniu"},
+    {"Ogranicz alkohol", "Brak/minimalny alkohol"},
+    {"Jedz codziennie pożywne śniadanie", "Pożywne śniadanie codziennie"},
+    {"Ogranicz przekąski między posiłkami", "Brak przekąsek między posiłkami"},
 }};
 
 QString improvementText(const std::string& key)
 {
-    for (const Habit& habit : habits) {
-        if (key == habit.key)
-            return QString::fromUtf8(habit.improvement);
+    for (std::size_t i = 0; i < practiceCount; ++i) {
+        if (key == practiceKeys()[i])
+            return QString::fromUtf8(practiceTexts[i].improvement);
     }
     return QString::fromStdString(key);
 }
-
-// A service decides how many keys it sends; the panel shows each key once and no more lines
-// than fit the panel, so that a flood of keys costs no more than a screenful.
-constexpr qsizetype maxImprovementLines = 16;
-// The same for the text of a service's error message.
-constexpr qsizetype maxMessageLength = 500;
 
 QStringList improvementLines(const std::vector<std::string>& keys)
 {
@@ -58,7 +54,7 @@ QStringList improvementLines(const std::vector<std::string>& keys)
     for (const std::string& key : keys) {
         if (!seen.insert(key).second)
             continue;
-        if (lines.size() == maxImprovementLines) {
+        if (lines.size() == ResultPanel::maxImprovementLines) {
             lines << QStringLiteral("…");
             break;
         }
@@ -69,8 +65,31 @@ QStringList improvementLines(const std::vector<std::string>& keys)
 
 QString boundedMessage(const QString& message)
 {
-    return message.size() <= maxMessageLength ? message : message.left(maxMessageLength) + QStringLiteral("…");
+    return message.size() <= ResultPanel::maxMessageLength
+               ? message
+               : message.left(ResultPanel::maxMessageLength) + QStringLiteral("…");
 }
+
+struct TileText
+{
+    const char* objectName;
+    const char* label;
+    const char* explanation;
+};
+
+// Left then right, row by row.
+const std::array<TileText, 6> tileTexts{{
+    {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia"},
+    {"ageTile", "Twój wiek", "wynikający z aktu urodzenia"},
+    {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia"},
+    {"potentialTile", "Potencjalny wiek Twojego zdrowia", "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"},
+    {"addYearsTile", "Dodatkowe lata życia",
+     "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią"},
+    {"potAddYearsTile", "Potencjalnie dodatkowe lata życia",
+     "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem zasad."},
+}};
+constexpr std::size_t highlightedTile = 2;
+constexpr int tileGap = 12;
 
 // An icon followed by wrapping text, as every line of the findings and habit lists.
 QWidget* iconLine(const QString& icon, const QColor& color, QLabel* text, QWidget* parent)
@@ -95,13 +114,20 @@ QVBoxLayout* column(QWidget* widget, int spacing = 0)
     return layout;
 }
 
+TextStyle toned(TextStyle style, const QColor& color)
+{
+    style.color = color;
+    return style;
+}
+
 } // namespace
 
-ResultPanel::ResultPanel(QWidget* parent) : QFrame(parent)
+ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent), m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("resultPanel"));
-    setAttribute(Qt::WA_StyledBackground);
+    setAccessibleName(QStringLiteral("Wynik"));
     auto* layout = column(this);
+    layout->addWidget(m_announcer);
     layout->addStretch(1);
     setContent({});
 }
@@ -139,17 +165,20 @@ QString ResultPanel::formatNumber(double value, bool signedValue)
 
 QWidget* ResultPanel::buildFindingsView()
 {
+    const StateTone& tone = toneOf(View::findings);
     auto* view = new QWidget(this);
     view->setObjectName(QStringLiteral("findingsView"));
     auto* layout = column(view, 8);
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
-    heading->addWidget(new IconView(u"warning_amber_rounded", 24, colors::orange800, view));
+    heading->addWidget(new IconView(u"warning_amber_rounded", 24, tone.icon, view));
     heading->addWidget(
-        plainLabel(QStringLiteral("Sprawdź wpisane dane"), {15, QFont::Bold, colors::orange900}, view), 1);
+        plainLabel(QStringLiteral("Sprawdź wpisane dane"), {.pixelSize = 15, .weight = QFont::Bold, .color = tone.text},
+                   view),
+        1);
     layout->addLayout(heading);
-    m_findingLines = {new QVBoxLayout,   QStringLiteral("error_outline"), colors::orange800,
-                      colors::orange900, QStringLiteral("findingText"),   {}};
+    m_findingLines = {new QVBoxLayout, QStringLiteral("error_outline"), tone.icon, tone.text,
+                      QStringLiteral("findingText"), {}};
     m_findingLines.layout->setSpacing(4);
     layout->addLayout(m_findingLines.layout);
     layout->addStretch(1);
@@ -158,16 +187,17 @@ QWidget* ResultPanel::buildFindingsView()
 
 QWidget* ResultPanel::buildErrorView()
 {
+    const StateTone& tone = toneOf(View::error);
     auto* view = new QWidget(this);
     view->setObjectName(QStringLiteral("errorView"));
     auto* layout = new QHBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
-    layout->addWidget(new IconView(u"error_outline", 24, colors::red700, view), 0, Qt::AlignTop);
+    layout->addWidget(new IconView(u"error_outline", 24, tone.icon, view), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(plainLabel(QStringLiteral("Błąd serwera"), {14, QFont::Bold, colors::red700}, view));
-    m_errorText = plainLabel(QString(), {14, QFont::Normal, colors::red700}, view);
+    texts->addWidget(plainLabel(QStringLiteral("Błąd serwera"), toned({.weight = QFont::Bold}, tone.text), view));
+    m_errorText = plainLabel(QString(), toned(textStyles::body, tone.text), view);
     m_errorText->setObjectName(QStringLiteral("errorText"));
     m_errorText->setWordWrap(true);
     m_errorText->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -179,6 +209,7 @@ QWidget* ResultPanel::buildErrorView()
 
 QWidget* ResultPanel::buildPlaceholderView()
 {
+    const StateTone& tone = toneOf(View::placeholder);
     auto* view = new QWidget(this);
     view->setObjectName(QStringLiteral("placeholderView"));
     auto* layout = column(view);
@@ -191,16 +222,15 @@ QWidget* ResultPanel::buildPlaceholderView()
     auto* spinner = new BusySpinner(24, 2.5, m_busyLine);
     spinner->setObjectName(QStringLiteral("busySpinner"));
     busy->addWidget(spinner);
-    busy->addWidget(
-        plainLabel(QStringLiteral("Obliczam wynik…"), {14, QFont::Normal, colors::black54}, m_busyLine), 1);
+    busy->addWidget(plainLabel(QStringLiteral("Obliczam wynik…"), toned(textStyles::body, colors::black54), m_busyLine), 1);
     layout->addWidget(m_busyLine);
 
     m_hint = new QWidget(view);
     m_hint->setObjectName(QStringLiteral("hint"));
     auto* hint = column(m_hint, 8);
-    hint->addWidget(new IconView(u"hourglass_empty", 48, colors::grey500, m_hint));
+    hint->addWidget(new IconView(u"hourglass_empty", 48, tone.icon, m_hint));
     QLabel* hintText = plainLabel(QStringLiteral("Uzupełnij pola oznaczone gwiazdką, żeby zobaczyć wynik"),
-                                  {14, QFont::Normal, colors::grey500}, m_hint);
+                                  toned(textStyles::body, tone.text), m_hint);
     hintText->setWordWrap(true);
     hint->addWidget(hintText);
     layout->addWidget(m_hint);
@@ -209,48 +239,33 @@ QWidget* ResultPanel::buildPlaceholderView()
 
 QWidget* ResultPanel::buildResultView()
 {
+    const StateTone& tone = toneOf(View::result);
     auto* view = new QWidget(this);
     view->setObjectName(QStringLiteral("resultView"));
     auto* layout = column(view);
 
-    m_name = plainLabel(QString(), {18, QFont::Bold}, view);
+    // The heading and the gap under it come and go together.
+    m_nameLine = new QWidget(view);
+    auto* nameLayout = column(m_nameLine);
+    nameLayout->setContentsMargins(0, 0, 0, 12);
+    m_name = new ElidedLabel(m_nameLine);
     m_name->setObjectName(QStringLiteral("resultName"));
-    m_name->setWordWrap(true);
-    layout->addWidget(m_name);
-    layout->addSpacing(12);
+    applyTextStyle(m_name, textStyles::nameHeading);
+    nameLayout->addWidget(m_name);
+    layout->addWidget(m_nameLine);
 
-    struct TileText
-    {
-        const char* objectName;
-        const char* label;
-        const char* explanation;
-    };
-    // Left then right, row by row.
-    const std::array<TileText, 6> tiles{{
-        {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia"},
-        {"ageTile", "Twój wiek", "wynikający z aktu urodzenia"},
-        {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia"},
-        {"potentialTile", "Potencjalny wiek Twojego zdrowia",
-         "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"},
-        {"addYearsTile", "Dodatkowe lata życia",
-         "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią"},
-        {"potAddYearsTile", "Potencjalnie dodatkowe lata życia",
-         "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem "
-         "zasad."},
-    }};
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(12);
-    grid->setVerticalSpacing(12);
-    grid->setColumnStretch(0, 1);
-    grid->setColumnStretch(1, 1);
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        auto* tile = new ResultCell(QString::fromUtf8(tiles[i].label),
-                                    QString::fromUtf8(tiles[i].explanation), i == 2, view);
-        tile->setObjectName(QString::fromUtf8(tiles[i].objectName));
-        grid->addWidget(tile, static_cast<int>(i / 2), static_cast<int>(i % 2));
+    m_tileGrid = new QGridLayout;
+    m_tileGrid->setHorizontalSpacing(tileGap);
+    m_tileGrid->setVerticalSpacing(tileGap);
+    for (std::size_t i = 0; i < tileTexts.size(); ++i) {
+        auto* tile = new ResultCell(QString::fromUtf8(tileTexts[i].label), QString::fromUtf8(tileTexts[i].explanation),
+                                    i == highlightedTile, view);
+        tile->setObjectName(QString::fromUtf8(tileTexts[i].objectName));
         m_tiles[i] = tile;
     }
-    layout->addLayout(grid);
+    m_tilesInTwoColumns = false;
+    layout->addLayout(m_tileGrid);
+    placeTiles();
 
     m_goodBlock = new QWidget(view);
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
@@ -258,49 +273,87 @@ QWidget* ResultPanel::buildResultView()
     good->addSpacing(16);
     good->addWidget(new Divider(Qt::Horizontal, m_goodBlock));
     good->addSpacing(4);
-    good->addWidget(
-        plainLabel(QStringLiteral("Już robisz dobrze:"), {14, QFont::Bold, colors::green800}, m_goodBlock));
-    for (std::size_t i = 0; i < habits.size(); ++i) {
-        QLabel* text = plainLabel(QString::fromUtf8(habits[i].good), {14, QFont::Normal, colors::green800});
-        m_goodLines[i] = iconLine(QStringLiteral("check_circle"), colors::green700, text, m_goodBlock);
-        m_goodLines[i]->setObjectName(QStringLiteral("good_") + QString::fromUtf8(habits[i].key));
+    good->addWidget(plainLabel(QStringLiteral("Już robisz dobrze:"), toned({.weight = QFont::Bold}, tone.text), m_goodBlock));
+    for (std::size_t i = 0; i < practiceCount; ++i) {
+        QLabel* text = plainLabel(QString::fromUtf8(practiceTexts[i].good), toned(textStyles::body, tone.text));
+        m_goodLines[i] = iconLine(QStringLiteral("check_circle"), tone.icon, text, m_goodBlock);
+        m_goodLines[i]->setObjectName(QStringLiteral("good_") + QString::fromUtf8(practiceKeys()[i].data(),
+                                                                                  practiceKeys()[i].size()));
         good->addWidget(m_goodLines[i]);
     }
     layout->addWidget(m_goodBlock);
 
+    const StateTone& red = toneOf(View::error);
     m_improveBlock = new QWidget(view);
     m_improveBlock->setObjectName(QStringLiteral("improveBlock"));
     auto* improve = column(m_improveBlock, 4);
     improve->addSpacing(16);
     improve->addWidget(new Divider(Qt::Horizontal, m_improveBlock));
     improve->addSpacing(4);
-    improve->addWidget(
-        plainLabel(QStringLiteral("Do poprawy:"), {14, QFont::Bold, colors::red700}, m_improveBlock));
-    m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), colors::red700,
-                      colors::red700,  QStringLiteral("improveText"),   {}};
+    improve->addWidget(plainLabel(QStringLiteral("Do poprawy:"), toned({.weight = QFont::Bold}, red.text), m_improveBlock));
+    m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), red.icon, red.text,
+                      QStringLiteral("improveText"), {}};
     m_improveLines.layout->setSpacing(4);
     improve->addLayout(m_improveLines.layout);
     layout->addWidget(m_improveBlock);
     return view;
 }
 
+// Two tiles to a line where both fit beside each other, one to a line where they do not.
+void ResultPanel::placeTiles()
+{
+    if (!m_tileGrid)
+        return;
+    int widest = 0;
+    for (const ResultCell* tile : m_tiles)
+        widest = qMax(widest, tile->minimumSizeHint().width());
+    const int margins = contentsMargins().left() + contentsMargins().right();
+    const bool twoColumns = width() - margins >= 2 * widest + tileGap;
+    if (twoColumns == m_tilesInTwoColumns && m_tileGrid->count() == static_cast<int>(m_tiles.size()))
+        return;
+    m_tilesInTwoColumns = twoColumns;
+    for (ResultCell* tile : m_tiles)
+        m_tileGrid->removeWidget(tile);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i) {
+        const int index = static_cast<int>(i);
+        m_tileGrid->addWidget(m_tiles[i], twoColumns ? index / 2 : index, twoColumns ? index % 2 : 0);
+    }
+    m_tileGrid->setColumnStretch(0, 1);
+    m_tileGrid->setColumnStretch(1, twoColumns ? 1 : 0);
+}
+
+void ResultPanel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeTiles();
+    // A new width makes new heights: the calm height starts again from what is shown.
+    if (event->size().width() != event->oldSize().width() && m_calmHeight > 0) {
+        m_calmHeight = 0;
+        setMinimumHeight(0);
+    }
+}
+
+void ResultPanel::paintEvent(QPaintEvent*)
+{
+    const StateTone& tone = toneOf(m_view);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(tone.border, 1));
+    painter.setBrush(tone.fill);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+}
+
 void ResultPanel::setView(View view)
 {
-    static const std::array<QString, 4> tones{QStringLiteral("findings"), QStringLiteral("error"),
-                                              QStringLiteral("placeholder"), QStringLiteral("result")};
     const auto index = static_cast<std::size_t>(view);
     for (std::size_t i = 0; i < m_views.size(); ++i) {
         if (m_views[i])
             m_views[i]->setVisible(i == index);
     }
-    if (property("tone").toString() != tones[index]) {
-        setProperty("tone", tones[index]);
-        const int margin = view == View::placeholder ? 24 : 20;
-        setContentsMargins(margin, margin, margin, margin);
-        style()->unpolish(this);
-        style()->polish(this);
-    }
+    const int margin = view == View::placeholder ? 24 : 20;
+    setContentsMargins(margin, margin, margin, margin);
     m_view = view;
+    update();
 }
 
 void ResultPanel::setContent(const ResultPanelContent& content)
@@ -327,6 +380,38 @@ void ResultPanel::setContent(const ResultPanelContent& content)
         break;
     }
     setView(view);
+
+    // An empty form starts afresh; otherwise the panel keeps the height it has reached.
+    if (view == View::placeholder && !content.busy)
+        m_calmHeight = 0;
+    setMinimumHeight(0);
+    const int needed = width() > 0 && hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
+    m_calmHeight = qMax(m_calmHeight, needed);
+    setMinimumHeight(m_calmHeight);
+    m_announcer->announce(announcementOf(content));
+}
+
+// What a screen reader is told when the panel changes: the headline values of a result, the
+// findings, or the error.
+QString ResultPanel::announcementOf(const ResultPanelContent& content) const
+{
+    switch (m_view) {
+    case View::findings: {
+        QStringList messages;
+        for (const ValidationIssue& issue : content.issues)
+            messages << QString::fromStdString(issue.message);
+        return QStringLiteral("Sprawdź wpisane dane: ") + messages.join(u' ');
+    }
+    case View::error:
+        return QStringLiteral("Błąd serwera: ") + boundedMessage(*content.error);
+    case View::placeholder:
+        return content.busy ? QStringLiteral("Obliczam wynik…") : QString();
+    case View::result:
+        return QStringLiteral("Wynik. ") + m_tiles[highlightedTile]->accessibleName() + QStringLiteral(". ") +
+               m_tiles[3]->accessibleName() + QStringLiteral(". ") + m_tiles[4]->accessibleName() +
+               QStringLiteral(". ") + m_tiles[0]->accessibleName() + u'.';
+    }
+    return {};
 }
 
 void ResultPanel::showFindings(const std::vector<ValidationIssue>& issues)
@@ -340,11 +425,11 @@ void ResultPanel::showFindings(const std::vector<ValidationIssue>& issues)
 void ResultPanel::showResult(const ZelvarResult& result, const QString& name, const QString& age)
 {
     const QString trimmedName = name.trimmed();
-    m_name->setText(trimmedName);
-    m_name->setVisible(!trimmedName.isEmpty());
+    m_name->setFullText(trimmedName);
+    m_nameLine->setVisible(!trimmedName.isEmpty());
 
     const QString trimmedAge = age.trimmed();
-    m_tiles[0]->setValue(QString::number(result.practices) + QStringLiteral(" / 7"));
+    m_tiles[0]->setValue(QString::number(result.practices) + QStringLiteral(" / ") + QString::number(practiceCount));
     m_tiles[1]->setValue(trimmedAge.isEmpty() ? QStringLiteral("–") : trimmedAge);
     m_tiles[2]->setValue(formatNumber(result.zelvar, false));
     m_tiles[3]->setValue(formatNumber(result.potential, false));
@@ -353,8 +438,8 @@ void ResultPanel::showResult(const ZelvarResult& result, const QString& name, co
 
     const auto& keys = result.recommendations;
     bool anyGood = false;
-    for (std::size_t i = 0; i < habits.size(); ++i) {
-        const bool good = std::find(keys.begin(), keys.end(), habits[i].key) == keys.end();
+    for (std::size_t i = 0; i < practiceCount; ++i) {
+        const bool good = std::find(keys.begin(), keys.end(), practiceKeys()[i]) == keys.end();
         m_goodLines[i]->setVisible(good);
         anyGood = anyGood || good;
     }
@@ -367,7 +452,7 @@ void ResultPanel::showResult(const ZelvarResult& result, const QString& name, co
 void ResultPanel::IconLines::show(const QStringList& shown, QWidget* parent)
 {
     while (texts.size() < shown.size()) {
-        QLabel* text = plainLabel(QString(), {14, QFont::Normal, textColor});
+        QLabel* text = plainLabel(QString(), toned(textStyles::body, textColor));
         text->setObjectName(objectName);
         layout->addWidget(iconLine(icon, iconColor, text, parent));
         texts.append(text);

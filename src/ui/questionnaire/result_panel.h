@@ -1,22 +1,25 @@
 #pragma once
 
+#include "core/habit.h"
 #include "core/validation_issue.h"
 #include "core/zelvar_result.h"
+#include "ui/widgets/colors.h"
 
 #include <array>
 #include <optional>
-#include <QColor>
-#include <QFrame>
 #include <QList>
 #include <QStringList>
+#include <QWidget>
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QVBoxLayout;
 
 namespace zelvar {
 
-class BusySpinner;
+class Announcer;
+class ElidedLabel;
 class ResultCell;
 
 // What the panel shows, copied out of the screen state on every refresh.
@@ -31,27 +34,32 @@ struct ResultPanelContent
 };
 
 // Shows exactly one of: the findings, a service error, a placeholder, or the result with six
-// tiles and two habit lists. Refreshing updates the widgets in place.
-class ResultPanel : public QFrame
+// tiles and two habit lists. Refreshing updates the widgets in place; the frame is painted in
+// the colours of what is shown, and a screen reader hears each new result, finding or error.
+class ResultPanel : public QWidget
 {
     Q_OBJECT
 
 public:
-    enum class View
-    {
-        findings,
-        error,
-        placeholder,
-        result
-    };
+    using View = PanelState;
+
+    // A service decides how many keys it sends: each is shown once, and no more lines than these.
+    static constexpr qsizetype maxImprovementLines = 16;
+    // The same bound for the text of a service's error message.
+    static constexpr qsizetype maxMessageLength = 500;
 
     explicit ResultPanel(QWidget* parent = nullptr);
 
     void setContent(const ResultPanelContent& content);
     [[nodiscard]] View view() const { return m_view; }
+    [[nodiscard]] Announcer* announcer() const { return m_announcer; }
 
     // "+2.0", "0.0", "-3.4": one decimal, a plus only above zero when signed.
     [[nodiscard]] static QString formatNumber(double value, bool signedValue);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* ensureView(View view);
@@ -62,9 +70,15 @@ private:
     void showFindings(const std::vector<ValidationIssue>& issues);
     void showResult(const ZelvarResult& result, const QString& name, const QString& age);
     void setView(View view);
+    void placeTiles();
+    [[nodiscard]] QString announcementOf(const ResultPanelContent& content) const;
 
     View m_view = View::placeholder;
     std::array<QWidget*, 4> m_views{};
+    Announcer* m_announcer;
+    // The tallest view shown since the form was last empty: switching between views never
+    // makes the panel jump shorter and back while the visitor types.
+    int m_calmHeight = 0;
 
     // A list of icon lines that grows as needed and hides what a shorter list leaves over.
     struct IconLines
@@ -83,10 +97,13 @@ private:
     QLabel* m_errorText = nullptr;
     QWidget* m_busyLine = nullptr;
     QWidget* m_hint = nullptr;
-    QLabel* m_name = nullptr;
+    QWidget* m_nameLine = nullptr;
+    ElidedLabel* m_name = nullptr;
+    QGridLayout* m_tileGrid = nullptr;
     std::array<ResultCell*, 6> m_tiles{};
+    bool m_tilesInTwoColumns = true;
     QWidget* m_goodBlock = nullptr;
-    std::array<QWidget*, 7> m_goodLines{};
+    std::array<QWidget*, practiceCount> m_goodLines{};
     QWidget* m_improveBlock = nullptr;
     IconLines m_improveLines;
 };

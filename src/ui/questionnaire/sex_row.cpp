@@ -1,76 +1,97 @@
 #include "sex_row.h"
 
-#include "answer_entry.h"
-#include "form_metrics.h"
 #include "label_with_star.h"
-#include "ui/widgets/colors.h"
+#include "ui/widgets/answer_field.h"
 #include "ui/widgets/input_filter.h"
-#include "ui/widgets/option_button.h"
+#include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace zelvar {
 
-SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : QWidget(parent), m_showRadio(config.showRadio)
+namespace {
+constexpr int answerFieldWidth = 80;
+const QString woman = QStringLiteral("K");
+const QString man = QStringLiteral("M");
+} // namespace
+
+SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
 {
     setObjectName(QStringLiteral("plecRow"));
-    auto* line = new QHBoxLayout;
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
+    auto* answer = new QWidget(this);
+    m_field = new AnswerField(answer);
+    m_options = new OptionGroup(QStringLiteral("Płeć"), 24, 4, answer);
+    m_caption = plainLabel(QString(), textStyles::sexCaption, answer);
+    m_field->setObjectName(QStringLiteral("plecField"));
+    m_field->setHint(QStringLiteral("M/K"));
+    m_field->setFixedWidth(answerFieldWidth);
+    applyInputFilter(m_field, {QStringLiteral("[MmKkFf]"), 1});
+    m_field->setAccessibleName(QStringLiteral("Płeć"));
+    m_field->setAccessibleDescription(QStringLiteral("litera M (mężczyzna) albo K lub F (kobieta), pole wymagane"));
+    connect(m_field, &QLineEdit::textEdited, this, config.onInput);
+    connect(m_field, &QLineEdit::returnPressed, this, config.onSubmit);
 
-    if (config.showInput) {
-        QLineEdit* field = config.controller;
-        setUpAnswerField(field, QStringLiteral("M/K"), InputFilter{QStringLiteral("[MmKkFf]"), 1});
-        field->setAccessibleName(QStringLiteral("Płeć"));
-        connect(field, &QLineEdit::textEdited, this,
-                [onChanged = config.onChanged](const QString& text) { onChanged(sexForText(text)); });
-        line->addWidget(field);
-        line->addSpacing(formMetrics::fieldGap);
-        m_tabStops.append(field);
-    }
-    if (config.showRadio) {
-        const auto makeOption = [&](const QString& caption, const QString& code, const QString& name) {
-            auto* option = new OptionButton(caption, this);
-            option->setObjectName(name);
-            // With a field to type into, Tab goes to the field and never to the options.
-            if (config.showInput)
-                option->setFocusPolicy(Qt::NoFocus);
-            connect(option, &OptionButton::clicked, this,
-                    [onChanged = config.onChanged, code] { onChanged(code); });
-            return option;
-        };
-        m_woman = makeOption(QStringLiteral("Kobieta"), QStringLiteral("K"), QStringLiteral("plecOptionK"));
-        m_man = makeOption(QStringLiteral("Mężczyzna"), QStringLiteral("M"), QStringLiteral("plecOptionM"));
-        if (!config.showInput)
-            m_tabStops << m_woman << m_man;
-        line->addWidget(m_woman);
-        line->addSpacing(24);
-        line->addWidget(m_man);
-    }
-    m_caption = plainLabel(QString(), {13, QFont::Normal, colors::green800, true}, this);
+    m_options->setObjectName(QStringLiteral("plecOptions"));
+    m_options->addOption(QStringLiteral("Kobieta"), QStringLiteral("plecOptionK"), [onChosen = config.onChosen] {
+        onChosen(woman);
+    });
+    m_options->addOption(QStringLiteral("Mężczyzna"), QStringLiteral("plecOptionM"), [onChosen = config.onChosen] {
+        onChosen(man);
+    });
     m_caption->setObjectName(QStringLiteral("plecCaption"));
+    m_caption->hide();
+
+    auto* line = new QHBoxLayout(answer);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(12);
+    line->addWidget(m_field);
+    line->addWidget(m_options, 1);
     line->addWidget(m_caption);
-    line->addStretch(1);
+    line->addStretch(0);
 
     auto* labelLine = new LabelLine(QStringLiteral("wc"), QStringLiteral("Płeć"), true, this);
-    arrangeRow(this, labelLine, line, config.narrow);
-    setCode(config.code);
+    labelLine->label()->setBuddy(m_field);
+    setParts(labelLine, answer, -1);
+    setPresentation(true, false);
+}
+
+void SexRow::setPresentation(bool showRadio, bool showInput)
+{
+    m_showRadio = showRadio;
+    m_showInput = showInput;
+    m_field->setVisible(showInput);
+    m_options->setVisible(showRadio);
+    // With a field to type into, Tab goes to the field and never to the options.
+    m_options->setKeyboardReachable(!showInput);
+    updateCaption();
+    rearrange();
 }
 
 void SexRow::setCode(const std::optional<QString>& code)
 {
-    if (m_woman) {
-        m_woman->setChecked(code == u"K");
-        m_man->setChecked(code == u"M");
-    }
-    // Without options, a caption confirms what the typed letter stands for.
-    const bool captioned = !m_showRadio && code.has_value();
-    m_caption->setText(captioned ? (*code == u"M" ? QStringLiteral("Mężczyzna") : QStringLiteral("Kobieta"))
+    m_code = code;
+    m_options->setChosen(code == woman ? 0 : code == man ? 1 : -1);
+    updateCaption();
+}
+
+// Without options, a caption confirms what the typed letter stands for.
+void SexRow::updateCaption()
+{
+    const bool captioned = !m_showRadio && m_code.has_value();
+    m_caption->setText(captioned ? (*m_code == man ? QStringLiteral("Mężczyzna") : QStringLiteral("Kobieta"))
                                  : QString());
     m_caption->setVisible(captioned);
+}
+
+void SexRow::showText(const QString& text)
+{
+    if (m_field->text() == text)
+        return;
+    const QSignalBlocker quiet(m_field);
+    m_field->setText(text);
 }
 
 } // namespace zelvar

@@ -1,47 +1,50 @@
 #pragma once
 
+#include "form_row.h"
+
 #include <functional>
 #include <optional>
-#include <QList>
-#include <QWidget>
 
 class QLabel;
-class QLineEdit;
 
 namespace zelvar {
 
-class OptionButton;
+class AnswerField;
+class OptionGroup;
 
 struct SexRowConfig
 {
-    std::optional<QString> code;
-    std::function<void(const std::optional<QString>&)> onChanged;
-    QLineEdit* controller = nullptr;
-    bool showRadio = true;
-    bool showInput = false;
-    bool narrow = false;
+    std::function<void(const QString&)> onInput;     // the visitor edited the letter
+    std::function<void(const QString&)> onChosen;    // "K" or "M", from an option
+    std::function<void()> onSubmit;                  // Enter in the letter field
 };
 
 // The sex question: the options "Kobieta" and "Mężczyzna" and/or a one-letter field.
-class SexRow : public QWidget
+class SexRow : public FormRow
 {
     Q_OBJECT
 
 public:
     explicit SexRow(const SexRowConfig& config, QWidget* parent = nullptr);
 
+    [[nodiscard]] AnswerField* field() const { return m_field; }
+    [[nodiscard]] OptionGroup* options() const { return m_options; }
+
+    // Which parts show, from the display mode.
+    void setPresentation(bool showRadio, bool showInput);
     // Follows the answer held by the screen.
     void setCode(const std::optional<QString>& code);
-
-    // The widgets Tab stops at, in order.
-    [[nodiscard]] QList<QWidget*> tabStops() const { return m_tabStops; }
+    void showText(const QString& text);
 
 private:
-    QList<QWidget*> m_tabStops;
-    OptionButton* m_woman = nullptr;
-    OptionButton* m_man = nullptr;
+    void updateCaption();
+
+    AnswerField* m_field = nullptr;
+    OptionGroup* m_options = nullptr;
     QLabel* m_caption = nullptr;
-    bool m_showRadio;
+    std::optional<QString> m_code;
+    bool m_showRadio = true;
+    bool m_showInput = false;
 };
 
 } // namespace zelvar

@@ -1,55 +1,94 @@
 #include "text_row.h"
 
-#include "form_metrics.h"
 #include "label_with_star.h"
-#include "ui/widgets/colors.h"
 #include "ui/widgets/input_filter.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace zelvar {
 
-TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : QWidget(parent)
+TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
 {
-    QLineEdit* field = config.controller;
-    InputFilter filter;
+    setObjectName(config.objectName + QStringLiteral("Row"));
+    auto* answer = new QWidget(this);
+    m_field = new QLineEdit(answer);
+    m_field->setObjectName(config.objectName);
+    m_field->setProperty("fieldKind", QStringLiteral("outlined"));
     if (config.numeric)
-        filter.allowedCharacter = config.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]");
-    applyInputFilter(field, filter);
-    field->setInputMethodHints(
-        config.numeric ? (config.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly) : Qt::ImhNone);
-    field->setPlaceholderText(QString());
-    field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setFieldKind(field, FieldKind::outlined);
-    field->setAccessibleName(config.label);
-    connect(field, &QLineEdit::returnPressed, this, config.onSubmit);
+        applyInputFilter(m_field, {config.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]")});
+    m_field->setInputMethodHints(config.numeric ? (config.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly)
+                                                : Qt::ImhNone);
+    m_field->setMinimumWidth(fieldMinimumWidth);
+    m_field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    auto* line = new QHBoxLayout;
+    // What a screen reader says after the label: the unit and whether the field must be filled.
+    QStringList description;
+    if (config.unit)
+        description << QStringLiteral("jednostka: ") + *config.unit;
+    description << (config.required ? QStringLiteral("pole wymagane") : QStringLiteral("pole opcjonalne"));
+    m_field->setAccessibleName(config.label);
+    m_field->setAccessibleDescription(description.join(QStringLiteral(", ")));
+
+    // One report per change: a keystroke moves text and cursor, and both signal.
+    const auto report = [this, onChanged = config.onChanged] {
+        const FieldValue value = current();
+        if (value == m_last)
+            return;
+        m_last = value;
+        onChanged(value.text);
+    };
+    connect(m_field, &QLineEdit::textChanged, this, report);
+    connect(m_field, &QLineEdit::cursorPositionChanged, this, report);
+    connect(m_field, &QLineEdit::selectionChanged, this, report);
+    connect(m_field, &QLineEdit::returnPressed, this, config.onSubmit);
+
+    auto* line = new QHBoxLayout(answer);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
-    line->addWidget(field, config.narrow ? 1 : 0);
-    if (config.narrow) {
-        field->setMinimumWidth(0);
-        field->setMaximumWidth(QWIDGETSIZE_MAX);
-        field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    } else {
-        field->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-        // 120 wide where the half-line allows it; narrower rather than clipped where it does not.
-        field->setMinimumWidth(formMetrics::textFieldMinimumWidth);
-        field->setMaximumWidth(formMetrics::textFieldWidth);
+    line->addWidget(m_field, 1);
+    if (config.unit) {
+        m_unit = plainLabel(*config.unit, textStyles::unit, answer);
+        line->addWidget(m_unit);
     }
-    if (config.unit)
-        line->addWidget(plainLabel(*config.unit, {14, QFont::Normal, colors::grey700}, this));
-    if (!config.narrow)
-        line->addStretch(1);
-    field->show();
-    m_tabStops = {field};
+    line->addStretch(0);
 
     auto* labelLine = new LabelLine(config.icon, config.label, config.required, this);
-    arrangeRow(this, labelLine, line, config.narrow);
+    labelLine->label()->setBuddy(m_field);
+    setParts(labelLine, answer, -1);
+}
+
+TextRow::FieldValue TextRow::current() const
+{
+    return {m_field->text(), m_field->cursorPosition(), m_field->selectionStart(),
+            static_cast<int>(m_field->selectedText().size())};
+}
+
+void TextRow::showText(const QString& text)
+{
+    if (m_field->text() == text)
+        return;
+    const QSignalBlocker quiet(m_field);
+    m_field->setText(text);
+    m_last = current();
+}
+
+int TextRow::wideMinimumWidth() const
+{
+    return labelColumnWidth + fieldWidth + (m_unit ? 8 + m_unit->sizeHint().width() : 0);
+}
+
+// Wide: the field 120 wide (the row is wide only with room for that), the unit after it;
+// narrow: the field takes the line. The minimum stays the same, so the row's does too.
+void TextRow::arranged(bool wide)
+{
+    m_field->setMaximumWidth(wide ? fieldWidth : QWIDGETSIZE_MAX);
+    auto* line = static_cast<QHBoxLayout*>(answerPart()->layout());
+    line->setStretch(line->count() - 1, wide ? 1 : 0);
+    line->setStretch(0, wide ? 0 : 1);
 }
 
 } // namespace zelvar

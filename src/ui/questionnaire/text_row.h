@@ -1,10 +1,11 @@
 #pragma once
 
+#include "form_row.h"
+
 #include <functional>
 #include <optional>
-#include <QList>
-#include <QWidget>
 
+class QLabel;
 class QLineEdit;
 
 namespace zelvar {
@@ -13,28 +14,50 @@ struct TextRowConfig
 {
     QString icon;
     QString label;
-    QLineEdit* controller = nullptr;
+    QString objectName; // of the field
     std::optional<QString> unit;
     bool numeric = false;
     bool decimal = false;
     bool required = false;
+    // The visitor changed the text, or only moved the cursor or the selection.
+    std::function<void(const QString&)> onChanged;
     std::function<void()> onSubmit;
-    bool narrow = false;
 };
 
-// One personal-data entry: icon, label, the screen's text field and an optional unit.
-class TextRow : public QWidget
+// One personal-data entry: icon, label, its own text field and an optional unit.
+class TextRow : public FormRow
 {
     Q_OBJECT
 
 public:
+    static constexpr int fieldWidth = 120;
+    static constexpr int fieldMinimumWidth = 56;
+
     explicit TextRow(const TextRowConfig& config, QWidget* parent = nullptr);
 
-    // The widgets Tab stops at, in order.
-    [[nodiscard]] QList<QWidget*> tabStops() const { return m_tabStops; }
+    [[nodiscard]] QLineEdit* field() const { return m_field; }
+    // Text the program writes: shown, not reported as the visitor's.
+    void showText(const QString& text);
+
+    [[nodiscard]] int wideMinimumWidth() const override;
+
+protected:
+    void arranged(bool wide) override;
 
 private:
-    QList<QWidget*> m_tabStops;
+    struct FieldValue
+    {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        int selectionLength = 0;
+        bool operator==(const FieldValue&) const = default;
+    };
+    [[nodiscard]] FieldValue current() const;
+
+    QLineEdit* m_field = nullptr;
+    QLabel* m_unit = nullptr;
+    FieldValue m_last;
 };
 
 } // namespace zelvar

@@ -1,5 +1,6 @@
 #include "app_bar.h"
 
+#include "elided_label.h"
 #include "material_icon.h"
 
 #include <QHBoxLayout>
@@ -17,9 +18,10 @@ AppBar::AppBar(const QString& title, QWidget* parent) : QWidget(parent), m_layou
     m_layout->setContentsMargins(16, 8, 8, 8);
     m_layout->setSpacing(4);
 
-    auto* titleLabel = new QLabel(title, this);
+    // A long title ends in "…" rather than keep a narrow window from being narrow.
+    auto* titleLabel = new ElidedLabel(this);
     titleLabel->setObjectName(QStringLiteral("appBarTitle"));
-    titleLabel->setTextFormat(Qt::PlainText);
+    titleLabel->setFullText(title);
     m_layout->addWidget(titleLabel, 1);
 }
 

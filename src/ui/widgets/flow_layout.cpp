@@ -36,14 +36,29 @@ int FlowLayout::heightForWidth(int width) const
 QSize FlowLayout::minimumSize() const
 {
     QSize size;
-    for (const QLayoutItem* item : m_items)
-        size = size.expandedTo(item->minimumSize());
+    for (const QLayoutItem* item : m_items) {
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
+    }
     const QMargins margins = contentsMargins();
     return size + QSize(margins.left() + margins.right(), margins.top() + margins.bottom());
 }
 
+void FlowLayout::setStacked(bool stacked)
+{
+    if (m_stacked == stacked)
+        return;
+    m_stacked = stacked;
+    invalidate();
+}
+
 QSize FlowLayout::sizeHint() const
 {
+    if (m_stacked) {
+        QSize size = minimumSize();
+        size.setHeight(heightForWidth(size.width()));
+        return size;
+    }
     // On one line when there is room for it.
     int width = 0;
     int height = 0;
@@ -73,7 +88,7 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const
         if (item->isEmpty())
             continue;
         const QSize hint = item->sizeHint();
-        if (x > area.x() && x + hint.width() > area.right() + 1) {
+        if (x > area.x() && (m_stacked || x + hint.width() > area.right() + 1)) {
             x = area.x();
             y += lineHeight + m_verticalSpacing;
             lineHeight = 0;

@@ -5,7 +5,8 @@
 
 namespace zelvar {
 
-// Lays its items out left to right and wraps onto further lines, like words in a paragraph.
+// Lays its items out left to right and wraps onto further lines, like words in a paragraph;
+// or, stacked, one under another.
 class FlowLayout : public QLayout
 {
     Q_OBJECT
@@ -26,12 +27,16 @@ public:
     [[nodiscard]] QSize sizeHint() const override;
     void setGeometry(const QRect& rect) override;
 
+    // One item per line, left-aligned, whatever the width.
+    void setStacked(bool stacked);
+
 private:
     int arrange(const QRect& rect, bool apply) const;
 
     QList<QLayoutItem*> m_items;
     int m_horizontalSpacing;
     int m_verticalSpacing;
+    bool m_stacked = false;
 };
 
 } // namespace zelvar

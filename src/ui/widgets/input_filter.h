@@ -1,20 +1,12 @@
 #pragma once
 
-#include <QRegularExpression>
+#include "ui/entry/text_filter.h"
+
 #include <QValidator>
 
 class QLineEdit;
 
 namespace zelvar {
-
-// Characters a field takes and, optionally, how many.
-struct InputFilter
-{
-    QString allowedCharacter; // a pattern one character must match; empty allows everything
-    int maxLength = -1;
-
-    friend bool operator==(const InputFilter&, const InputFilter&) = default;
-};
 
 // Drops what the filter does not allow from typed, pasted and dropped text and keeps the rest.
 // The length is enforced here, after filtering, because QLineEdit truncates a paste to its
@@ -31,7 +23,6 @@ public:
 
 private:
     InputFilter m_filter;
-    QRegularExpression m_character;
 };
 
 // Gives a field its filter; a field that already has the same one keeps it.

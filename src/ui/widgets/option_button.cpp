@@ -4,7 +4,6 @@ namespace zelvar {
 
 OptionButton::OptionButton(const QString& text, QWidget* parent) : QRadioButton(text, parent)
 {
-    setAutoExclusive(false);
     setCursor(Qt::PointingHandCursor);
 }
 

@@ -5,7 +5,8 @@
 namespace zelvar {
 
 // A radio button whose mark only follows the answer held by the screen: a click reports the
-// choice and leaves the mark to the next refresh.
+// choice and leaves the mark to the next refresh. Auto-exclusive within its parent, so that a
+// screen reader hears a radio button and the arrow keys move within its question only.
 class OptionButton : public QRadioButton
 {
     Q_OBJECT

@@ -10,10 +10,10 @@ namespace zelvar {
 // The answer code for a field's text: a typed code in the classic mode, a real-world
 // quantity (hours, times, packs, portions, a 0-2 frequency) otherwise. Absent when the
 // text maps to nothing.
-[[nodiscard]] std::optional<qint64> codeForTypedText(Question question, const QString& text, bool classic);
+[[nodiscard]] std::optional<qint64> codeForTypedText(Habit habit, const QString& text, bool classic);
 
 // The field text that stands for a code in the given mode; empty for an absent code.
-[[nodiscard]] QString textForCode(Question question, std::optional<qint64> code, bool classic);
+[[nodiscard]] QString textForCode(Habit habit, std::optional<qint64> code, bool classic);
 
 // The sex a field's text stands for: "M", "K" (also for "F"), or nothing.
 [[nodiscard]] std::optional<QString> sexForText(const QString& text);

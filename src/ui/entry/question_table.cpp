@@ -12,9 +12,10 @@ QMap<qint64, QString> frequencyLegend()
             {3, QStringLiteral("Rzadko lub nigdy")}};
 }
 
-const std::array<QuestionConfig, 6>& table()
+// In the order of the habits (habit.h).
+const std::array<QuestionConfig, habitCount>& table()
 {
-    static const std::array<QuestionConfig, 6> questions{{
+    static const std::array<QuestionConfig, habitCount> questions{{
         {QStringLiteral("sen"),
          QStringLiteral("Sen"),
          QStringLiteral("bedtime"),
@@ -29,8 +30,7 @@ const std::array<QuestionConfig, 6>& table()
          {{1, QStringLiteral("5 godzin lub mniej")},
           {2, QStringLiteral("6 godzin")},
           {3, QStringLiteral("7-8 godzin")},
-          {4, QStringLiteral("9 godzin lub więcej")}},
-         4},
+          {4, QStringLiteral("9 godzin lub więcej")}}},
         {QStringLiteral("ruch"),
          QStringLiteral("Ruch"),
          QStringLiteral("fitness_center"),
@@ -43,8 +43,7 @@ const std::array<QuestionConfig, 6>& table()
          {{1, QStringLiteral("Prawie każdego dnia")},
           {2, QStringLiteral("Mniej niż 3 razy")},
           {3, QStringLiteral("Rzadko")}},
-         frequencyLegend(),
-         3},
+         frequencyLegend()},
         {QStringLiteral("palenie"),
          QStringLiteral("Palenie"),
          QStringLiteral("smoking_rooms"),
@@ -59,8 +58,7 @@ const std::array<QuestionConfig, 6>& table()
          {{1, QStringLiteral("Nigdy nie paliłe(a)m")},
           {2, QStringLiteral("Rzuciłe(a)m palenie")},
           {3, QStringLiteral("Palę mniej niż 1 paczkę dziennie")},
-          {4, QStringLiteral("Palę więcej niż 1 paczkę")}},
-         4},
+          {4, QStringLiteral("Palę więcej niż 1 paczkę")}}},
         {QStringLiteral("alkohol"),
          QStringLiteral("Alkohol"),
          QStringLiteral("local_bar"),
@@ -77,8 +75,7 @@ const std::array<QuestionConfig, 6>& table()
          {{1, QStringLiteral("W ogóle")},
           {2, QStringLiteral("1-2 porcje")},
           {3, QStringLiteral("3-10 porcji")},
-          {4, QStringLiteral("Ponad 10")}},
-         4},
+          {4, QStringLiteral("Ponad 10")}}},
         {QStringLiteral("sniadanie"),
          QStringLiteral("Śniadanie"),
          QStringLiteral("breakfast_dining"),
@@ -89,8 +86,7 @@ const std::array<QuestionConfig, 6>& table()
          {{1, QStringLiteral("Prawie codziennie")},
           {2, QStringLiteral("Czasami")},
           {3, QStringLiteral("Rzadko lub nigdy")}},
-         frequencyLegend(),
-         3},
+         frequencyLegend()},
         {QStringLiteral("przekaski"),
          QStringLiteral("Przekąski"),
          QStringLiteral("cookie"),
@@ -104,17 +100,16 @@ const std::array<QuestionConfig, 6>& table()
           {1, QStringLiteral("Prawie każdego dnia")}},
          {{1, QStringLiteral("Prawie każdego dnia")},
           {2, QStringLiteral("Raz na jakiś czas")},
-          {3, QStringLiteral("Rzadko lub nigdy")}},
-         3},
+          {3, QStringLiteral("Rzadko lub nigdy")}}},
     }};
     return questions;
 }
 
 } // namespace
 
-const QuestionConfig& questionConfig(Question question)
+const QuestionConfig& questionConfig(Habit habit)
 {
-    return table()[static_cast<std::size_t>(question)];
+    return table()[indexOf(habit)];
 }
 
 } // namespace zelvar

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "ui/widgets/input_filter.h"
+#include "core/habit.h"
+#include "text_filter.h"
 
 #include <array>
 #include <optional>
@@ -9,21 +10,6 @@
 #include <QString>
 
 namespace zelvar {
-
-// The six lifestyle questions, in the order of the form.
-enum class Question
-{
-    sen,
-    ruch,
-    palenie,
-    alkohol,
-    sniadanie,
-    przekaski
-};
-
-inline constexpr std::array<Question, 6> allQuestions{Question::sen,       Question::ruch,
-                                                      Question::palenie,   Question::alkohol,
-                                                      Question::sniadanie, Question::przekaski};
 
 // One answer option: the answer code and the caption beside its option button.
 struct AnswerOption
@@ -35,7 +21,7 @@ struct AnswerOption
 // The fixed configuration of one question.
 struct QuestionConfig
 {
-    QString key;   // stable name, used in object names: "sen", "ruch", …
+    QString key;   // the question's Polish name, used in object names: "sen", "ruch", …
     QString label; // "Sen"
     QString icon;
     QString question;
@@ -44,9 +30,9 @@ struct QuestionConfig
     std::optional<InputFilter> inputFilter; // the row's digits-only default when absent
     QList<AnswerOption> options;            // in display order
     QMap<qint64, QString> legend;
-    qint64 highestCode;
 };
 
-[[nodiscard]] const QuestionConfig& questionConfig(Question question);
+// The question that asks about a habit, in the form's words.
+[[nodiscard]] const QuestionConfig& questionConfig(Habit habit);
 
 } // namespace zelvar

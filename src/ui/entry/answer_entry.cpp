@@ -9,19 +9,19 @@ namespace zelvar {
 
 namespace {
 
-std::optional<qint64> quantityToCode(Question question, qint64 n)
+std::optional<qint64> quantityToCode(Habit habit, qint64 n)
 {
-    switch (question) {
-    case Question::sen:
+    switch (habit) {
+    case Habit::sleep:
         return n <= 5 ? 1 : n == 6 ? 2 : n <= 8 ? 3 : 4;
-    case Question::ruch:
+    case Habit::exercise:
         return n >= 4 ? 1 : n >= 1 ? 2 : 3;
-    case Question::palenie:
+    case Habit::smoking:
         return n == 0 ? 1 : n == 1 ? 3 : 4;
-    case Question::alkohol:
+    case Habit::alcohol:
         return n <= 0 ? 1 : n <= 2 ? 2 : n <= 10 ? 3 : 4;
-    case Question::sniadanie:
-    case Question::przekaski:
+    case Habit::breakfast:
+    case Habit::snacking:
         // 0 rarely … 2 almost daily: the scale runs the other way round from the codes.
         if (n < 0 || n > 2)
             return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<qint64> quantityToCode(Question question, qint64 n)
     return std::nullopt;
 }
 
-QString quantityText(Question question, qint64 code)
+QString quantityText(Habit habit, qint64 code)
 {
     // Indexed by code; the quantity that stands for each answer.
     using Texts = std::array<const char*, 5>;
@@ -42,17 +42,17 @@ QString quantityText(Question question, qint64 code)
         return code >= 1 && code < static_cast<qint64>(texts.size()) ? QString::fromLatin1(texts[code])
                                                                      : QString();
     };
-    switch (question) {
-    case Question::sen:
+    switch (habit) {
+    case Habit::sleep:
         return fromTable(sleep);
-    case Question::ruch:
+    case Habit::exercise:
         return fromTable(exercise);
-    case Question::palenie:
+    case Habit::smoking:
         return fromTable(smoking);
-    case Question::alkohol:
+    case Habit::alcohol:
         return fromTable(alcohol);
-    case Question::sniadanie:
-    case Question::przekaski:
+    case Habit::breakfast:
+    case Habit::snacking:
         return QString::number(3 - code);
     }
     return {};
@@ -95,31 +95,31 @@ std::optional<double> parseDecimal(const QString& text)
     return value;
 }
 
-std::optional<qint64> codeForTypedText(Question question, const QString& text, bool classic)
+std::optional<qint64> codeForTypedText(Habit habit, const QString& text, bool classic)
 {
     QString trimmed = text.trimmed();
-    if (question == Question::palenie)
+    if (habit == Habit::smoking)
         trimmed = trimmed.toLower();
     const std::optional<qint64> number = parseWholeNumber(trimmed);
     if (classic) {
-        if (number && *number >= 1 && *number <= questionConfig(question).highestCode)
+        if (number && *number >= 1 && *number <= habitInfo(habit).highestCode)
             return number;
         return std::nullopt;
     }
-    if (question == Question::palenie && trimmed == u"x")
+    if (habit == Habit::smoking && trimmed == u"x")
         return 2; // gave up smoking
     if (!number)
         return std::nullopt;
-    return quantityToCode(question, *number);
+    return quantityToCode(habit, *number);
 }
 
-QString textForCode(Question question, std::optional<qint64> code, bool classic)
+QString textForCode(Habit habit, std::optional<qint64> code, bool classic)
 {
     if (!code)
         return {};
     if (classic)
         return QString::number(*code);
-    return quantityText(question, *code);
+    return quantityText(habit, *code);
 }
 
 std::optional<QString> sexForText(const QString& text)

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/habit.h"
+
+#include <array>
+#include <cstddef>
+#include <QString>
+
+namespace zelvar {
+
+// The twelve text fields of the form, named as the questionnaire names them: name, age,
+// weight, height, body fat, the sex letter, then one answer field per habit, in habit order.
+enum class FormField
+{
+    imie,
+    wiek,
+    waga,
+    wzrost,
+    tluszcz,
+    plec,
+    sen,
+    ruch,
+    palenie,
+    alkohol,
+    sniadanie,
+    przekaski,
+};
+
+inline constexpr std::size_t personalFieldCount = 5;
+inline constexpr std::size_t formFieldCount = personalFieldCount + 1 + habitCount;
+static_assert(static_cast<std::size_t>(FormField::przekaski) + 1 == formFieldCount,
+              "one answer field per habit");
+
+inline constexpr std::array<FormField, personalFieldCount> personalFields{
+    FormField::imie, FormField::wiek, FormField::waga, FormField::wzrost, FormField::tluszcz};
+
+[[nodiscard]] constexpr std::size_t indexOf(FormField field)
+{
+    return static_cast<std::size_t>(field);
+}
+
+[[nodiscard]] constexpr FormField answerFieldOf(Habit habit)
+{
+    return static_cast<FormField>(indexOf(FormField::sen) + indexOf(habit));
+}
+
+// Enter moves along this chain: the personal fields, then the answer fields; the sex field
+// is not in it.
+[[nodiscard]] constexpr std::array<FormField, personalFieldCount + habitCount> focusChain()
+{
+    std::array<FormField, personalFieldCount + habitCount> chain{};
+    for (std::size_t i = 0; i < personalFieldCount; ++i)
+        chain[i] = personalFields[i];
+    for (const Habit habit : allHabits)
+        chain[personalFieldCount + indexOf(habit)] = answerFieldOf(habit);
+    return chain;
+}
+
+} // namespace zelvar

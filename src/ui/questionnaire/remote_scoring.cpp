@@ -1,0 +1,60 @@
+#include "remote_scoring.h"
+
+#include "service/health_api.h"
+#include "wire/health_api_exception.h"
+
+#include <QFutureWatcher>
+
+namespace zelvar {
+
+RemoteScoring::RemoteScoring(QObject* parent) : QObject(parent), m_timeLimit(HealthApi::timeLimit)
+{
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(defaultDebounce);
+    m_debounce.setTimerType(Qt::PreciseTimer); // a coarse one may fire up to 5 % early
+    connect(&m_debounce, &QTimer::timeout, this, &RemoteScoring::send);
+}
+
+void RemoteScoring::schedule(const ZelvarInput& input, const QString& address)
+{
+    ++m_generation;
+    m_input = input;
+    m_address = address;
+    m_debounce.start();
+}
+
+void RemoteScoring::cancel()
+{
+    ++m_generation;
+    m_debounce.stop();
+}
+
+// One client per request, a child of this object: removing the screen abandons it.
+void RemoteScoring::send()
+{
+    if (!m_input)
+        return;
+    auto* api = new HealthApi(m_address, this);
+    api->setTimeLimit(m_timeLimit);
+    auto* watcher = new QFutureWatcher<ZelvarResult>(api);
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, api, watcher, generation = m_generation] {
+        if (generation == m_generation) {
+            QFuture<ZelvarResult> future = watcher->future();
+            try {
+                future.waitForFinished(); // rethrows what the exchange failed with
+                if (future.resultCount() == 0)
+                    throw std::runtime_error("żądanie zostało przerwane");
+                emit resultArrived(future.result());
+            } catch (const HealthApiException& failure) {
+                emit failed(QString::fromStdString(failure.message()));
+            } catch (const std::exception& failure) {
+                emit failed(QStringLiteral("Błąd połączenia: ") + QString::fromUtf8(failure.what()));
+            }
+        }
+        api->close();
+        api->deleteLater();
+    });
+    watcher->setFuture(api->compute(*m_input));
+}
+
+} // namespace zelvar

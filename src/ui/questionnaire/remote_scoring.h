@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/zelvar_input.h"
+#include "core/zelvar_result.h"
+
+#include <chrono>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+namespace zelvar {
+
+// The remote path of the questionnaire: waits for the form to rest, asks the service once with
+// a client of its own, and reports the outcome of the latest request only.
+class RemoteScoring : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds defaultDebounce{800};
+
+    explicit RemoteScoring(QObject* parent = nullptr);
+
+    // Starts the wait again with this input; when it ends, the input goes to the service.
+    void schedule(const ZelvarInput& input, const QString& address);
+    // Nothing pending any more, and an outcome still under way will be dropped.
+    void cancel();
+    [[nodiscard]] bool isWaiting() const { return m_debounce.isActive(); }
+
+    // Shorter waits for tests; the defaults are the service's.
+    void setDebounce(std::chrono::milliseconds debounce) { m_debounce.setInterval(debounce); }
+    void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+
+signals:
+    void resultArrived(const zelvar::ZelvarResult& result);
+    // The message to show: the service's own, or "Błąd połączenia: " and what went wrong.
+    void failed(const QString& message);
+
+private:
+    void send();
+
+    QTimer m_debounce;
+    std::optional<ZelvarInput> m_input;
+    QString m_address;
+    std::chrono::milliseconds m_timeLimit;
+    // Bumped by every schedule and cancel: only the latest request's outcome is reported, so a
+    // slow reply never lands on a form that has changed or been cleared since.
+    quint64 m_generation = 0;
+};
+
+} // namespace zelvar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QLineEdit>
+
+namespace zelvar {
+
+// The small answer field of the sex and question rows. Its hint is drawn in a smaller, italic
+// grey, so it fits the field and never looks like an answer already typed.
+class AnswerField : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    explicit AnswerField(QWidget* parent = nullptr);
+
+    void setHint(const QString& hint);
+    [[nodiscard]] const QString& hint() const { return m_hint; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_hint;
+};
+
+} // namespace zelvar

@@ -1,0 +1,31 @@
+#include "sample_visitor.h"
+
+#include "ui/questionnaire/home_screen_state.h"
+
+namespace zelvar {
+
+SampleVisitor manOfFifty()
+{
+    return {QStringLiteral("Jan"), QStringLiteral("50"), QStringLiteral("M"), QStringLiteral("90"),
+            QStringLiteral("180"), QStringLiteral("28"), {2, 2, 2, 3, 1, 2}};
+}
+
+SampleVisitor anna()
+{
+    return {QStringLiteral("Anna"), QStringLiteral("42"), QStringLiteral("K"), QStringLiteral("68,5"),
+            QStringLiteral("168"), QString(), {2, 2, 1, 2, 1, 2}};
+}
+
+void fill(HomeScreenState& state, const SampleVisitor& visitor)
+{
+    state.onPersonalEdit(FormField::imie, visitor.name);
+    state.onPersonalEdit(FormField::wiek, visitor.age);
+    state.setPlec(visitor.sex);
+    state.onPersonalEdit(FormField::waga, visitor.weight);
+    state.onPersonalEdit(FormField::wzrost, visitor.height);
+    state.onPersonalEdit(FormField::tluszcz, visitor.fat);
+    for (const Habit habit : allHabits)
+        state.setAnswer(habit, visitor.codes[indexOf(habit)]);
+}
+
+} // namespace zelvar
