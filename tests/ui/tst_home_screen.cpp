@@ -103,6 +103,7 @@ private slots:
     void tabOrderFollowsTheForm();
     void modeSwitchRebuildsForm();
     void clearButtonStartsOver();
+    void panelKeepsItsPlace();
 };
 
 void TestHomeScreen::init()
@@ -239,6 +240,8 @@ void TestHomeScreen::enterMovesThroughTheForm_data()
     QTest::addColumn<QString>("to"); // empty: the focus stays
     QTest::newRow("age to weight") << DisplayMode::standardowy << QStringLiteral("wiekField")
                                    << QStringLiteral("wagaField");
+    QTest::newRow("sex to weight") << DisplayMode::klasyczny << QStringLiteral("plecField")
+                                   << QStringLiteral("wagaField");
     QTest::newRow("body fat to sleep")
         << DisplayMode::zKalkulatorami << QStringLiteral("tluszczField") << QStringLiteral("senField");
     QTest::newRow("body fat to sleep, classic")
@@ -324,6 +327,34 @@ void TestHomeScreen::clearButtonStartsOver()
     for (auto* option : s.screen.findChildren<OptionButton*>())
         QVERIFY2(!option->isChecked(), qPrintable(option->objectName()));
     QCOMPARE(s.screen.resultPanel()->view(), ResultPanel::View::placeholder);
+}
+
+// The panel's own loose ends: its margin from the start, no gap for a missing name, scroll
+// areas that take no focus, and no jump in height while the visitor retypes a value.
+void TestHomeScreen::panelKeepsItsPlace()
+{
+    Screen s(1000);
+    ResultPanel* panel = s.screen.resultPanel();
+    QCOMPARE(panel->contentsMargins(), QMargins(24, 24, 24, 24));
+    for (auto* area : s.screen.findChildren<QScrollArea*>())
+        QCOMPARE(area->focusPolicy(), Qt::NoFocus);
+
+    s.fill();
+    QCOMPARE(panel->contentsMargins(), QMargins(20, 20, 20, 20));
+    const int resultHeight = panel->height();
+    s.field("wiekField")->clear();
+    s.type("wiekField", QStringLiteral("4"));
+    QCOMPARE(panel->view(), ResultPanel::View::findings);
+    QCOMPARE(panel->height(), resultHeight);
+    s.type("wiekField", QStringLiteral("2"));
+    QCOMPARE(panel->view(), ResultPanel::View::result);
+    QCOMPARE(panel->height(), resultHeight);
+
+    // Without a name, the tiles start at the top: the gap under the heading goes with it.
+    s.field("imieField")->clear();
+    Screen::settle();
+    auto* firstTile = s.find<ResultCell>("practicesTile");
+    QCOMPARE(firstTile->mapTo(s.find("resultView"), QPoint()).y(), 0);
 }
 
 QTEST_MAIN(TestHomeScreen)

@@ -196,6 +196,16 @@ void HomeScreen::orderTabs()
         QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
+// A visitor starts with the name: the window opens with the cursor there, not on a button.
+void HomeScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_shownOnce) {
+        m_shownOnce = true;
+        field(FormField::imie)->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void HomeScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -53,6 +53,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* buildForm(QWidget* parent);
@@ -78,6 +79,7 @@ private:
     QList<FormRow*> m_rows;
     bool m_narrow = false;
     bool m_arranged = false;
+    bool m_shownOnce = false;
     bool m_twoColumns = true;
 };
 

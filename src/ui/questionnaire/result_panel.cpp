@@ -326,11 +326,9 @@ void ResultPanel::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeTiles();
-    // A new width makes new heights: the calm height starts again from what is shown.
-    if (event->size().width() != event->oldSize().width() && m_calmHeight > 0) {
-        m_calmHeight = 0;
-        setMinimumHeight(0);
-    }
+    // A new width makes new heights: the calm height starts again from what is shown now.
+    if (event->size().width() != event->oldSize().width() && m_calmHeight > 0)
+        keepCalm(true);
 }
 
 void ResultPanel::paintEvent(QPaintEvent*)
@@ -382,13 +380,16 @@ void ResultPanel::setContent(const ResultPanelContent& content)
     setView(view);
 
     // An empty form starts afresh; otherwise the panel keeps the height it has reached.
-    if (view == View::placeholder && !content.busy)
-        m_calmHeight = 0;
+    keepCalm(view == View::placeholder && !content.busy);
+    m_announcer->announce(announcementOf(content));
+}
+
+void ResultPanel::keepCalm(bool afresh)
+{
     setMinimumHeight(0);
     const int needed = width() > 0 && hasHeightForWidth() ? heightForWidth(width()) : sizeHint().height();
-    m_calmHeight = qMax(m_calmHeight, needed);
+    m_calmHeight = afresh ? needed : qMax(m_calmHeight, needed);
     setMinimumHeight(m_calmHeight);
-    m_announcer->announce(announcementOf(content));
 }
 
 // What a screen reader is told when the panel changes: the headline values of a result, the

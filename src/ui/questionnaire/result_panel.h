@@ -71,6 +71,8 @@ private:
     void showResult(const ZelvarResult& result, const QString& name, const QString& age);
     void setView(View view);
     void placeTiles();
+    // Holds the panel at the tallest height it has had, or, afresh, at what it shows now.
+    void keepCalm(bool afresh);
     [[nodiscard]] QString announcementOf(const ResultPanelContent& content) const;
 
     View m_view = View::placeholder;

@@ -11,13 +11,8 @@ namespace zelvar {
 AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent)
 {
     setAlignment(Qt::AlignCenter);
+    // The style sheet leaves the frame to paintEvent, which draws it in the field's greens.
     setProperty("fieldKind", QStringLiteral("answer"));
-    // The style sheet draws the field from these roles.
-    QPalette colours = palette();
-    colours.setColor(QPalette::Base, colors::green50);
-    colours.setColor(QPalette::Mid, colors::green400);
-    colours.setColor(QPalette::Dark, colors::green700);
-    setPalette(colours);
 }
 
 void AnswerField::setHint(const QString& hint)
@@ -30,6 +25,15 @@ void AnswerField::setHint(const QString& hint)
 
 void AnswerField::paintEvent(QPaintEvent* event)
 {
+    {
+        QPainter frame(this);
+        frame.setRenderHint(QPainter::Antialiasing);
+        // Filled green 50, outlined green 400; focused, a 2 wide line of green 700.
+        const qreal line = hasFocus() ? 2.0 : 1.0;
+        frame.setPen(QPen(hasFocus() ? colors::green700 : colors::green400, line));
+        frame.setBrush(colors::green50);
+        frame.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 4, 4);
+    }
     QLineEdit::paintEvent(event);
     if (!text().isEmpty() || m_hint.isEmpty())
         return;

@@ -1,0 +1,124 @@
+// The questionnaire at every window width from the smallest to a wide screen, in every answer
+// mode, empty and with a long result: nothing visible may reach past its scroll area's
+// viewport, where it could be neither seen nor reached. CTest runs it at scale factors 1 and 2.
+#include "display_mode_printer.h"
+#include "sample_visitor.h"
+#include "settings_reset.h"
+#include "ui/questionnaire/home_screen.h"
+#include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/result_cell.h"
+#include "ui/questionnaire/result_panel.h"
+#include "ui/widgets/option_button.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace zelvar;
+
+namespace {
+
+constexpr int narrowest = 360;
+constexpr int widest = 1920;
+constexpr int step = 20;
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+// Everything a visitor must be able to see and reach.
+QList<QWidget*> reachables(QWidget* root)
+{
+    QList<QWidget*> widgets;
+    for (QLineEdit* field : root->findChildren<QLineEdit*>())
+        widgets << field;
+    for (OptionButton* option : root->findChildren<OptionButton*>())
+        widgets << option;
+    for (ResultCell* tile : root->findChildren<ResultCell*>())
+        widgets << tile;
+    return widgets;
+}
+
+// What reaches past the right edge of its scroll area's viewport, in words.
+QStringList clipped(const HomeScreen& screen)
+{
+    QStringList problems;
+    for (const QScrollArea* area : screen.findChildren<QScrollArea*>()) {
+        if (!area->isVisible())
+            continue;
+        const QWidget* viewport = area->viewport();
+        for (const QWidget* widget : area->widget()->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->width() == 0)
+                continue;
+            const int right = widget->mapTo(viewport, QPoint(widget->width(), 0)).x();
+            if (right > viewport->width() + 1)
+                problems << QStringLiteral("%1 (%2) ends at %3 of %4")
+                                .arg(widget->objectName(), QString::fromUtf8(widget->metaObject()->className()))
+                                .arg(right)
+                                .arg(viewport->width());
+        }
+    }
+    for (QWidget* widget : reachables(const_cast<HomeScreen*>(&screen))) {
+        if (widget->isVisible() && (widget->width() < 8 || widget->height() < 8))
+            problems << widget->objectName() + QStringLiteral(" squeezed to nothing");
+    }
+    return problems;
+}
+
+} // namespace
+
+class TestLayoutSweep : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup() { resetSettings(); }
+    void nothingIsClipped_data();
+    void nothingIsClipped();
+};
+
+void TestLayoutSweep::nothingIsClipped_data()
+{
+    QTest::addColumn<DisplayMode>("mode");
+    QTest::addColumn<bool>("withResult");
+    for (const DisplayMode mode : {DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny}) {
+        for (const bool withResult : {false, true}) {
+            QTest::addRow("%s, %s", qPrintable(displayModeText(mode)), withResult ? "with a result" : "empty")
+                << mode << withResult;
+        }
+    }
+}
+
+void TestLayoutSweep::nothingIsClipped()
+{
+    QFETCH(DisplayMode, mode);
+    QFETCH(bool, withResult);
+    AppSettings::instance().setDisplayMode(mode);
+    HomeScreen screen;
+    screen.resize(widest, 900);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    if (withResult) {
+        // A long name, and every practice to improve.
+        SampleVisitor visitor = anna();
+        visitor.name = QStringLiteral("Aleksandra Konstantynopolitańczykiewiczówna-Brzęczyszczykiewicz");
+        visitor.weight = QStringLiteral("95");
+        visitor.codes = {1, 3, 4, 4, 3, 1};
+        fill(*screen.state(), visitor);
+        settle();
+        QCOMPARE(screen.resultPanel()->view(), ResultPanel::View::result);
+        QCOMPARE(screen.state()->result()->recommendations.size(), std::size_t{7});
+    }
+    for (int width = narrowest; width <= widest; width += step) {
+        screen.resize(width, 900);
+        settle();
+        const QStringList problems = clipped(screen);
+        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("at %1 px: ").arg(width) + problems.join(QStringLiteral("; "))));
+    }
+}
+
+QTEST_MAIN(TestLayoutSweep)
+#include "tst_layout_sweep.moc"
