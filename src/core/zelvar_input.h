@@ -11,10 +11,10 @@ namespace zelvar {
 struct ZelvarInput
 {
     std::int64_t age = 0;
-    std::string sex;
+    std::string sex = {};
     double weight = 0.0;
     double height = 0.0;
-    std::optional<double> fat;
+    std::optional<double> fat = {};
     std::int64_t sleep = 0;
     std::int64_t exercise = 0;
     std::int64_t smoking = 0;

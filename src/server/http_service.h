@@ -10,18 +10,18 @@ namespace zelvar {
 // One request as the transport hands it over: whole, within every limit.
 struct HttpRequest
 {
-    std::string_view method;
-    std::string_view target;
-    std::string_view body;
-    std::string_view clientAddress;
+    std::string_view method = {};
+    std::string_view target = {};
+    std::string_view body = {};
+    std::string_view clientAddress = {};
 };
 
 struct HttpReply
 {
     int status = 200;
-    std::string contentType;
-    std::string body;
-    std::vector<std::pair<std::string, std::string>> headers;
+    std::string contentType = {};
+    std::string body = {};
+    std::vector<std::pair<std::string, std::string>> headers = {};
     bool logged = true; // false for probes that would drown the log
 };
 

@@ -21,8 +21,8 @@ enum class JsonProblem
 // a hostile text never reaches the library's recursive code.
 struct BoundedJson
 {
-    std::optional<nlohmann::json> value;
-    std::optional<JsonProblem> problem;
+    std::optional<nlohmann::json> value = {};
+    std::optional<JsonProblem> problem = {};
 };
 
 [[nodiscard]] BoundedJson parseBoundedJson(std::string_view text, std::size_t maxDepth = maxJsonDepth);

@@ -47,7 +47,7 @@ void TestZelvarApp::windowIsConfigured()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.windowTitle(), QStringLiteral("Zelvar"));
     QCOMPARE(window.currentScreen(), window.homeScreen());
-    QCOMPARE(QApplication::applicationVersion(), QStringLiteral("3.0.0"));
+    QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZELVAR_VERSION));
     QVERIFY(!QApplication::windowIcon().isNull());
 }
 

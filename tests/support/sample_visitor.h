@@ -13,13 +13,13 @@ class HomeScreenState;
 // A visitor's answers, to fill a form the way the tests, the screenshots and the benchmarks need.
 struct SampleVisitor
 {
-    QString name;
-    QString age;
-    QString sex; // "M" or "K"
-    QString weight;
-    QString height;
-    QString fat; // empty for none
-    std::array<qint64, habitCount> codes;
+    QString name = {};
+    QString age = {};
+    QString sex = {}; // "M" or "K"
+    QString weight = {};
+    QString height = {};
+    QString fat = {}; // empty for none
+    std::array<qint64, habitCount> codes = {};
 };
 
 // The man of fifty of the scoring's worked example: 90 kg, 180 cm, body fat 28.

@@ -54,6 +54,8 @@ private:
 
 void TestSettingsScreen::init()
 {
+    // As the application object has it: the about block reads the version from there.
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
     AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
@@ -146,7 +148,7 @@ void TestSettingsScreen::aboutItemsInOrder()
         else if (item->layout())
             items << QStringLiteral("notice block");
     }
-    QCOMPARE(items, (QStringList{QStringLiteral("figureLink"), QStringLiteral("Zelvar 3.0.0"),
+    QCOMPARE(items, (QStringList{QStringLiteral("figureLink"), QStringLiteral("Zelvar " ZELVAR_VERSION),
                                  QStringLiteral("gap 32"), QStringLiteral("Wykonane przez"),
                                  QStringLiteral("gap 8"), QStringLiteral("makerLink"),
                                  QStringLiteral("gap 16"), QStringLiteral("na zlecenie"),

@@ -25,12 +25,12 @@ class ResultCell;
 // What the panel shows, copied out of the screen state on every refresh.
 struct ResultPanelContent
 {
-    std::optional<ZelvarResult> result;
-    QString name;
-    QString age;
+    std::optional<ZelvarResult> result = {};
+    QString name = {};
+    QString age = {};
     bool busy = false;
-    std::optional<QString> error;
-    std::vector<ValidationIssue> issues;
+    std::optional<QString> error = {};
+    std::vector<ValidationIssue> issues = {};
 };
 
 // Shows exactly one of: the findings, a service error, a placeholder, or the result with six

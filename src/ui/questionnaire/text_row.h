@@ -12,16 +12,16 @@ namespace zelvar {
 
 struct TextRowConfig
 {
-    QString icon;
-    QString label;
-    QString objectName; // of the field
-    std::optional<QString> unit;
+    QString icon = {};
+    QString label = {};
+    QString objectName = {}; // of the field
+    std::optional<QString> unit = {};
     bool numeric = false;
     bool decimal = false;
     bool required = false;
     // The visitor changed the text, or only moved the cursor or the selection.
-    std::function<void(const QString&)> onChanged;
-    std::function<void()> onSubmit;
+    std::function<void(const QString&)> onChanged = {};
+    std::function<void()> onSubmit = {};
 };
 
 // One personal-data entry: icon, label, its own text field and an optional unit.

@@ -6,6 +6,7 @@
 #include "ui/widgets/text_style.h"
 
 #include <QDesktopServices>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -68,12 +69,14 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
                                 this),
                       0, Qt::AlignHCenter);
 
-    QLabel* title = centred(plainLabel(QStringLiteral("Zelvar 3.0.0"), {20, QFont::Bold}, this));
+    // The version is the build's, set on the application object from CMake.
+    QLabel* title = centred(
+        plainLabel(QStringLiteral("Zelvar ") + QCoreApplication::applicationVersion(), textStyles::title, this));
     title->setObjectName(QStringLiteral("aboutTitle"));
     layout->addWidget(title);
     layout->addSpacing(32);
     layout->addWidget(
-        centred(plainLabel(QStringLiteral("Wykonane przez"), {13, QFont::Normal, colors::grey700}, this)));
+        centred(plainLabel(QStringLiteral("Wykonane przez"), textStyles::caption, this)));
     layout->addSpacing(8);
 
     // Logos 36 high, the width following from their proportions.
@@ -84,7 +87,7 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     layout->addSpacing(16);
 
     layout->addWidget(
-        centred(plainLabel(QStringLiteral("na zlecenie"), {13, QFont::Normal, colors::grey700}, this)));
+        centred(plainLabel(QStringLiteral("na zlecenie"), textStyles::caption, this)));
     layout->addSpacing(8);
 
     layout->addWidget(imageLink({":/zelvar/logo/pelsk.svg", QSize(0, 36), 8, 4, "organisationLink", "PELSK",
@@ -96,7 +99,7 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     auto* noticeBlock = new QVBoxLayout;
     noticeBlock->setContentsMargins(16, 0, 16, 0);
     noticeBlock->setSpacing(6);
-    QLabel* noticeText = centred(plainLabel(notice(), {11, QFont::Normal, colors::grey600, true}, this));
+    QLabel* noticeText = centred(plainLabel(notice(), textStyles::smallNote, this));
     noticeText->setObjectName(QStringLiteral("aboutNotice"));
     noticeText->setWordWrap(true);
     noticeBlock->addWidget(noticeText);

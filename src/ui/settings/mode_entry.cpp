@@ -4,16 +4,48 @@
 #include "ui/widgets/option_button.h"
 #include "ui/widgets/text_style.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 
 namespace zelvar {
 
+namespace {
+
+class ModeEntryAccessible : public QAccessibleWidget
+{
+public:
+    explicit ModeEntryAccessible(ModeEntry* entry) : QAccessibleWidget(entry, QAccessible::RadioButton) {}
+
+    [[nodiscard]] QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = static_cast<const ModeEntry*>(widget())->isSelected();
+        return state;
+    }
+};
+
+QAccessibleInterface* modeEntryInterface(const QString& className, QObject* object)
+{
+    if (className == u"zelvar::ModeEntry" && object && object->isWidgetType())
+        return new ModeEntryAccessible(static_cast<ModeEntry*>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ModeEntry::ModeEntry(DisplayMode mode, const QString& title, const QString& description,
                      std::function<void(DisplayMode)> onChosen, QWidget* parent)
     : QFrame(parent), m_mode(mode), m_onChosen(std::move(onChosen)), m_mark(new OptionButton(QString(), this))
 {
+    static const bool registered = [] {
+        QAccessible::installFactory(modeEntryInterface);
+        return true;
+    }();
+    Q_UNUSED(registered);
     setObjectName(QStringLiteral("modeEntry_") + displayModeText(mode).section(u'.', 1));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_Hover);
@@ -23,12 +55,14 @@ ModeEntry::ModeEntry(DisplayMode mode, const QString& title, const QString& desc
     setAccessibleDescription(description);
 
     m_mark->setFocusPolicy(Qt::NoFocus);
+    // The entry speaks for its mark; the bare mark would be a second, nameless radio button.
+    m_mark->setAccessibleName(title);
     connect(m_mark, &OptionButton::clicked, this, [this] { m_onChosen(m_mode); });
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(plainLabel(title, {16, QFont::Normal}, this));
-    QLabel* subtitle = plainLabel(description, {14, QFont::Normal, colors::grey700}, this);
+    texts->addWidget(plainLabel(title, textStyles::entryTitle, this));
+    QLabel* subtitle = plainLabel(description, textStyles::unit, this);
     subtitle->setWordWrap(true);
     texts->addWidget(subtitle);
 
@@ -41,7 +75,15 @@ ModeEntry::ModeEntry(DisplayMode mode, const QString& title, const QString& desc
 
 void ModeEntry::setSelected(bool selected)
 {
+    if (m_mark->isChecked() == selected)
+        return;
     m_mark->setChecked(selected);
+    // One Tab stop for the list: the chosen entry; the arrows reach the others.
+    setFocusPolicy(selected ? Qt::StrongFocus : Qt::ClickFocus);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 bool ModeEntry::isSelected() const
@@ -60,6 +102,12 @@ void ModeEntry::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         m_onChosen(m_mode);
+        return;
+    }
+    const bool back = event->key() == Qt::Key_Up || event->key() == Qt::Key_Left;
+    const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+    if ((back || forward) && m_onStep) {
+        m_onStep(back ? -1 : 1);
         return;
     }
     QFrame::keyPressEvent(event);

@@ -10,7 +10,8 @@ namespace zelvar {
 class OptionButton;
 
 // One display mode in the settings list: a radio mark, a title and a two-line description.
-// A click or Space anywhere on it chooses the mode.
+// A click or Space anywhere on it chooses the mode. A screen reader meets one radio button,
+// named by the title and described by the description.
 class ModeEntry : public QFrame
 {
     Q_OBJECT
@@ -18,6 +19,9 @@ class ModeEntry : public QFrame
 public:
     ModeEntry(DisplayMode mode, const QString& title, const QString& description,
               std::function<void(DisplayMode)> onChosen, QWidget* parent = nullptr);
+
+    // The arrow keys step to the entry before (-1) or after (+1); the list decides what that is.
+    void setOnStep(std::function<void(int)> onStep) { m_onStep = std::move(onStep); }
 
     [[nodiscard]] DisplayMode mode() const { return m_mode; }
     void setSelected(bool selected);
@@ -30,6 +34,7 @@ protected:
 private:
     DisplayMode m_mode;
     std::function<void(DisplayMode)> m_onChosen;
+    std::function<void(int)> m_onStep;
     OptionButton* m_mark;
 };
 

@@ -50,12 +50,19 @@ SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent)
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
 
-    QLabel* heading = plainLabel(QStringLiteral("Tryb wyświetlania"), {16, QFont::Bold}, content);
+    QLabel* heading = plainLabel(QStringLiteral("Tryb wyświetlania"), textStyles::heading, content);
     heading->setContentsMargins(16, 8, 16, 4);
     list->addWidget(heading);
     for (std::size_t i = 0; i < modeCaptions.size(); ++i) {
         m_entries[i] = new ModeEntry(modeCaptions[i].mode, QString::fromUtf8(modeCaptions[i].title),
                                      QString::fromUtf8(modeCaptions[i].description), choose, content);
+        // The arrows choose the neighbouring mode and take the focus there, as in any radio group.
+        m_entries[i]->setOnStep([this, i](int step) {
+            const auto next = static_cast<std::size_t>(
+                qBound<qsizetype>(0, static_cast<qsizetype>(i) + step, static_cast<qsizetype>(m_entries.size()) - 1));
+            choose(m_entries[next]->mode());
+            m_entries[next]->setFocus(Qt::OtherFocusReason);
+        });
         list->addWidget(m_entries[i]);
     }
     list->addWidget(new Divider(Qt::Horizontal, content));
@@ -67,6 +74,7 @@ SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    scroll->setFocusPolicy(Qt::NoFocus);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

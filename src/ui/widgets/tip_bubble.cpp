@@ -74,7 +74,7 @@ void TipBubble::ensureWindow()
     m_label->setObjectName(QStringLiteral("tipBubbleText"));
     m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
-    applyTextStyle(m_label, {13, QFont::Normal, Qt::white});
+    applyTextStyle(m_label, textStyles::tip);
     auto* layout = new QVBoxLayout(m_window.get());
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(m_label);
