@@ -36,6 +36,7 @@ void Announcer::announce(const QString& message)
     setAccessibleName(message);
     if (message.isEmpty())
         return;
+    emit announced(message);
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);

@@ -19,6 +19,10 @@ public:
 
     [[nodiscard]] QSize sizeHint() const override { return {0, 0}; }
 
+signals:
+    // Each message as it is said.
+    void announced(const QString& message);
+
 private:
     QString m_message;
 };
