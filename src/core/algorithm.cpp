@@ -173,8 +173,20 @@ ZelvarResult zelvarStrict(const ZelvarInput& input)
     const double yp = t.baseLifeYears + entry(smoking.*t.lifeYears, potentialSmoking);
 
     const auto age = static_cast<double>(input.age);
-    return ZelvarResult(practices, round1(((t.baseAgeFraction + f) + 1.0) * age), round1(age * (fp + 1.0)),
-                        round1(t.baseLifeYears + y), round1(yp), std::move(recommendations));
+    const double addYears = round1(t.baseLifeYears + y);
+
+    // The parts in tenths of a year, so that they add up without a rounding error of their own.
+    const auto tenths = [](double value) { return static_cast<std::int64_t>(round1(value) * 10.0 + (value < 0 ? -0.5 : 0.5)); };
+    Contributions parts{.base = t.baseLifeYears};
+    std::int64_t counted = tenths(t.baseLifeYears);
+    for (const Habit habit : allHabits) {
+        parts.habits[indexOf(habit)] = entry(habitInfo(habit).*t.lifeYears, answerOf(input, habit));
+        counted += tenths(parts.habits[indexOf(habit)]);
+    }
+    parts.weight = static_cast<double>(tenths(addYears) - counted) / 10.0;
+
+    return ZelvarResult(practices, round1(((t.baseAgeFraction + f) + 1.0) * age), round1(age * (fp + 1.0)), addYears,
+                        round1(yp), std::move(recommendations), parts);
 }
 
 } // namespace zelvar

@@ -2,6 +2,7 @@
 
 #include "core/algorithm.h"
 #include "core/validation.h"
+#include "wire/reply_body.h"
 #include "wire/request_reader.h"
 
 #include <nlohmann/json.hpp>
@@ -71,7 +72,7 @@ HttpReply ZelvarService::compute(const HttpRequest& request)
         const auto issues = validateInput(input.age, input.sex, input.weight, input.height, input.fat);
         if (!issues.empty())
             return message(400, joinedMessages(issues));
-        return {200, jsonType, zelvarStrict(input).toJson().dump(), {}, true};
+        return {200, jsonType, replyBody(zelvarStrict(input)), {}, true};
     } catch (const BadRequest& bad) {
         return message(400, bad.what());
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #include "health_api_exception.h"
 #include "service_error.h"
 #include "bounded_json.h"
+#include "core/habit.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -84,6 +85,36 @@ std::vector<std::string> readKeys(const Json& object, const char* key)
     return keys;
 }
 
+// What add_years is made of, when the reply says it in full; anything less is ignored, as a
+// client that does not know the key would.
+std::optional<Contributions> readContributions(const Json& object)
+{
+    const auto it = object.find(resultKeys::contributions);
+    if (it == object.end() || !it->is_object())
+        return std::nullopt;
+    const auto read = [&](std::string_view key) -> std::optional<double> {
+        const auto value = it->find(key);
+        if (value == it->end() || !value->is_number())
+            return std::nullopt;
+        const double number = value->get<double>();
+        return std::isfinite(number) ? std::optional(number) : std::nullopt;
+    };
+    Contributions parts;
+    const std::optional<double> base = read(resultKeys::base);
+    const std::optional<double> weight = read(weightKey);
+    if (!base || !weight)
+        return std::nullopt;
+    parts.base = *base;
+    parts.weight = *weight;
+    for (const Habit habit : allHabits) {
+        const std::optional<double> part = read(habitInfo(habit).key);
+        if (!part)
+            return std::nullopt;
+        parts.habits[indexOf(habit)] = *part;
+    }
+    return parts;
+}
+
 std::string errorMessage(int status, const std::optional<std::string>& contentType, const std::string& body)
 {
     const std::string fallback = "Błąd serwera (" + std::to_string(status) + ")";
@@ -117,7 +148,7 @@ ZelvarResult readReply(int status, const std::optional<std::string>& contentType
     const double addYears = readDouble(json, resultKeys::addYears);
     const double potAddYears = readDouble(json, resultKeys::potAddYears);
     return ZelvarResult(practices, zelvar, potential, addYears, potAddYears,
-                        readKeys(json, resultKeys::recommendations));
+                        readKeys(json, resultKeys::recommendations), readContributions(json));
 }
 
 } // namespace zelvar

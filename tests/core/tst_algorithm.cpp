@@ -12,6 +12,7 @@ using Keys = std::vector<std::string>;
 Q_DECLARE_METATYPE(Keys)
 Q_DECLARE_METATYPE(zelvar::ZelvarInput)
 Q_DECLARE_METATYPE(std::optional<double>)
+Q_DECLARE_METATYPE(std::vector<double>)
 
 namespace {
 
@@ -61,6 +62,9 @@ private slots:
     void nonFiniteValuesRaise_data();
     void nonFiniteValuesRaise();
     void practicesPlusKeysIsSeven();
+    void contributionsOfTheWorkedExamples_data();
+    void contributionsOfTheWorkedExamples();
+    void contributionsAddUpToTheYears();
 };
 
 void TestAlgorithm::workedExamples_data()
@@ -274,6 +278,57 @@ void TestAlgorithm::practicesPlusKeysIsSeven()
                         zelvarStrict(person(50, sex, 95, 170, 33.0, {sleep, 3, smoking, 4, 2, snacking}));
                     QCOMPARE(r.practices + static_cast<std::int64_t>(r.recommendations.size()),
                              std::int64_t{7});
+                }
+}
+
+void TestAlgorithm::contributionsOfTheWorkedExamples_data()
+{
+    QTest::addColumn<ZelvarInput>("input");
+    QTest::addColumn<double>("base");
+    QTest::addColumn<double>("weight");
+    QTest::addColumn<std::vector<double>>("habits");
+
+    // The man's body adjustment is -0.284 with body fat and -0.508 without; the woman's -0.688.
+    QTest::newRow("man of 50 with body fat")
+        << manOfFifty() << 9.2 << -0.3 << std::vector<double>{-3.1, -1.8, -1.9, -0.6, 0.0, -0.2};
+    QTest::newRow("man of 50 without body fat")
+        << manOfFifty(std::nullopt) << 9.2 << -0.5 << std::vector<double>{-3.1, -1.8, -1.9, -0.6, 0.0, -0.2};
+    QTest::newRow("man of 50 smoking a lot")
+        << manOfFifty(28.0, 4) << 9.2 << -0.3 << std::vector<double>{-3.1, -1.8, -5.8, -0.6, 0.0, -0.2};
+    QTest::newRow("woman of 35") << womanOfThirtyFive() << 6.7 << -0.7 << std::vector<double>(6, 0.0);
+}
+
+void TestAlgorithm::contributionsOfTheWorkedExamples()
+{
+    QFETCH(ZelvarInput, input);
+    QFETCH(double, base);
+    QFETCH(double, weight);
+    QFETCH(std::vector<double>, habits);
+    const ZelvarResult result = zelvarStrict(input);
+    QVERIFY(result.contributions);
+    QCOMPARE(result.contributions->base, base);
+    QCOMPARE(result.contributions->weight, weight);
+    QCOMPARE(std::vector<double>(result.contributions->habits.begin(), result.contributions->habits.end()), habits);
+}
+
+// Whatever the answers, the parts shown add up to the years shown, and none adds years.
+void TestAlgorithm::contributionsAddUpToTheYears()
+{
+    for (const char* sex : {"M", "K"})
+        for (const double weight : {45.0, 70.0, 98.5, 140.0})
+            for (const std::optional<double> fat : {std::optional<double>(), std::optional(12.0), std::optional(41.5)})
+                for (std::int64_t code = 1; code <= 4; ++code) {
+                    const ZelvarResult r =
+                        zelvarStrict(person(44, sex, weight, 172, fat, {code, 1 + code % 3, code, 5 - code, 1 + code % 3, 1 + (code + 1) % 3}));
+                    const Contributions& parts = *r.contributions;
+                    long tenths = std::lround(parts.base * 10) + std::lround(parts.weight * 10);
+                    for (const double habit : parts.habits) {
+                        tenths += std::lround(habit * 10);
+                        QVERIFY(habit <= 0.0);
+                    }
+                    QCOMPARE(tenths, std::lround(r.add_years * 10));
+                    QVERIFY2(parts.weight < 0.0 || (parts.weight == 0.0 && !std::signbit(parts.weight)),
+                             qPrintable(QString::number(parts.weight)));
                 }
 }
 

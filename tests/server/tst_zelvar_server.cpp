@@ -105,6 +105,8 @@ void TestZelvarServer::clientAndServiceAgree()
     QFuture<ZelvarResult> future = api.compute(manOfFifty());
     QTRY_VERIFY(future.isFinished());
     QCOMPARE(future.result().toJson().dump(), zelvarStrict(manOfFifty()).toJson().dump());
+    // What the years are made of travels beside the result and arrives whole.
+    QVERIFY(future.result().contributions == zelvarStrict(manOfFifty()).contributions);
 
     ZelvarInput invalid = manOfFifty();
     invalid.age = 3;

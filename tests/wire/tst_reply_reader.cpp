@@ -1,4 +1,5 @@
 #include "wire/health_api_exception.h"
+#include "core/habit.h"
 #include "wire/reply_reader.h"
 #include "wire/service_error.h"
 
@@ -26,6 +27,8 @@ private slots:
     void resultReplies();
     void unusableResults_data();
     void unusableResults();
+    void contributionsWhenGivenInFull_data();
+    void contributionsWhenGivenInFull();
 };
 
 void TestReplyReader::errorStatuses_data()
@@ -155,6 +158,36 @@ void TestReplyReader::unusableResults()
         QCOMPARE(error.kind(), ServiceError::Kind::format);
         QVERIFY(
             QString::fromUtf8(error.what()).startsWith(QStringLiteral("nieprawidłowa odpowiedź serwera")));
+    }
+}
+
+void TestReplyReader::contributionsWhenGivenInFull_data()
+{
+    QTest::addColumn<QByteArray>("contributions");
+    QTest::addColumn<bool>("read");
+    const QByteArray full = R"({"base":9.2,"weight":-0.3,"sleep":-3.1,"exercise":-1.8,"smoking":-1.9,)"
+                            R"("alcohol":-0.6,"breakfast":0.0,"snacking":-0.2})";
+    QTest::newRow("in full") << full << true;
+    QTest::newRow("absent") << QByteArray() << false;
+    QTest::newRow("a key missing") << QByteArray(full).replace(R"("snacking":-0.2)", R"("other":1)") << false;
+    QTest::newRow("a text for a number") << QByteArray(full).replace("-1.8", R"("-1.8")") << false;
+    QTest::newRow("not an object") << QByteArray("[9.2]") << false;
+}
+
+// A service that knows the contributions sends them; one that does not, or sends them broken,
+// still gives a result, only without them.
+void TestReplyReader::contributionsWhenGivenInFull()
+{
+    QFETCH(QByteArray, contributions);
+    QFETCH(bool, read);
+    QByteArray body = result;
+    if (!contributions.isEmpty())
+        body.insert(body.size() - 1, R"(,"contributions":)" + contributions);
+    const ZelvarResult parsed = readReply(200, json, body.toStdString());
+    QCOMPARE(parsed.contributions.has_value(), read);
+    if (read) {
+        QCOMPARE(parsed.contributions->base, 9.2);
+        QCOMPARE(parsed.contributions->habits[indexOf(Habit::exercise)], -1.8);
     }
 }
 
