@@ -1,4 +1,6 @@
+#include "core/algorithm.h"
 #include "frame_budget.h"
+#include "ui/questionnaire/contributions_chart.h"
 #include "wire/reply_reader.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
@@ -6,6 +8,7 @@
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/tip_bubble.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -72,6 +75,7 @@ private slots:
     void habitBlocks();
     void outsideTextIsNeverMarkup();
     void floodFromTheServiceWithinAFrame();
+    void whatShapesTheResult();
     void tooltipAboveTheTile();
 };
 
@@ -310,6 +314,39 @@ void TestResultPanel::floodFromTheServiceWithinAFrame()
     QApplication::processEvents();
     QVERIFY2(clock.elapsed() < frameBudgetMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("errorText"))->text().size(), 501);
+}
+
+// The chart's lines, each one object to a screen reader, in the order of the practices; shown
+// only when the result says what it is made of.
+void TestResultPanel::whatShapesTheResult()
+{
+    ResultPanel panel;
+    panel.resize(420, 900);
+    panel.show();
+    const ZelvarResult local = zelvarStrict({.age = 50, .sex = "M", .weight = 90, .height = 180, .fat = 28,
+                                             .sleep = 2, .exercise = 2, .smoking = 2, .alcohol = 3, .breakfast = 1,
+                                             .snacking = 2});
+    panel.setContent({local, {}, {}, false, std::nullopt, {}});
+    QWidget* chart = panel.findChild<QWidget*>(QStringLiteral("contributionsChart"));
+    QVERIFY(chart->isVisibleTo(&panel));
+    QStringList lines;
+    for (const auto* line : chart->findChildren<ContributionsChart::Line*>()) {
+        const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<ContributionsChart::Line*>(line));
+        lines << iface->text(QAccessible::Name);
+    }
+    QCOMPARE(lines, (QStringList{u"Najlepszy możliwy wynik: +9.2"_qs, u"Waga: -0.3"_qs, u"Sen: -3.1"_qs,
+                                 u"Ruch: -1.8"_qs, u"Palenie: -1.9"_qs, u"Alkohol: -0.6"_qs, u"Śniadanie: 0.0"_qs,
+                                 u"Przekąski: -0.2"_qs, u"Twój wynik: +1.3"_qs}));
+    // The longest bar is the habit that takes most; a habit that takes nothing has none.
+    const auto* sleep = chart->findChild<ContributionsChart::Line*>(QStringLiteral("contribution_sleep"));
+    const auto* breakfast = chart->findChild<ContributionsChart::Line*>(QStringLiteral("contribution_breakfast"));
+    QCOMPARE(sleep->fraction(), 1.0);
+    QCOMPARE(breakfast->fraction(), 0.0);
+
+    ZelvarResult remote = local;
+    remote.contributions.reset();
+    panel.setContent({remote, {}, {}, false, std::nullopt, {}});
+    QVERIFY(!chart->isVisibleTo(&panel));
 }
 
 void TestResultPanel::tooltipAboveTheTile()

@@ -44,6 +44,20 @@ inline constexpr std::array<FormField, personalFieldCount> personalFields{
     return static_cast<FormField>(indexOf(FormField::sen) + indexOf(habit));
 }
 
+// How a personal field is asked for: icon, label, object name, unit, what may be typed.
+struct PersonalFieldInfo
+{
+    QStringView icon;
+    QStringView label;
+    QStringView objectName;
+    QStringView unit; // none when empty
+    bool numeric;
+    bool decimal;
+    bool required;
+};
+
+[[nodiscard]] const PersonalFieldInfo& personalFieldInfo(FormField field);
+
 // Enter moves along this chain: the personal fields, then the answer fields; the sex field
 // is not in it.
 [[nodiscard]] constexpr std::array<FormField, personalFieldCount + habitCount> focusChain()

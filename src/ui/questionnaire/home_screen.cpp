@@ -38,27 +38,6 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
     return area;
 }
 
-struct PersonalRow
-{
-    FormField field;
-    const char* icon;
-    const char* label;
-    const char* objectName;
-    const char* unit; // none when null
-    bool numeric;
-    bool decimal;
-    bool required;
-};
-
-// The personal-data rows in the order of personalFields.
-constexpr std::array<PersonalRow, personalFieldCount> personalRows{{
-    {FormField::imie, "person", "Imię", "imieField", nullptr, false, false, false},
-    {FormField::wiek, "cake", "Wiek", "wiekField", "lat", true, false, true},
-    {FormField::waga, "monitor_weight", "Waga", "wagaField", "kg", true, true, true},
-    {FormField::wzrost, "height", "Wzrost", "wzrostField", "cm", true, true, true},
-    {FormField::tluszcz, "percent", "Tk. tłuszczowa", "tluszczField", "% (opc.)", true, true, false},
-}};
-
 } // namespace
 
 HomeScreen::HomeScreen(QWidget* parent)
@@ -126,13 +105,13 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
     layout->setSpacing(12);
 
     // Built in the order of the form, which is also the order of Tab.
-    for (const PersonalRow& row : personalRows) {
-        const FormField field = row.field;
+    for (const FormField field : personalFields) {
+        const PersonalFieldInfo& row = personalFieldInfo(field);
         auto* textRow = new TextRow(
-            {.icon = QString::fromUtf8(row.icon),
-             .label = QString::fromUtf8(row.label),
-             .objectName = QString::fromUtf8(row.objectName),
-             .unit = row.unit ? std::optional(QString::fromUtf8(row.unit)) : std::nullopt,
+            {.icon = row.icon.toString(),
+             .label = row.label.toString(),
+             .objectName = row.objectName.toString(),
+             .unit = row.unit.isEmpty() ? std::nullopt : std::optional(row.unit.toString()),
              .numeric = row.numeric,
              .decimal = row.decimal,
              .required = row.required,

@@ -1,5 +1,6 @@
 #include "result_panel.h"
 
+#include "contributions_chart.h"
 #include "result_cell.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/busy_spinner.h"
@@ -267,6 +268,13 @@ QWidget* ResultPanel::buildResultView()
     layout->addLayout(m_tileGrid);
     placeTiles();
 
+    m_chartBlock = new QWidget(view);
+    auto* chart = column(m_chartBlock);
+    chart->setContentsMargins(0, 16, 0, 0);
+    m_chart = new ContributionsChart(m_chartBlock);
+    chart->addWidget(m_chart);
+    layout->addWidget(m_chartBlock);
+
     m_goodBlock = new QWidget(view);
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
     auto* good = column(m_goodBlock, 4);
@@ -436,6 +444,11 @@ void ResultPanel::showResult(const ZelvarResult& result, const QString& name, co
     m_tiles[3]->setValue(formatNumber(result.potential, false));
     m_tiles[4]->setValue(formatNumber(result.add_years, true));
     m_tiles[5]->setValue(formatNumber(result.pot_add_years, true));
+
+    // Shown when known: always locally, from a service only when it sends them.
+    m_chartBlock->setVisible(result.contributions.has_value());
+    if (result.contributions)
+        m_chart->setContributions(*result.contributions, result.add_years);
 
     const auto& keys = result.recommendations;
     bool anyGood = false;

@@ -19,6 +19,7 @@ class QVBoxLayout;
 namespace zelvar {
 
 class Announcer;
+class ContributionsChart;
 class ElidedLabel;
 class ResultCell;
 
@@ -104,6 +105,8 @@ private:
     QGridLayout* m_tileGrid = nullptr;
     std::array<ResultCell*, 6> m_tiles{};
     bool m_tilesInTwoColumns = true;
+    QWidget* m_chartBlock = nullptr;
+    ContributionsChart* m_chart = nullptr;
     QWidget* m_goodBlock = nullptr;
     std::array<QWidget*, practiceCount> m_goodLines{};
     QWidget* m_improveBlock = nullptr;

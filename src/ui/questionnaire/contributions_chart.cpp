@@ -1,0 +1,143 @@
+#include "contributions_chart.h"
+
+#include "form_field.h"
+#include "result_panel.h"
+#include "ui/entry/question_table.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/material_icon.h"
+#include "ui/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace zelvar {
+
+namespace {
+
+// The label column takes a third of the line, between these.
+constexpr int narrowestLabel = 84;
+constexpr int widestLabel = 120;
+constexpr int narrowestBar = 24;
+constexpr int valueWidth = 44;
+constexpr int gap = 8;
+constexpr int lineHeight = 24;
+constexpr int barHeight = 10;
+
+} // namespace
+
+ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("contributionsChart"));
+    setAccessibleName(QStringLiteral("Co wpływa na wynik"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    QLabel* heading = plainLabel(QStringLiteral("Co wpływa na wynik"),
+                                 {.weight = QFont::Bold, .color = toneOf(PanelState::result).text}, this);
+    heading->setObjectName(QStringLiteral("contributionsHeading"));
+    layout->addWidget(heading);
+    layout->addSpacing(4);
+    for (std::size_t i = 0; i < lineCount; ++i) {
+        const Line::Kind kind = i == 0 ? Line::Kind::best : i + 1 == lineCount ? Line::Kind::total : Line::Kind::factor;
+        m_lines[i] = new Line(kind, this);
+        m_lines[i]->setObjectName(
+            kind == Line::Kind::best    ? QStringLiteral("contributionBest")
+            : kind == Line::Kind::total ? QStringLiteral("contributionTotal")
+                                        : QStringLiteral("contribution_") + QString::fromUtf8(practiceKeys()[i - 1].data(),
+                                                                                              practiceKeys()[i - 1].size()));
+        layout->addWidget(m_lines[i]);
+    }
+}
+
+void ContributionsChart::setContributions(const Contributions& parts, double addYears)
+{
+    // The factors in the canonical order of the practices: weight, then the habits.
+    std::array<std::pair<QString, double>, 1 + habitCount> factors;
+    factors[0] = {personalFieldInfo(FormField::waga).label.toString(), parts.weight};
+    for (const Habit habit : allHabits)
+        factors[1 + indexOf(habit)] = {questionConfig(habit).label, parts.habits[indexOf(habit)]};
+    double widest = 0.0;
+    for (const auto& [label, value] : factors)
+        widest = qMax(widest, -value);
+
+    m_lines.front()->show(QStringLiteral("Najlepszy możliwy wynik"), ResultPanel::formatNumber(parts.base, true), 0);
+    for (std::size_t i = 0; i < factors.size(); ++i) {
+        const auto& [label, value] = factors[i];
+        m_lines[1 + i]->show(label, ResultPanel::formatNumber(value, true), widest > 0 ? -value / widest : 0.0);
+    }
+    m_lines.back()->show(QStringLiteral("Twój wynik"), ResultPanel::formatNumber(addYears, true), 0);
+}
+
+ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ContributionsChart::Line::show(const QString& label, const QString& value, double fraction)
+{
+    m_label = label;
+    m_value = value;
+    m_fraction = fraction;
+    setAccessibleName(label + QStringLiteral(": ") + value);
+    update();
+}
+
+QSize ContributionsChart::Line::sizeHint() const
+{
+    return {widestLabel + gap + 120 + gap + valueWidth, lineHeight + (m_kind == Kind::total ? 6 : 0)};
+}
+
+QSize ContributionsChart::Line::minimumSizeHint() const
+{
+    return {narrowestLabel + gap + narrowestBar + gap + valueWidth, sizeHint().height()};
+}
+
+void ContributionsChart::Line::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const StateTone& green = toneOf(PanelState::result);
+    const StateTone& red = toneOf(PanelState::error);
+    const int top = m_kind == Kind::total ? 6 : 0;
+    if (m_kind == Kind::total) {
+        painter.setPen(QPen(colors::green300, 1));
+        painter.drawLine(QPointF(0, 2.5), QPointF(width(), 2.5));
+    }
+    const QRect row(0, top, width(), lineHeight);
+
+    QFont font = this->font();
+    font.setPixelSize(13);
+    font.setWeight(m_kind == Kind::factor ? QFont::Normal : QFont::Bold);
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect valueArea(row.right() - valueWidth + 1, row.top(), valueWidth, row.height());
+    // A factor's label keeps to its column, beside its bar; the first and last lines have none.
+    const int labelWidth = qBound(narrowestLabel, width() / 3, widestLabel);
+    const int labelRoom = m_kind == Kind::factor ? labelWidth : valueArea.left() - gap - row.left();
+    const QRect labelArea(row.left(), row.top(), labelRoom, row.height());
+    painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,
+                     painter.fontMetrics().elidedText(m_label, Qt::ElideRight, labelRoom));
+
+    painter.setPen(m_kind == Kind::factor && m_fraction > 0 ? red.text : palette().color(QPalette::WindowText));
+    painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter, m_value);
+
+    if (m_kind != Kind::factor)
+        return;
+    const QRect barArea(labelArea.right() + gap, row.top(), valueArea.left() - gap - labelArea.right() - gap, row.height());
+    if (m_fraction <= 0) {
+        // Nothing taken away: a check where a bar would be.
+        const QRect check(barArea.left(), row.top() + (row.height() - 16) / 2, 16, 16);
+        painter.setFont(materialIconFont(16));
+        painter.setPen(green.icon);
+        painter.drawText(check, Qt::AlignCenter, materialGlyph(u"check_circle"));
+        return;
+    }
+    const QRectF bar(barArea.left(), row.top() + (row.height() - barHeight) / 2.0,
+                     qMax(2.0, barArea.width() * m_fraction), barHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(red.icon);
+    painter.drawRoundedRect(bar, 3, 3);
+}
+
+} // namespace zelvar

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/contributions.h"
+
+#include <array>
+#include <QWidget>
+
+namespace zelvar {
+
+// "Co wpływa na wynik": the best possible years for the sex, what the weight and each habit
+// take away, as bars of a length in proportion, and the visitor's own years. Each line is one
+// accessible object, "<label>: <value>".
+class ContributionsChart : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ContributionsChart(QWidget* parent = nullptr);
+
+    void setContributions(const Contributions& parts, double addYears);
+
+    // One line of the chart, painted: its label, its bar or check, and its value.
+    class Line;
+
+private:
+    static constexpr std::size_t lineCount = 2 + 1 + habitCount; // best, weight, habits, yours
+    std::array<Line*, lineCount> m_lines = {};
+};
+
+class ContributionsChart::Line : public QWidget
+{
+    Q_OBJECT
+
+public:
+    enum class Kind
+    {
+        best,
+        factor,
+        total
+    };
+
+    Line(Kind kind, QWidget* parent);
+
+    // A fraction of the widest bar, 0 for none (a check is drawn instead).
+    void show(const QString& label, const QString& value, double fraction);
+    [[nodiscard]] const QString& label() const { return m_label; }
+    [[nodiscard]] const QString& value() const { return m_value; }
+    [[nodiscard]] double fraction() const { return m_fraction; }
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind m_kind;
+    QString m_label;
+    QString m_value;
+    double m_fraction = 0.0;
+};
+
+} // namespace zelvar
