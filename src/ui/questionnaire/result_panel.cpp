@@ -2,6 +2,7 @@
 
 #include "contributions_chart.h"
 #include "result_cell.h"
+#include "result_texts.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/busy_spinner.h"
 #include "ui/widgets/divider.h"
@@ -14,55 +15,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
-#include <string_view>
-#include <unordered_set>
 
 namespace zelvar {
 
 namespace {
-
-struct PracticeTexts
-{
-    const char* improvement;
-    const char* good;
-};
-
-// What to improve and what is already good, for each practice in the order of practiceKeys():
-// a healthy weight, then the habits.
-const std::array<PracticeTexts, practiceCount> practiceTexts{{
-    {"Zadbaj o prawidłową wagę ciała", "Prawidłowa waga"},
-    {"Wysypiaj się (7–8 godzin)", "Wystarczająca ilość snu"},
-    {"Wprowadź regularny ruch", "Regularny ruch"},
-    {"Rzuć palenie", "Niepalenie tytoniu"},
-    {"Ogranicz alkohol", "Brak/minimalny alkohol"},
-    {"Jedz codziennie pożywne śniadanie", "Pożywne śniadanie codziennie"},
-    {"Ogranicz przekąski między posiłkami", "Brak przekąsek między posiłkami"},
-}};
-
-QString improvementText(const std::string& key)
-{
-    for (std::size_t i = 0; i < practiceCount; ++i) {
-        if (key == practiceKeys()[i])
-            return QString::fromUtf8(practiceTexts[i].improvement);
-    }
-    return QString::fromStdString(key);
-}
-
-QStringList improvementLines(const std::vector<std::string>& keys)
-{
-    QStringList lines;
-    std::unordered_set<std::string_view> seen;
-    for (const std::string& key : keys) {
-        if (!seen.insert(key).second)
-            continue;
-        if (lines.size() == ResultPanel::maxImprovementLines) {
-            lines << QStringLiteral("…");
-            break;
-        }
-        lines << improvementText(key);
-    }
-    return lines;
-}
 
 QString boundedMessage(const QString& message)
 {
@@ -71,25 +27,6 @@ QString boundedMessage(const QString& message)
                : message.left(ResultPanel::maxMessageLength) + QStringLiteral("…");
 }
 
-struct TileText
-{
-    const char* objectName;
-    const char* label;
-    const char* explanation;
-};
-
-// Left then right, row by row.
-const std::array<TileText, 6> tileTexts{{
-    {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia"},
-    {"ageTile", "Twój wiek", "wynikający z aktu urodzenia"},
-    {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia"},
-    {"potentialTile", "Potencjalny wiek Twojego zdrowia", "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"},
-    {"addYearsTile", "Dodatkowe lata życia",
-     "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią"},
-    {"potAddYearsTile", "Potencjalnie dodatkowe lata życia",
-     "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem zasad."},
-}};
-constexpr std::size_t highlightedTile = 2;
 constexpr int tileGap = 12;
 
 // An icon followed by wrapping text, as every line of the findings and habit lists.
@@ -160,8 +97,7 @@ QWidget* ResultPanel::ensureView(View view)
 
 QString ResultPanel::formatNumber(double value, bool signedValue)
 {
-    const QString text = QString::number(value, 'f', 1);
-    return signedValue && value > 0.0 ? QStringLiteral("+") + text : text;
+    return zelvar::formatNumber(value, signedValue);
 }
 
 QWidget* ResultPanel::buildFindingsView()
@@ -258,10 +194,11 @@ QWidget* ResultPanel::buildResultView()
     m_tileGrid = new QGridLayout;
     m_tileGrid->setHorizontalSpacing(tileGap);
     m_tileGrid->setVerticalSpacing(tileGap);
-    for (std::size_t i = 0; i < tileTexts.size(); ++i) {
-        auto* tile = new ResultCell(QString::fromUtf8(tileTexts[i].label), QString::fromUtf8(tileTexts[i].explanation),
+    for (std::size_t i = 0; i < tileTexts().size(); ++i) {
+        const TileText& text = tileTexts()[i];
+        auto* tile = new ResultCell(QString::fromUtf8(text.label), QString::fromUtf8(text.explanation),
                                     i == highlightedTile, view);
-        tile->setObjectName(QString::fromUtf8(tileTexts[i].objectName));
+        tile->setObjectName(QString::fromUtf8(text.objectName));
         m_tiles[i] = tile;
     }
     m_tilesInTwoColumns = false;
@@ -283,7 +220,7 @@ QWidget* ResultPanel::buildResultView()
     good->addSpacing(4);
     good->addWidget(plainLabel(QStringLiteral("Już robisz dobrze:"), toned({.weight = QFont::Bold}, tone.text), m_goodBlock));
     for (std::size_t i = 0; i < practiceCount; ++i) {
-        QLabel* text = plainLabel(QString::fromUtf8(practiceTexts[i].good), toned(textStyles::body, tone.text));
+        QLabel* text = plainLabel(goodHabitText(i), toned(textStyles::body, tone.text));
         m_goodLines[i] = iconLine(QStringLiteral("check_circle"), tone.icon, text, m_goodBlock);
         m_goodLines[i]->setObjectName(QStringLiteral("good_") + QString::fromUtf8(practiceKeys()[i].data(),
                                                                                   practiceKeys()[i].size()));
@@ -437,30 +374,25 @@ void ResultPanel::showResult(const ZelvarResult& result, const QString& name, co
     m_name->setFullText(trimmedName);
     m_nameLine->setVisible(!trimmedName.isEmpty());
 
-    const QString trimmedAge = age.trimmed();
-    m_tiles[0]->setValue(QString::number(result.practices) + QStringLiteral(" / ") + QString::number(practiceCount));
-    m_tiles[1]->setValue(trimmedAge.isEmpty() ? QStringLiteral("–") : trimmedAge);
-    m_tiles[2]->setValue(formatNumber(result.zelvar, false));
-    m_tiles[3]->setValue(formatNumber(result.potential, false));
-    m_tiles[4]->setValue(formatNumber(result.add_years, true));
-    m_tiles[5]->setValue(formatNumber(result.pot_add_years, true));
+    const std::array<QString, 6> values = tileValues(result, age);
+    for (std::size_t i = 0; i < m_tiles.size(); ++i)
+        m_tiles[i]->setValue(values[i]);
 
     // Shown when known: always locally, from a service only when it sends them.
     m_chartBlock->setVisible(result.contributions.has_value());
     if (result.contributions)
         m_chart->setContributions(*result.contributions, result.add_years);
 
-    const auto& keys = result.recommendations;
     bool anyGood = false;
     for (std::size_t i = 0; i < practiceCount; ++i) {
-        const bool good = std::find(keys.begin(), keys.end(), practiceKeys()[i]) == keys.end();
+        const bool good = isGood(result, i);
         m_goodLines[i]->setVisible(good);
         anyGood = anyGood || good;
     }
     m_goodBlock->setVisible(anyGood);
 
-    m_improveLines.show(improvementLines(keys), m_improveBlock);
-    m_improveBlock->setVisible(!keys.empty());
+    m_improveLines.show(improvementLines(result), m_improveBlock);
+    m_improveBlock->setVisible(!result.recommendations.empty());
 }
 
 void ResultPanel::IconLines::show(const QStringList& shown, QWidget* parent)

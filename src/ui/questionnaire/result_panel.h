@@ -44,8 +44,6 @@ class ResultPanel : public QWidget
 public:
     using View = PanelState;
 
-    // A service decides how many keys it sends: each is shown once, and no more lines than these.
-    static constexpr qsizetype maxImprovementLines = 16;
     // The same bound for the text of a service's error message.
     static constexpr qsizetype maxMessageLength = 500;
 

@@ -2,6 +2,7 @@
 
 #include "image_link.h"
 #include "links.h"
+#include "ui/widgets/app_texts.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/text_style.h"
 
@@ -53,8 +54,7 @@ ImageLink* imageLink(const ImageLinkItem& item, QWidget* parent)
 
 QString AboutSection::notice()
 {
-    return QStringLiteral("Aplikacja jest przeznaczona wyłącznie do użytku podczas wydarzeń i wystaw "
-                          "organizowanych przez PELSK.");
+    return usageNotice();
 }
 
 AboutSection::AboutSection(QWidget* parent) : QWidget(parent)

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/habit.h"
+#include "core/zelvar_result.h"
+
+#include <array>
+#include <QString>
+#include <QStringList>
+
+namespace zelvar {
+
+// The words of a result, for the panel and the card alike.
+struct TileText
+{
+    const char* objectName;
+    const char* label;
+    const char* explanation;
+};
+
+// The six tiles, left then right, row by row; the third is the one highlighted.
+inline constexpr std::size_t highlightedTile = 2;
+[[nodiscard]] const std::array<TileText, 6>& tileTexts();
+
+// The six values as the tiles show them: "5 / 7", the age as typed (or "–"), one decimal,
+// signed for the two year values.
+[[nodiscard]] std::array<QString, 6> tileValues(const ZelvarResult& result, const QString& age);
+
+// "+2.0", "0.0", "-3.4": one decimal, a plus only above zero when signed.
+[[nodiscard]] QString formatNumber(double value, bool signedValue);
+
+// What is already good, in the order of the practices, and what to improve, in the result's
+// own order, each key once and at most maxImprovementLines lines before a "…".
+inline constexpr qsizetype maxImprovementLines = 16;
+[[nodiscard]] QStringList goodHabitLines(const ZelvarResult& result);
+[[nodiscard]] QStringList improvementLines(const ZelvarResult& result);
+// Whether the practice at this index of practiceKeys() is already good.
+[[nodiscard]] bool isGood(const ZelvarResult& result, std::size_t practice);
+[[nodiscard]] QString goodHabitText(std::size_t practice);
+
+} // namespace zelvar

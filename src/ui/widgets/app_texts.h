@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvar {
+
+// The permitted use, as the about block states it and the result card repeats it.
+[[nodiscard]] inline QString usageNotice()
+{
+    return QStringLiteral("Aplikacja jest przeznaczona wyłącznie do użytku podczas wydarzeń i wystaw "
+                          "organizowanych przez PELSK.");
+}
+
+// Where the application's figure is, among the embedded resources.
+inline constexpr char16_t figureResource[] = u":/zelvar/icon/figurka_tight.svg";
+
+} // namespace zelvar
