@@ -50,13 +50,18 @@ ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
     }
 }
 
-void ContributionsChart::setContributions(const Contributions& parts, double addYears)
+std::array<std::pair<QString, double>, 1 + habitCount> ContributionsChart::factorsOf(const Contributions& parts)
 {
-    // The factors in the canonical order of the practices: weight, then the habits.
     std::array<std::pair<QString, double>, 1 + habitCount> factors;
     factors[0] = {personalFieldInfo(FormField::waga).label.toString(), parts.weight};
     for (const Habit habit : allHabits)
         factors[1 + indexOf(habit)] = {questionConfig(habit).label, parts.habits[indexOf(habit)]};
+    return factors;
+}
+
+void ContributionsChart::setContributions(const Contributions& parts, double addYears)
+{
+    const auto factors = factorsOf(parts);
     double widest = 0.0;
     for (const auto& [label, value] : factors)
         widest = qMax(widest, -value);
@@ -97,47 +102,55 @@ void ContributionsChart::Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const int top = m_kind == Kind::total ? 6 : 0;
+    paint(painter, QRectF(0, top, width(), lineHeight), m_kind, m_label, m_value, m_fraction, font(),
+          palette().color(QPalette::WindowText));
+}
+
+void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind kind, const QString& label,
+                                     const QString& value, double fraction, const QFont& font, const QColor& textColour)
+{
     const StateTone& green = toneOf(PanelState::result);
     const StateTone& red = toneOf(PanelState::error);
-    const int top = m_kind == Kind::total ? 6 : 0;
-    if (m_kind == Kind::total) {
-        painter.setPen(QPen(colors::green300, 1));
-        painter.drawLine(QPointF(0, 2.5), QPointF(width(), 2.5));
+    const qreal scale = row.height() / lineHeight; // paper draws the same line larger
+    if (kind == Kind::total) {
+        painter.setPen(QPen(colors::green300, scale));
+        painter.drawLine(QPointF(row.left(), row.top() - 3.5 * scale), QPointF(row.right(), row.top() - 3.5 * scale));
     }
-    const QRect row(0, top, width(), lineHeight);
+    QFont text = font;
+    text.setPixelSize(qRound(13 * scale));
+    text.setWeight(kind == Kind::factor ? QFont::Normal : QFont::Bold);
+    painter.setFont(text);
+    painter.setPen(textColour);
 
-    QFont font = this->font();
-    font.setPixelSize(13);
-    font.setWeight(m_kind == Kind::factor ? QFont::Normal : QFont::Bold);
-    painter.setFont(font);
-    painter.setPen(palette().color(QPalette::WindowText));
-    const QRect valueArea(row.right() - valueWidth + 1, row.top(), valueWidth, row.height());
+    const QRectF valueArea(row.right() - valueWidth * scale, row.top(), valueWidth * scale, row.height());
     // A factor's label keeps to its column, beside its bar; the first and last lines have none.
-    const int labelWidth = qBound(narrowestLabel, width() / 3, widestLabel);
-    const int labelRoom = m_kind == Kind::factor ? labelWidth : valueArea.left() - gap - row.left();
-    const QRect labelArea(row.left(), row.top(), labelRoom, row.height());
+    const qreal labelWidth = qBound(narrowestLabel * scale, row.width() / 3, widestLabel * scale);
+    const qreal labelRoom = kind == Kind::factor ? labelWidth : valueArea.left() - gap * scale - row.left();
+    const QRectF labelArea(row.left(), row.top(), labelRoom, row.height());
     painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,
-                     painter.fontMetrics().elidedText(m_label, Qt::ElideRight, labelRoom));
-
-    painter.setPen(m_kind == Kind::factor && m_fraction > 0 ? red.text : palette().color(QPalette::WindowText));
-    painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter, m_value);
-
-    if (m_kind != Kind::factor)
+                     painter.fontMetrics().elidedText(label, Qt::ElideRight, qRound(labelRoom)));
+    painter.setPen(kind == Kind::factor && fraction > 0 ? red.text : textColour);
+    painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter, value);
+    if (kind != Kind::factor)
         return;
-    const QRect barArea(labelArea.right() + gap, row.top(), valueArea.left() - gap - labelArea.right() - gap, row.height());
-    if (m_fraction <= 0) {
+
+    const QRectF barArea(labelArea.right() + gap * scale, row.top(),
+                         valueArea.left() - gap * scale - labelArea.right() - gap * scale, row.height());
+    if (fraction <= 0) {
         // Nothing taken away: a check where a bar would be.
-        const QRect check(barArea.left(), row.top() + (row.height() - 16) / 2, 16, 16);
-        painter.setFont(materialIconFont(16));
+        const qreal size = 16 * scale;
+        painter.setFont(materialIconFont(qRound(size)));
         painter.setPen(green.icon);
-        painter.drawText(check, Qt::AlignCenter, materialGlyph(u"check_circle"));
+        painter.drawText(QRectF(barArea.left(), row.center().y() - size / 2, size, size), Qt::AlignCenter,
+                         materialGlyph(u"check_circle"));
         return;
     }
-    const QRectF bar(barArea.left(), row.top() + (row.height() - barHeight) / 2.0,
-                     qMax(2.0, barArea.width() * m_fraction), barHeight);
+    const qreal height = barHeight * scale;
+    const QRectF bar(barArea.left(), row.center().y() - height / 2, qMax(2 * scale, barArea.width() * fraction), height);
     painter.setPen(Qt::NoPen);
     painter.setBrush(red.icon);
-    painter.drawRoundedRect(bar, 3, 3);
+    painter.drawRoundedRect(bar, 3 * scale, 3 * scale);
 }
 
 } // namespace zelvar

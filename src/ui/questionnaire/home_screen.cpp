@@ -3,6 +3,7 @@
 #include "home_screen_state.h"
 #include "pair_line.h"
 #include "radio_row.h"
+#include "result_card.h"
 #include "result_panel.h"
 #include "sex_row.h"
 #include "text_row.h"
@@ -12,6 +13,11 @@
 #include "ui/widgets/option_button.h"
 
 #include <QBoxLayout>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -78,6 +84,8 @@ HomeScreen::HomeScreen(QWidget* parent)
     m_formPage->addStretch(1);
 
     m_panel = new ResultPanel(m_panelScroll->widget());
+    connect(m_panel, &ResultPanel::printRequested, this, &HomeScreen::printCard);
+    connect(m_panel, &ResultPanel::saveRequested, this, &HomeScreen::saveCard);
     m_panelPage->addWidget(m_panel);
     m_panelPage->addStretch(1);
     orderTabs();
@@ -245,6 +253,57 @@ void HomeScreen::showText(FormField field)
     } else {
         m_radioRows[indexOf(field) - indexOf(FormField::sen)]->showText(text);
     }
+}
+
+void HomeScreen::printCard()
+{
+    if (!m_state->result())
+        return;
+    // Drawn from the result as it is now, whatever happens while the dialog is open.
+    const ResultCard card(*m_state->result(), m_state->text(FormField::imie), m_state->text(FormField::wiek),
+                          QDate::currentDate());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Zelvar — wynik"));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("printDialog"));
+    if (dialog.exec() == QDialog::Accepted)
+        card.paintOn(printer);
+}
+
+void HomeScreen::saveCard()
+{
+    if (!m_state->result() || m_stand)
+        return;
+    const ResultCard card(*m_state->result(), m_state->text(FormField::imie), m_state->text(FormField::wiek),
+                          QDate::currentDate());
+    // Qt's own dialog, so that it can be closed from here when a stand forgets its visitor.
+    QFileDialog dialog(this, QStringLiteral("Zapisz PDF"));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.selectFile(ResultCard::defaultFileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (!card.saveAsPdf(path)) {
+        QMessageBox::warning(this, QStringLiteral("Zapisz PDF"),
+                             QStringLiteral("Nie udało się zapisać pliku „%1”.").arg(path));
+    }
+}
+
+void HomeScreen::setStandMode(bool stand)
+{
+    m_stand = stand;
+    m_panel->setSavingAllowed(!stand);
+}
+
+void HomeScreen::scrollToTop()
+{
+    for (QScrollArea* area : {m_formScroll, m_panelScroll})
+        area->verticalScrollBar()->setValue(0);
+    field(FormField::imie)->setFocus(Qt::OtherFocusReason);
 }
 
 void HomeScreen::focusNext(FormField from)

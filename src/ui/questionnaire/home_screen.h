@@ -48,6 +48,14 @@ public:
     // Enter in a field of the chain moves to the next one that is on screen.
     void focusNext(FormField from);
 
+    // The result card, through the system's print dialog or saved as a PDF the visitor names.
+    void printCard();
+    void saveCard();
+    // At a stand: no saving to files.
+    void setStandMode(bool stand);
+    // Back to the top of the form, the cursor in the name field.
+    void scrollToTop();
+
 signals:
     void settingsRequested();
 
@@ -80,6 +88,7 @@ private:
     bool m_narrow = false;
     bool m_arranged = false;
     bool m_shownOnce = false;
+    bool m_stand = false;
     bool m_twoColumns = true;
 };
 

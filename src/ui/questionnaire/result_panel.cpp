@@ -14,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QResizeEvent>
 
 namespace zelvar {
@@ -241,6 +242,23 @@ QWidget* ResultPanel::buildResultView()
     m_improveLines.layout->setSpacing(4);
     improve->addLayout(m_improveLines.layout);
     layout->addWidget(m_improveBlock);
+
+    // The card to take home, under the lists.
+    auto* actions = new QHBoxLayout;
+    actions->setContentsMargins(0, 16, 0, 0);
+    actions->setSpacing(8);
+    auto* print = new QPushButton(QStringLiteral("Drukuj"), view);
+    print->setObjectName(QStringLiteral("printButton"));
+    connect(print, &QPushButton::clicked, this, &ResultPanel::printRequested);
+    auto* save = new QPushButton(QStringLiteral("Zapisz PDF"), view);
+    save->setObjectName(QStringLiteral("saveButton"));
+    connect(save, &QPushButton::clicked, this, &ResultPanel::saveRequested);
+    save->setVisible(m_savingAllowed);
+    m_saveButton = save;
+    actions->addWidget(print);
+    actions->addWidget(save);
+    actions->addStretch(1);
+    layout->addLayout(actions);
     return view;
 }
 
@@ -265,6 +283,13 @@ void ResultPanel::placeTiles()
     }
     m_tileGrid->setColumnStretch(0, 1);
     m_tileGrid->setColumnStretch(1, twoColumns ? 1 : 0);
+}
+
+void ResultPanel::setSavingAllowed(bool allowed)
+{
+    m_savingAllowed = allowed;
+    if (m_saveButton)
+        m_saveButton->setVisible(allowed);
 }
 
 void ResultPanel::resizeEvent(QResizeEvent* event)

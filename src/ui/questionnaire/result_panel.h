@@ -56,6 +56,14 @@ public:
     // "+2.0", "0.0", "-3.4": one decimal, a plus only above zero when signed.
     [[nodiscard]] static QString formatNumber(double value, bool signedValue);
 
+    // At a stand the card may be printed, but not saved among the stand's files.
+    void setSavingAllowed(bool allowed);
+
+signals:
+    // The visitor asked for the result card: on paper, or as a PDF file.
+    void printRequested();
+    void saveRequested();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -108,6 +116,8 @@ private:
     QWidget* m_goodBlock = nullptr;
     std::array<QWidget*, practiceCount> m_goodLines{};
     QWidget* m_improveBlock = nullptr;
+    QWidget* m_saveButton = nullptr;
+    bool m_savingAllowed = true;
     IconLines m_improveLines;
 };
 

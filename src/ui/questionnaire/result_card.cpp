@@ -1,0 +1,190 @@
+#include "result_card.h"
+
+#include "contributions_chart.h"
+#include "result_texts.h"
+#include "ui/widgets/app_texts.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/material_icon.h"
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+#include <QTextLayout>
+
+namespace zelvar {
+
+namespace {
+
+constexpr double margin = 48.0;
+constexpr double contentWidth = ResultCard::pageWidth - 2 * margin;
+
+QFont cardFont(double size, QFont::Weight weight = QFont::Normal, bool italic = false)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(qRound(size));
+    font.setWeight(weight);
+    font.setItalic(italic);
+    return font;
+}
+
+// Text wrapped to a width, drawn from top; returns the height it took.
+double paragraph(QPainter& painter, const QString& text, const QRectF& area, const QFont& font, Qt::Alignment align)
+{
+    painter.setFont(font);
+    const QRectF bounds = painter.boundingRect(area, static_cast<int>(align) | Qt::TextWordWrap, text);
+    painter.drawText(area, static_cast<int>(align) | Qt::TextWordWrap, text);
+    return bounds.height();
+}
+
+} // namespace
+
+ResultCard::ResultCard(const ZelvarResult& result, const QString& name, const QString& age, const QDate& date)
+    : m_name(name.trimmed()), m_date(date), m_values(tileValues(result, age)), m_contributions(result.contributions),
+      m_addYears(result.add_years), m_good(goodHabitLines(result)), m_improve(improvementLines(result))
+{}
+
+bool ResultCard::paintOn(QPagedPaintDevice& device) const
+{
+    device.setPageSize(QPageSize(QPageSize::A4));
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // One page in points, whatever the device's resolution.
+    painter.setWindow(QRect(0, 0, qRound(pageWidth), qRound(pageHeight)));
+    painter.setViewport(QRect(QPoint(0, 0), QSize(device.width(), device.height())));
+    paint(painter);
+    return painter.end();
+}
+
+bool ResultCard::saveAsPdf(const QString& path) const
+{
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("Zelvar — wiek Twojego zdrowia"));
+    writer.setCreator(QStringLiteral("Zelvar ") + QCoreApplication::applicationVersion());
+    return paintOn(writer);
+}
+
+void ResultCard::paint(QPainter& painter) const
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(0, 0, pageWidth, pageHeight), Qt::white);
+    const QColor ink = colors::black87;
+
+    // The figure and the application's name, the visitor's name and the day beside them.
+    QSvgRenderer figure(QString::fromUtf16(figureResource));
+    if (figure.isValid()) {
+        figure.setAspectRatioMode(Qt::KeepAspectRatio);
+        figure.render(&painter, QRectF(margin, margin, 64, 64));
+    }
+    painter.setPen(ink);
+    painter.setFont(cardFont(26, QFont::Bold));
+    painter.drawText(QRectF(margin + 80, margin + 4, 240, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zelvar"));
+    painter.setFont(cardFont(12));
+    painter.setPen(colors::grey700);
+    painter.drawText(QRectF(margin + 80, margin + 38, 240, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Wiek Twojego zdrowia"));
+    const QRectF aside(margin + 320, margin + 4, contentWidth - 320, 54);
+    painter.setPen(ink);
+    if (!m_name.isEmpty())
+        painter.drawText(aside, Qt::AlignRight | Qt::AlignTop,
+                         painter.fontMetrics().elidedText(m_name, Qt::ElideRight, qRound(aside.width())));
+    painter.setPen(colors::grey700);
+    painter.drawText(aside, Qt::AlignRight | Qt::AlignBottom, m_date.toString(QStringLiteral("dd.MM.yyyy")));
+
+    double top = margin + 84;
+    top = paintTiles(painter, top);
+    if (m_contributions)
+        top = paintChart(painter, top + 18);
+    if (!m_good.isEmpty())
+        top = paintList(painter, top + 16, QStringLiteral("Już robisz dobrze:"), m_good, toneOf(PanelState::result).text,
+                        u"check_circle");
+    if (!m_improve.isEmpty())
+        top = paintList(painter, top + 12, QStringLiteral("Do poprawy:"), m_improve, toneOf(PanelState::error).text,
+                        u"priority_high");
+
+    // The notice closes the page, as it closes the about block.
+    painter.setPen(colors::grey700);
+    const QRectF notice(margin, pageHeight - margin - 28, contentWidth, 28);
+    paragraph(painter, usageNotice(), notice, cardFont(9, QFont::Normal, true), Qt::AlignHCenter | Qt::AlignBottom);
+}
+
+// The six values in two columns, as the tiles show them.
+double ResultCard::paintTiles(QPainter& painter, double top) const
+{
+    constexpr double gap = 12;
+    constexpr double boxWidth = 64;
+    constexpr double boxHeight = 44;
+    const double tileWidth = (contentWidth - gap) / 2;
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        const double x = margin + static_cast<double>(i % 2) * (tileWidth + gap);
+        const double y = top + static_cast<double>(i / 2) * (boxHeight + gap);
+        const QRectF box(x, y, boxWidth, boxHeight);
+        const bool highlighted = i == highlightedTile;
+        painter.setPen(highlighted ? QPen(colors::tileHighlightBorder, 1.5) : QPen(Qt::NoPen));
+        painter.setBrush(highlighted ? colors::tileHighlightFill : colors::tileFill);
+        painter.drawRoundedRect(box, 4, 4);
+        painter.setPen(colors::brown900);
+        painter.setFont(cardFont(highlighted ? 17 : 15, QFont::Bold));
+        painter.drawText(box, Qt::AlignCenter, m_values[i]);
+        painter.setPen(colors::black87);
+        paragraph(painter, QString::fromUtf8(tileTexts()[i].label),
+                  QRectF(x + boxWidth + 10, y, tileWidth - boxWidth - 10, boxHeight), cardFont(11, QFont::Bold),
+                  Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return top + 3 * boxHeight + 2 * gap;
+}
+
+// What shapes the result, line by line, drawn as the panel's chart draws it.
+double ResultCard::paintChart(QPainter& painter, double top) const
+{
+    using Line = ContributionsChart::Line;
+    painter.setPen(toneOf(PanelState::result).text);
+    painter.setFont(cardFont(12, QFont::Bold));
+    painter.drawText(QRectF(margin, top, contentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Co wpływa na wynik"));
+    top += 22;
+    constexpr double row = 17;
+    const Contributions& parts = *m_contributions;
+    std::array<std::pair<QString, double>, 1 + habitCount> factors = ContributionsChart::factorsOf(parts);
+    double widest = 0.0;
+    for (const auto& [label, value] : factors)
+        widest = qMax(widest, -value);
+    const QFont base = cardFont(11);
+    Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::best,
+                QStringLiteral("Najlepszy możliwy wynik"), formatNumber(parts.base, true), 0, base, colors::black87);
+    top += row;
+    for (const auto& [label, value] : factors) {
+        Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::factor, label,
+                    formatNumber(value, true), widest > 0 ? -value / widest : 0.0, base, colors::black87);
+        top += row;
+    }
+    top += 5;
+    Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::total, QStringLiteral("Twój wynik"),
+                formatNumber(m_addYears, true), 0, base, colors::black87);
+    return top + row;
+}
+
+double ResultCard::paintList(QPainter& painter, double top, const QString& heading, const QStringList& lines,
+                             const QColor& colour, QStringView icon) const
+{
+    painter.setPen(colour);
+    painter.setFont(cardFont(12, QFont::Bold));
+    painter.drawText(QRectF(margin, top, contentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter, heading);
+    top += 20;
+    for (const QString& line : lines) {
+        painter.setFont(materialIconFont(12));
+        painter.drawText(QRectF(margin, top, 14, 16), Qt::AlignCenter, materialGlyph(icon));
+        painter.setFont(cardFont(11));
+        painter.drawText(QRectF(margin + 20, top, contentWidth - 20, 16), Qt::AlignLeft | Qt::AlignVCenter, line);
+        top += 16;
+    }
+    return top;
+}
+
+} // namespace zelvar

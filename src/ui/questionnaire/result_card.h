@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/contributions.h"
+#include "core/zelvar_result.h"
+
+#include <array>
+#include <optional>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+class QPagedPaintDevice;
+class QPainter;
+class QRectF;
+
+namespace zelvar {
+
+// What a visitor takes home: one A4 page with the figure and name of the application, the
+// visitor's name and the day, the six values, what shapes the result, both habit lists and the
+// notice. Printed and saved as PDF from this one drawing.
+class ResultCard
+{
+public:
+    // An A4 page in points: the card is drawn in these units on any device.
+    static constexpr double pageWidth = 595.0;
+    static constexpr double pageHeight = 842.0;
+
+    ResultCard(const ZelvarResult& result, const QString& name, const QString& age, const QDate& date);
+
+    // Draws on a page device (a printer, a PDF), sized to its page.
+    bool paintOn(QPagedPaintDevice& device) const;
+    // Writes a PDF of the card to the file; false when the file cannot be written.
+    [[nodiscard]] bool saveAsPdf(const QString& path) const;
+    // Draws into a painter whose window is one page in points.
+    void paint(QPainter& painter) const;
+
+    // The default file name offered when saving.
+    static QString defaultFileName() { return QStringLiteral("zelvar-wynik.pdf"); }
+
+private:
+    double paintTiles(QPainter& painter, double top) const;
+    double paintChart(QPainter& painter, double top) const;
+    double paintList(QPainter& painter, double top, const QString& heading, const QStringList& lines,
+                     const QColor& colour, QStringView icon) const;
+
+    QString m_name;
+    QDate m_date;
+    std::array<QString, 6> m_values;
+    std::optional<Contributions> m_contributions;
+    double m_addYears;
+    QStringList m_good;
+    QStringList m_improve;
+};
+
+} // namespace zelvar
