@@ -20,12 +20,21 @@ struct Options
                                              "https://), np. http://127.0.0.1:8080; bez tej opcji wynik liczony "
                                              "jest lokalnie"),
                               QStringLiteral("URL")};
+    QCommandLineOption stand{QStringLiteral("stand"),
+                             QStringLiteral("tryb stoiska: pełny ekran, większe pola do dotykania, wynik można "
+                                            "wydrukować, ale nie zapisać; formularz czyści się po 120 s bez "
+                                            "dotyku (zob. --idle-reset)")};
+    QCommandLineOption idleReset{QStringLiteral("idle-reset"),
+                                 QStringLiteral("czyści formularz po tylu sekundach bez klawiatury, myszy i dotyku, "
+                                                "po 10 s odliczania; 0 wyłącza (domyślnie wyłączone, w trybie "
+                                                "stoiska 120)"),
+                                 QStringLiteral("SEKUNDY")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("pokazuje wersję i kończy działanie")};
 
-    [[nodiscard]] QList<QCommandLineOption> all() const { return {server, help, version}; }
+    [[nodiscard]] QList<QCommandLineOption> all() const { return {server, stand, idleReset, help, version}; }
 };
 
 QString quoted(const QString& text)
@@ -40,7 +49,7 @@ QString dashed(const QString& name)
 
 CommandLine usageError(const QString& message)
 {
-    return {CommandLine::Action::usageError, message, {}};
+    return {.action = CommandLine::Action::usageError, .error = message};
 }
 
 // QCommandLineParser's own messages are English; ours name the option that lacks its value.
@@ -84,9 +93,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (!parser.parse(arguments))
         return usageError(parseErrorOf(parser, arguments, options));
     if (parser.isSet(options.help))
-        return {CommandLine::Action::help, {}, {}};
+        return {.action = CommandLine::Action::help};
     if (parser.isSet(options.version))
-        return {CommandLine::Action::version, {}, {}};
+        return {.action = CommandLine::Action::version};
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("nieoczekiwany argument ") + quoted(parser.positionalArguments().constFirst()));
 
@@ -99,6 +108,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
                               QStringLiteral(": oczekiwany pełny adres http:// lub https://"));
         }
+    }
+    commandLine.stand = parser.isSet(options.stand);
+    commandLine.idleResetSeconds = commandLine.stand ? CommandLine::standIdleSeconds : 0;
+    if (parser.isSet(options.idleReset)) {
+        bool number = false;
+        const QString value = parser.value(options.idleReset).trimmed();
+        const int seconds = value.toInt(&number);
+        if (!number || seconds < 0 || seconds > CommandLine::maxIdleSeconds)
+            return usageError(QStringLiteral("nieprawidłowy czas bezczynności ") + quoted(value) +
+                              QStringLiteral(": oczekiwana liczba sekund od 0 do %1").arg(CommandLine::maxIdleSeconds));
+        commandLine.idleResetSeconds = seconds;
     }
     return commandLine;
 }

@@ -18,9 +18,16 @@ struct CommandLine
         usageError
     };
 
+    // Seconds without input before a stand forgets its visitor, unless given: 120 at a stand.
+    static constexpr int standIdleSeconds = 120;
+    // The longest idle time accepted: a day.
+    static constexpr int maxIdleSeconds = 24 * 60 * 60;
+
     Action action = Action::run;
-    QString error;     // one Polish line, for a usage error
-    QString serverUrl; // trimmed; empty scores locally
+    QString error = {};     // one Polish line, for a usage error
+    QString serverUrl = {}; // trimmed; empty scores locally
+    bool stand = false;     // full screen, larger touch targets, no saving to files
+    int idleResetSeconds = 0; // 0: never
 };
 
 // The process's arguments, the program name first, before Qt has seen them.

@@ -15,6 +15,11 @@ int main(int argc, char* argv[])
     zelvar::applyCommandLine(commandLine);
 
     zelvar::ZelvarApp window;
-    window.show();
+    window.setStandMode(commandLine.stand);
+    window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
+    if (commandLine.stand)
+        window.showFullScreen();
+    else
+        window.show();
     return QApplication::exec();
 }

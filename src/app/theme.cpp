@@ -62,6 +62,12 @@ QPalette paletteFrom(const SeedScheme& s)
     return p;
 }
 
+QString baseStyleSheet()
+{
+    QFile sheet(QStringLiteral(":/zelvar/theme/light.qss"));
+    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+}
+
 } // namespace
 
 void applyTheme(QApplication& app)
@@ -74,9 +80,13 @@ void applyTheme(QApplication& app)
     font.setPixelSize(14);
     QApplication::setFont(font);
 
-    QFile sheet(QStringLiteral(":/zelvar/theme/light.qss"));
-    if (sheet.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(sheet.readAll()));
+    app.setStyleSheet(baseStyleSheet());
+}
+
+void applyTouchTargets(QApplication& app, bool touch)
+{
+    static const QString touchSheet = QStringLiteral("QAbstractButton { min-height: 40px; min-width: 40px; }");
+    app.setStyleSheet(touch ? baseStyleSheet() + touchSheet : baseStyleSheet());
 }
 
 } // namespace zelvar

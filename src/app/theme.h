@@ -8,4 +8,7 @@ namespace zelvar {
 // seed's tonal roles, the icon font and the application style sheet.
 void applyTheme(QApplication& app);
 
+// At a stand every option and button is at least 40 by 40, for a finger rather than a mouse.
+void applyTouchTargets(QApplication& app, bool touch);
+
 } // namespace zelvar

@@ -2,12 +2,16 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 class QApplication;
 class QStackedWidget;
 
 namespace zelvar {
 
 class HomeScreen;
+class IdleBanner;
+class IdleWatcher;
 
 // The one window: the questionnaire screen at the bottom of a stack of screens.
 class ZelvarApp : public QWidget
@@ -27,9 +31,26 @@ public:
     void pushScreen(QWidget* screen);
     void popScreen();
 
+    // At a stand: full screen, larger touch targets, the card printed but never saved. Off by
+    // default; nothing of it shows when it is off.
+    void setStandMode(bool stand);
+    [[nodiscard]] bool isStandMode() const { return m_stand; }
+    // After this long without input, a countdown, then the visitor is forgotten; zero never.
+    void setIdleReset(std::chrono::milliseconds idle);
+    [[nodiscard]] IdleWatcher* idleWatcher() const { return m_idle; }
+    [[nodiscard]] IdleBanner* idleBanner() const { return m_banner; }
+
+    // Nothing of the visitor remains: the form as new, any dialog and tooltip closed, back on
+    // the questionnaire at its top with the cursor in the name. The display mode stays.
+    void forgetVisitor();
+    void toggleFullScreen();
+
 private:
     QStackedWidget* m_stack;
     HomeScreen* m_home;
+    IdleBanner* m_banner;
+    IdleWatcher* m_idle;
+    bool m_stand = false;
 };
 
 } // namespace zelvar

@@ -6,6 +6,7 @@
 using namespace zelvar;
 
 using Action = CommandLine::Action;
+using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(CommandLine::Action)
 
 class TestCommandLine : public QObject
@@ -16,6 +17,8 @@ private slots:
     void parsing_data();
     void parsing();
     void helpNamesEveryOption();
+    void standOptions_data();
+    void standOptions();
     void executableWithoutDisplay_data();
     void executableWithoutDisplay();
 };
@@ -71,11 +74,51 @@ void TestCommandLine::parsing()
     QCOMPARE(commandLine.error, error);
 }
 
+void TestCommandLine::standOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("stand");
+    QTest::addColumn<int>("idle");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    const QString range = QStringLiteral(": oczekiwana liczba sekund od 0 do 86400");
+    QTest::newRow("neither") << QStringList{} << false << 0 << none;
+    QTest::newRow("a stand forgets after two minutes") << QStringList{u"--stand"_qs} << true << 120 << none;
+    QTest::newRow("a stand with its own time") << QStringList{u"--stand"_qs, u"--idle-reset"_qs, u"45"_qs} << true
+                                               << 45 << none;
+    QTest::newRow("a stand that never forgets") << QStringList{u"--stand"_qs, u"--idle-reset=0"_qs} << true << 0
+                                                << none;
+    QTest::newRow("idle reset alone") << QStringList{u"--idle-reset"_qs, u"30"_qs} << false << 30 << none;
+    QTest::newRow("negative") << QStringList{u"--idle-reset=-1"_qs} << false << 0
+                              << QStringLiteral("nieprawidłowy czas bezczynności „-1”") + range;
+    QTest::newRow("not a number") << QStringList{u"--idle-reset"_qs, u"dwie"_qs} << false << 0
+                                  << QStringLiteral("nieprawidłowy czas bezczynności „dwie”") + range;
+    QTest::newRow("past a day") << QStringList{u"--idle-reset=86401"_qs} << false << 0
+                                << QStringLiteral("nieprawidłowy czas bezczynności „86401”") + range;
+    QTest::newRow("past any int") << QStringList{u"--idle-reset=99999999999999999999"_qs} << false << 0
+                                  << QStringLiteral("nieprawidłowy czas bezczynności „99999999999999999999”") + range;
+}
+
+void TestCommandLine::standOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, stand);
+    QFETCH(int, idle);
+    QFETCH(QString, error);
+    const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("zelvar")} + arguments);
+    QCOMPARE(commandLine.error, error);
+    if (error.isEmpty()) {
+        QCOMPARE(commandLine.stand, stand);
+        QCOMPARE(commandLine.idleResetSeconds, idle);
+    }
+}
+
 void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = helpText();
     QVERIFY(help.startsWith(QStringLiteral("Użycie: zelvar [opcje]")));
-    for (const char* option : {"--server URL", "-h, --help", "-v, --version"})
+    for (const char* option : {"--server URL", "--stand", "--idle-reset SEKUNDY", "-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QString::fromUtf8(option)), option);
     // One language: none of Qt's own English lines.
     for (const char* english : {"Usage", "Options", "Displays"})

@@ -1,6 +1,8 @@
 // The questionnaire at every window width from the smallest to a wide screen, in every answer
 // mode, empty and with a long result: nothing visible may reach past its scroll area's
 // viewport, where it could be neither seen nor reached. CTest runs it at scale factors 1 and 2.
+#include "app/theme.h"
+#include "app/zelvar_app.h"
 #include "display_mode_printer.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
@@ -75,7 +77,12 @@ class TestLayoutSweep : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { resetSettings(); }
+    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void cleanup()
+    {
+        resetSettings();
+        applyTouchTargets(*qApp, false);
+    }
     void nothingIsClipped_data();
     void nothingIsClipped();
 };
@@ -84,11 +91,14 @@ void TestLayoutSweep::nothingIsClipped_data()
 {
     QTest::addColumn<DisplayMode>("mode");
     QTest::addColumn<bool>("withResult");
+    QTest::addColumn<bool>("touch");
     for (const DisplayMode mode : {DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny}) {
         for (const bool withResult : {false, true}) {
             QTest::addRow("%s, %s", qPrintable(displayModeText(mode)), withResult ? "with a result" : "empty")
-                << mode << withResult;
+                << mode << withResult << false;
         }
+        // At a stand every option and button grows to a finger's size; the layout must still hold.
+        QTest::addRow("%s, with a result, at a stand", qPrintable(displayModeText(mode))) << mode << true << true;
     }
 }
 
@@ -96,7 +106,9 @@ void TestLayoutSweep::nothingIsClipped()
 {
     QFETCH(DisplayMode, mode);
     QFETCH(bool, withResult);
+    QFETCH(bool, touch);
     AppSettings::instance().setDisplayMode(mode);
+    applyTouchTargets(*qApp, touch);
     HomeScreen screen;
     screen.resize(widest, 900);
     screen.show();

@@ -16,6 +16,8 @@ public:
 
 protected:
     void nextCheckState() override {}
+    // The whole button answers a touch, not only its mark and caption.
+    [[nodiscard]] bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 } // namespace zelvar

@@ -1,0 +1,58 @@
+#include "idle_banner.h"
+
+#include "ui/widgets/announcer.h"
+#include "ui/widgets/colors.h"
+#include "ui/widgets/material_icon.h"
+#include "ui/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zelvar {
+
+IdleBanner::IdleBanner(QWidget* parent)
+    : QWidget(parent), m_text(plainLabel(QString(), textStyles::body, this)), m_announcer(new Announcer(this))
+{
+    setObjectName(QStringLiteral("idleBanner"));
+    m_text->setObjectName(QStringLiteral("idleBannerText"));
+    auto* stay = new QPushButton(QStringLiteral("Kontynuuj"), this);
+    stay->setObjectName(QStringLiteral("continueButton"));
+    stay->setMinimumHeight(40);
+    connect(stay, &QPushButton::clicked, this, &IdleBanner::continueRequested);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setSpacing(12);
+    layout->addWidget(new IconView(u"hourglass_empty", 24, colors::grey700, this));
+    layout->addWidget(m_text, 1);
+    layout->addWidget(stay);
+    layout->addWidget(m_announcer);
+}
+
+void IdleBanner::showCountdown(int secondsLeft)
+{
+    m_text->setText(QStringLiteral("Formularz zostanie wyczyszczony za %1 s").arg(secondsLeft));
+    // Said once, when it appears; the seconds that follow are for the eye.
+    if (!isVisible()) {
+        m_announcer->announce(QString());
+        m_announcer->announce(m_text->text());
+    }
+    show();
+}
+
+QString IdleBanner::text() const
+{
+    return m_text->text();
+}
+
+void IdleBanner::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), toneOf(PanelState::placeholder).fill);
+    painter.setPen(toneOf(PanelState::placeholder).border);
+    painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+}
+
+} // namespace zelvar

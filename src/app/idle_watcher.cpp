@@ -1,0 +1,85 @@
+#include "idle_watcher.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+namespace zelvar {
+
+namespace {
+
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+IdleWatcher::IdleWatcher(QObject* parent) : QObject(parent)
+{
+    m_wait.setSingleShot(true);
+    connect(&m_wait, &QTimer::timeout, this, [this] {
+        m_left = countdownSeconds;
+        m_tick.start();
+        emit countdown(m_left);
+    });
+    m_tick.setInterval(std::chrono::seconds(1));
+    connect(&m_tick, &QTimer::timeout, this, &IdleWatcher::step);
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+IdleWatcher::~IdleWatcher()
+{
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void IdleWatcher::setIdleTime(std::chrono::milliseconds idle)
+{
+    m_idle = idle;
+    m_tick.stop();
+    m_wait.stop();
+    restart();
+}
+
+void IdleWatcher::restart()
+{
+    if (m_idle.count() > 0)
+        m_wait.start(m_idle);
+}
+
+void IdleWatcher::step()
+{
+    if (--m_left > 0) {
+        emit countdown(m_left);
+        return;
+    }
+    m_tick.stop();
+    emit expired();
+    restart();
+}
+
+bool IdleWatcher::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_idle.count() > 0 && isInput(event->type())) {
+        if (m_tick.isActive()) {
+            m_tick.stop();
+            emit cancelled();
+        }
+        restart();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zelvar
