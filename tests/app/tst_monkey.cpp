@@ -11,6 +11,8 @@
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/option_button.h"
 
+#include "settings_reset.h"
+
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
@@ -68,7 +70,7 @@ void TestMonkey::randomUse()
     QRandomGenerator random(seed);
 
     ZelvarApp::configure(*qApp);
-    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    resetSettings();
     ZelvarApp window;
     window.resize(1000, 760);
     window.show();

@@ -7,6 +7,8 @@
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/material_icon.h"
 
+#include "settings_reset.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -36,8 +38,7 @@ void TestZelvarApp::initTestCase()
 
 void TestZelvarApp::cleanup()
 {
-    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
-    AppSettings::instance().setServerUrl(QString());
+    resetSettings();
 }
 
 void TestZelvarApp::windowIsConfigured()

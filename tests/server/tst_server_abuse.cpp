@@ -32,8 +32,8 @@ std::string post(const std::string& body, bool keepAlive = false, const std::str
 HttpLimits shortLimits()
 {
     HttpLimits limits;
-    limits.requestDeadline = 1000ms;
-    limits.idleTimeout = 500ms;
+    limits.requestDeadline = 600ms;
+    limits.idleTimeout = 300ms;
     limits.shutdownGrace = 200ms;
     return limits;
 }

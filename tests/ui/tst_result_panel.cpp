@@ -359,19 +359,23 @@ void TestResultPanel::tooltipAboveTheTile()
     auto* cell = panel.findChild<ResultCell*>(QStringLiteral("zelvarTile"));
     TipBubble* tip = cell->tip();
     QCOMPARE(tip->text(), QStringLiteral("wynikający z nawyków składających się na styl życia"));
+    // The design's 300 ms and 6 s, shortened: what is tested is that the bubble waits and goes.
+    constexpr int shortHover = 30;
+    constexpr int shortTap = 200;
+    tip->setDelays(shortHover, shortTap);
     QVERIFY(!tip->isShown());
 
     QTest::mouseClick(cell, Qt::LeftButton);
     QVERIFY(tip->isShown());
     const QRect tile(cell->mapToGlobal(QPoint(0, 0)), cell->size());
     QVERIFY(tip->window()->geometry().bottom() < tile.top());
-    QTRY_VERIFY_WITH_TIMEOUT(!tip->isShown(), TipBubble::shownAfterTapMs + 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!tip->isShown(), shortTap + 2000);
 
     // Resting the mouse shows it after the hover delay.
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(cell->mapToGlobal(QPoint(5, 5))));
     QCoreApplication::sendEvent(cell, &enter);
     QVERIFY(!tip->isShown());
-    QTRY_VERIFY_WITH_TIMEOUT(tip->isShown(), TipBubble::hoverDelayMs + 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(tip->isShown(), shortHover + 1000);
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(cell, &leave);
     QVERIFY(!tip->isShown());

@@ -5,6 +5,8 @@
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
 
+#include "settings_reset.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
@@ -56,7 +58,7 @@ void TestSettingsScreen::init()
 {
     // As the application object has it: the about block reads the version from there.
     QCoreApplication::setApplicationVersion(QStringLiteral(ZELVAR_VERSION));
-    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    resetSettings();
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
     m_catcher.opened.clear();
@@ -66,7 +68,7 @@ void TestSettingsScreen::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-    AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    resetSettings();
 }
 
 void TestSettingsScreen::modesInOrderWithTheCurrentOneSelected()

@@ -105,6 +105,12 @@ void TipBubble::showNow(int durationMs)
         m_hideTimer.stop();
 }
 
+void TipBubble::setDelays(int hoverDelay, int shownAfterTap)
+{
+    m_hoverDelay.setInterval(hoverDelay);
+    m_shownAfterTapMs = shownAfterTap;
+}
+
 void TipBubble::hide()
 {
     m_hoverDelay.stop();
@@ -131,7 +137,7 @@ bool TipBubble::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
         m_hoverDelay.stop();
         m_shownByTap = true;
-        showNow(shownAfterTapMs);
+        showNow(m_shownAfterTapMs);
         break;
     case QEvent::Hide:
         hide();

@@ -30,6 +30,9 @@ public:
     void showNow(int durationMs);
     void hide();
 
+    // Shorter delays for tests; the defaults are the design's.
+    void setDelays(int hoverDelayMs, int shownAfterTapMs);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -43,6 +46,7 @@ private:
     QTimer m_hoverDelay;
     QTimer m_hideTimer;
     bool m_shownByTap = false;
+    int m_shownAfterTapMs = shownAfterTapMs;
 };
 
 } // namespace zelvar
