@@ -4,8 +4,13 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
+# CI sets WERROR=ON: a warning then fails the build.
+WERROR ?= OFF
+CMAKE_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+SCRIPTS = $(shell git ls-files '*.sh') .ci/run
 
-.PHONY: run test build deps configure clean bench sanitize fuzz
+.PHONY: run test build deps configure clean bench sanitize fuzz clang-check format format-check shellcheck
 
 run: build
 	$(BUILD_DIR)/src/app/zelvar $(ARGS)
@@ -17,7 +22,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 configure: deps
-	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 deps:
 	./scripts/install-deps.sh
@@ -35,7 +40,8 @@ bench: deps
 
 # The whole test suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 sanitize: deps
-	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON
+	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON \
+		$(CMAKE_FLAGS)
 	cmake --build build-asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
@@ -51,7 +57,7 @@ FUZZERS = fuzz_reply_reader fuzz_field_parsing fuzz_request_reader
 fuzz: deps
 	ZELVAR_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh
 	@test -f build-fuzz/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_FUZZ=ON -DZELVAR_BUILD_TESTS=OFF
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_FUZZ=ON -DZELVAR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
 	set -e; passed=0; for target in $(FUZZERS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
@@ -62,3 +68,23 @@ fuzz: deps
 		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' build-fuzz/$$target.log; \
 		passed=$$((passed + 1)); \
 	done; echo "fuzz: $$passed passed, 0 failed"
+
+# The whole tree, tests included, with clang and optimised: its warnings are not GCC's.
+clang-check: deps
+	ZELVAR_EXTRA_PACKAGES="clang" ./scripts/install-deps.sh
+	@test -f build-clang-release/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-clang-release -G Ninja \
+		-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build build-clang-release -j $(JOBS)
+
+# The house style, from .clang-format: applied, or checked without changing anything.
+format:
+	ZELVAR_EXTRA_PACKAGES="clang-format" ./scripts/install-deps.sh
+	clang-format -i $(SOURCES)
+
+format-check:
+	ZELVAR_EXTRA_PACKAGES="clang-format" ./scripts/install-deps.sh
+	clang-format --dry-run --Werror $(SOURCES)
+
+shellcheck:
+	ZELVAR_EXTRA_PACKAGES="shellcheck" ./scripts/install-deps.sh
+	shellcheck $(SCRIPTS)

@@ -13,7 +13,8 @@ class ConstantService : public zelvar::HttpService
 public:
     zelvar::HttpReply handle(const zelvar::HttpRequest&) override
     {
-        return {200, "application/json; charset=utf-8",
+        return {200,
+                "application/json; charset=utf-8",
                 R"({"practices":7,"zelvar":35.9,"potential":35.2,"add_years":8.7,"pot_add_years":9.2,)"
                 R"("recommendations":[]})",
                 {},

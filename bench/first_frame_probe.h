@@ -1,13 +1,12 @@
 #pragma once
 
+#include <cstdio>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
-
-#include <cstdio>
 
 // Reports, on standard output, the moment a window has painted its first frame together with
 // the process's resident memory then, and quits. The caller times the whole run from outside.

@@ -5,13 +5,12 @@
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
-
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {

@@ -6,12 +6,11 @@
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
-
-#include <cstdio>
 #include <sstream>
 #include <thread>
 

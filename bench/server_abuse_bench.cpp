@@ -8,8 +8,8 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <memory>
 #include <regex>
@@ -73,7 +73,8 @@ int main(int argc, char* argv[])
     const auto reconnect = [&] {
         idle.clear();
         for (int i = 0; i < 100; ++i)
-            idle.push_back(std::make_unique<RawClient>(("127.0.0." + std::to_string(2 + i / 25)).c_str(), port));
+            idle.push_back(
+                std::make_unique<RawClient>(("127.0.0." + std::to_string(2 + i / 25)).c_str(), port));
     };
     reconnect();
     std::atomic<bool> stop = false;
@@ -87,7 +88,8 @@ int main(int argc, char* argv[])
             if (step % 5 == 0) {
                 senders.clear();
                 for (int i = 0; i < 24; ++i) {
-                    senders.push_back(std::make_unique<RawClient>(("127.0.1." + std::to_string(2 + i)).c_str(), port));
+                    senders.push_back(
+                        std::make_unique<RawClient>(("127.0.1." + std::to_string(2 + i)).c_str(), port));
                     if (i >= 8)
                         senders.back()->send("POST /api/zelvar HTTP/1.1\r\nContent-Length: 600\r\n\r\n");
                 }
@@ -113,7 +115,8 @@ int main(int argc, char* argv[])
                     std::to_string(body.size()) + "\r\n\r\n" + body);
         const bool ok = RawClient::statusOf(client.receive(2s)) == 200;
         const long long us =
-            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                .count();
         ++asked;
         if (ok)
             ++answered;
@@ -127,9 +130,10 @@ int main(int argc, char* argv[])
     waitpid(server, nullptr, 0);
     std::remove(log.c_str());
 
-    std::printf("| valid request under attack, slowest of %d (%d answered) | %.1f ms | – | – | < 100 ms | %s |\n", asked,
-                answered, slowestUs / 1000.0, answered == asked && slowestUs < 100000 ? "met" : "not met");
-    std::printf("| service resident memory, peak under attack | %.1f MiB | – | – | < 64 MiB | %s |\n", peakKiB / 1024.0,
-                peakKiB < 64 * 1024 ? "met" : "not met");
+    std::printf(
+        "| valid request under attack, slowest of %d (%d answered) | %.1f ms | – | – | < 100 ms | %s |\n",
+        asked, answered, slowestUs / 1000.0, answered == asked && slowestUs < 100000 ? "met" : "not met");
+    std::printf("| service resident memory, peak under attack | %.1f MiB | – | – | < 64 MiB | %s |\n",
+                peakKiB / 1024.0, peakKiB < 64 * 1024 ? "met" : "not met");
     return 0;
 }

@@ -1,12 +1,11 @@
 // Starts each program many times, alternating, and compares the medians of the time from
 // process start to the first painted frame and of the resident memory at that moment.
+#include <algorithm>
+#include <cstdio>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
-
-#include <algorithm>
-#include <cstdio>
 #include <vector>
 
 namespace {

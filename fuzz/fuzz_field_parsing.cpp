@@ -3,13 +3,11 @@
 #include "ui/entry/answer_entry.h"
 #include "ui/entry/text_filter.h"
 
-#include <QRegularExpression>
-#include <QString>
-
 #include <cmath>
-
 #include <cstdint>
 #include <cstdlib>
+#include <QRegularExpression>
+#include <QString>
 
 namespace {
 
@@ -38,15 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (code) {
                 check(*code >= 1 && *code <= highest);
                 // The canonical text of a code stands for that same code.
-                check(zelvar::codeForTypedText(question, zelvar::textForCode(question, code, classic), classic) == code);
+                check(zelvar::codeForTypedText(question, zelvar::textForCode(question, code, classic),
+                                               classic) == code);
             }
         }
     }
 
-    for (const zelvar::InputFilter& filter :
-         {zelvar::InputFilter{QStringLiteral("[0-9]"), -1}, zelvar::InputFilter{QStringLiteral("[0-9.,]"), -1},
-          zelvar::InputFilter{QStringLiteral("[0-9xX]"), 2}, zelvar::InputFilter{QStringLiteral("[MmKkFf]"), 1}}) {
-        const zelvar::FilteredText filtered = zelvar::filterText(text, static_cast<int>(size % (text.size() + 1)), filter);
+    for (const zelvar::InputFilter& filter : {zelvar::InputFilter{QStringLiteral("[0-9]"), -1},
+                                              zelvar::InputFilter{QStringLiteral("[0-9.,]"), -1},
+                                              zelvar::InputFilter{QStringLiteral("[0-9xX]"), 2},
+                                              zelvar::InputFilter{QStringLiteral("[MmKkFf]"), 1}}) {
+        const zelvar::FilteredText filtered =
+            zelvar::filterText(text, static_cast<int>(size % (text.size() + 1)), filter);
         const QString& input = filtered.text;
         check(filter.maxLength < 0 || input.size() <= filter.maxLength);
         check(filtered.cursor >= 0 && filtered.cursor <= input.size());

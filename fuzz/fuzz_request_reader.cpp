@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string body(reinterpret_cast<const char*>(data), size);
     try {
         const zelvar::ZelvarInput input = zelvar::readRequest(body);
-        const auto issues = zelvar::validateInput(input.age, input.sex, input.weight, input.height, input.fat);
+        const auto issues =
+            zelvar::validateInput(input.age, input.sex, input.weight, input.height, input.fat);
         if (!issues.empty())
             return 0;
         // Whatever passes validation must score without an error.

@@ -15,20 +15,23 @@ constexpr int usageErrorStatus = 2;
 
 struct Options
 {
-    QCommandLineOption server{QStringLiteral("server"),
-                              QStringLiteral("liczy wynik w usłudze obliczeniowej pod adresem URL (http:// lub "
-                                             "https://), np. http://127.0.0.1:8080; bez tej opcji wynik liczony "
-                                             "jest lokalnie"),
-                              QStringLiteral("URL")};
-    QCommandLineOption stand{QStringLiteral("stand"),
-                             QStringLiteral("tryb stoiska: pełny ekran, większe pola do dotykania, wynik można "
-                                            "wydrukować, ale nie zapisać; formularz czyści się po 120 s bez "
-                                            "dotyku (zob. --idle-reset)")};
-    QCommandLineOption idleReset{QStringLiteral("idle-reset"),
-                                 QStringLiteral("czyści formularz po tylu sekundach bez klawiatury, myszy i dotyku, "
-                                                "po 10 s odliczania; 0 wyłącza (domyślnie wyłączone, w trybie "
-                                                "stoiska 120)"),
-                                 QStringLiteral("SEKUNDY")};
+    QCommandLineOption server{
+        QStringLiteral("server"),
+        QStringLiteral("liczy wynik w usłudze obliczeniowej pod adresem URL (http:// lub "
+                       "https://), np. http://127.0.0.1:8080; bez tej opcji wynik liczony "
+                       "jest lokalnie"),
+        QStringLiteral("URL")};
+    QCommandLineOption stand{
+        QStringLiteral("stand"),
+        QStringLiteral("tryb stoiska: pełny ekran, większe pola do dotykania, wynik można "
+                       "wydrukować, ale nie zapisać; formularz czyści się po 120 s bez "
+                       "dotyku (zob. --idle-reset)")};
+    QCommandLineOption idleReset{
+        QStringLiteral("idle-reset"),
+        QStringLiteral("czyści formularz po tylu sekundach bez klawiatury, myszy i dotyku, "
+                       "po 10 s odliczania; 0 wyłącza (domyślnie wyłączone, w trybie "
+                       "stoiska 120)"),
+        QStringLiteral("SEKUNDY")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -97,7 +100,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (parser.isSet(options.version))
         return {.action = CommandLine::Action::version};
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("nieoczekiwany argument ") + quoted(parser.positionalArguments().constFirst()));
+        return usageError(QStringLiteral("nieoczekiwany argument ") +
+                          quoted(parser.positionalArguments().constFirst()));
 
     CommandLine commandLine;
     if (parser.isSet(options.server)) {
@@ -116,8 +120,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
         const QString value = parser.value(options.idleReset).trimmed();
         const int seconds = value.toInt(&number);
         if (!number || seconds < 0 || seconds > CommandLine::maxIdleSeconds)
-            return usageError(QStringLiteral("nieprawidłowy czas bezczynności ") + quoted(value) +
-                              QStringLiteral(": oczekiwana liczba sekund od 0 do %1").arg(CommandLine::maxIdleSeconds));
+            return usageError(
+                QStringLiteral("nieprawidłowy czas bezczynności ") + quoted(value) +
+                QStringLiteral(": oczekiwana liczba sekund od 0 do %1").arg(CommandLine::maxIdleSeconds));
         commandLine.idleResetSeconds = seconds;
     }
     return commandLine;
@@ -141,9 +146,10 @@ QString helpText()
     for (const QString& name : names)
         width = qMax(width, name.size());
 
-    QString text = QStringLiteral("Użycie: zelvar [opcje]\n\n"
-                                  "Zelvar — wiek Twojego zdrowia: kwestionariusz na stoiska wydarzeń i wystaw.\n\n"
-                                  "Opcje:\n");
+    QString text =
+        QStringLiteral("Użycie: zelvar [opcje]\n\n"
+                       "Zelvar — wiek Twojego zdrowia: kwestionariusz na stoiska wydarzeń i wystaw.\n\n"
+                       "Opcje:\n");
     // Descriptions wrap at 80 columns, under their own start.
     const qsizetype indent = 2 + width + 2;
     for (qsizetype i = 0; i < names.size(); ++i) {

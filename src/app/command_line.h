@@ -24,9 +24,9 @@ struct CommandLine
     static constexpr int maxIdleSeconds = 24 * 60 * 60;
 
     Action action = Action::run;
-    QString error = {};     // one Polish line, for a usage error
-    QString serverUrl = {}; // trimmed; empty scores locally
-    bool stand = false;     // full screen, larger touch targets, no saving to files
+    QString error = {};       // one Polish line, for a usage error
+    QString serverUrl = {};   // trimmed; empty scores locally
+    bool stand = false;       // full screen, larger touch targets, no saving to files
     int idleResetSeconds = 0; // 0: never
 };
 

@@ -85,7 +85,8 @@ void applyTheme(QApplication& app)
 
 void applyTouchTargets(QApplication& app, bool touch)
 {
-    static const QString touchSheet = QStringLiteral("QAbstractButton { min-height: 40px; min-width: 40px; }");
+    static const QString touchSheet =
+        QStringLiteral("QAbstractButton { min-height: 40px; min-width: 40px; }");
     app.setStyleSheet(touch ? baseStyleSheet() + touchSheet : baseStyleSheet());
 }
 

@@ -1,21 +1,20 @@
 #include "zelvar_app.h"
 
-#include "theme.h"
-#include "ui/questionnaire/home_screen.h"
-#include "ui/settings/settings_screen.h"
-
 #include "idle_banner.h"
 #include "idle_watcher.h"
+#include "theme.h"
+#include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/settings/settings_screen.h"
 #include "ui/widgets/tip_bubble.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QShortcut>
-#include <QToolTip>
 #include <QIcon>
 #include <QLocale>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace zelvar {

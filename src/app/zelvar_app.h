@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QWidget>
-
 #include <chrono>
+#include <QWidget>
 
 class QApplication;
 class QStackedWidget;

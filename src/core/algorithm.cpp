@@ -27,10 +27,10 @@ struct SexTables
     CodeRow HabitInfo::*lifeYears;
 };
 
-const SexTables manTables{-0.12, 9.2,   21.0, 0.075, 25.0, 0.02, 24.85, 999.0,
-                          &HabitInfo::manAgeFraction, &HabitInfo::manLifeYears};
-const SexTables womanTables{-0.09, 6.7,   20.0, 0.35, 20.0, 0.05, 22.9, 32.0,
-                            &HabitInfo::womanAgeFraction, &HabitInfo::womanLifeYears};
+const SexTables manTables{
+    -0.12, 9.2, 21.0, 0.075, 25.0, 0.02, 24.85, 999.0, &HabitInfo::manAgeFraction, &HabitInfo::manLifeYears};
+const SexTables womanTables{
+    -0.09, 6.7, 20.0, 0.35, 20.0, 0.05, 22.9, 32.0, &HabitInfo::womanAgeFraction, &HabitInfo::womanLifeYears};
 
 // Turns the life years of the body adjustment into a share of the age.
 constexpr double bodyFractionFactor = 0.52;
@@ -142,8 +142,9 @@ BodyPair bodyAdjustment(const SexTables& t, const ZelvarInput& input)
     if (!input.fat)
         return bmi;
     const BodyPair fat = fatPair(t, input.fat);
-    return input.weight > 0.0 ? BodyPair{(bmi.lifeYears + fat.lifeYears) / 2.0, (bmi.ageFraction + fat.ageFraction) / 2.0}
-                              : fat;
+    return input.weight > 0.0
+               ? BodyPair{(bmi.lifeYears + fat.lifeYears) / 2.0, (bmi.ageFraction + fat.ageFraction) / 2.0}
+               : fat;
 }
 
 } // namespace
@@ -176,7 +177,9 @@ ZelvarResult zelvarStrict(const ZelvarInput& input)
     const double addYears = round1(t.baseLifeYears + y);
 
     // The parts in tenths of a year, so that they add up without a rounding error of their own.
-    const auto tenths = [](double value) { return static_cast<std::int64_t>(round1(value) * 10.0 + (value < 0 ? -0.5 : 0.5)); };
+    const auto tenths = [](double value) {
+        return static_cast<std::int64_t>(round1(value) * 10.0 + (value < 0 ? -0.5 : 0.5));
+    };
     Contributions parts{.base = t.baseLifeYears};
     std::int64_t counted = tenths(t.baseLifeYears);
     for (const Habit habit : allHabits) {
@@ -185,8 +188,8 @@ ZelvarResult zelvarStrict(const ZelvarInput& input)
     }
     parts.weight = static_cast<double>(tenths(addYears) - counted) / 10.0;
 
-    return ZelvarResult(practices, round1(((t.baseAgeFraction + f) + 1.0) * age), round1(age * (fp + 1.0)), addYears,
-                        round1(yp), std::move(recommendations), parts);
+    return ZelvarResult(practices, round1(((t.baseAgeFraction + f) + 1.0) * age), round1(age * (fp + 1.0)),
+                        addYears, round1(yp), std::move(recommendations), parts);
 }
 
 } // namespace zelvar

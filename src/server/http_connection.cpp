@@ -25,7 +25,8 @@ constexpr std::chrono::seconds lingerTime{1};
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -76,15 +77,16 @@ void HttpConnection::awaitRequest()
         return;
     }
     m_stream.expires_after(m_server.limits().idleTimeout);
-    m_stream.async_read_some(m_buffer.prepare(firstRead), [self = shared_from_this()](
-                                                               const boost::system::error_code& error, std::size_t n) {
-        if (error) {
-            self->close();
-            return;
-        }
-        self->m_buffer.commit(n);
-        self->readHeader();
-    });
+    m_stream.async_read_some(
+        m_buffer.prepare(firstRead),
+        [self = shared_from_this()](const boost::system::error_code& error, std::size_t n) {
+            if (error) {
+                self->close();
+                return;
+            }
+            self->m_buffer.commit(n);
+            self->readHeader();
+        });
 }
 
 void HttpConnection::readHeader()
@@ -113,8 +115,9 @@ void HttpConnection::onHeader(const boost::system::error_code& error)
     }
     if (error) {
         // A client gone or out of time has nobody to read a reply; a malformed request does.
-        if (error == beast::error::timeout || error == http::error::end_of_stream || error == asio::error::eof ||
-            error == asio::error::connection_reset || error == asio::error::operation_aborted)
+        if (error == beast::error::timeout || error == http::error::end_of_stream ||
+            error == asio::error::eof || error == asio::error::connection_reset ||
+            error == asio::error::operation_aborted)
             close();
         else
             refuse(400);
@@ -189,9 +192,9 @@ void HttpConnection::onBody(const boost::system::error_code& error)
         return;
     }
     if (error) {
-        if (error == beast::error::timeout || error == http::error::end_of_stream || error == asio::error::eof ||
-            error == asio::error::connection_reset || error == asio::error::operation_aborted ||
-            error == http::error::partial_message)
+        if (error == beast::error::timeout || error == http::error::end_of_stream ||
+            error == asio::error::eof || error == asio::error::connection_reset ||
+            error == asio::error::operation_aborted || error == http::error::partial_message)
             close();
         else
             refuse(400);
@@ -225,15 +228,16 @@ void HttpConnection::send(HttpReply reply, bool keepAlive)
     m_response.prepare_payload();
     // A client that does not read its reply gets the same deadline as one that does not send.
     m_stream.expires_after(m_server.limits().requestDeadline);
-    http::async_write(m_stream, m_response,
-                      [self = shared_from_this(), keepAlive](const boost::system::error_code& error, std::size_t) {
-                          if (error)
-                              self->close();
-                          else if (!keepAlive)
-                              self->lingerAndClose();
-                          else
-                              self->awaitRequest();
-                      });
+    http::async_write(
+        m_stream, m_response,
+        [self = shared_from_this(), keepAlive](const boost::system::error_code& error, std::size_t) {
+            if (error)
+                self->close();
+            else if (!keepAlive)
+                self->lingerAndClose();
+            else
+                self->awaitRequest();
+        });
 }
 
 // Closing with unread bytes would reset the connection and could take the reply with it, so
@@ -249,13 +253,14 @@ void HttpConnection::lingerAndClose()
 void HttpConnection::drain()
 {
     m_buffer.clear();
-    m_stream.async_read_some(m_buffer.prepare(firstRead),
-                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
-                                 if (error)
-                                     self->close();
-                                 else
-                                     self->drain();
-                             });
+    m_stream.async_read_some(
+        m_buffer.prepare(firstRead),
+        [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
+            if (error)
+                self->close();
+            else
+                self->drain();
+        });
 }
 
 void HttpConnection::close()

@@ -12,8 +12,8 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
 HttpServer::HttpServer(HttpLimits limits, HttpService& service, AccessLog& log)
-    : m_limits(limits), m_service(service), m_log(log), m_acceptor(m_io), m_signals(m_io), m_acceptRetry(m_io),
-      m_grace(m_io)
+    : m_limits(limits), m_service(service), m_log(log), m_acceptor(m_io), m_signals(m_io),
+      m_acceptRetry(m_io), m_grace(m_io)
 {}
 
 HttpServer::~HttpServer()
@@ -42,7 +42,8 @@ std::optional<int> HttpServer::bind(const std::string& host, int port)
     if (!error)
         m_acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) {
-        m_bindError = error == asio::error::address_in_use ? std::string("port jest już zajęty") : error.message();
+        m_bindError =
+            error == asio::error::address_in_use ? std::string("port jest już zajęty") : error.message();
         m_acceptor.close();
         return std::nullopt;
     }

@@ -1,7 +1,7 @@
 #include "health_api.h"
 
-#include "wire/health_api_exception.h"
 #include "one_shot_upload.h"
+#include "wire/health_api_exception.h"
 #include "wire/reply_reader.h"
 #include "wire/request_body.h"
 #include "wire/service_error.h"
@@ -100,8 +100,9 @@ ServiceError connectionError(QNetworkReply::NetworkError error)
 
 ServiceError tooLarge()
 {
-    return ServiceError(ServiceError::Kind::format, "nieprawidłowa odpowiedź serwera: odpowiedź jest większa niż " +
-                                                        std::to_string(HealthApi::replyLimit / 1024) + " KiB");
+    return ServiceError(ServiceError::Kind::format,
+                        "nieprawidłowa odpowiedź serwera: odpowiedź jest większa niż " +
+                            std::to_string(HealthApi::replyLimit / 1024) + " KiB");
 }
 
 // "5 s" for the real limit, milliseconds for the short ones of tests.
@@ -186,7 +187,8 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
     // A coarse timer may fire up to 5 % early; a deadline must not.
     deadline->setTimerType(Qt::PreciseTimer);
     connect(deadline, &QTimer::timeout, reply, [exchange, limit = m_timeLimit] {
-        exchange->abandon(ServiceError(ServiceError::Kind::timeout, "przekroczono limit czasu " + limitText(limit)));
+        exchange->abandon(
+            ServiceError(ServiceError::Kind::timeout, "przekroczono limit czasu " + limitText(limit)));
     });
     deadline->start(m_timeLimit);
 
@@ -214,8 +216,8 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         const QNetworkReply::NetworkError error = reply->error();
         if (!status.isValid() || brokeInTransfer(error)) {
-            exchange->fail(connectionError(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError
-                                                                           : error));
+            exchange->fail(connectionError(
+                error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error));
             return;
         }
         std::optional<std::string> contentType;

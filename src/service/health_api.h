@@ -6,9 +6,9 @@
 #include <chrono>
 #include <memory>
 #include <QFuture>
-#include <QUrl>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <vector>
 
 class QNetworkAccessManager;

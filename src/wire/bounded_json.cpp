@@ -15,7 +15,8 @@ class DepthLimitedDom : public nlohmann::detail::json_sax_dom_parser<Json>
 public:
     using Base = nlohmann::detail::json_sax_dom_parser<Json>;
 
-    DepthLimitedDom(Json& result, std::size_t maxDepth) : Base(result, /*allow_exceptions=*/false), m_maxDepth(maxDepth)
+    DepthLimitedDom(Json& result, std::size_t maxDepth)
+        : Base(result, /*allow_exceptions=*/false), m_maxDepth(maxDepth)
     {}
 
     [[nodiscard]] bool tooDeep() const { return m_tooDeep; }

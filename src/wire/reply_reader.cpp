@@ -1,10 +1,10 @@
 #include "reply_reader.h"
 
 #include "body_decoding.h"
-#include "health_api_exception.h"
-#include "service_error.h"
 #include "bounded_json.h"
 #include "core/habit.h"
+#include "health_api_exception.h"
+#include "service_error.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

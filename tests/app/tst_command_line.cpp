@@ -32,10 +32,11 @@ void TestCommandLine::parsing_data()
 
     const QString none;
     QTest::newRow("nothing") << QStringList{} << Action::run << none << none;
-    QTest::newRow("server") << QStringList{QStringLiteral("--server"), QStringLiteral(" http://127.0.0.1:8080 ")}
+    QTest::newRow("server") << QStringList{QStringLiteral("--server"),
+                                           QStringLiteral(" http://127.0.0.1:8080 ")}
                             << Action::run << QStringLiteral("http://127.0.0.1:8080") << none;
-    QTest::newRow("server=") << QStringList{QStringLiteral("--server=https://zelvar.example/v1/")} << Action::run
-                             << QStringLiteral("https://zelvar.example/v1/") << none;
+    QTest::newRow("server=") << QStringList{QStringLiteral("--server=https://zelvar.example/v1/")}
+                             << Action::run << QStringLiteral("https://zelvar.example/v1/") << none;
     QTest::newRow("help") << QStringList{QStringLiteral("--help")} << Action::help << none << none;
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << Action::help << none << none;
     QTest::newRow("version") << QStringList{QStringLiteral("--version")} << Action::version << none << none;
@@ -44,10 +45,11 @@ void TestCommandLine::parsing_data()
         << none << none;
     QTest::newRow("not an address") << QStringList{QStringLiteral("--server"), QStringLiteral("notaurl")}
                                     << Action::usageError << none
-                                    << QStringLiteral("nieprawidłowy adres usługi „notaurl”: oczekiwany pełny "
-                                                      "adres http:// lub https://");
-    QTest::newRow("another scheme") << QStringList{QStringLiteral("--server=ftp://host")} << Action::usageError
-                                    << none
+                                    << QStringLiteral(
+                                           "nieprawidłowy adres usługi „notaurl”: oczekiwany pełny "
+                                           "adres http:// lub https://");
+    QTest::newRow("another scheme") << QStringList{QStringLiteral("--server=ftp://host")}
+                                    << Action::usageError << none
                                     << QStringLiteral("nieprawidłowy adres usługi „ftp://host”: oczekiwany "
                                                       "pełny adres http:// lub https://");
     QTest::newRow("empty address") << QStringList{QStringLiteral("--server=")} << Action::usageError << none
@@ -85,10 +87,10 @@ void TestCommandLine::standOptions_data()
     const QString range = QStringLiteral(": oczekiwana liczba sekund od 0 do 86400");
     QTest::newRow("neither") << QStringList{} << false << 0 << none;
     QTest::newRow("a stand forgets after two minutes") << QStringList{u"--stand"_qs} << true << 120 << none;
-    QTest::newRow("a stand with its own time") << QStringList{u"--stand"_qs, u"--idle-reset"_qs, u"45"_qs} << true
-                                               << 45 << none;
-    QTest::newRow("a stand that never forgets") << QStringList{u"--stand"_qs, u"--idle-reset=0"_qs} << true << 0
-                                                << none;
+    QTest::newRow("a stand with its own time")
+        << QStringList{u"--stand"_qs, u"--idle-reset"_qs, u"45"_qs} << true << 45 << none;
+    QTest::newRow("a stand that never forgets")
+        << QStringList{u"--stand"_qs, u"--idle-reset=0"_qs} << true << 0 << none;
     QTest::newRow("idle reset alone") << QStringList{u"--idle-reset"_qs, u"30"_qs} << false << 30 << none;
     QTest::newRow("negative") << QStringList{u"--idle-reset=-1"_qs} << false << 0
                               << QStringLiteral("nieprawidłowy czas bezczynności „-1”") + range;
@@ -97,7 +99,9 @@ void TestCommandLine::standOptions_data()
     QTest::newRow("past a day") << QStringList{u"--idle-reset=86401"_qs} << false << 0
                                 << QStringLiteral("nieprawidłowy czas bezczynności „86401”") + range;
     QTest::newRow("past any int") << QStringList{u"--idle-reset=99999999999999999999"_qs} << false << 0
-                                  << QStringLiteral("nieprawidłowy czas bezczynności „99999999999999999999”") + range;
+                                  << QStringLiteral(
+                                         "nieprawidłowy czas bezczynności „99999999999999999999”") +
+                                         range;
 }
 
 void TestCommandLine::standOptions()
@@ -118,7 +122,8 @@ void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = helpText();
     QVERIFY(help.startsWith(QStringLiteral("Użycie: zelvar [opcje]")));
-    for (const char* option : {"--server URL", "--stand", "--idle-reset SEKUNDY", "-h, --help", "-v, --version"})
+    for (const char* option :
+         {"--server URL", "--stand", "--idle-reset SEKUNDY", "-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QString::fromUtf8(option)), option);
     // One language: none of Qt's own English lines.
     for (const char* english : {"Usage", "Options", "Displays"})
@@ -134,8 +139,8 @@ void TestCommandLine::executableWithoutDisplay_data()
 
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << 0 << QByteArray("Użycie: zelvar")
                             << QByteArray();
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0 << QByteArray("zelvar 3.0.0\n")
-                               << QByteArray();
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << 0
+                               << QByteArray("zelvar 3.0.0\n") << QByteArray();
     QTest::newRow("not an address") << QStringList{QStringLiteral("--server"), QStringLiteral("notaurl")} << 2
                                     << QByteArray()
                                     << QByteArray("zelvar: nieprawidłowy adres usługi „notaurl”");

@@ -3,6 +3,7 @@
 #include "app/app_settings.h"
 #include "app/zelvar_app.h"
 #include "core/validation.h"
+#include "settings_reset.h"
 #include "ui/entry/answer_entry.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -10,8 +11,6 @@
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/option_button.h"
-
-#include "settings_reset.h"
 
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -22,8 +21,7 @@ using namespace zelvar;
 
 namespace {
 
-template<typename T>
-QList<T*> visibleChildren(QWidget* root)
+template <typename T> QList<T*> visibleChildren(QWidget* root)
 {
     QList<T*> visible;
     for (T* child : root->findChildren<T*>()) {
@@ -64,8 +62,9 @@ void TestMonkey::randomUse()
     const quint32 seed = qEnvironmentVariableIsSet("ZELVAR_MONKEY_SEED")
                              ? static_cast<quint32>(qEnvironmentVariableIntValue("ZELVAR_MONKEY_SEED"))
                              : QRandomGenerator::global()->generate();
-    const int steps =
-        qEnvironmentVariableIsSet("ZELVAR_MONKEY_STEPS") ? qEnvironmentVariableIntValue("ZELVAR_MONKEY_STEPS") : 3000;
+    const int steps = qEnvironmentVariableIsSet("ZELVAR_MONKEY_STEPS")
+                          ? qEnvironmentVariableIntValue("ZELVAR_MONKEY_STEPS")
+                          : 3000;
     qInfo("seed %u, %d steps (ZELVAR_MONKEY_SEED=%u repeats this run)", seed, steps, seed);
     QRandomGenerator random(seed);
 
@@ -94,8 +93,8 @@ void TestMonkey::randomUse()
             QLineEdit* field = fields.at(random.bounded(fields.size()));
             field->setFocus();
             // Through a key event carrying the text, so that letters beyond ASCII can be typed too.
-            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A, QString(characters.at(random.bounded(characters.size()))),
-                                Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_A,
+                                QString(characters.at(random.bounded(characters.size()))), Qt::NoModifier);
             break;
         }
         case 4: {
@@ -112,20 +111,23 @@ void TestMonkey::randomUse()
             break;
         }
         case 7: {
-            QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("settingsButton")), Qt::LeftButton);
+            QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("settingsButton")),
+                              Qt::LeftButton);
             auto* settings = qobject_cast<SettingsScreen*>(window.currentScreen());
             QVERIFY2(settings, qPrintable(where));
             const auto entries = settings->findChildren<ModeEntry*>();
             const DisplayMode before = AppSettings::instance().displayMode();
             QTest::mouseClick(entries.at(random.bounded(entries.size())), Qt::LeftButton);
-            QTest::mouseClick(settings->findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);
+            QTest::mouseClick(settings->findChild<QToolButton*>(QStringLiteral("backButton")),
+                              Qt::LeftButton);
             // Choosing the mode in force rewrites nothing; typed text then stays as typed.
             modeSwitched = AppSettings::instance().displayMode() != before;
             break;
         }
         case 8:
             if (random.bounded(4) == 0)
-                QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("clearButton")), Qt::LeftButton);
+                QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("clearButton")),
+                                  Qt::LeftButton);
             else
                 window.resize(widths.at(random.bounded(static_cast<quint32>(widths.size()))), 760);
             break;
@@ -141,8 +143,9 @@ void TestMonkey::randomUse()
         const bool resultShown = home->resultPanel()->view() == ResultPanel::View::result;
         QVERIFY2(resultShown == complete, qPrintable(where));
         if (state.result()) {
-            QVERIFY2(state.result()->practices + static_cast<qint64>(state.result()->recommendations.size()) == 7,
-                     qPrintable(where));
+            QVERIFY2(
+                state.result()->practices + static_cast<qint64>(state.result()->recommendations.size()) == 7,
+                qPrintable(where));
         }
         // The screen shows the state: every field holds the state's text.
         for (std::size_t i = 0; i < formFieldCount; ++i) {

@@ -167,7 +167,8 @@ void TestStandMode::touchTargetsAndFullScreen()
     for (const QAbstractButton* button : buttons) {
         if (button->isVisible()) {
             QVERIFY2(button->height() >= 40 && button->width() >= 40,
-                     qPrintable(button->objectName() + QStringLiteral(" %1 x %2").arg(button->width()).arg(button->height())));
+                     qPrintable(button->objectName() +
+                                QStringLiteral(" %1 x %2").arg(button->width()).arg(button->height())));
         }
     }
     // F11 in and out of full screen, at a stand as anywhere.

@@ -1,13 +1,12 @@
 #include "app/app_settings.h"
 #include "app/zelvar_app.h"
 #include "display_mode_printer.h"
+#include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/material_icon.h"
-
-#include "settings_reset.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -308,7 +308,8 @@ void TestAlgorithm::contributionsOfTheWorkedExamples()
     QVERIFY(result.contributions);
     QCOMPARE(result.contributions->base, base);
     QCOMPARE(result.contributions->weight, weight);
-    QCOMPARE(std::vector<double>(result.contributions->habits.begin(), result.contributions->habits.end()), habits);
+    QCOMPARE(std::vector<double>(result.contributions->habits.begin(), result.contributions->habits.end()),
+             habits);
 }
 
 // Whatever the answers, the parts shown add up to the years shown, and none adds years.
@@ -316,10 +317,12 @@ void TestAlgorithm::contributionsAddUpToTheYears()
 {
     for (const char* sex : {"M", "K"})
         for (const double weight : {45.0, 70.0, 98.5, 140.0})
-            for (const std::optional<double> fat : {std::optional<double>(), std::optional(12.0), std::optional(41.5)})
+            for (const std::optional<double> fat :
+                 {std::optional<double>(), std::optional(12.0), std::optional(41.5)})
                 for (std::int64_t code = 1; code <= 4; ++code) {
-                    const ZelvarResult r =
-                        zelvarStrict(person(44, sex, weight, 172, fat, {code, 1 + code % 3, code, 5 - code, 1 + code % 3, 1 + (code + 1) % 3}));
+                    const ZelvarResult r = zelvarStrict(
+                        person(44, sex, weight, 172, fat,
+                               {code, 1 + code % 3, code, 5 - code, 1 + code % 3, 1 + (code + 1) % 3}));
                     const Contributions& parts = *r.contributions;
                     long tenths = std::lround(parts.base * 10) + std::lround(parts.weight * 10);
                     for (const double habit : parts.habits) {

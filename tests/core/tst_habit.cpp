@@ -16,7 +16,7 @@ private slots:
 // field of a questionnaire holds each answer.
 void TestHabit::catalogue()
 {
-    const std::array<std::string_view, 7> canonical{"weight", "sleep",   "exercise", "smoking",
+    const std::array<std::string_view, 7> canonical{"weight",  "sleep",     "exercise", "smoking",
                                                     "alcohol", "breakfast", "snacking"};
     QVERIFY(practiceKeys() == canonical);
 

@@ -1,8 +1,7 @@
 #include "core/validation.h"
 
-#include <QTest>
-
 #include <limits>
+#include <QTest>
 
 using namespace zelvar;
 using namespace Qt::StringLiterals;
@@ -51,7 +50,8 @@ void TestValidation::ranges_data()
     const OptDouble none;
     const double nan = std::numeric_limits<double>::quiet_NaN();
     QTest::newRow("lower bounds pass") << OptInt(5) << OptDouble(20.0) << OptDouble(50.0) << none << Fields{};
-    QTest::newRow("upper bounds pass") << OptInt(120) << OptDouble(300.0) << OptDouble(250.0) << none << Fields{};
+    QTest::newRow("upper bounds pass")
+        << OptInt(120) << OptDouble(300.0) << OptDouble(250.0) << none << Fields{};
     QTest::newRow("fat bounds 3") << OptInt() << none << none << OptDouble(3.0) << Fields{};
     QTest::newRow("fat bounds 80") << OptInt() << none << none << OptDouble(80.0) << Fields{};
     QTest::newRow("age 4") << OptInt(4) << none << none << none << Fields{u"age"_s};
@@ -64,8 +64,8 @@ void TestValidation::ranges_data()
     QTest::newRow("fat 80.1") << OptInt() << none << none << OptDouble(80.1) << Fields{u"fat"_s};
     QTest::newRow("all out, in order") << OptInt(200) << OptDouble(1.0) << OptDouble(1.0) << OptDouble(99.0)
                                        << Fields{u"age"_s, u"weight"_s, u"height"_s, u"fat"_s};
-    QTest::newRow("NaN passes the ranges") << OptInt(40) << OptDouble(nan) << OptDouble(nan) << OptDouble(20.0)
-                                           << Fields{};
+    QTest::newRow("NaN passes the ranges")
+        << OptInt(40) << OptDouble(nan) << OptDouble(nan) << OptDouble(20.0) << Fields{};
     QTest::newRow("all absent") << OptInt() << none << none << none << Fields{};
 }
 
@@ -103,30 +103,32 @@ void TestValidation::plausibility_data()
     const OptText man("M");
     const OptText woman("K");
     // The man of 40, 80 kg, 180 cm expects 22.63 %; the woman of 30, 60 kg, 165 cm 27.95 %.
-    QTest::newRow("man 11 passes") << OptInt(40) << man << OptDouble(80) << OptDouble(180) << OptDouble(11) << Fields{};
-    QTest::newRow("man 34 passes") << OptInt(40) << man << OptDouble(80) << OptDouble(180) << OptDouble(34) << Fields{};
+    QTest::newRow("man 11 passes") << OptInt(40) << man << OptDouble(80) << OptDouble(180) << OptDouble(11)
+                                   << Fields{};
+    QTest::newRow("man 34 passes") << OptInt(40) << man << OptDouble(80) << OptDouble(180) << OptDouble(34)
+                                   << Fields{};
     QTest::newRow("man 35 fails") << OptInt(40) << man << OptDouble(80) << OptDouble(180) << OptDouble(35)
                                   << Fields{u"fat"_s};
     QTest::newRow("man 10 fails") << OptInt(40) << man << OptDouble(80) << OptDouble(180) << OptDouble(10)
                                   << Fields{u"fat"_s};
-    QTest::newRow("lower-case m") << OptInt(40) << OptText("m") << OptDouble(80) << OptDouble(180) << OptDouble(35)
-                                  << Fields{u"fat"_s};
+    QTest::newRow("lower-case m") << OptInt(40) << OptText("m") << OptDouble(80) << OptDouble(180)
+                                  << OptDouble(35) << Fields{u"fat"_s};
     QTest::newRow("woman 15 fails") << OptInt(30) << woman << OptDouble(60) << OptDouble(165) << OptDouble(15)
                                     << Fields{u"fat"_s};
-    QTest::newRow("woman 16 passes") << OptInt(30) << woman << OptDouble(60) << OptDouble(165) << OptDouble(16)
-                                     << Fields{};
-    QTest::newRow("woman 39 passes") << OptInt(30) << woman << OptDouble(60) << OptDouble(165) << OptDouble(39)
-                                     << Fields{};
+    QTest::newRow("woman 16 passes") << OptInt(30) << woman << OptDouble(60) << OptDouble(165)
+                                     << OptDouble(16) << Fields{};
+    QTest::newRow("woman 39 passes") << OptInt(30) << woman << OptDouble(60) << OptDouble(165)
+                                     << OptDouble(39) << Fields{};
     QTest::newRow("woman 40 fails") << OptInt(30) << woman << OptDouble(60) << OptDouble(165) << OptDouble(40)
                                     << Fields{u"fat"_s};
-    QTest::newRow("no sex, no test") << OptInt(40) << OptText() << OptDouble(80) << OptDouble(180) << OptDouble(35)
-                                     << Fields{};
-    QTest::newRow("unknown sex, no test") << OptInt(40) << OptText("X") << OptDouble(80) << OptDouble(180)
-                                          << OptDouble(35) << Fields{};
+    QTest::newRow("no sex, no test") << OptInt(40) << OptText() << OptDouble(80) << OptDouble(180)
+                                     << OptDouble(35) << Fields{};
+    QTest::newRow("unknown sex, no test")
+        << OptInt(40) << OptText("X") << OptDouble(80) << OptDouble(180) << OptDouble(35) << Fields{};
     QTest::newRow("no fat, no test") << OptInt(40) << man << OptDouble(80) << OptDouble(180) << OptDouble()
                                      << Fields{};
-    QTest::newRow("range finding wins") << OptInt(3) << man << OptDouble(80) << OptDouble(180) << OptDouble(35)
-                                        << Fields{u"age"_s};
+    QTest::newRow("range finding wins")
+        << OptInt(3) << man << OptDouble(80) << OptDouble(180) << OptDouble(35) << Fields{u"age"_s};
 }
 
 void TestValidation::plausibility()

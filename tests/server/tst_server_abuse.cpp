@@ -25,7 +25,8 @@ const std::string questionnaire = R"({"age":40,"sex":"M","weight":80.0,"height":
 
 std::string post(const std::string& body, bool keepAlive = false, const std::string& target = "/api/zelvar")
 {
-    return "POST " + target + " HTTP/1.1\r\nHost: zelvar\r\nContent-Type: application/json\r\nContent-Length: " +
+    return "POST " + target +
+           " HTTP/1.1\r\nHost: zelvar\r\nContent-Type: application/json\r\nContent-Length: " +
            std::to_string(body.size()) + "\r\n" + (keepAlive ? "" : "Connection: close\r\n") + "\r\n" + body;
 }
 
@@ -177,7 +178,8 @@ void TestServerAbuse::validClientServedUnderAttack()
         bodySenders.push_back(std::make_unique<RawClient>(attacker(200 + i, 4).c_str(), server.port()));
         bodySenders.back()->send("POST /api/zelvar HTTP/1.1\r\nHost: x\r\nContent-Length: 300\r\n\r\n");
     }
-    const Trickle headers(headerSenders, "POST /api/zelvar HTTP/1.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
+    const Trickle headers(headerSenders,
+                          "POST /api/zelvar HTTP/1.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
     const Trickle bodies(bodySenders, questionnaire);
     std::this_thread::sleep_for(200ms); // let every attack take hold
 
@@ -214,31 +216,39 @@ void TestServerAbuse::refusedRequests_data()
     const QByteArray body = QByteArray::fromStdString(questionnaire);
     const QByteArray chunked = start + "Transfer-Encoding: chunked\r\n\r\n";
     const QByteArray chunk = "400\r\n" + QByteArray(1024, ' ') + "\r\n";
-    QTest::newRow("chunked body of 20 KiB") << chunked + chunk.repeated(20) + "0\r\n\r\n" << none << 0LL << 413;
+    QTest::newRow("chunked body of 20 KiB") << chunked + chunk.repeated(20) + "0\r\n\r\n"
+                                            << none << 0LL << 413;
     QTest::newRow("chunked body of 64 MiB") << chunked << chunk << 64LL * 1024 * 1024 << 413;
-    QTest::newRow("declared body past 16 KiB") << start + "Content-Length: 17000\r\n\r\n" << QByteArray(1000, ' ')
-                                               << 17000LL << 413;
-    QTest::newRow("gzip body") << start + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd" << none << 0LL
-                               << 400;
+    QTest::newRow("declared body past 16 KiB") << start + "Content-Length: 17000\r\n\r\n"
+                                               << QByteArray(1000, ' ') << 17000LL << 413;
+    QTest::newRow("gzip body") << start + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd" << none
+                               << 0LL << 400;
     QTest::newRow("two Content-Length headers")
         << start + "Content-Length: " + QByteArray::number(body.size()) +
                "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body
         << none << 0LL << 400;
-    QTest::newRow("Content-Length as a list") << start + "Content-Length: 2, 2\r\n\r\n{}" << none << 0LL << 400;
+    QTest::newRow("Content-Length as a list")
+        << start + "Content-Length: 2, 2\r\n\r\n{}" << none << 0LL << 400;
     QTest::newRow("Content-Length and chunked")
-        << start + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n" << none << 0LL
-        << 400;
-    QTest::newRow("Transfer-Encoding gzip") << start + "Transfer-Encoding: gzip\r\n\r\n{}" << none << 0LL << 400;
+        << start + "Content-Length: 7\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+        << none << 0LL << 400;
+    QTest::newRow("Transfer-Encoding gzip")
+        << start + "Transfer-Encoding: gzip\r\n\r\n{}" << none << 0LL << 400;
     QTest::newRow("Transfer-Encoding gzip, chunked")
-        << start + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n" << none << 0LL << 400;
-    QTest::newRow("101 header lines") << start + QByteArray("X-A: b\r\n").repeated(100) + "\r\n" << none << 0LL
-                                      << 431;
-    QTest::newRow("9 KiB of headers") << start + "X-Big: " + QByteArray(9 * 1024, 'a') + "\r\n\r\n" << none << 0LL
-                                      << 431;
-    QTest::newRow("200,000 header lines (21 MiB)") << start << QByteArray("X-Flood: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\r\n")
-                                                   << 21LL * 1024 * 1024 << 431;
-    QTest::newRow("terminal escape in the target") << QByteArray("GET /a\x1b[31m HTTP/1.1\r\n\r\n") << none << 0LL
-                                                   << 400;
+        << start + "Transfer-Encoding: gzip, chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n"
+        << none << 0LL << 400;
+    QTest::newRow("101 header lines") << start + QByteArray("X-A: b\r\n").repeated(100) + "\r\n"
+                                      << none << 0LL << 431;
+    QTest::newRow("9 KiB of headers") << start + "X-Big: " + QByteArray(9 * 1024, 'a') + "\r\n\r\n"
+                                      << none << 0LL << 431;
+    QTest::newRow("200,000 header lines (21 MiB)")
+        << start
+        << QByteArray("X-Flood: "
+                      "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+                      "aaaaaaaaa\r\n")
+        << 21LL * 1024 * 1024 << 431;
+    QTest::newRow("terminal escape in the target")
+        << QByteArray("GET /a\x1b[31m HTTP/1.1\r\n\r\n") << none << 0LL << 400;
     QTest::newRow("not HTTP") << QByteArray("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\r\n\r\n") << none
                               << 0LL << 400;
 }
@@ -318,8 +328,10 @@ void TestServerAbuse::connectionCaps()
 void TestServerAbuse::logCannotBeForged()
 {
     RunningServer server;
-    for (const std::string target : {"/api/zelvar%0a127.0.0.1%20POST%20/api/zelvar%20200", "/api/zelvar%1b[2J",
-                                     "/api/zelvar?\xc2\x9b" "31m"}) {
+    for (const std::string target :
+         {"/api/zelvar%0a127.0.0.1%20POST%20/api/zelvar%20200", "/api/zelvar%1b[2J",
+          "/api/zelvar?\xc2\x9b"
+          "31m"}) {
         RawClient client("127.0.0.1", server.port());
         QVERIFY(client.send(post(questionnaire, false, target)));
         QVERIFY(RawClient::statusOf(client.receive(2s)) != 0);
@@ -353,7 +365,8 @@ void TestServerAbuse::portIsNotShared()
 {
     RunningServer first;
     std::ostringstream log;
-    ZelvarServer second({.host = "127.0.0.1", .port = first.port(), .rateLimit = 0, .limits = shortLimits()}, log);
+    ZelvarServer second({.host = "127.0.0.1", .port = first.port(), .rateLimit = 0, .limits = shortLimits()},
+                        log);
     QVERIFY(!second.bind());
     QCOMPARE(QString::fromStdString(second.bindError()), QStringLiteral("port jest już zajęty"));
 }

@@ -68,7 +68,8 @@ int startServer(QProcess& process)
     if (!process.waitForStarted())
         return -1;
     QByteArray banner;
-    if (!QTest::qWaitFor([&] { return (banner += process.readAllStandardError()).contains("/api/zelvar"); }, 5000))
+    if (!QTest::qWaitFor([&] { return (banner += process.readAllStandardError()).contains("/api/zelvar"); },
+                         5000))
         return -1;
     const QRegularExpressionMatch match =
         QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(banner));
@@ -239,8 +240,8 @@ void TestZelvarServer::terminationFinishesARequestUnderWay()
     const std::string body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
                              R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
     RawClient client("127.0.0.1", port);
-    QVERIFY(client.send("POST /api/zelvar HTTP/1.1\r\nHost: x\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\n\r\n" + body.substr(0, 10)));
+    QVERIFY(client.send("POST /api/zelvar HTTP/1.1\r\nHost: x\r\nContent-Length: " +
+                        std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 10)));
     process.terminate();
     // Once it no longer accepts, the rest of the body still gets its answer.
     QTRY_VERIFY_WITH_TIMEOUT(!RawClient("127.0.0.1", port).connected(), 2000);

@@ -114,8 +114,8 @@ void TestHealthApi::addressJoining_data()
     QTest::newRow("base path stays") << QStringLiteral("/v2/") << QByteArray("/v2/api/zelvar");
     // The address keeps "//api/zelvar"; Qt sends a path that would start with "//" with one.
     QTest::newRow("two slashes, no base path") << QStringLiteral("//") << QByteArray("/api/zelvar");
-    QTest::newRow("two slashes after a base path") << QStringLiteral("/prefix//")
-                                                   << QByteArray("/prefix//api/zelvar");
+    QTest::newRow("two slashes after a base path")
+        << QStringLiteral("/prefix//") << QByteArray("/prefix//api/zelvar");
 }
 
 void TestHealthApi::addressJoining()
@@ -136,8 +136,8 @@ void TestHealthApi::addressIsJoinedNotResolved_data()
     QTest::addColumn<QString>("address");
     QTest::newRow("one slash") << u"http://h:1/"_s << u"http://h:1/api/zelvar"_s;
     QTest::newRow("two slashes keep one") << u"http://h:1//"_s << u"http://h:1//api/zelvar"_s;
-    QTest::newRow("base path, two slashes keep one") << u"http://h:1/prefix//"_s
-                                                     << u"http://h:1/prefix//api/zelvar"_s;
+    QTest::newRow("base path, two slashes keep one")
+        << u"http://h:1/prefix//"_s << u"http://h:1/prefix//api/zelvar"_s;
     QTest::newRow("path stays in front") << u"https://h/base"_s << u"https://h/base/api/zelvar"_s;
     QTest::newRow("no credentials") << u"http://user:secret@h/"_s << u"http://h/api/zelvar"_s;
 }

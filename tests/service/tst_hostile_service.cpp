@@ -26,13 +26,14 @@ QByteArray nested(int depth)
 
 QByteArray head(int status, const QByteArray& extra)
 {
-    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: application/json\r\n" + extra +
-           "\r\n";
+    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nContent-Type: application/json\r\n" +
+           extra + "\r\n";
 }
 
 QByteArray whole(int status, const QByteArray& body)
 {
-    return head(status, "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n") + body;
+    return head(status, "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n") +
+           body;
 }
 
 QByteArray manyRecommendations(int count)
@@ -58,7 +59,8 @@ QString outcomeOf(const QFuture<ZelvarResult>& future)
     }
 }
 
-const QString tooLarge = QStringLiteral("error: nieprawidłowa odpowiedź serwera: odpowiedź jest większa niż 64 KiB");
+const QString tooLarge =
+    QStringLiteral("error: nieprawidłowa odpowiedź serwera: odpowiedź jest większa niż 64 KiB");
 
 } // namespace
 
@@ -101,12 +103,13 @@ void TestHostileService::hostileReplies_data()
     QTest::newRow("result nested 30,000 deep")
         << whole(200, R"({"practices":)" + nested(30000) + "}") << none << false
         << QStringLiteral("error: nieprawidłowa odpowiedź serwera: JSON jest zagnieżdżony zbyt głęboko");
-    QTest::newRow("complete 1 MiB body") << whole(200, QByteArray(1024 * 1024, ' ')) << none << false << tooLarge;
+    QTest::newRow("complete 1 MiB body")
+        << whole(200, QByteArray(1024 * 1024, ' ')) << none << false << tooLarge;
     QTest::newRow("endless body, no length")
         << head(200, "Connection: close\r\n") << QByteArray(16 * 1024, ' ') << false << tooLarge;
-    QTest::newRow("endless chunked body")
-        << head(200, "Transfer-Encoding: chunked\r\n") << QByteArray("4000\r\n") + QByteArray(0x4000, ' ') + "\r\n"
-        << false << tooLarge;
+    QTest::newRow("endless chunked body") << head(200, "Transfer-Encoding: chunked\r\n")
+                                          << QByteArray("4000\r\n") + QByteArray(0x4000, ' ') + "\r\n"
+                                          << false << tooLarge;
     QTest::newRow("announces 1 GB and streams")
         << head(200, "Content-Length: 1000000000\r\n") << QByteArray(16 * 1024, ' ') << false << tooLarge;
     QTest::newRow("10,000 recommendations") << whole(200, manyRecommendations(10000)) << none << false

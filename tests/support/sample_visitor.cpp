@@ -12,8 +12,9 @@ SampleVisitor manOfFifty()
 
 SampleVisitor anna()
 {
-    return {QStringLiteral("Anna"), QStringLiteral("42"), QStringLiteral("K"), QStringLiteral("68,5"),
-            QStringLiteral("168"), QString(), {2, 2, 1, 2, 1, 2}};
+    return {QStringLiteral("Anna"), QStringLiteral("42"),  QStringLiteral("K"),
+            QStringLiteral("68,5"), QStringLiteral("168"), QString(),
+            {2, 2, 1, 2, 1, 2}};
 }
 
 void fill(HomeScreenState& state, const SampleVisitor& visitor)

@@ -85,7 +85,8 @@ void ScriptedHttpServer::stream(const QByteArray& head, const QByteArray& chunk)
 // Keeps a little queued ahead of the client, so the stream goes only as fast as it reads.
 void ScriptedHttpServer::feed(QTcpSocket* socket)
 {
-    while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 4 * m_streamChunk.size())
+    while (socket->state() == QAbstractSocket::ConnectedState &&
+           socket->bytesToWrite() < 4 * m_streamChunk.size())
         socket->write(m_streamChunk);
 }
 

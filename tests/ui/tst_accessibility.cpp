@@ -41,8 +41,11 @@ QAccessibleInterface* interfaceOf(QObject* object)
 // background.
 double luminance(const QColor& colour)
 {
-    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    const auto channel = [](double c) {
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
 }
 
 QColor over(const QColor& colour, const QColor& background)
@@ -109,23 +112,30 @@ void TestAccessibility::everyControlIsNamed_data()
     const auto calculators = DisplayMode::zKalkulatorami;
     const auto classic = DisplayMode::klasyczny;
     using A = QAccessible;
-    QTest::newRow("name") << standard << u"imieField"_qs << A::EditableText << u"Imię"_qs << u"pole opcjonalne"_qs;
+    QTest::newRow("name") << standard << u"imieField"_qs << A::EditableText << u"Imię"_qs
+                          << u"pole opcjonalne"_qs;
     QTest::newRow("age") << standard << u"wiekField"_qs << A::EditableText << u"Wiek"_qs
                          << u"jednostka: lat, pole wymagane"_qs;
-    QTest::newRow("weight") << standard << u"wagaField"_qs << A::EditableText << u"Waga"_qs << u"jednostka: kg"_qs;
+    QTest::newRow("weight") << standard << u"wagaField"_qs << A::EditableText << u"Waga"_qs
+                            << u"jednostka: kg"_qs;
     QTest::newRow("body fat") << standard << u"tluszczField"_qs << A::EditableText << u"Tk. tłuszczowa"_qs
                               << u"jednostka: % (opc.), pole opcjonalne"_qs;
     QTest::newRow("sex options") << standard << u"plecOptions"_qs << A::Grouping << u"Płeć"_qs << QString();
-    QTest::newRow("an option of sex") << standard << u"plecOptionK"_qs << A::RadioButton << u"Kobieta"_qs << QString();
+    QTest::newRow("an option of sex")
+        << standard << u"plecOptionK"_qs << A::RadioButton << u"Kobieta"_qs << QString();
     QTest::newRow("sleep options") << standard << u"senOptions"_qs << A::Grouping
                                    << u"Sen: Ile godzin śpisz zwykle w nocy?"_qs << QString();
-    QTest::newRow("an option of sleep") << standard << u"senOption3"_qs << A::RadioButton << u"7-8"_qs << QString();
+    QTest::newRow("an option of sleep")
+        << standard << u"senOption3"_qs << A::RadioButton << u"7-8"_qs << QString();
     QTest::newRow("sleep field") << calculators << u"senField"_qs << A::EditableText << u"Sen"_qs
                                  << u"Ile godzin śpisz zwykle w nocy? Wpisz: godz., pole wymagane"_qs;
-    QTest::newRow("sex letter") << classic << u"plecField"_qs << A::EditableText << u"Płeć"_qs << u"pole wymagane"_qs;
-    QTest::newRow("legend entry") << classic << u"senLegend2"_qs << A::ListItem << u"2 = 6 godzin"_qs << QString();
+    QTest::newRow("sex letter") << classic << u"plecField"_qs << A::EditableText << u"Płeć"_qs
+                                << u"pole wymagane"_qs;
+    QTest::newRow("legend entry") << classic << u"senLegend2"_qs << A::ListItem << u"2 = 6 godzin"_qs
+                                  << QString();
     QTest::newRow("clear") << standard << u"clearButton"_qs << A::Button << u"Wyczyść / Nowy"_qs << QString();
-    QTest::newRow("settings") << standard << u"settingsButton"_qs << A::Button << u"Ustawienia"_qs << QString();
+    QTest::newRow("settings") << standard << u"settingsButton"_qs << A::Button << u"Ustawienia"_qs
+                              << QString();
 }
 
 void TestAccessibility::everyControlIsNamed()
@@ -187,7 +197,8 @@ void TestAccessibility::changesAreAnnounced()
 
     screen.state()->onPersonalEdit(FormField::wiek, QStringLiteral("4"));
     settle();
-    QCOMPARE(said.last().first().toString(), QStringLiteral("Sprawdź wpisane dane: Wpisz wiek pomiędzy 5 a 120 lat."));
+    QCOMPARE(said.last().first().toString(),
+             QStringLiteral("Sprawdź wpisane dane: Wpisz wiek pomiędzy 5 a 120 lat."));
 
     // A refresh that changes nothing says nothing again.
     screen.state()->recompute();
@@ -201,16 +212,18 @@ void TestAccessibility::tabStopsPerMode_data()
     QTest::addColumn<QStringList>("stops");
     // One stop per question: its first option while none is chosen.
     QTest::newRow("standard") << DisplayMode::standardowy
-                              << QStringList{u"imieField"_qs,    u"wiekField"_qs,      u"plecOptionK"_qs,
-                                             u"wagaField"_qs,    u"wzrostField"_qs,    u"tluszczField"_qs,
-                                             u"senOption1"_qs,   u"ruchOption1"_qs,    u"palenieOption1"_qs,
-                                             u"alkoholOption1"_qs, u"sniadanieOption1"_qs, u"przekaskiOption3"_qs};
+                              << QStringList{
+                                     u"imieField"_qs,      u"wiekField"_qs,        u"plecOptionK"_qs,
+                                     u"wagaField"_qs,      u"wzrostField"_qs,      u"tluszczField"_qs,
+                                     u"senOption1"_qs,     u"ruchOption1"_qs,      u"palenieOption1"_qs,
+                                     u"alkoholOption1"_qs, u"sniadanieOption1"_qs, u"przekaskiOption3"_qs};
     // The options are out of the way where the answer is typed.
     QTest::newRow("calculators") << DisplayMode::zKalkulatorami
-                                 << QStringList{u"imieField"_qs,    u"wiekField"_qs,      u"plecField"_qs,
-                                                u"wagaField"_qs,    u"wzrostField"_qs,    u"tluszczField"_qs,
-                                                u"senField"_qs,     u"ruchField"_qs,      u"palenieField"_qs,
-                                                u"alkoholField"_qs, u"sniadanieField"_qs, u"przekaskiField"_qs};
+                                 << QStringList{
+                                        u"imieField"_qs,    u"wiekField"_qs,      u"plecField"_qs,
+                                        u"wagaField"_qs,    u"wzrostField"_qs,    u"tluszczField"_qs,
+                                        u"senField"_qs,     u"ruchField"_qs,      u"palenieField"_qs,
+                                        u"alkoholField"_qs, u"sniadanieField"_qs, u"przekaskiField"_qs};
 }
 
 void TestAccessibility::tabStopsPerMode()
@@ -255,7 +268,8 @@ void TestAccessibility::arrowsStayWithinTheQuestion()
     QTest::keyClick(last, Qt::Key_Left);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("senOption3"));
     settle();
-    QCOMPARE(screen.state()->answer(Habit::sleep), std::optional<qint64>(3)); // the arrow chooses, as in any radio group
+    QCOMPARE(screen.state()->answer(Habit::sleep),
+             std::optional<qint64>(3)); // the arrow chooses, as in any radio group
     // Past the last option of sleep the next question does not begin.
     auto* third = screen.findChild<OptionButton*>(QStringLiteral("senOption3"));
     QTest::keyClick(third, Qt::Key_Down);
@@ -273,7 +287,8 @@ void TestAccessibility::settingsModesAreARadioGroup()
     QCOMPARE(iface->role(), QAccessible::RadioButton);
     QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Standardowy"));
     QVERIFY(iface->state().checked);
-    QVERIFY(!interfaceOf(settings.findChild<QWidget*>(QStringLiteral("modeEntry_klasyczny")))->state().checked);
+    QVERIFY(
+        !interfaceOf(settings.findChild<QWidget*>(QStringLiteral("modeEntry_klasyczny")))->state().checked);
 
     standard->setFocus();
     QTest::keyClick(standard, Qt::Key_Down);
@@ -294,8 +309,10 @@ void TestAccessibility::contrast_data()
     QTest::newRow("text on window") << palette.color(QPalette::WindowText) << window << 4.5;
     QTest::newRow("text on base") << palette.color(QPalette::Text) << base << 4.5;
     QTest::newRow("placeholder on base") << palette.color(QPalette::PlaceholderText) << base << 4.5;
-    QTest::newRow("highlighted text") << palette.color(QPalette::HighlightedText) << palette.color(QPalette::Highlight) << 4.5;
-    QTest::newRow("button text") << palette.color(QPalette::ButtonText) << palette.color(QPalette::Button) << 4.5;
+    QTest::newRow("highlighted text")
+        << palette.color(QPalette::HighlightedText) << palette.color(QPalette::Highlight) << 4.5;
+    QTest::newRow("button text") << palette.color(QPalette::ButtonText) << palette.color(QPalette::Button)
+                                 << 4.5;
     QTest::newRow("link") << palette.color(QPalette::Link) << window << 4.5;
     QTest::newRow("label") << colors::black87 << window << 4.5;
     QTest::newRow("grey text: units, questions, legend, notes") << colors::grey700 << window << 4.5;
@@ -306,16 +323,20 @@ void TestAccessibility::contrast_data()
     QTest::newRow("answer field focus line") << colors::green700 << colors::green50 << 3.0;
     QTest::newRow("field focus line") << palette.color(QPalette::Highlight) << base << 3.0;
     QTest::newRow("field outline") << palette.color(QPalette::Dark) << base << 3.0;
-    for (const auto& [state, name] : {std::pair{PanelState::findings, "findings"}, {PanelState::error, "error"},
-                                      {PanelState::placeholder, "placeholder"}, {PanelState::result, "result"}}) {
+    for (const auto& [state, name] : {std::pair{PanelState::findings, "findings"},
+                                      {PanelState::error, "error"},
+                                      {PanelState::placeholder, "placeholder"},
+                                      {PanelState::result, "result"}}) {
         const StateTone& tone = toneOf(state);
         QTest::addRow("%s text", name) << tone.text << tone.fill << 4.5;
         QTest::addRow("%s icon", name) << tone.icon << tone.fill << 3.0;
     }
-    QTest::newRow("improvements on the result") << toneOf(PanelState::error).text << toneOf(PanelState::result).fill << 4.5;
+    QTest::newRow("improvements on the result")
+        << toneOf(PanelState::error).text << toneOf(PanelState::result).fill << 4.5;
     QTest::newRow("computing notice") << colors::black54 << toneOf(PanelState::placeholder).fill << 4.5;
     QTest::newRow("tile value") << colors::brown900 << colors::tileFill << 4.5;
-    QTest::newRow("tile caption") << palette.color(QPalette::WindowText) << toneOf(PanelState::result).fill << 4.5;
+    QTest::newRow("tile caption") << palette.color(QPalette::WindowText) << toneOf(PanelState::result).fill
+                                  << 4.5;
     QTest::newRow("tooltip") << QColor(Qt::white) << over(colors::black87, window) << 4.5;
 }
 

@@ -108,11 +108,13 @@ void TestAnswerEntry::textForCodeRoundTrip_data()
     QTest::addColumn<QString>("classic");
     QTest::newRow("sleep 3") << Habit::sleep << OptCode(3) << QStringLiteral("7") << QStringLiteral("3");
     QTest::newRow("sleep 4") << Habit::sleep << OptCode(4) << QStringLiteral("9") << QStringLiteral("4");
-    QTest::newRow("exercise 1") << Habit::exercise << OptCode(1) << QStringLiteral("5") << QStringLiteral("1");
+    QTest::newRow("exercise 1") << Habit::exercise << OptCode(1) << QStringLiteral("5")
+                                << QStringLiteral("1");
     QTest::newRow("smoking 2") << Habit::smoking << OptCode(2) << QStringLiteral("x") << QStringLiteral("2");
     QTest::newRow("smoking 4") << Habit::smoking << OptCode(4) << QStringLiteral("2") << QStringLiteral("4");
     QTest::newRow("alcohol 4") << Habit::alcohol << OptCode(4) << QStringLiteral("15") << QStringLiteral("4");
-    QTest::newRow("breakfast 1") << Habit::breakfast << OptCode(1) << QStringLiteral("2") << QStringLiteral("1");
+    QTest::newRow("breakfast 1") << Habit::breakfast << OptCode(1) << QStringLiteral("2")
+                                 << QStringLiteral("1");
     QTest::newRow("snacks 2") << Habit::snacking << OptCode(2) << QStringLiteral("1") << QStringLiteral("2");
     QTest::newRow("absent") << Habit::sleep << OptCode() << QString() << QString();
     QTest::newRow("out of table") << Habit::sleep << OptCode(7) << QString() << QStringLiteral("7");

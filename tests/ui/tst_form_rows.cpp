@@ -35,11 +35,10 @@ std::unique_ptr<RadioRow> questionRow(Habit habit, bool showRadio, bool showInpu
 
 std::unique_ptr<SexRow> sexRow(bool showRadio, bool showInput, std::function<void(const QString&)> record)
 {
-    auto row = std::make_unique<SexRow>(SexRowConfig{.onInput = [record](const QString& text) {
-                                                         record(sexForText(text).value_or(QStringLiteral("-")));
-                                                     },
-                                                     .onChosen = record,
-                                                     .onSubmit = [] {}});
+    auto row = std::make_unique<SexRow>(SexRowConfig{
+        .onInput = [record](const QString& text) { record(sexForText(text).value_or(QStringLiteral("-"))); },
+        .onChosen = record,
+        .onSubmit = [] {}});
     row->setPresentation(showRadio, showInput);
     return row;
 }
@@ -80,10 +79,12 @@ void TestFormRows::textRowFilters_data()
     QTest::addColumn<bool>("decimal");
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("name takes anything") << false << false << QStringLiteral("<b>Ala</b> 1") << QStringLiteral("<b>Ala</b> 1");
+    QTest::newRow("name takes anything")
+        << false << false << QStringLiteral("<b>Ala</b> 1") << QStringLiteral("<b>Ala</b> 1");
     QTest::newRow("age keeps digits") << true << false << QStringLiteral("12a3") << QStringLiteral("123");
     QTest::newRow("age drops separators") << true << false << QStringLiteral("4,5.") << QStringLiteral("45");
-    QTest::newRow("weight keeps separators") << true << true << QStringLiteral("7x2,5.") << QStringLiteral("72,5.");
+    QTest::newRow("weight keeps separators")
+        << true << true << QStringLiteral("7x2,5.") << QStringLiteral("72,5.");
 }
 
 void TestFormRows::textRowFilters()
@@ -289,7 +290,8 @@ void TestFormRows::submitOnlyWhenGiven()
     QTest::keyClick(last->field(), Qt::Key_Return); // nothing wired, nothing happens
     QCOMPARE(submitted, 0);
 
-    const auto row = questionRow(Habit::snacking, false, true, std::nullopt, {.onSubmit = [&] { ++submitted; }});
+    const auto row =
+        questionRow(Habit::snacking, false, true, std::nullopt, {.onSubmit = [&] { ++submitted; }});
     row->show();
     QTest::keyClick(row->field(), Qt::Key_Return);
     QCOMPARE(submitted, 1);

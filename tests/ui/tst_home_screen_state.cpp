@@ -1,7 +1,7 @@
 #include "app/app_settings.h"
 #include "core/algorithm.h"
-#include "scripted_http_server.h"
 #include "sample_visitor.h"
+#include "scripted_http_server.h"
 #include "service/health_api.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -111,7 +111,8 @@ void TestHomeScreenState::completeFormScoresLocally_data()
 
     QTest::newRow("with body fat") << QStringLiteral("90") << QStringLiteral("28") << 49.1;
     QTest::newRow("no body fat") << QStringLiteral("90") << QString() << 49.2;
-    QTest::newRow("unreadable body fat counts as none") << QStringLiteral("90") << QStringLiteral(".") << 49.2;
+    QTest::newRow("unreadable body fat counts as none")
+        << QStringLiteral("90") << QStringLiteral(".") << 49.2;
     QTest::newRow("decimal comma") << QStringLiteral("90,0") << QString() << 49.2;
     QTest::newRow("trailing point") << QStringLiteral("90.") << QString() << 49.2;
 }
@@ -292,7 +293,8 @@ void TestHomeScreenState::remoteResultAndErrors_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("error");
     QTest::newRow("429") << 429 << QByteArray() << QStringLiteral("Za szybko — limit 1 req/sek");
-    QTest::newRow("500 with message") << 500 << QByteArray(R"({"message":"Awaria"})") << QStringLiteral("Awaria");
+    QTest::newRow("500 with message")
+        << 500 << QByteArray(R"({"message":"Awaria"})") << QStringLiteral("Awaria");
     QTest::newRow("unusable result") << 200 << QByteArray("[]")
                                      << QStringLiteral("Błąd połączenia: nieprawidłowa odpowiedź serwera: "
                                                        "treść nie jest obiektem JSON");

@@ -58,7 +58,8 @@ QStringList clipped(const HomeScreen& screen)
             const int right = widget->mapTo(viewport, QPoint(widget->width(), 0)).x();
             if (right > viewport->width() + 1)
                 problems << QStringLiteral("%1 (%2) ends at %3 of %4")
-                                .arg(widget->objectName(), QString::fromUtf8(widget->metaObject()->className()))
+                                .arg(widget->objectName(),
+                                     QString::fromUtf8(widget->metaObject()->className()))
                                 .arg(right)
                                 .arg(viewport->width());
         }
@@ -92,13 +93,15 @@ void TestLayoutSweep::nothingIsClipped_data()
     QTest::addColumn<DisplayMode>("mode");
     QTest::addColumn<bool>("withResult");
     QTest::addColumn<bool>("touch");
-    for (const DisplayMode mode : {DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny}) {
+    for (const DisplayMode mode :
+         {DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny}) {
         for (const bool withResult : {false, true}) {
             QTest::addRow("%s, %s", qPrintable(displayModeText(mode)), withResult ? "with a result" : "empty")
                 << mode << withResult << false;
         }
         // At a stand every option and button grows to a finger's size; the layout must still hold.
-        QTest::addRow("%s, with a result, at a stand", qPrintable(displayModeText(mode))) << mode << true << true;
+        QTest::addRow("%s, with a result, at a stand", qPrintable(displayModeText(mode)))
+            << mode << true << true;
     }
 }
 
@@ -128,7 +131,8 @@ void TestLayoutSweep::nothingIsClipped()
         screen.resize(width, 900);
         settle();
         const QStringList problems = clipped(screen);
-        QVERIFY2(problems.isEmpty(), qPrintable(QStringLiteral("at %1 px: ").arg(width) + problems.join(QStringLiteral("; "))));
+        QVERIFY2(problems.isEmpty(),
+                 qPrintable(QStringLiteral("at %1 px: ").arg(width) + problems.join(QStringLiteral("; "))));
     }
 }
 

@@ -21,15 +21,25 @@ namespace {
 
 ZelvarResult manOfFiftyResult()
 {
-    return zelvarStrict({.age = 50, .sex = "M", .weight = 90, .height = 180, .fat = 28, .sleep = 2, .exercise = 2,
-                         .smoking = 2, .alcohol = 3, .breakfast = 1, .snacking = 2});
+    return zelvarStrict({.age = 50,
+                         .sex = "M",
+                         .weight = 90,
+                         .height = 180,
+                         .fat = 28,
+                         .sleep = 2,
+                         .exercise = 2,
+                         .smoking = 2,
+                         .alcohol = 3,
+                         .breakfast = 1,
+                         .snacking = 2});
 }
 
 // The text of a PDF, with the layout's runs of spaces made one.
 QString textOf(const QString& pdf)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
     if (!process.waitForFinished(20000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput()).simplified();
@@ -52,22 +62,24 @@ void TestResultCard::pdfHoldsTheWholeResult()
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(ResultCard::defaultFileName());
-    const ResultCard card(manOfFiftyResult(), QStringLiteral(" Jan Kowalski "), QStringLiteral("50"), QDate(2026, 12, 17));
+    const ResultCard card(manOfFiftyResult(), QStringLiteral(" Jan Kowalski "), QStringLiteral("50"),
+                          QDate(2026, 12, 17));
     QVERIFY(card.saveAsPdf(pdf));
     const QString text = textOf(pdf);
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     const QStringList expected{
         u"Zelvar"_qs, u"Jan Kowalski"_qs, u"17.12.2026"_qs,
         // The six values and their captions.
-        u"2 / 7"_qs, u"Ilość Twoich dobrych nawyków"_qs, u"Twój wiek"_qs, u"49.1"_qs, u"Wiek Twojego zdrowia"_qs,
-        u"45.3"_qs, u"Potencjalny wiek Twojego zdrowia"_qs, u"+1.3"_qs, u"Dodatkowe lata życia"_qs, u"+7.3"_qs,
-        u"Potencjalnie dodatkowe lata życia"_qs,
+        u"2 / 7"_qs, u"Ilość Twoich dobrych nawyków"_qs, u"Twój wiek"_qs, u"49.1"_qs,
+        u"Wiek Twojego zdrowia"_qs, u"45.3"_qs, u"Potencjalny wiek Twojego zdrowia"_qs, u"+1.3"_qs,
+        u"Dodatkowe lata życia"_qs, u"+7.3"_qs, u"Potencjalnie dodatkowe lata życia"_qs,
         // What shapes the result.
-        u"Co wpływa na wynik"_qs, u"Najlepszy możliwy wynik"_qs, u"+9.2"_qs, u"Waga"_qs, u"-0.3"_qs, u"Sen"_qs,
-        u"-3.1"_qs, u"Palenie"_qs, u"-1.9"_qs, u"Twój wynik"_qs,
+        u"Co wpływa na wynik"_qs, u"Najlepszy możliwy wynik"_qs, u"+9.2"_qs, u"Waga"_qs, u"-0.3"_qs,
+        u"Sen"_qs, u"-3.1"_qs, u"Palenie"_qs, u"-1.9"_qs, u"Twój wynik"_qs,
         // Both lists, and the notice.
-        u"Już robisz dobrze:"_qs, u"Niepalenie tytoniu"_qs, u"Pożywne śniadanie codziennie"_qs, u"Do poprawy:"_qs,
-        u"Zadbaj o prawidłową wagę ciała"_qs, u"Ogranicz przekąski między posiłkami"_qs, usageNotice()};
+        u"Już robisz dobrze:"_qs, u"Niepalenie tytoniu"_qs, u"Pożywne śniadanie codziennie"_qs,
+        u"Do poprawy:"_qs, u"Zadbaj o prawidłową wagę ciała"_qs, u"Ogranicz przekąski między posiłkami"_qs,
+        usageNotice()};
     // pdftotext joins a run like "2 / 7" into "2/7": compare without spaces.
     QString joined = text;
     joined.remove(u' ');
@@ -82,7 +94,8 @@ void TestResultCard::aPictureOfThePage()
 {
     QTemporaryDir folder;
     const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
-    QVERIFY(ResultCard(manOfFiftyResult(), QStringLiteral("Jan"), QStringLiteral("50"), QDate(2026, 12, 17)).saveAsPdf(pdf));
+    QVERIFY(ResultCard(manOfFiftyResult(), QStringLiteral("Jan"), QStringLiteral("50"), QDate(2026, 12, 17))
+                .saveAsPdf(pdf));
     const QString png = qEnvironmentVariable("ZELVAR_CARD_PNG", folder.filePath(QStringLiteral("card")));
     QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),

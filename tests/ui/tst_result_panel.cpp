@@ -1,12 +1,12 @@
 #include "core/algorithm.h"
 #include "frame_budget.h"
 #include "ui/questionnaire/contributions_chart.h"
-#include "wire/reply_reader.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/busy_spinner.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/tip_bubble.h"
+#include "wire/reply_reader.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -122,7 +122,8 @@ void TestResultPanel::viewPriority()
     QVERIFY(!panel.findChild<BusySpinner*>()->isVisible() || view == int(ResultPanel::View::placeholder));
 
     if (withIssues)
-        QCOMPARE(shown(panel, QStringLiteral("findingText")), QStringList{QStringLiteral("Wpisz wiek pomiędzy 5 a 120 lat.")});
+        QCOMPARE(shown(panel, QStringLiteral("findingText")),
+                 QStringList{QStringLiteral("Wpisz wiek pomiędzy 5 a 120 lat.")});
 }
 
 void TestResultPanel::placeholderBusyOrHint()
@@ -149,8 +150,12 @@ void TestResultPanel::placeholderBusyOrHint()
 void TestResultPanel::tilesAndNumbers()
 {
     ResultPanel panel;
-    panel.setContent({resultWith({"weight", "sleep"}), QStringLiteral("Ala"), QStringLiteral("42"), false,
-                      std::nullopt, {}});
+    panel.setContent({resultWith({"weight", "sleep"}),
+                      QStringLiteral("Ala"),
+                      QStringLiteral("42"),
+                      false,
+                      std::nullopt,
+                      {}});
     QCOMPARE(tile(panel, "practicesTile"), QStringLiteral("5 / 7"));
     QCOMPARE(tile(panel, "ageTile"), QStringLiteral("42"));
     QCOMPARE(tile(panel, "zelvarTile"), QStringLiteral("47.0"));
@@ -190,7 +195,8 @@ void TestResultPanel::nameAndAge_data()
     QTest::addColumn<QString>("age");
     QTest::addColumn<QString>("heading"); // null for none
     QTest::addColumn<QString>("ageValue");
-    QTest::newRow("blank name, empty age") << QStringLiteral("   ") << QString() << QString() << QStringLiteral("–");
+    QTest::newRow("blank name, empty age")
+        << QStringLiteral("   ") << QString() << QString() << QStringLiteral("–");
     QTest::newRow("trimmed") << QStringLiteral("  Ala ") << QStringLiteral(" 42 ") << QStringLiteral("Ala")
                              << QStringLiteral("42");
     QTest::newRow("age as typed") << QStringLiteral("Ola") << QStringLiteral("4x") << QStringLiteral("Ola")
@@ -216,27 +222,31 @@ void TestResultPanel::habitBlocks_data()
     QTest::addColumn<QStringList>("good");
     QTest::addColumn<QStringList>("improve");
 
-    const QStringList all{QStringLiteral("weight"),  QStringLiteral("sleep"),     QStringLiteral("exercise"),
-                          QStringLiteral("smoking"), QStringLiteral("alcohol"),   QStringLiteral("breakfast"),
+    const QStringList all{QStringLiteral("weight"),  QStringLiteral("sleep"),   QStringLiteral("exercise"),
+                          QStringLiteral("smoking"), QStringLiteral("alcohol"), QStringLiteral("breakfast"),
                           QStringLiteral("snacking")};
     QTest::newRow("nothing to improve") << Keys{} << all << QStringList{};
     QTest::newRow("everything to improve")
         << Keys{"snacking", "weight", "sleep", "exercise", "smoking", "alcohol", "breakfast"} << QStringList{}
         << QStringList{QStringLiteral("Ogranicz przekąski między posiłkami"),
-                       QStringLiteral("Zadbaj o prawidłową wagę ciała"), QStringLiteral("Wysypiaj się (7–8 godzin)"),
-                       QStringLiteral("Wprowadź regularny ruch"), QStringLiteral("Rzuć palenie"),
-                       QStringLiteral("Ogranicz alkohol"), QStringLiteral("Jedz codziennie pożywne śniadanie")};
+                       QStringLiteral("Zadbaj o prawidłową wagę ciała"),
+                       QStringLiteral("Wysypiaj się (7–8 godzin)"),
+                       QStringLiteral("Wprowadź regularny ruch"),
+                       QStringLiteral("Rzuć palenie"),
+                       QStringLiteral("Ogranicz alkohol"),
+                       QStringLiteral("Jedz codziennie pożywne śniadanie")};
     QTest::newRow("list order, not the fixed one")
         << Keys{"snacking", "weight"}
         << QStringList{QStringLiteral("sleep"), QStringLiteral("exercise"), QStringLiteral("smoking"),
                        QStringLiteral("alcohol"), QStringLiteral("breakfast")}
         << QStringList{QStringLiteral("Ogranicz przekąski między posiłkami"),
                        QStringLiteral("Zadbaj o prawidłową wagę ciała")};
-    QTest::newRow("unknown key shown bare") << Keys{"hydration"} << all << QStringList{QStringLiteral("hydration")};
+    QTest::newRow("unknown key shown bare")
+        << Keys{"hydration"} << all << QStringList{QStringLiteral("hydration")};
     QTest::newRow("keys compared exactly") << Keys{"Weight"} << all << QStringList{QStringLiteral("Weight")};
     QTest::newRow("a repeated key is one habit")
         << Keys{"sleep", "x", "sleep", "x"}
-        << QStringList{QStringLiteral("weight"), QStringLiteral("exercise"), QStringLiteral("smoking"),
+        << QStringList{QStringLiteral("weight"),  QStringLiteral("exercise"),  QStringLiteral("smoking"),
                        QStringLiteral("alcohol"), QStringLiteral("breakfast"), QStringLiteral("snacking")}
         << QStringList{QStringLiteral("Wysypiaj się (7–8 godzin)"), QStringLiteral("x")};
     Keys seventeen;
@@ -264,14 +274,19 @@ void TestResultPanel::habitBlocks()
     QCOMPARE(goodHabits(panel), good);
     QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("goodBlock"))->isVisibleTo(&panel), !good.isEmpty());
     QCOMPARE(shown(panel, QStringLiteral("improveText")), improve);
-    QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("improveBlock"))->isVisibleTo(&panel), !improve.isEmpty());
+    QCOMPARE(panel.findChild<QWidget*>(QStringLiteral("improveBlock"))->isVisibleTo(&panel),
+             !improve.isEmpty());
 }
 
 void TestResultPanel::outsideTextIsNeverMarkup()
 {
     ResultPanel panel;
-    panel.setContent({resultWith({"<i>x</i>"}), QStringLiteral("<b>Ala</b>"), QStringLiteral("<u>4</u>"), false,
-                      std::nullopt, {}});
+    panel.setContent({resultWith({"<i>x</i>"}),
+                      QStringLiteral("<b>Ala</b>"),
+                      QStringLiteral("<u>4</u>"),
+                      false,
+                      std::nullopt,
+                      {}});
     for (const QLabel* label : panel.findChildren<QLabel*>())
         QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(shown(panel, QStringLiteral("resultName")), QStringList{QStringLiteral("<b>Ala</b>")});
@@ -323,23 +338,33 @@ void TestResultPanel::whatShapesTheResult()
     ResultPanel panel;
     panel.resize(420, 900);
     panel.show();
-    const ZelvarResult local = zelvarStrict({.age = 50, .sex = "M", .weight = 90, .height = 180, .fat = 28,
-                                             .sleep = 2, .exercise = 2, .smoking = 2, .alcohol = 3, .breakfast = 1,
+    const ZelvarResult local = zelvarStrict({.age = 50,
+                                             .sex = "M",
+                                             .weight = 90,
+                                             .height = 180,
+                                             .fat = 28,
+                                             .sleep = 2,
+                                             .exercise = 2,
+                                             .smoking = 2,
+                                             .alcohol = 3,
+                                             .breakfast = 1,
                                              .snacking = 2});
     panel.setContent({local, {}, {}, false, std::nullopt, {}});
     QWidget* chart = panel.findChild<QWidget*>(QStringLiteral("contributionsChart"));
     QVERIFY(chart->isVisibleTo(&panel));
     QStringList lines;
     for (const auto* line : chart->findChildren<ContributionsChart::Line*>()) {
-        const QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(const_cast<ContributionsChart::Line*>(line));
+        const QAccessibleInterface* iface =
+            QAccessible::queryAccessibleInterface(const_cast<ContributionsChart::Line*>(line));
         lines << iface->text(QAccessible::Name);
     }
     QCOMPARE(lines, (QStringList{u"Najlepszy możliwy wynik: +9.2"_qs, u"Waga: -0.3"_qs, u"Sen: -3.1"_qs,
-                                 u"Ruch: -1.8"_qs, u"Palenie: -1.9"_qs, u"Alkohol: -0.6"_qs, u"Śniadanie: 0.0"_qs,
-                                 u"Przekąski: -0.2"_qs, u"Twój wynik: +1.3"_qs}));
+                                 u"Ruch: -1.8"_qs, u"Palenie: -1.9"_qs, u"Alkohol: -0.6"_qs,
+                                 u"Śniadanie: 0.0"_qs, u"Przekąski: -0.2"_qs, u"Twój wynik: +1.3"_qs}));
     // The longest bar is the habit that takes most; a habit that takes nothing has none.
     const auto* sleep = chart->findChild<ContributionsChart::Line*>(QStringLiteral("contribution_sleep"));
-    const auto* breakfast = chart->findChild<ContributionsChart::Line*>(QStringLiteral("contribution_breakfast"));
+    const auto* breakfast =
+        chart->findChild<ContributionsChart::Line*>(QStringLiteral("contribution_breakfast"));
     QCOMPARE(sleep->fraction(), 1.0);
     QCOMPARE(breakfast->fraction(), 0.0);
 

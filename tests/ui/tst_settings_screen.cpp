@@ -1,11 +1,10 @@
 #include "app/app_settings.h"
 #include "display_mode_printer.h"
+#include "settings_reset.h"
 #include "ui/settings/about_section.h"
 #include "ui/settings/image_link.h"
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
-
-#include "settings_reset.h"
 
 #include <QDesktopServices>
 #include <QLabel>

@@ -32,8 +32,9 @@ void TestBoundedJson::depthIsBounded_data()
     QTest::newRow("a scalar") << QByteArray("42") << Problem();
     QTest::newRow("32 levels, the bound") << nested(32) << Problem();
     QTest::newRow("33 levels") << nested(33) << Problem(JsonProblem::tooDeep);
-    QTest::newRow("33 levels of objects") << QByteArray(R"({"a":)").repeated(33) + "1" + QByteArray("}").repeated(33)
-                                          << Problem(JsonProblem::tooDeep);
+    QTest::newRow("33 levels of objects")
+        << QByteArray(R"({"a":)").repeated(33) + "1" + QByteArray("}").repeated(33)
+        << Problem(JsonProblem::tooDeep);
     QTest::newRow("deep, then broken") << nested(100000).left(150000) << Problem(JsonProblem::tooDeep);
     QTest::newRow("siblings do not add up") << "[" + (nested(31) + ",").repeated(1000) + "1]" << Problem();
     QTest::newRow("not JSON") << QByteArray("{") << Problem(JsonProblem::notJson);
@@ -49,7 +50,8 @@ void TestBoundedJson::depthIsBounded()
     QCOMPARE(parsed.problem, problem);
     QCOMPARE(parsed.value.has_value(), !problem.has_value());
     if (parsed.value)
-        QCOMPARE(QByteArray::fromStdString(parsed.value->dump()), QByteArray::fromStdString(nlohmann::json::parse(text.toStdString()).dump()));
+        QCOMPARE(QByteArray::fromStdString(parsed.value->dump()),
+                 QByteArray::fromStdString(nlohmann::json::parse(text.toStdString()).dump()));
 }
 
 QTEST_APPLESS_MAIN(TestBoundedJson)

@@ -1,5 +1,5 @@
-#include "wire/health_api_exception.h"
 #include "core/habit.h"
+#include "wire/health_api_exception.h"
 #include "wire/reply_reader.h"
 #include "wire/service_error.h"
 

@@ -39,18 +39,22 @@ ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
     layout->addWidget(heading);
     layout->addSpacing(4);
     for (std::size_t i = 0; i < lineCount; ++i) {
-        const Line::Kind kind = i == 0 ? Line::Kind::best : i + 1 == lineCount ? Line::Kind::total : Line::Kind::factor;
+        const Line::Kind kind = i == 0               ? Line::Kind::best
+                                : i + 1 == lineCount ? Line::Kind::total
+                                                     : Line::Kind::factor;
         m_lines[i] = new Line(kind, this);
         m_lines[i]->setObjectName(
-            kind == Line::Kind::best    ? QStringLiteral("contributionBest")
-            : kind == Line::Kind::total ? QStringLiteral("contributionTotal")
-                                        : QStringLiteral("contribution_") + QString::fromUtf8(practiceKeys()[i - 1].data(),
-                                                                                              practiceKeys()[i - 1].size()));
+            kind == Line::Kind::best ? QStringLiteral("contributionBest")
+            : kind == Line::Kind::total
+                ? QStringLiteral("contributionTotal")
+                : QStringLiteral("contribution_") +
+                      QString::fromUtf8(practiceKeys()[i - 1].data(), practiceKeys()[i - 1].size()));
         layout->addWidget(m_lines[i]);
     }
 }
 
-std::array<std::pair<QString, double>, 1 + habitCount> ContributionsChart::factorsOf(const Contributions& parts)
+std::array<std::pair<QString, double>, 1 + habitCount>
+ContributionsChart::factorsOf(const Contributions& parts)
 {
     std::array<std::pair<QString, double>, 1 + habitCount> factors;
     factors[0] = {personalFieldInfo(FormField::waga).label.toString(), parts.weight};
@@ -66,10 +70,12 @@ void ContributionsChart::setContributions(const Contributions& parts, double add
     for (const auto& [label, value] : factors)
         widest = qMax(widest, -value);
 
-    m_lines.front()->show(QStringLiteral("Najlepszy możliwy wynik"), ResultPanel::formatNumber(parts.base, true), 0);
+    m_lines.front()->show(QStringLiteral("Najlepszy możliwy wynik"),
+                          ResultPanel::formatNumber(parts.base, true), 0);
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const auto& [label, value] = factors[i];
-        m_lines[1 + i]->show(label, ResultPanel::formatNumber(value, true), widest > 0 ? -value / widest : 0.0);
+        m_lines[1 + i]->show(label, ResultPanel::formatNumber(value, true),
+                             widest > 0 ? -value / widest : 0.0);
     }
     m_lines.back()->show(QStringLiteral("Twój wynik"), ResultPanel::formatNumber(addYears, true), 0);
 }
@@ -108,14 +114,16 @@ void ContributionsChart::Line::paintEvent(QPaintEvent*)
 }
 
 void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind kind, const QString& label,
-                                     const QString& value, double fraction, const QFont& font, const QColor& textColour)
+                                     const QString& value, double fraction, const QFont& font,
+                                     const QColor& textColour)
 {
     const StateTone& green = toneOf(PanelState::result);
     const StateTone& red = toneOf(PanelState::error);
     const qreal scale = row.height() / lineHeight; // paper draws the same line larger
     if (kind == Kind::total) {
         painter.setPen(QPen(colors::green300, scale));
-        painter.drawLine(QPointF(row.left(), row.top() - 3.5 * scale), QPointF(row.right(), row.top() - 3.5 * scale));
+        painter.drawLine(QPointF(row.left(), row.top() - 3.5 * scale),
+                         QPointF(row.right(), row.top() - 3.5 * scale));
     }
     QFont text = font;
     text.setPixelSize(qRound(13 * scale));
@@ -147,7 +155,8 @@ void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind 
         return;
     }
     const qreal height = barHeight * scale;
-    const QRectF bar(barArea.left(), row.center().y() - height / 2, qMax(2 * scale, barArea.width() * fraction), height);
+    const QRectF bar(barArea.left(), row.center().y() - height / 2,
+                     qMax(2 * scale, barArea.width() * fraction), height);
     painter.setPen(Qt::NoPen);
     painter.setBrush(red.icon);
     painter.drawRoundedRect(bar, 3 * scale, 3 * scale);

@@ -4,8 +4,8 @@
 
 #include <array>
 #include <QString>
-#include <utility>
 #include <QWidget>
+#include <utility>
 
 class QPainter;
 
@@ -24,7 +24,8 @@ public:
     void setContributions(const Contributions& parts, double addYears);
 
     // The factors with their labels, in the order of the practices: the weight, then the habits.
-    [[nodiscard]] static std::array<std::pair<QString, double>, 1 + habitCount> factorsOf(const Contributions& parts);
+    [[nodiscard]] static std::array<std::pair<QString, double>, 1 + habitCount>
+    factorsOf(const Contributions& parts);
 
     // One line of the chart, painted: its label, its bar or check, and its value.
     class Line;
@@ -58,8 +59,8 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
     // One line drawn into a row of the given height, on screen or on paper alike.
-    static void paint(QPainter& painter, const QRectF& row, Kind kind, const QString& label, const QString& value,
-                      double fraction, const QFont& font, const QColor& textColour);
+    static void paint(QPainter& painter, const QRectF& row, Kind kind, const QString& label,
+                      const QString& value, double fraction, const QFont& font, const QColor& textColour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

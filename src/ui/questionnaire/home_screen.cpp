@@ -14,13 +14,13 @@
 
 #include <QBoxLayout>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QScrollBar>
-#include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace zelvar {
 
@@ -152,11 +152,12 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
         std::function<void()> onSubmit;
         if (habit != allHabits.back())
             onSubmit = [this, field] { focusNext(field); };
-        auto* radioRow = new RadioRow({.habit = habit,
-                                       .onInput = [state, habit](const QString& text) { state->onAnswerInput(habit, text); },
-                                       .onChosen = [state, habit](qint64 code) { state->setAnswer(habit, code); },
-                                       .onSubmit = std::move(onSubmit)},
-                                      form);
+        auto* radioRow = new RadioRow(
+            {.habit = habit,
+             .onInput = [state, habit](const QString& text) { state->onAnswerInput(habit, text); },
+             .onChosen = [state, habit](qint64 code) { state->setAnswer(habit, code); },
+             .onSubmit = std::move(onSubmit)},
+            form);
         m_radioRows[indexOf(habit)] = radioRow;
         m_fields[indexOf(field)] = radioRow->field();
         m_rows << radioRow;
@@ -209,8 +210,8 @@ void HomeScreen::arrangeForWidth(int width)
             row->setNarrowForced(narrow);
     }
     const bool twoColumns = width >= twoColumnsFrom;
-    if (twoColumns == m_twoColumns && m_panel->parentWidget() == (twoColumns ? m_panelScroll->widget()
-                                                                                : m_formScroll->widget()))
+    if (twoColumns == m_twoColumns &&
+        m_panel->parentWidget() == (twoColumns ? m_panelScroll->widget() : m_formScroll->widget()))
         return;
     m_twoColumns = twoColumns;
     // The panel moves between the two pages; nothing is made anew.
@@ -239,8 +240,8 @@ void HomeScreen::refresh()
     }
     for (std::size_t i = 0; i < formFieldCount; ++i)
         showText(static_cast<FormField>(i));
-    m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek), state.busy(),
-                         state.error(), state.issues()});
+    m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),
+                         state.busy(), state.error(), state.issues()});
 }
 
 void HomeScreen::showText(FormField field)

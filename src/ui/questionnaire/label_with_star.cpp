@@ -19,7 +19,8 @@ LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* paren
         return;
     }
     setTextFormat(Qt::RichText);
-    setText(QStringLiteral("%1<span style=\"color:%2\"> *</span>").arg(label.toHtmlEscaped(), colors::red700.name()));
+    setText(QStringLiteral("%1<span style=\"color:%2\"> *</span>")
+                .arg(label.toHtmlEscaped(), colors::red700.name()));
 }
 
 LabelLine::LabelLine(const QString& icon, const QString& label, bool required, QWidget* parent)

@@ -52,8 +52,8 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     m_legend->setAccessibleName(m_question.label + QStringLiteral(": kody odpowiedzi"));
     auto* legend = new FlowLayout(12, 4, m_legend);
     for (const AnswerOption& option : m_question.options) {
-        auto* entry = new LegendEntry(QString::number(option.alg) + QStringLiteral(" = ") + labelFor(m_question, option),
-                                      m_legend);
+        auto* entry = new LegendEntry(
+            QString::number(option.alg) + QStringLiteral(" = ") + labelFor(m_question, option), m_legend);
         entry->setObjectName(key + QStringLiteral("Legend") + QString::number(option.alg));
         legend->addWidget(entry);
         m_legendEntries.append({option.alg, entry});
@@ -83,8 +83,9 @@ void RadioRow::setPresentation(bool showRadio, bool showInput)
     m_field->setVisible(showInput);
     m_field->setHint(m_classic ? m_question.codeHint : m_question.unitHint);
     m_field->setAccessibleDescription(m_question.question +
-                                      (m_classic ? QStringLiteral(" Wpisz kod odpowiedzi ") + m_question.codeHint
-                                                 : QStringLiteral(" Wpisz: ") + m_question.unitHint) +
+                                      (m_classic
+                                           ? QStringLiteral(" Wpisz kod odpowiedzi ") + m_question.codeHint
+                                           : QStringLiteral(" Wpisz: ") + m_question.unitHint) +
                                       QStringLiteral(", pole wymagane"));
     m_options->setVisible(showRadio);
     // With a field to type into, Tab goes to the field and never to the options.

@@ -18,10 +18,10 @@ class OptionGroup;
 
 struct RadioRowConfig
 {
-    Habit habit = {};                                     // its texts and options come from the question table
-    std::function<void(const QString&)> onInput = {};     // the visitor edited the answer field
-    std::function<void(qint64)> onChosen = {};            // an option was chosen
-    std::function<void()> onSubmit = {};                  // Enter in the field; may be empty
+    Habit habit = {};                                 // its texts and options come from the question table
+    std::function<void(const QString&)> onInput = {}; // the visitor edited the answer field
+    std::function<void(qint64)> onChosen = {};        // an option was chosen
+    std::function<void()> onSubmit = {};              // Enter in the field; may be empty
 };
 
 // One lifestyle question: options and/or an answer field; in the classic presentation the

@@ -31,7 +31,8 @@ QFont cardFont(double size, QFont::Weight weight = QFont::Normal, bool italic = 
 }
 
 // Text wrapped to a width, drawn from top; returns the height it took.
-double paragraph(QPainter& painter, const QString& text, const QRectF& area, const QFont& font, Qt::Alignment align)
+double paragraph(QPainter& painter, const QString& text, const QRectF& area, const QFont& font,
+                 Qt::Alignment align)
 {
     painter.setFont(font);
     const QRectF bounds = painter.boundingRect(area, static_cast<int>(align) | Qt::TextWordWrap, text);
@@ -42,8 +43,9 @@ double paragraph(QPainter& painter, const QString& text, const QRectF& area, con
 } // namespace
 
 ResultCard::ResultCard(const ZelvarResult& result, const QString& name, const QString& age, const QDate& date)
-    : m_name(name.trimmed()), m_date(date), m_values(tileValues(result, age)), m_contributions(result.contributions),
-      m_addYears(result.add_years), m_good(goodHabitLines(result)), m_improve(improvementLines(result))
+    : m_name(name.trimmed()), m_date(date), m_values(tileValues(result, age)),
+      m_contributions(result.contributions), m_addYears(result.add_years), m_good(goodHabitLines(result)),
+      m_improve(improvementLines(result))
 {}
 
 bool ResultCard::paintOn(QPagedPaintDevice& device) const
@@ -84,7 +86,8 @@ void ResultCard::paint(QPainter& painter) const
     }
     painter.setPen(ink);
     painter.setFont(cardFont(26, QFont::Bold));
-    painter.drawText(QRectF(margin + 80, margin + 4, 240, 32), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zelvar"));
+    painter.drawText(QRectF(margin + 80, margin + 4, 240, 32), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("Zelvar"));
     painter.setFont(cardFont(12));
     painter.setPen(colors::grey700);
     painter.drawText(QRectF(margin + 80, margin + 38, 240, 20), Qt::AlignLeft | Qt::AlignVCenter,
@@ -102,16 +105,17 @@ void ResultCard::paint(QPainter& painter) const
     if (m_contributions)
         top = paintChart(painter, top + 18);
     if (!m_good.isEmpty())
-        top = paintList(painter, top + 16, QStringLiteral("Już robisz dobrze:"), m_good, toneOf(PanelState::result).text,
-                        u"check_circle");
+        top = paintList(painter, top + 16, QStringLiteral("Już robisz dobrze:"), m_good,
+                        toneOf(PanelState::result).text, u"check_circle");
     if (!m_improve.isEmpty())
-        top = paintList(painter, top + 12, QStringLiteral("Do poprawy:"), m_improve, toneOf(PanelState::error).text,
-                        u"priority_high");
+        top = paintList(painter, top + 12, QStringLiteral("Do poprawy:"), m_improve,
+                        toneOf(PanelState::error).text, u"priority_high");
 
     // The notice closes the page, as it closes the about block.
     painter.setPen(colors::grey700);
     const QRectF notice(margin, pageHeight - margin - 28, contentWidth, 28);
-    paragraph(painter, usageNotice(), notice, cardFont(9, QFont::Normal, true), Qt::AlignHCenter | Qt::AlignBottom);
+    paragraph(painter, usageNotice(), notice, cardFont(9, QFont::Normal, true),
+              Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 // The six values in two columns, as the tiles show them.
@@ -134,8 +138,8 @@ double ResultCard::paintTiles(QPainter& painter, double top) const
         painter.drawText(box, Qt::AlignCenter, m_values[i]);
         painter.setPen(colors::black87);
         paragraph(painter, QString::fromUtf8(tileTexts()[i].label),
-                  QRectF(x + boxWidth + 10, y, tileWidth - boxWidth - 10, boxHeight), cardFont(11, QFont::Bold),
-                  Qt::AlignLeft | Qt::AlignVCenter);
+                  QRectF(x + boxWidth + 10, y, tileWidth - boxWidth - 10, boxHeight),
+                  cardFont(11, QFont::Bold), Qt::AlignLeft | Qt::AlignVCenter);
     }
     return top + 3 * boxHeight + 2 * gap;
 }
@@ -157,7 +161,8 @@ double ResultCard::paintChart(QPainter& painter, double top) const
         widest = qMax(widest, -value);
     const QFont base = cardFont(11);
     Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::best,
-                QStringLiteral("Najlepszy możliwy wynik"), formatNumber(parts.base, true), 0, base, colors::black87);
+                QStringLiteral("Najlepszy możliwy wynik"), formatNumber(parts.base, true), 0, base,
+                colors::black87);
     top += row;
     for (const auto& [label, value] : factors) {
         Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::factor, label,
@@ -165,8 +170,8 @@ double ResultCard::paintChart(QPainter& painter, double top) const
         top += row;
     }
     top += 5;
-    Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::total, QStringLiteral("Twój wynik"),
-                formatNumber(m_addYears, true), 0, base, colors::black87);
+    Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::total,
+                QStringLiteral("Twój wynik"), formatNumber(m_addYears, true), 0, base, colors::black87);
     return top + row;
 }
 
@@ -181,7 +186,8 @@ double ResultCard::paintList(QPainter& painter, double top, const QString& headi
         painter.setFont(materialIconFont(12));
         painter.drawText(QRectF(margin, top, 14, 16), Qt::AlignCenter, materialGlyph(icon));
         painter.setFont(cardFont(11));
-        painter.drawText(QRectF(margin + 20, top, contentWidth - 20, 16), Qt::AlignLeft | Qt::AlignVCenter, line);
+        painter.drawText(QRectF(margin + 20, top, contentWidth - 20, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         line);
         top += 16;
     }
     return top;

@@ -19,7 +19,8 @@ public:
     static constexpr int gap = 10;
     static constexpr int captionTop = 6;
 
-    ResultCell(const QString& label, const QString& explanation, bool highlighted = false, QWidget* parent = nullptr);
+    ResultCell(const QString& label, const QString& explanation, bool highlighted = false,
+               QWidget* parent = nullptr);
 
     void setValue(const QString& value);
     [[nodiscard]] const QString& value() const { return m_value; }

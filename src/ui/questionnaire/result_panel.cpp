@@ -110,13 +110,12 @@ QWidget* ResultPanel::buildFindingsView()
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
     heading->addWidget(new IconView(u"warning_amber_rounded", 24, tone.icon, view));
-    heading->addWidget(
-        plainLabel(QStringLiteral("Sprawdź wpisane dane"), {.pixelSize = 15, .weight = QFont::Bold, .color = tone.text},
-                   view),
-        1);
+    heading->addWidget(plainLabel(QStringLiteral("Sprawdź wpisane dane"),
+                                  {.pixelSize = 15, .weight = QFont::Bold, .color = tone.text}, view),
+                       1);
     layout->addLayout(heading);
-    m_findingLines = {new QVBoxLayout, QStringLiteral("error_outline"), tone.icon, tone.text,
-                      QStringLiteral("findingText"), {}};
+    m_findingLines = {new QVBoxLayout, QStringLiteral("error_outline"), tone.icon,
+                      tone.text,       QStringLiteral("findingText"),   {}};
     m_findingLines.layout->setSpacing(4);
     layout->addLayout(m_findingLines.layout);
     layout->addStretch(1);
@@ -134,7 +133,8 @@ QWidget* ResultPanel::buildErrorView()
     layout->addWidget(new IconView(u"error_outline", 24, tone.icon, view), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(plainLabel(QStringLiteral("Błąd serwera"), toned({.weight = QFont::Bold}, tone.text), view));
+    texts->addWidget(
+        plainLabel(QStringLiteral("Błąd serwera"), toned({.weight = QFont::Bold}, tone.text), view));
     m_errorText = plainLabel(QString(), toned(textStyles::body, tone.text), view);
     m_errorText->setObjectName(QStringLiteral("errorText"));
     m_errorText->setWordWrap(true);
@@ -160,7 +160,9 @@ QWidget* ResultPanel::buildPlaceholderView()
     auto* spinner = new BusySpinner(24, 2.5, m_busyLine);
     spinner->setObjectName(QStringLiteral("busySpinner"));
     busy->addWidget(spinner);
-    busy->addWidget(plainLabel(QStringLiteral("Obliczam wynik…"), toned(textStyles::body, colors::black54), m_busyLine), 1);
+    busy->addWidget(
+        plainLabel(QStringLiteral("Obliczam wynik…"), toned(textStyles::body, colors::black54), m_busyLine),
+        1);
     layout->addWidget(m_busyLine);
 
     m_hint = new QWidget(view);
@@ -219,12 +221,13 @@ QWidget* ResultPanel::buildResultView()
     good->addSpacing(16);
     good->addWidget(new Divider(Qt::Horizontal, m_goodBlock));
     good->addSpacing(4);
-    good->addWidget(plainLabel(QStringLiteral("Już robisz dobrze:"), toned({.weight = QFont::Bold}, tone.text), m_goodBlock));
+    good->addWidget(plainLabel(QStringLiteral("Już robisz dobrze:"),
+                               toned({.weight = QFont::Bold}, tone.text), m_goodBlock));
     for (std::size_t i = 0; i < practiceCount; ++i) {
         QLabel* text = plainLabel(goodHabitText(i), toned(textStyles::body, tone.text));
         m_goodLines[i] = iconLine(QStringLiteral("check_circle"), tone.icon, text, m_goodBlock);
-        m_goodLines[i]->setObjectName(QStringLiteral("good_") + QString::fromUtf8(practiceKeys()[i].data(),
-                                                                                  practiceKeys()[i].size()));
+        m_goodLines[i]->setObjectName(QStringLiteral("good_") +
+                                      QString::fromUtf8(practiceKeys()[i].data(), practiceKeys()[i].size()));
         good->addWidget(m_goodLines[i]);
     }
     layout->addWidget(m_goodBlock);
@@ -236,9 +239,10 @@ QWidget* ResultPanel::buildResultView()
     improve->addSpacing(16);
     improve->addWidget(new Divider(Qt::Horizontal, m_improveBlock));
     improve->addSpacing(4);
-    improve->addWidget(plainLabel(QStringLiteral("Do poprawy:"), toned({.weight = QFont::Bold}, red.text), m_improveBlock));
-    m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), red.icon, red.text,
-                      QStringLiteral("improveText"), {}};
+    improve->addWidget(
+        plainLabel(QStringLiteral("Do poprawy:"), toned({.weight = QFont::Bold}, red.text), m_improveBlock));
+    m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), red.icon,
+                      red.text,        QStringLiteral("improveText"),   {}};
     m_improveLines.layout->setSpacing(4);
     improve->addLayout(m_improveLines.layout);
     layout->addWidget(m_improveBlock);

@@ -43,11 +43,13 @@ const std::array<TileText, 6>& tileTexts()
         {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia"},
         {"ageTile", "Twój wiek", "wynikający z aktu urodzenia"},
         {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia"},
-        {"potentialTile", "Potencjalny wiek Twojego zdrowia", "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"},
+        {"potentialTile", "Potencjalny wiek Twojego zdrowia",
+         "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"},
         {"addYearsTile", "Dodatkowe lata życia",
          "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią"},
         {"potAddYearsTile", "Potencjalnie dodatkowe lata życia",
-         "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem zasad."},
+         "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem "
+         "zasad."},
     }};
     return texts;
 }

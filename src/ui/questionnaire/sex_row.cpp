@@ -30,17 +30,16 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
     m_field->setFixedWidth(answerFieldWidth);
     applyInputFilter(m_field, {QStringLiteral("[MmKkFf]"), 1});
     m_field->setAccessibleName(QStringLiteral("Płeć"));
-    m_field->setAccessibleDescription(QStringLiteral("litera M (mężczyzna) albo K lub F (kobieta), pole wymagane"));
+    m_field->setAccessibleDescription(
+        QStringLiteral("litera M (mężczyzna) albo K lub F (kobieta), pole wymagane"));
     connect(m_field, &QLineEdit::textEdited, this, config.onInput);
     connect(m_field, &QLineEdit::returnPressed, this, config.onSubmit);
 
     m_options->setObjectName(QStringLiteral("plecOptions"));
-    m_options->addOption(QStringLiteral("Kobieta"), QStringLiteral("plecOptionK"), [onChosen = config.onChosen] {
-        onChosen(woman);
-    });
-    m_options->addOption(QStringLiteral("Mężczyzna"), QStringLiteral("plecOptionM"), [onChosen = config.onChosen] {
-        onChosen(man);
-    });
+    m_options->addOption(QStringLiteral("Kobieta"), QStringLiteral("plecOptionK"),
+                         [onChosen = config.onChosen] { onChosen(woman); });
+    m_options->addOption(QStringLiteral("Mężczyzna"), QStringLiteral("plecOptionM"),
+                         [onChosen = config.onChosen] { onChosen(man); });
     m_caption->setObjectName(QStringLiteral("plecCaption"));
     m_caption->hide();
 

@@ -14,9 +14,9 @@ class OptionGroup;
 
 struct SexRowConfig
 {
-    std::function<void(const QString&)> onInput = {};     // the visitor edited the letter
-    std::function<void(const QString&)> onChosen = {};    // "K" or "M", from an option
-    std::function<void()> onSubmit = {};                  // Enter in the letter field
+    std::function<void(const QString&)> onInput = {};  // the visitor edited the letter
+    std::function<void(const QString&)> onChosen = {}; // "K" or "M", from an option
+    std::function<void()> onSubmit = {};               // Enter in the letter field
 };
 
 // The sex question: the options "Kobieta" and "Mężczyzna" and/or a one-letter field.

@@ -20,8 +20,8 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
     m_field->setProperty("fieldKind", QStringLiteral("outlined"));
     if (config.numeric)
         applyInputFilter(m_field, {config.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]")});
-    m_field->setInputMethodHints(config.numeric ? (config.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly)
-                                                : Qt::ImhNone);
+    m_field->setInputMethodHints(
+        config.numeric ? (config.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly) : Qt::ImhNone);
     m_field->setMinimumWidth(fieldMinimumWidth);
     m_field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 

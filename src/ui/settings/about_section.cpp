@@ -6,8 +6,8 @@
 #include "ui/widgets/colors.h"
 #include "ui/widgets/text_style.h"
 
-#include <QDesktopServices>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -70,13 +70,12 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
                       0, Qt::AlignHCenter);
 
     // The version is the build's, set on the application object from CMake.
-    QLabel* title = centred(
-        plainLabel(QStringLiteral("Zelvar ") + QCoreApplication::applicationVersion(), textStyles::title, this));
+    QLabel* title = centred(plainLabel(QStringLiteral("Zelvar ") + QCoreApplication::applicationVersion(),
+                                       textStyles::title, this));
     title->setObjectName(QStringLiteral("aboutTitle"));
     layout->addWidget(title);
     layout->addSpacing(32);
-    layout->addWidget(
-        centred(plainLabel(QStringLiteral("Wykonane przez"), textStyles::caption, this)));
+    layout->addWidget(centred(plainLabel(QStringLiteral("Wykonane przez"), textStyles::caption, this)));
     layout->addSpacing(8);
 
     // Logos 36 high, the width following from their proportions.
@@ -86,8 +85,7 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
                       0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
-    layout->addWidget(
-        centred(plainLabel(QStringLiteral("na zlecenie"), textStyles::caption, this)));
+    layout->addWidget(centred(plainLabel(QStringLiteral("na zlecenie"), textStyles::caption, this)));
     layout->addSpacing(8);
 
     layout->addWidget(imageLink({":/zelvar/logo/pelsk.svg", QSize(0, 36), 8, 4, "organisationLink", "PELSK",

@@ -58,8 +58,8 @@ SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent)
                                      QString::fromUtf8(modeCaptions[i].description), choose, content);
         // The arrows choose the neighbouring mode and take the focus there, as in any radio group.
         m_entries[i]->setOnStep([this, i](int step) {
-            const auto next = static_cast<std::size_t>(
-                qBound<qsizetype>(0, static_cast<qsizetype>(i) + step, static_cast<qsizetype>(m_entries.size()) - 1));
+            const auto next = static_cast<std::size_t>(qBound<qsizetype>(
+                0, static_cast<qsizetype>(i) + step, static_cast<qsizetype>(m_entries.size()) - 1));
             choose(m_entries[next]->mode());
             m_entries[next]->setFocus(Qt::OtherFocusReason);
         });

@@ -39,14 +39,16 @@ void AnswerField::paintEvent(QPaintEvent* event)
         return;
     QStyleOptionFrame option;
     initStyleOption(&option);
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
+    const QRect area =
+        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
     QPainter painter(this);
     QFont font = this->font();
     font.setPixelSize(textStyles::smallNote.pixelSize);
     font.setItalic(true);
     painter.setFont(font);
     painter.setPen(textStyles::smallNote.color);
-    painter.drawText(area, Qt::AlignCenter, painter.fontMetrics().elidedText(m_hint, Qt::ElideRight, area.width()));
+    painter.drawText(area, Qt::AlignCenter,
+                     painter.fontMetrics().elidedText(m_hint, Qt::ElideRight, area.width()));
 }
 
 } // namespace zelvar

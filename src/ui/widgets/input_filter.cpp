@@ -4,7 +4,8 @@
 
 namespace zelvar {
 
-FilterValidator::FilterValidator(InputFilter filter, QObject* parent) : QValidator(parent), m_filter(std::move(filter))
+FilterValidator::FilterValidator(InputFilter filter, QObject* parent)
+    : QValidator(parent), m_filter(std::move(filter))
 {}
 
 QValidator::State FilterValidator::validate(QString& input, int& pos) const

@@ -32,7 +32,8 @@ OptionGroup::OptionGroup(const QString& name, int spacing, int lineSpacing, QWid
     setAccessibleName(name);
 }
 
-OptionButton* OptionGroup::addOption(const QString& text, const QString& objectName, std::function<void()> onChosen)
+OptionButton* OptionGroup::addOption(const QString& text, const QString& objectName,
+                                     std::function<void()> onChosen)
 {
     auto* option = new OptionButton(text, this);
     option->setObjectName(objectName);
@@ -78,7 +79,9 @@ void OptionGroup::updateTabStop()
 {
     const int stop = m_chosen >= 0 ? m_chosen : 0;
     for (int i = 0; i < m_options.size(); ++i) {
-        const Qt::FocusPolicy policy = !m_reachable ? Qt::NoFocus : i == stop ? Qt::StrongFocus : Qt::ClickFocus;
+        const Qt::FocusPolicy policy = !m_reachable ? Qt::NoFocus
+                                       : i == stop  ? Qt::StrongFocus
+                                                    : Qt::ClickFocus;
         m_options[i]->setFocusPolicy(policy);
     }
 }
