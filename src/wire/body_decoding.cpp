@@ -196,7 +196,9 @@ Charset charsetOf(const std::optional<std::string>& contentType)
         return Charset::utf8;
     if (isOneOf(*parsed.charset, asciiNames))
         return Charset::usAscii;
-    return Charset::latin1; // the Latin-1 names and every unknown set alike
+    if (isOneOf(*parsed.charset, latin1Names))
+        return Charset::latin1;
+    return Charset::latin1; // every set the client does not know is read as Latin-1 too
 }
 
 std::string decodeBody(std::string_view bytes, Charset charset)

@@ -20,7 +20,8 @@ namespace {
 class RunningServer
 {
 public:
-    explicit RunningServer(int rateLimit = 0) : m_server({"127.0.0.1", 0, rateLimit, 16 * 1024}, m_log)
+    explicit RunningServer(int rateLimit = 0)
+        : m_server({.host = "127.0.0.1", .port = 0, .rateLimit = rateLimit}, m_log)
     {
         m_port = m_server.bind().value_or(-1);
         m_thread = std::thread([this] { m_server.serve(); });

@@ -2,6 +2,7 @@
 
 #include "core/contributions.h"
 #include "core/zelvar_result.h"
+#include "result_texts.h"
 
 #include <array>
 #include <optional>
@@ -45,7 +46,7 @@ private:
 
     QString m_name;
     QDate m_date;
-    std::array<QString, 6> m_values;
+    std::array<QString, tileCount> m_values;
     std::optional<Contributions> m_contributions;
     double m_addYears;
     QStringList m_good;

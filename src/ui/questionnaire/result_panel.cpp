@@ -403,7 +403,7 @@ void ResultPanel::showResult(const ZelvarResult& result, const QString& name, co
     m_name->setFullText(trimmedName);
     m_nameLine->setVisible(!trimmedName.isEmpty());
 
-    const std::array<QString, 6> values = tileValues(result, age);
+    const std::array<QString, tileCount> values = tileValues(result, age);
     for (std::size_t i = 0; i < m_tiles.size(); ++i)
         m_tiles[i]->setValue(values[i]);
 

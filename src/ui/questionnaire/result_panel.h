@@ -3,6 +3,7 @@
 #include "core/habit.h"
 #include "core/validation_issue.h"
 #include "core/zelvar_result.h"
+#include "result_texts.h"
 #include "ui/widgets/colors.h"
 
 #include <array>
@@ -109,7 +110,7 @@ private:
     QWidget* m_nameLine = nullptr;
     ElidedLabel* m_name = nullptr;
     QGridLayout* m_tileGrid = nullptr;
-    std::array<ResultCell*, 6> m_tiles{};
+    std::array<ResultCell*, tileCount> m_tiles{};
     bool m_tilesInTwoColumns = true;
     QWidget* m_chartBlock = nullptr;
     ContributionsChart* m_chart = nullptr;

@@ -37,9 +37,9 @@ QString improvementText(const std::string& key)
 
 } // namespace
 
-const std::array<TileText, 6>& tileTexts()
+const std::array<TileText, tileCount>& tileTexts()
 {
-    static const std::array<TileText, 6> texts{{
+    static const std::array<TileText, tileCount> texts{{
         {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia"},
         {"ageTile", "Twój wiek", "wynikający z aktu urodzenia"},
         {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia"},
@@ -60,7 +60,7 @@ QString formatNumber(double value, bool signedValue)
     return signedValue && value > 0.0 ? QStringLiteral("+") + text : text;
 }
 
-std::array<QString, 6> tileValues(const ZelvarResult& result, const QString& age)
+std::array<QString, tileCount> tileValues(const ZelvarResult& result, const QString& age)
 {
     const QString trimmedAge = age.trimmed();
     return {QString::number(result.practices) + QStringLiteral(" / ") + QString::number(practiceCount),

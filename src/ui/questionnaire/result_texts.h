@@ -18,12 +18,13 @@ struct TileText
 };
 
 // The six tiles, left then right, row by row; the third is the one highlighted.
+inline constexpr std::size_t tileCount = 6;
 inline constexpr std::size_t highlightedTile = 2;
-[[nodiscard]] const std::array<TileText, 6>& tileTexts();
+[[nodiscard]] const std::array<TileText, tileCount>& tileTexts();
 
 // The six values as the tiles show them: "5 / 7", the age as typed (or "–"), one decimal,
 // signed for the two year values.
-[[nodiscard]] std::array<QString, 6> tileValues(const ZelvarResult& result, const QString& age);
+[[nodiscard]] std::array<QString, tileCount> tileValues(const ZelvarResult& result, const QString& age);
 
 // "+2.0", "0.0", "-3.4": one decimal, a plus only above zero when signed.
 [[nodiscard]] QString formatNumber(double value, bool signedValue);
