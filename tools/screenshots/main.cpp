@@ -5,6 +5,7 @@
 #include "sample_visitor.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/result_card.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/tip_bubble.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
 
 using namespace zelvar;
@@ -81,6 +83,26 @@ int main(int argc, char* argv[])
         tile->tip()->showNow(TipBubble::shownAfterTapMs);
         ok &= save(*tile->tip()->window(), folder + QStringLiteral("/tooltip.png"));
         tile->tip()->hide();
+    }
+
+    // The result panel alone, with what shapes the result, and the card a visitor takes home.
+    ResultPanel* panel = window.homeScreen()->resultPanel();
+    ok &= save(*panel, folder + QStringLiteral("/result-panel.png"));
+    {
+        const HomeScreenState& state = *window.homeScreen()->state();
+        const ResultCard card(*state.result(), state.text(FormField::imie), state.text(FormField::wiek),
+                              QDate(2026, 12, 17));
+        constexpr double scale = 1.5;
+        QImage page(QSize(qRound(ResultCard::pageWidth * scale), qRound(ResultCard::pageHeight * scale)),
+                    QImage::Format_RGB32);
+        QPainter painter(&page);
+        painter.scale(scale, scale);
+        card.paint(painter);
+        painter.end();
+        const QString path = folder + QStringLiteral("/result-card.png");
+        const bool saved = page.save(path);
+        std::cout << (saved ? "saved " : "could not save ") << path.toStdString() << std::endl;
+        ok &= saved;
     }
 
     // The arrangements a visitor meets, from a phone-sized window to a wide screen.
