@@ -2,6 +2,7 @@
 // validation, local scoring, one refresh, processed events), against one character typed into
 // a bare QLineEdit, both through QTest in this one process.
 #include "app/zelvar_app.h"
+#include "sample_visitor.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 
@@ -50,11 +51,7 @@ int main(int argc, char* argv[])
     window.show();
     (void)QTest::qWaitForWindowExposed(&window);
     zelvar::HomeScreenState& state = *window.homeScreen()->state();
-    state.wiekCtrl()->setText(QStringLiteral("50"));
-    state.wzrostCtrl()->setText(QStringLiteral("180"));
-    state.setPlec(QStringLiteral("M"));
-    for (const zelvar::Habit question : zelvar::allHabits)
-        state.setAnswer(question, 2);
+    zelvar::fill(state, zelvar::manOfFifty());
     QCoreApplication::processEvents();
 
     QWidget bareWindow;
@@ -67,7 +64,7 @@ int main(int argc, char* argv[])
     std::vector<double> ours, baseline;
     for (int round = 0; round < 7; ++round) {
         window.activateWindow();
-        ours.push_back(microsecondsPerKeystroke(state.wagaCtrl(), cycles));
+        ours.push_back(microsecondsPerKeystroke(window.homeScreen()->field(zelvar::FormField::waga), cycles));
         bareWindow.activateWindow();
         baseline.push_back(microsecondsPerKeystroke(bare, cycles));
     }

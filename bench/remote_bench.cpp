@@ -2,6 +2,7 @@
 // service over loopback: the service must see exactly one request.
 #include "app/app_settings.h"
 #include "app/zelvar_app.h"
+#include "sample_visitor.h"
 #include "server/zelvar_server.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -29,14 +30,9 @@ int main(int argc, char* argv[])
     zelvar::ZelvarApp window;
     window.show();
     zelvar::HomeScreenState& state = *window.homeScreen()->state();
-    state.wiekCtrl()->setText(QStringLiteral("50"));
-    state.wagaCtrl()->setText(QStringLiteral("90"));
-    state.wzrostCtrl()->setText(QStringLiteral("180"));
-    state.setPlec(QStringLiteral("M"));
-    for (const zelvar::Habit question : zelvar::allHabits)
-        state.setAnswer(question, 2);
+    zelvar::fill(state, zelvar::manOfFifty());
 
-    QLineEdit* name = state.imieCtrl();
+    QLineEdit* name = window.homeScreen()->field(zelvar::FormField::imie);
     name->setFocus();
     int typed = 0;
     QTimer burst;

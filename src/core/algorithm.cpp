@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace zelvar {
 
@@ -87,12 +88,12 @@ bool weightBadForRec(const SexTables& t, std::optional<double> fat, double weigh
 std::vector<std::string> generateRecs(const SexTables& t, const ZelvarInput& in)
 {
     // The other habits are decided first: whether six hours of sleep count depends on them.
-    std::vector<std::string> others;
-    others.reserve(habitCount - 1);
+    std::array<std::string_view, habitCount> others{};
+    std::size_t otherCount = 0;
     for (const Habit habit : allHabits) {
         const HabitInfo& info = habitInfo(habit);
         if (habit != Habit::sleep && info.needsImprovement(answerOf(in, habit)))
-            others.emplace_back(info.key);
+            others[otherCount++] = info.key;
     }
 
     std::vector<std::string> keys;
@@ -101,10 +102,10 @@ std::vector<std::string> generateRecs(const SexTables& t, const ZelvarInput& in)
         keys.emplace_back(weightKey);
     // Short sleep counts against someone who gets everything else wrong only when it is very short.
     const std::int64_t sleep = answerOf(in, Habit::sleep);
-    if (habitInfo(Habit::sleep).needsImprovement(sleep) || (sleep == 2 && others.size() < habitCount - 1))
+    if (habitInfo(Habit::sleep).needsImprovement(sleep) || (sleep == 2 && otherCount < habitCount - 1))
         keys.emplace_back(habitInfo(Habit::sleep).key);
-    for (std::string& key : others)
-        keys.push_back(std::move(key));
+    for (std::size_t i = 0; i < otherCount; ++i)
+        keys.emplace_back(others[i]);
     return keys;
 }
 
@@ -155,10 +156,13 @@ ZelvarResult zelvarStrict(const ZelvarInput& input)
 
     double f = 0.0;
     double y = 0.0;
+    Contributions parts{.base = t.baseLifeYears};
     for (const Habit habit : allHabits) {
         const HabitInfo& info = habitInfo(habit);
-        f += entry(info.*t.ageFraction, answerOf(input, habit));
-        y += entry(info.*t.lifeYears, answerOf(input, habit));
+        const std::int64_t code = answerOf(input, habit);
+        f += entry(info.*t.ageFraction, code);
+        parts.habits[indexOf(habit)] = entry(info.*t.lifeYears, code);
+        y += parts.habits[indexOf(habit)];
     }
     const BodyPair body = bodyAdjustment(t, input);
     f += body.ageFraction;
@@ -176,16 +180,14 @@ ZelvarResult zelvarStrict(const ZelvarInput& input)
     const auto age = static_cast<double>(input.age);
     const double addYears = round1(t.baseLifeYears + y);
 
-    // The parts in tenths of a year, so that they add up without a rounding error of their own.
+    // The parts in tenths of a year, so that they add up without a rounding error of their own;
+    // every one of them already has a single decimal.
     const auto tenths = [](double value) {
-        return static_cast<std::int64_t>(round1(value) * 10.0 + (value < 0 ? -0.5 : 0.5));
+        return static_cast<std::int64_t>(value * 10.0 + (value < 0 ? -0.5 : 0.5));
     };
-    Contributions parts{.base = t.baseLifeYears};
     std::int64_t counted = tenths(t.baseLifeYears);
-    for (const Habit habit : allHabits) {
-        parts.habits[indexOf(habit)] = entry(habitInfo(habit).*t.lifeYears, answerOf(input, habit));
-        counted += tenths(parts.habits[indexOf(habit)]);
-    }
+    for (const double part : parts.habits)
+        counted += tenths(part);
     parts.weight = static_cast<double>(tenths(addYears) - counted) / 10.0;
 
     return ZelvarResult(practices, round1(((t.baseAgeFraction + f) + 1.0) * age), round1(age * (fp + 1.0)),

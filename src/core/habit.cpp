@@ -5,6 +5,8 @@ namespace zelvar {
 namespace {
 
 constexpr std::nullopt_t none = std::nullopt;
+constexpr std::int64_t anyLower = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t anyHigher = std::numeric_limits<std::int64_t>::max();
 
 const std::array<HabitInfo, habitCount> catalogue{{
     {"sleep",
@@ -13,14 +15,16 @@ const std::array<HabitInfo, habitCount> catalogue{{
      {none, 0.0325, 0.0325, 0.0, 0.0075},
      {none, -3.1, -3.1, 0.0, -0.7},
      {none, -2.5, -2.5, 0.0, -0.7},
-     [](std::int64_t code) { return code == 1; }},
+     1,
+     1},
     {"exercise",
      3,
      {none, 0.0, 0.0225, 0.0325, none},
      {none, 0.0, 0.02, 0.0475, none},
      {none, 0.0, -1.8, -2.6, none},
      {none, 0.0, -1.6, -3.7, none},
-     [](std::int64_t code) { return code >= 2; }},
+     2,
+     anyHigher},
     {"smoking",
      4,
      {none, 0.0, 0.025, 0.0375, 0.0775},
@@ -28,21 +32,24 @@ const std::array<HabitInfo, habitCount> catalogue{{
      {none, 0.0, -1.9, -2.9, -5.8},
      {none, 0.0, -1.1, -2.1, -3.1},
      // Having given up is not a practice to improve, though it still costs years.
-     [](std::int64_t code) { return code >= 3; }},
+     3,
+     anyHigher},
     {"alcohol",
      4,
      {none, 0.0, 0.0025, 0.0075, 0.07},
      {none, 0.0, 0.0025, 0.0175, 0.025},
      {none, 0.0, -0.2, -0.6, -5.4},
      {none, 0.0, -0.2, -1.4, -1.9},
-     [](std::int64_t code) { return code >= 2; }},
+     2,
+     anyHigher},
     {"breakfast",
      3,
      {none, 0.0, 0.0275, 0.0075, none},
      {none, 0.0, 0.0275, 0.005, none},
      {none, 0.0, -2.1, -0.7, none},
      {none, 0.0, -2.1, -0.5, none},
-     [](std::int64_t code) { return code >= 2; }},
+     2,
+     anyHigher},
     {"snacking",
      3,
      {none, 0.0125, 0.0025, 0.0, none},
@@ -50,7 +57,8 @@ const std::array<HabitInfo, habitCount> catalogue{{
      {none, -1.0, -0.2, 0.0, none},
      {none, -0.8, -0.6, 0.0, none},
      // The healthy answer is the highest code here.
-     [](std::int64_t code) { return code <= 2; }},
+     anyLower,
+     2},
 }};
 
 } // namespace

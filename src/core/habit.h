@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -49,8 +50,15 @@ struct HabitInfo
     CodeRow womanAgeFraction;
     CodeRow manLifeYears;
     CodeRow womanLifeYears;
-    // Whether an answer is a practice to improve. Sleep's rule also depends on the others.
-    bool (*needsImprovement)(std::int64_t code);
+    // The answers that make it a practice to improve, from one code to another, both included
+    // (out-of-scale codes count by where they fall). Sleep's rule also depends on the others.
+    std::int64_t improveFrom;
+    std::int64_t improveTo;
+
+    [[nodiscard]] constexpr bool needsImprovement(std::int64_t code) const
+    {
+        return code >= improveFrom && code <= improveTo;
+    }
 };
 
 [[nodiscard]] const HabitInfo& habitInfo(Habit habit);

@@ -87,6 +87,8 @@ ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_
 
 void ContributionsChart::Line::show(const QString& label, const QString& value, double fraction)
 {
+    if (label == m_label && value == m_value && fraction == m_fraction)
+        return;
     m_label = label;
     m_value = value;
     m_fraction = fraction;

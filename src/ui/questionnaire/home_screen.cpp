@@ -229,15 +229,17 @@ void HomeScreen::arrangeForWidth(int width)
 void HomeScreen::refresh()
 {
     const HomeScreenState& state = *m_state;
-    const bool showRadio = state.showRadio();
-    const bool showInput = state.showInput();
-    m_sexRow->setPresentation(showRadio, showInput);
-    m_sexRow->setCode(state.plec());
-    for (const Habit habit : allHabits) {
-        RadioRow* row = m_radioRows[indexOf(habit)];
-        row->setPresentation(showRadio, showInput);
-        row->setCode(state.answer(habit));
+    // The presentation changes with the mode only; a keystroke leaves it alone.
+    const std::pair presentation{state.showRadio(), state.showInput()};
+    if (presentation != m_presentation) {
+        m_presentation = presentation;
+        m_sexRow->setPresentation(presentation.first, presentation.second);
+        for (RadioRow* row : m_radioRows)
+            row->setPresentation(presentation.first, presentation.second);
     }
+    m_sexRow->setCode(state.plec());
+    for (const Habit habit : allHabits)
+        m_radioRows[indexOf(habit)]->setCode(state.answer(habit));
     for (std::size_t i = 0; i < formFieldCount; ++i)
         showText(static_cast<FormField>(i));
     m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <QWidget>
 
 class QBoxLayout;
@@ -89,6 +90,7 @@ private:
     bool m_arranged = false;
     bool m_shownOnce = false;
     bool m_stand = false;
+    std::pair<bool, bool> m_presentation{false, false}; // showRadio, showInput as last shown
     bool m_twoColumns = true;
 };
 

@@ -324,8 +324,10 @@ void ResultPanel::setView(View view)
     }
     const int margin = view == View::placeholder ? 24 : 20;
     setContentsMargins(margin, margin, margin, margin);
+    if (view != m_view || !m_viewShown)
+        update();
     m_view = view;
-    update();
+    m_viewShown = true;
 }
 
 void ResultPanel::setContent(const ResultPanelContent& content)
@@ -336,6 +338,7 @@ void ResultPanel::setContent(const ResultPanelContent& content)
                       : !content.result       ? View::placeholder
                                               : View::result;
     ensureView(view);
+    const bool viewChanged = view != m_view || !m_viewShown;
     switch (view) {
     case View::findings:
         showFindings(content.issues);
@@ -353,8 +356,10 @@ void ResultPanel::setContent(const ResultPanelContent& content)
     }
     setView(view);
 
-    // An empty form starts afresh; otherwise the panel keeps the height it has reached.
-    keepCalm(view == View::placeholder && !content.busy);
+    // An empty form starts afresh; otherwise, when the view changes, the panel keeps the height
+    // it has reached. Within one view the height follows its content, as any list does.
+    if (viewChanged || (view == View::placeholder && !content.busy))
+        keepCalm(view == View::placeholder && !content.busy);
     m_announcer->announce(announcementOf(content));
 }
 

@@ -84,6 +84,7 @@ private:
     [[nodiscard]] QString announcementOf(const ResultPanelContent& content) const;
 
     View m_view = View::placeholder;
+    bool m_viewShown = false;
     std::array<QWidget*, 4> m_views{};
     Announcer* m_announcer;
     // The tallest view shown since the form was last empty: switching between views never

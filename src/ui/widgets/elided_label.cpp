@@ -12,6 +12,8 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
 
 void ElidedLabel::setFullText(const QString& text)
 {
+    if (text == m_full && !text.isEmpty())
+        return;
     m_full = text;
     setToolTip(text);
     setAccessibleName(text);
