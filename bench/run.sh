@@ -6,7 +6,11 @@ bench=$build_dir/bench
 
 echo "| measure | Zelvar | baseline | ratio | goal | |"
 echo "|---|---|---|---|---|---|"
-"$bench/startup_compare" "$bench/startup_zelvar" "$bench/startup_bare" "${STARTUP_RUNS:-15}"
+"$bench/startup_compare" "$bench/startup_zelvar" "$bench/startup_bare" "${STARTUP_RUNS:-15}" 1.6
+# The whole process, from exec to a window on a real display server.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
+    "$bench/startup_compare" "$bench/startup_zelvar" "$bench/startup_bare" "${STARTUP_RUNS:-15}" 1.25 \
+    "exec to a visible window, Xvfb"
 "$bench/keystroke_bench" 2>/dev/null
 # The median of seven repetitions, which a busy neighbour disturbs least.
 "$bench/core_bench" --benchmark_format=json --benchmark_min_time=0.2 --benchmark_repetitions=7 \

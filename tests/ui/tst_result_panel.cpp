@@ -8,10 +8,10 @@
 #include "ui/widgets/tip_bubble.h"
 #include "wire/reply_reader.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <functional>
 #include <limits>
+#include <QAccessible>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>

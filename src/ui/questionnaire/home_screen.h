@@ -5,8 +5,8 @@
 
 #include <array>
 #include <memory>
-#include <utility>
 #include <QWidget>
+#include <utility>
 
 class QBoxLayout;
 class QLineEdit;

@@ -47,18 +47,7 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     }
     column->addWidget(m_options);
 
-    m_legend = new QWidget(block);
-    m_legend->setObjectName(key + QStringLiteral("Legend"));
-    m_legend->setAccessibleName(m_question.label + QStringLiteral(": kody odpowiedzi"));
-    auto* legend = new FlowLayout(12, 4, m_legend);
-    for (const AnswerOption& option : m_question.options) {
-        auto* entry = new LegendEntry(
-            QString::number(option.alg) + QStringLiteral(" = ") + labelFor(m_question, option), m_legend);
-        entry->setObjectName(key + QStringLiteral("Legend") + QString::number(option.alg));
-        legend->addWidget(entry);
-        m_legendEntries.append({option.alg, entry});
-    }
-    column->addWidget(m_legend);
+    m_block = column;
 
     auto* line = new QHBoxLayout(answer);
     line->setContentsMargins(0, 0, 0, 0);
@@ -77,6 +66,28 @@ QString RadioRow::labelFor(const QuestionConfig& question, const AnswerOption& o
     return question.legend.value(option.alg, option.text);
 }
 
+// The legend only the classic mode shows, built the first time it does: most stands never
+// switch to it.
+void RadioRow::ensureLegend()
+{
+    if (m_legend)
+        return;
+    const QString& key = m_question.key;
+    m_legend = new QWidget(m_options->parentWidget());
+    m_legend->setObjectName(key + QStringLiteral("Legend"));
+    m_legend->setAccessibleName(m_question.label + QStringLiteral(": kody odpowiedzi"));
+    auto* legend = new FlowLayout(12, 4, m_legend);
+    for (const AnswerOption& option : m_question.options) {
+        auto* entry = new LegendEntry(
+            QString::number(option.alg) + QStringLiteral(" = ") + labelFor(m_question, option), m_legend);
+        entry->setObjectName(key + QStringLiteral("Legend") + QString::number(option.alg));
+        entry->setChosen(m_code == option.alg);
+        legend->addWidget(entry);
+        m_legendEntries.append({option.alg, entry});
+    }
+    m_block->addWidget(m_legend);
+}
+
 void RadioRow::setPresentation(bool showRadio, bool showInput)
 {
     m_classic = !showRadio && showInput;
@@ -90,12 +101,16 @@ void RadioRow::setPresentation(bool showRadio, bool showInput)
     m_options->setVisible(showRadio);
     // With a field to type into, Tab goes to the field and never to the options.
     m_options->setKeyboardReachable(!showInput);
-    m_legend->setVisible(!showRadio);
+    if (!showRadio)
+        ensureLegend();
+    if (m_legend)
+        m_legend->setVisible(!showRadio);
     rearrange();
 }
 
 void RadioRow::setCode(std::optional<qint64> code)
 {
+    m_code = code;
     int chosen = -1;
     for (int i = 0; i < m_question.options.size(); ++i) {
         if (code == m_question.options[i].alg)

@@ -9,6 +9,7 @@
 #include <QList>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace zelvar {
 
@@ -50,7 +51,11 @@ protected:
     void arranged(bool wide) override;
 
 private:
+    void ensureLegend();
+
     const QuestionConfig& m_question;
+    QVBoxLayout* m_block = nullptr;
+    std::optional<qint64> m_code;
     AnswerField* m_field = nullptr;
     OptionGroup* m_options = nullptr;
     QWidget* m_legend = nullptr;

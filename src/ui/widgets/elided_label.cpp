@@ -46,7 +46,13 @@ void ElidedLabel::changeEvent(QEvent* event)
 
 void ElidedLabel::elide()
 {
-    setText(fontMetrics().elidedText(m_full, Qt::ElideRight, qMax(0, contentsRect().width())));
+    // Until the label has its width, or while the whole text fits, there is nothing to cut.
+    const int width = contentsRect().width();
+    if (!testAttribute(Qt::WA_Resized) || width <= 0) {
+        setText(m_full);
+        return;
+    }
+    setText(fontMetrics().elidedText(m_full, Qt::ElideRight, width));
 }
 
 } // namespace zelvar
