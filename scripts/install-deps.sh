@@ -10,7 +10,7 @@ packages=(
     nlohmann-json3-dev libboost1.81-dev
     fonts-material-design-icons-iconfont fonts-dejavu-core python3-fonttools
     xvfb xauth
-    nginx-light openssl systemd poppler-utils
+    nginx-light openssl systemd poppler-utils man-db
     appstream desktop-file-utils dpkg-dev file
 )
 if [[ "${ZELVAR_EXTRA_PACKAGES:-}" != "" ]]; then

@@ -15,7 +15,7 @@ struct ServerOptions
     std::string host = "127.0.0.1";
     int port = 8080;   // 0 picks a free port
     int rateLimit = 1; // requests per second and client address; 0 turns the limit off
-    HttpLimits limits;
+    HttpLimits limits = {};
 };
 
 // The reference computation service on its HTTP transport. Logs one line per request, never
