@@ -264,8 +264,10 @@ void TestServerAbuse::refusedRequests()
     const MemoryProbe memory;
     RawClient client("127.0.0.2", server.port());
     client.send(head.toStdString());
+    // One copy, sent again and again: the memory measured is the server's, not the test's.
+    const std::string chunk = repeated.toStdString();
     for (qint64 sent = 0; sent < repeatedBytes; sent += repeated.size()) {
-        if (!client.send(repeated.toStdString()))
+        if (!client.send(chunk))
             break; // refused and closed before the end, as it should
     }
     const std::string reply = client.receive(3s);
