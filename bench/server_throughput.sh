@@ -43,6 +43,6 @@ for concurrency in 1 16; do
     b=$(printf '%s\n' "${baseline[@]}" | median)
     awk -v c="$concurrency" -v z="$z" -v b="$b" 'BEGIN {
         r = z / b;
-        printf "| service keep-alive throughput, %d connection%s | %.0f req/s | %.0f req/s | %.2f × | ≥ 0.9 × | %s |\n",
+        printf "| service keep-alive throughput, %d connection%s | %.0f req/s | %.0f req/s | %.3f × | ≥ 0.9 × | %s |\n",
             c, (c == 1 ? "" : "s"), z, b, r, (r >= 0.9 ? "met" : "not met") }'
 done

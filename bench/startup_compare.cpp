@@ -71,10 +71,10 @@ int main(int argc, char* argv[])
     }
     const double timeRatio = median(oursMs) / median(bareMs);
     const double memoryRatio = median(oursRss) / median(bareRss);
-    std::printf("| %s | %.1f ms | %.1f ms | %.2f × | ≤ %.2f × | %s |\n", what, median(oursMs), median(bareMs),
+    std::printf("| %s | %.1f ms | %.1f ms | %.3f × | ≤ %.2f × | %s |\n", what, median(oursMs), median(bareMs),
                 timeRatio, goal, timeRatio <= goal ? "met" : "not met");
     if (argc <= 5)
-        std::printf("| resident memory at first frame | %.1f MiB | %.1f MiB | %.2f × | ≤ 1.25 × | %s |\n",
+        std::printf("| resident memory at first frame | %.1f MiB | %.1f MiB | %.3f × | ≤ 1.25 × | %s |\n",
                     median(oursRss) / 1024.0, median(bareRss) / 1024.0, memoryRatio,
                     memoryRatio <= 1.25 ? "met" : "not met");
     return 0;
