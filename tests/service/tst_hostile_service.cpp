@@ -112,6 +112,12 @@ void TestHostileService::hostileReplies_data()
                                           << false << tooLarge;
     QTest::newRow("announces 1 GB and streams")
         << head(200, "Content-Length: 1000000000\r\n") << QByteArray(16 * 1024, ' ') << false << tooLarge;
+    QTest::newRow("announces more than it sends, then closes")
+        << head(200, "Content-Length: 5000\r\nConnection: close\r\n") + manyRecommendations(1) << none
+        << false << QStringLiteral("error: serwer zamknął połączenie");
+    QTest::newRow("announces less than it sends")
+        << head(200, "Content-Length: 20\r\nConnection: close\r\n") + manyRecommendations(1) << none << false
+        << QStringLiteral("error: nieprawidłowa odpowiedź serwera: treść nie jest poprawnym JSON-em");
     QTest::newRow("10,000 recommendations") << whole(200, manyRecommendations(10000)) << none << false
                                             << QStringLiteral("result with 10000 recommendations");
     QTest::newRow("reads the request, then closes")
