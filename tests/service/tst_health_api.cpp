@@ -59,7 +59,8 @@ private slots:
     void badAddress_data();
     void badAddress();
     void connectionRefused();
-    void wholeExchangeHasFiveSeconds();
+    void wholeExchangeHasItsTimeLimit_data();
+    void wholeExchangeHasItsTimeLimit();
     void closeAbandonsTheExchange();
 };
 
@@ -248,17 +249,33 @@ void TestHealthApi::connectionRefused()
     QCOMPARE(failureOf<ServiceError>(api.compute(sample())), QStringLiteral("serwer odmówił połączenia"));
 }
 
-void TestHealthApi::wholeExchangeHasFiveSeconds()
+// The default is five seconds; the rows shorten it so the suite does not wait that long.
+static_assert(HealthApi::timeLimit == std::chrono::seconds(5));
+
+void TestHealthApi::wholeExchangeHasItsTimeLimit_data()
 {
+    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("whole seconds") << 1000 << QStringLiteral("przekroczono limit czasu 1 s");
+    QTest::newRow("milliseconds") << 300 << QStringLiteral("przekroczono limit czasu 300 ms");
+}
+
+void TestHealthApi::wholeExchangeHasItsTimeLimit()
+{
+    QFETCH(int, limitMs);
+    QFETCH(QString, message);
+
     ScriptedHttpServer server;
     server.staySilent();
     HealthApi api(server.baseUrl());
+    api.setTimeLimit(std::chrono::milliseconds(limitMs));
     QElapsedTimer clock;
     clock.start();
     QFuture<ZelvarResult> future = api.compute(sample());
-    QCOMPARE(failureOf<ServiceError>(future, 8000), QStringLiteral("przekroczono limit czasu 5 s"));
+    QCOMPARE(failureOf<ServiceError>(future, limitMs + 3000), message);
     // Not before the limit; well before a second one, however loaded the machine.
-    QVERIFY2(clock.elapsed() >= 4990 && clock.elapsed() < 7500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= limitMs - 10 && clock.elapsed() < 2 * limitMs + 500,
+             qPrintable(QString::number(clock.elapsed())));
     api.close();
 }
 

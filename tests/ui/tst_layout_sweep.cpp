@@ -22,8 +22,13 @@ using namespace zelvar;
 namespace {
 
 constexpr int narrowest = 360;
-constexpr int widest = 1920;
 constexpr int step = 20;
+
+// The widest window a 1920-pixel screen holds at the current scale: 960 at a scale of 2.
+int widest()
+{
+    return static_cast<int>(1920 / qApp->devicePixelRatio());
+}
 
 void settle()
 {
@@ -113,7 +118,7 @@ void TestLayoutSweep::nothingIsClipped()
     AppSettings::instance().setDisplayMode(mode);
     applyTouchTargets(*qApp, touch);
     HomeScreen screen;
-    screen.resize(widest, 900);
+    screen.resize(widest(), 900);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     if (withResult) {
@@ -127,7 +132,9 @@ void TestLayoutSweep::nothingIsClipped()
         QCOMPARE(screen.resultPanel()->view(), ResultPanel::View::result);
         QCOMPARE(screen.state()->result()->recommendations.size(), std::size_t{7});
     }
-    for (int width = narrowest; width <= widest; width += step) {
+    // Only geometry is checked below; painting some eighty widths adds nothing to that.
+    screen.setUpdatesEnabled(false);
+    for (int width = narrowest; width <= widest(); width += step) {
         screen.resize(width, 900);
         settle();
         const QStringList problems = clipped(screen);

@@ -1,6 +1,6 @@
 #include "text_style.h"
 
-#include <QLabel>
+#include "plain_label.h"
 
 namespace zelvar {
 
@@ -21,9 +21,7 @@ void applyTextStyle(QWidget* widget, const TextStyle& style)
 
 QLabel* plainLabel(const QString& text, const TextStyle& style, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setText(text);
+    auto* label = new PlainLabel(text, parent);
     applyTextStyle(label, style);
     return label;
 }

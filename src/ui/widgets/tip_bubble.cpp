@@ -1,5 +1,6 @@
 #include "tip_bubble.h"
 
+#include "plain_label.h"
 #include "text_style.h"
 
 #include <QEvent>
@@ -70,9 +71,8 @@ void TipBubble::ensureWindow()
         return;
     m_window = std::make_unique<BubbleWindow>();
     m_window->setObjectName(QStringLiteral("tipBubble"));
-    m_label = new QLabel(m_text, m_window.get());
+    m_label = new PlainLabel(m_text, m_window.get());
     m_label->setObjectName(QStringLiteral("tipBubbleText"));
-    m_label->setTextFormat(Qt::PlainText);
     m_label->setWordWrap(true);
     applyTextStyle(m_label, textStyles::tip);
     auto* layout = new QVBoxLayout(m_window.get());
