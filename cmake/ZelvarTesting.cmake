@@ -1,8 +1,9 @@
-# zelvar_add_test(<name> SOURCES <files...> LIBRARIES <targets...>)
+# zelvar_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [TIMEOUT <s>] [COST <s>])
 # Builds one QtTest executable and registers it with CTest, always on the offscreen
-# platform so that the suite runs without a display.
+# platform so that the suite runs without a display. COST, roughly its seconds, lets a
+# parallel run on a fresh checkout start the long tests first instead of last.
 function(zelvar_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT;COST" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
     # GCC 12 at -O3 takes some string building in tests for an overlapping memcpy, a false
@@ -17,4 +18,7 @@ function(zelvar_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
+    if(ARG_COST)
+        set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    endif()
 endfunction()
