@@ -249,13 +249,11 @@ void TestHealthApi::connectionRefused()
     QCOMPARE(failureOf<ServiceError>(api.compute(sample())), QStringLiteral("serwer odmówił połączenia"));
 }
 
-// The default is five seconds; the rows shorten it so the suite does not wait that long.
-static_assert(HealthApi::timeLimit == std::chrono::seconds(5));
-
 void TestHealthApi::wholeExchangeHasItsTimeLimit_data()
 {
-    QTest::addColumn<int>("limitMs");
+    QTest::addColumn<int>("limitMs"); // 0: the default, which one case waits out for real
     QTest::addColumn<QString>("message");
+    QTest::newRow("the default, five seconds") << 0 << QStringLiteral("przekroczono limit czasu 5 s");
     QTest::newRow("whole seconds") << 1000 << QStringLiteral("przekroczono limit czasu 1 s");
     QTest::newRow("milliseconds") << 300 << QStringLiteral("przekroczono limit czasu 300 ms");
 }
@@ -264,17 +262,21 @@ void TestHealthApi::wholeExchangeHasItsTimeLimit()
 {
     QFETCH(int, limitMs);
     QFETCH(QString, message);
+    const bool byDefault = limitMs == 0;
+    if (byDefault)
+        limitMs = 5000;
 
     ScriptedHttpServer server;
     server.staySilent();
     HealthApi api(server.baseUrl());
-    api.setTimeLimit(std::chrono::milliseconds(limitMs));
+    if (!byDefault)
+        api.setTimeLimit(std::chrono::milliseconds(limitMs));
     QElapsedTimer clock;
     clock.start();
     QFuture<ZelvarResult> future = api.compute(sample());
     QCOMPARE(failureOf<ServiceError>(future, limitMs + 3000), message);
     // Not before the limit; well before a second one, however loaded the machine.
-    QVERIFY2(clock.elapsed() >= limitMs - 10 && clock.elapsed() < 2 * limitMs + 500,
+    QVERIFY2(clock.elapsed() >= limitMs - 10 && clock.elapsed() < limitMs * 3 / 2 + 500,
              qPrintable(QString::number(clock.elapsed())));
     api.close();
 }
