@@ -10,8 +10,10 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
 
@@ -47,6 +49,8 @@ private slots:
     void linksOpenTheirPages();
     void captionsOpenNothing();
     void imagesAreEmbedded();
+    void imagesDrawTheirPictures_data();
+    void imagesDrawTheirPictures();
     void noWayToOpenAPageIsQuiet();
 
 private:
@@ -212,6 +216,69 @@ void TestSettingsScreen::imagesAreEmbedded()
     QVERIFY(maker->sizeHint().width() > 36); // a wordmark, wider than high
     // Sharp on a screen of twice the density.
     QVERIFY(QImage(QStringLiteral(":/zelvar/logo/brimlow-logo.png")).height() >= 72);
+}
+
+void TestSettingsScreen::imagesDrawTheirPictures_data()
+{
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<int>("margin");
+
+    const QString figure = QStringLiteral(":/zelvar/icon/figurka_tight.svg");
+    QTest::newRow("vector, fitted") << figure << QSize(140, 140) << 0;
+    // The same image again at another size: what was drawn for the first must not be reused.
+    QTest::newRow("vector, fitted smaller") << figure << QSize(70, 70) << 0;
+    QTest::newRow("vector, to a height") << u":/zelvar/logo/pelsk.svg"_qs << QSize(0, 36) << 8;
+    QTest::newRow("raster, to a height") << u":/zelvar/logo/brimlow-logo.png"_qs << QSize(0, 36) << 8;
+}
+
+// Whatever the images keep between screens, each shows its own picture at its own size.
+void TestSettingsScreen::imagesDrawTheirPictures()
+{
+    QFETCH(QString, resource);
+    QFETCH(QSize, box);
+    QFETCH(int, margin);
+
+    const bool vector = resource.endsWith(u".svg"_qs);
+    const QSizeF natural =
+        vector ? QSvgRenderer(resource).viewBoxF().size() : QSizeF(QImage(resource).size());
+    const QSize size = box.width() > 0
+                           ? natural.scaled(box, Qt::KeepAspectRatio).toSize()
+                           : QSize(qRound(natural.width() * box.height() / natural.height()), box.height());
+    QImage picture;
+    if (vector) {
+        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    } else {
+        picture = QImage(resource).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    for (int drawing = 0; drawing < 2; ++drawing) {
+        ImageLink link(resource, box, margin, 4);
+        const QImage drawn = link.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(drawn.pixel(0, 0));
+        {
+            QPainter painter(&expected);
+            const QSize content = drawn.size() - QSize(2 * margin, 2 * margin);
+            painter.drawImage(QPoint(margin + (content.width() - size.width()) / 2,
+                                     margin + (content.height() - size.height()) / 2),
+                              picture);
+        }
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        }
+        QVERIFY2(worst <= 2,
+                 qPrintable(QStringLiteral("drawing %1: a channel off by %2").arg(drawing).arg(worst)));
+    }
 }
 
 void TestSettingsScreen::noWayToOpenAPageIsQuiet()

@@ -1,40 +1,60 @@
 #include "image_link.h"
 
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QSvgRenderer>
 
 namespace zelvar {
 
-ImageLink::ImageLink(const QString& resource, QSize box, int margin, int highlightRadius, QWidget* parent)
-    : QAbstractButton(parent), m_box(box), m_margin(margin), m_radius(highlightRadius)
+namespace {
+
+// The settings screen is built anew at each opening; its images are compiled in and never
+// change, so each is parsed once for its size and drawn once per size and density.
+bool isSvg(const QString& resource)
 {
-    if (resource.endsWith(QStringLiteral(".svg"))) {
-        m_svg.load(resource);
-        m_svg.setAspectRatioMode(Qt::KeepAspectRatio);
+    return resource.endsWith(QStringLiteral(".svg"));
+}
+
+QSizeF naturalSizeOf(const QString& resource)
+{
+    static QHash<QString, QSizeF> known;
+    const auto found = known.constFind(resource);
+    if (found != known.constEnd())
+        return *found;
+    QSizeF natural;
+    if (isSvg(resource)) {
+        const QSvgRenderer svg(resource);
+        if (svg.isValid())
+            natural = svg.viewBoxF().size();
     } else {
-        m_raster.load(resource);
+        natural = QImage(resource).size();
     }
+    known.insert(resource, natural);
+    return natural;
+}
+
+} // namespace
+
+ImageLink::ImageLink(const QString& resource, QSize box, int margin, int highlightRadius, QWidget* parent)
+    : QAbstractButton(parent), m_resource(resource), m_natural(naturalSizeOf(resource)), m_box(box),
+      m_margin(margin), m_radius(highlightRadius)
+{
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
     setFixedSize(sizeHint());
 }
 
-QSizeF ImageLink::naturalSize() const
-{
-    if (m_svg.isValid())
-        return m_svg.viewBoxF().size();
-    return m_raster.size();
-}
-
 QSize ImageLink::imageSize() const
 {
-    const QSizeF natural = naturalSize();
-    if (natural.isEmpty())
+    if (m_natural.isEmpty())
         return m_box.width() > 0 ? m_box : QSize(m_box.height(), m_box.height());
     if (m_box.width() == 0) // a height to scale to, the width following
-        return {qRound(natural.width() * m_box.height() / natural.height()), m_box.height()};
-    return natural.scaled(m_box, Qt::KeepAspectRatio).toSize();
+        return {qRound(m_natural.width() * m_box.height() / m_natural.height()), m_box.height()};
+    return m_natural.scaled(m_box, Qt::KeepAspectRatio).toSize();
 }
 
 QSize ImageLink::sizeHint() const
@@ -43,11 +63,37 @@ QSize ImageLink::sizeHint() const
     return content + QSize(2 * m_margin, 2 * m_margin);
 }
 
+QPixmap ImageLink::pixmap(QSize size, qreal devicePixelRatio) const
+{
+    const QString key = QStringLiteral("zelvar-image-link:%1:%2x%3@%4")
+                            .arg(m_resource)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap drawn;
+    if (QPixmapCache::find(key, &drawn))
+        return drawn;
+    const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
+    QImage image;
+    if (isSvg(m_resource)) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        QSvgRenderer svg(m_resource);
+        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
+    } else {
+        image = QImage(m_resource).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    drawn = QPixmap::fromImage(image);
+    drawn.setDevicePixelRatio(devicePixelRatio);
+    QPixmapCache::insert(key, drawn);
+    return drawn;
+}
+
 void ImageLink::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (underMouse() || hasFocus() || isDown()) {
         QColor highlight = palette().color(QPalette::Highlight);
         highlight.setAlphaF(isDown() ? 0.16f : 0.08f);
@@ -55,14 +101,13 @@ void ImageLink::paintEvent(QPaintEvent*)
         path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
         painter.fillPath(path, highlight);
     }
+    if (!hasImage())
+        return;
     const QSize size = imageSize();
     const QRect content = rect().marginsRemoved(QMargins(m_margin, m_margin, m_margin, m_margin));
-    const QRect target(content.x() + (content.width() - size.width()) / 2,
-                       content.y() + (content.height() - size.height()) / 2, size.width(), size.height());
-    if (m_svg.isValid())
-        m_svg.render(&painter, QRectF(target));
-    else if (!m_raster.isNull())
-        painter.drawImage(target, m_raster);
+    const QPoint topLeft(content.x() + (content.width() - size.width()) / 2,
+                         content.y() + (content.height() - size.height()) / 2);
+    painter.drawPixmap(topLeft, pixmap(size, devicePixelRatioF()));
 }
 
 } // namespace zelvar

@@ -1,8 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
-#include <QImage>
-#include <QSvgRenderer>
+#include <QPixmap>
 
 namespace zelvar {
 
@@ -17,17 +16,17 @@ public:
     ImageLink(const QString& resource, QSize box, int margin, int highlightRadius, QWidget* parent = nullptr);
 
     [[nodiscard]] QSize sizeHint() const override;
-    [[nodiscard]] bool hasImage() const { return m_svg.isValid() || !m_raster.isNull(); }
+    [[nodiscard]] bool hasImage() const { return !m_natural.isEmpty(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    [[nodiscard]] QSizeF naturalSize() const;
     [[nodiscard]] QSize imageSize() const;
+    [[nodiscard]] QPixmap pixmap(QSize size, qreal devicePixelRatio) const;
 
-    QSvgRenderer m_svg;
-    QImage m_raster;
+    QString m_resource;
+    QSizeF m_natural;
     QSize m_box;
     int m_margin;
     int m_radius;
