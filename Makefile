@@ -15,8 +15,11 @@ SCRIPTS = $(shell git ls-files '*.sh') .ci/run
 run: build
 	$(BUILD_DIR)/src/app/zelvar $(ARGS)
 
+# Twice as many tests at once as processors: a test that only waits on timers and peers takes
+# none of them (see cmake/ZelvarTesting.cmake), so it runs beside the busy ones.
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $$(( $(JOBS) * 2 )) \
+		--resource-spec-file $(abspath $(BUILD_DIR))/test-resources.json
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -1,9 +1,37 @@
-# zelvar_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [TIMEOUT <s>] [COST <s>])
-# Builds one QtTest executable and registers it with CTest, always on the offscreen
-# platform so that the suite runs without a display. COST, roughly its seconds, lets a
-# parallel run on a fresh checkout start the long tests first instead of last.
+# A parallel run gives each test that keeps a processor busy one of the machine's processors;
+# a test that spends its time waiting on real timers and peers (WAITS) takes none, so it runs
+# beside them instead of holding a processor idle. `make test` hands ctest this file.
+cmake_host_system_information(RESULT zelvar_processors QUERY NUMBER_OF_LOGICAL_CORES)
+set(ZELVAR_TEST_RESOURCES ${CMAKE_BINARY_DIR}/test-resources.json)
+file(WRITE ${ZELVAR_TEST_RESOURCES}
+    "{\"version\": {\"major\": 1, \"minor\": 0},\n"
+    " \"local\": [{\"processors\": [{\"id\": \"0\", \"slots\": ${zelvar_processors}}]}]}\n")
+
+# zelvar_register_test(<name> COMMAND <command...> [WAITS] [TIMEOUT <s>] [COST <s>]
+#                      [ENVIRONMENT <VAR=value...>])
+# Registers a test on the offscreen platform, so that the suite runs without a display. COST,
+# roughly its seconds, lets a parallel run on a fresh checkout start the long tests first.
+function(zelvar_register_test name)
+    cmake_parse_arguments(ARG "WAITS" "TIMEOUT;COST" "COMMAND;ENVIRONMENT" ${ARGN})
+    add_test(NAME ${name} COMMAND ${ARG_COMMAND})
+    if(NOT ARG_TIMEOUT)
+        set(ARG_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT ${ARG_TIMEOUT}
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8;${ARG_ENVIRONMENT}")
+    if(ARG_COST)
+        set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    endif()
+    if(NOT ARG_WAITS)
+        set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "processors:1")
+    endif()
+endfunction()
+
+# zelvar_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [WAITS] [TIMEOUT <s>] [COST <s>])
+# Builds one QtTest executable and registers it.
 function(zelvar_add_test name)
-    cmake_parse_arguments(ARG "" "TIMEOUT;COST" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "WAITS" "TIMEOUT;COST" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
     # GCC 12 at -O3 takes some string building in tests for an overlapping memcpy, a false
@@ -11,14 +39,9 @@ function(zelvar_add_test name)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
         target_compile_options(${name} PRIVATE -Wno-restrict)
     endif()
-    add_test(NAME ${name} COMMAND ${name})
-    if(NOT ARG_TIMEOUT)
-        set(ARG_TIMEOUT 120)
+    set(waits)
+    if(ARG_WAITS)
+        set(waits WAITS)
     endif()
-    set_tests_properties(${name} PROPERTIES
-        TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;LANG=C.UTF-8")
-    if(ARG_COST)
-        set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
-    endif()
+    zelvar_register_test(${name} COMMAND ${name} ${waits} TIMEOUT "${ARG_TIMEOUT}" COST "${ARG_COST}")
 endfunction()
