@@ -15,11 +15,10 @@ SCRIPTS = $(shell git ls-files '*.sh') .ci/run
 run: build
 	$(BUILD_DIR)/src/app/zelvar $(ARGS)
 
-# Twice as many tests at once as processors: a test that only waits on timers and peers takes
-# none of them (see cmake/ZelvarTesting.cmake), so it runs beside the busy ones.
+# Twice as many tests at once as processors: the build hands each busy test a processor of its
+# own, and a test that only waits on timers and peers takes none (cmake/ZelvarTesting.cmake).
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $$(( $(JOBS) * 2 )) \
-		--resource-spec-file $(abspath $(BUILD_DIR))/test-resources.json
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $$(( $(JOBS) * 2 ))
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

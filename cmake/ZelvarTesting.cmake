@@ -1,11 +1,11 @@
 # A parallel run gives each test that keeps a processor busy one of the machine's processors;
 # a test that spends its time waiting on real timers and peers (WAITS) takes none, so it runs
-# beside them instead of holding a processor idle. `make test` hands ctest this file.
+# beside them instead of holding a processor idle. ctest reads the pool from the build.
 cmake_host_system_information(RESULT zelvar_processors QUERY NUMBER_OF_LOGICAL_CORES)
-set(ZELVAR_TEST_RESOURCES ${CMAKE_BINARY_DIR}/test-resources.json)
-file(WRITE ${ZELVAR_TEST_RESOURCES}
+file(WRITE ${CMAKE_BINARY_DIR}/test-resources.json
     "{\"version\": {\"major\": 1, \"minor\": 0},\n"
     " \"local\": [{\"processors\": [{\"id\": \"0\", \"slots\": ${zelvar_processors}}]}]}\n")
+set(CTEST_RESOURCE_SPEC_FILE ${CMAKE_BINARY_DIR}/test-resources.json)
 
 # zelvar_register_test(<name> COMMAND <command...> [WAITS] [TIMEOUT <s>] [COST <s>]
 #                      [ENVIRONMENT <VAR=value...>])
