@@ -17,6 +17,27 @@ SampleVisitor anna()
             {2, 2, 1, 2, 1, 2}};
 }
 
+namespace {
+
+double decimal(QString text)
+{
+    return text.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+}
+
+} // namespace
+
+ZelvarInput scoringInput(const SampleVisitor& visitor)
+{
+    ZelvarInput input{.age = visitor.age.toLongLong(),
+                      .sex = visitor.sex.toStdString(),
+                      .weight = decimal(visitor.weight),
+                      .height = decimal(visitor.height),
+                      .fat = visitor.fat.isEmpty() ? std::nullopt : std::optional(decimal(visitor.fat))};
+    for (const Habit habit : allHabits)
+        input.*answerField(habit) = visitor.codes[indexOf(habit)];
+    return input;
+}
+
 void fill(HomeScreenState& state, const SampleVisitor& visitor)
 {
     state.onPersonalEdit(FormField::imie, visitor.name);

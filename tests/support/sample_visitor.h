@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/habit.h"
+#include "core/zelvar_input.h"
 
 #include <array>
 #include <optional>
@@ -26,6 +27,10 @@ struct SampleVisitor
 [[nodiscard]] SampleVisitor manOfFifty();
 // A woman of 42 with a few habits to improve, as the README's screenshots show her.
 [[nodiscard]] SampleVisitor anna();
+
+// The visitor's answers as the scoring takes them: decimals with a comma or a point, no fat
+// reading when it is empty.
+[[nodiscard]] ZelvarInput scoringInput(const SampleVisitor& visitor);
 
 // Fills the form through the state, as the rows would report a visitor's typing and clicks.
 void fill(HomeScreenState& state, const SampleVisitor& visitor);

@@ -21,17 +21,7 @@ namespace {
 
 ZelvarResult manOfFiftyResult()
 {
-    return zelvarStrict({.age = 50,
-                         .sex = "M",
-                         .weight = 90,
-                         .height = 180,
-                         .fat = 28,
-                         .sleep = 2,
-                         .exercise = 2,
-                         .smoking = 2,
-                         .alcohol = 3,
-                         .breakfast = 1,
-                         .snacking = 2});
+    return zelvarStrict(scoringInput(manOfFifty()));
 }
 
 // The text of a PDF, with the layout's runs of spaces made one.

@@ -1,5 +1,6 @@
 #include "core/algorithm.h"
 #include "frame_budget.h"
+#include "sample_visitor.h"
 #include "ui/questionnaire/contributions_chart.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
@@ -355,17 +356,7 @@ void TestResultPanel::whatShapesTheResult()
     ResultPanel panel;
     panel.resize(420, 900);
     panel.show();
-    const ZelvarResult local = zelvarStrict({.age = 50,
-                                             .sex = "M",
-                                             .weight = 90,
-                                             .height = 180,
-                                             .fat = 28,
-                                             .sleep = 2,
-                                             .exercise = 2,
-                                             .smoking = 2,
-                                             .alcohol = 3,
-                                             .breakfast = 1,
-                                             .snacking = 2});
+    const ZelvarResult local = zelvarStrict(scoringInput(manOfFifty()));
     panel.setContent({local, {}, {}, false, std::nullopt, {}});
     QWidget* chart = panel.findChild<QWidget*>(QStringLiteral("contributionsChart"));
     QVERIFY(chart->isVisibleTo(&panel));
