@@ -258,27 +258,33 @@ void HomeScreen::showText(FormField field)
     }
 }
 
-void HomeScreen::printCard()
+// Drawn from the result as it is now, whatever happens while a dialog is open.
+std::optional<ResultCard> HomeScreen::currentCard() const
 {
     if (!m_state->result())
+        return std::nullopt;
+    return ResultCard(*m_state->result(), m_state->text(FormField::imie), m_state->text(FormField::wiek),
+                      QDate::currentDate());
+}
+
+void HomeScreen::printCard()
+{
+    const auto card = currentCard();
+    if (!card)
         return;
-    // Drawn from the result as it is now, whatever happens while the dialog is open.
-    const ResultCard card(*m_state->result(), m_state->text(FormField::imie), m_state->text(FormField::wiek),
-                          QDate::currentDate());
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Zelvar — wynik"));
     QPrintDialog dialog(&printer, this);
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() == QDialog::Accepted)
-        card.paintOn(printer);
+        card->paintOn(printer);
 }
 
 void HomeScreen::saveCard()
 {
-    if (!m_state->result() || m_stand)
+    const auto card = m_stand ? std::nullopt : currentCard();
+    if (!card)
         return;
-    const ResultCard card(*m_state->result(), m_state->text(FormField::imie), m_state->text(FormField::wiek),
-                          QDate::currentDate());
     // Qt's own dialog, so that it can be closed from here when a stand forgets its visitor.
     QFileDialog dialog(this, QStringLiteral("Zapisz PDF"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
@@ -290,7 +296,7 @@ void HomeScreen::saveCard()
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
-    if (!card.saveAsPdf(path)) {
+    if (!card->saveAsPdf(path)) {
         QMessageBox::warning(this, QStringLiteral("Zapisz PDF"),
                              QStringLiteral("Nie udało się zapisać pliku „%1”.").arg(path));
     }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <QWidget>
 #include <utility>
 
@@ -21,6 +22,7 @@ class FormRow;
 class HomeScreenState;
 class PairLine;
 class RadioRow;
+class ResultCard;
 class ResultPanel;
 class SexRow;
 class TextRow;
@@ -50,6 +52,7 @@ public:
     void focusNext(FormField from);
 
     // The result card, through the system's print dialog or saved as a PDF the visitor names.
+    [[nodiscard]] std::optional<ResultCard> currentCard() const;
     void printCard();
     void saveCard();
     // At a stand: no saving to files.
