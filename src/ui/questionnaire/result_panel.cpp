@@ -59,6 +59,25 @@ TextStyle toned(TextStyle style, const QColor& color)
     return style;
 }
 
+// A list under the tiles: a divider, a bold heading in the list's colour, then its lines.
+QVBoxLayout* listBlock(QWidget* block, const QString& heading, const QColor& color)
+{
+    auto* layout = column(block, 4);
+    layout->addSpacing(16);
+    layout->addWidget(new Divider(Qt::Horizontal, block));
+    layout->addSpacing(4);
+    layout->addWidget(plainLabel(heading, toned({.weight = QFont::Bold}, color), block));
+    return layout;
+}
+
+QStringList messagesOf(const std::vector<ValidationIssue>& issues)
+{
+    QStringList messages;
+    for (const ValidationIssue& issue : issues)
+        messages << QString::fromStdString(issue.message);
+    return messages;
+}
+
 } // namespace
 
 ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent), m_announcer(new Announcer(this))
@@ -217,12 +236,7 @@ QWidget* ResultPanel::buildResultView()
 
     m_goodBlock = new QWidget(view);
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
-    auto* good = column(m_goodBlock, 4);
-    good->addSpacing(16);
-    good->addWidget(new Divider(Qt::Horizontal, m_goodBlock));
-    good->addSpacing(4);
-    good->addWidget(plainLabel(QStringLiteral("Już robisz dobrze:"),
-                               toned({.weight = QFont::Bold}, tone.text), m_goodBlock));
+    auto* good = listBlock(m_goodBlock, QStringLiteral("Już robisz dobrze:"), tone.text);
     for (std::size_t i = 0; i < practiceCount; ++i) {
         QLabel* text = plainLabel(goodHabitText(i), toned(textStyles::body, tone.text));
         m_goodLines[i] = iconLine(QStringLiteral("check_circle"), tone.icon, text, m_goodBlock);
@@ -235,12 +249,7 @@ QWidget* ResultPanel::buildResultView()
     const StateTone& red = toneOf(View::error);
     m_improveBlock = new QWidget(view);
     m_improveBlock->setObjectName(QStringLiteral("improveBlock"));
-    auto* improve = column(m_improveBlock, 4);
-    improve->addSpacing(16);
-    improve->addWidget(new Divider(Qt::Horizontal, m_improveBlock));
-    improve->addSpacing(4);
-    improve->addWidget(
-        plainLabel(QStringLiteral("Do poprawy:"), toned({.weight = QFont::Bold}, red.text), m_improveBlock));
+    auto* improve = listBlock(m_improveBlock, QStringLiteral("Do poprawy:"), red.text);
     m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), red.icon,
                       red.text,        QStringLiteral("improveText"),   {}};
     m_improveLines.layout->setSpacing(4);
@@ -376,30 +385,27 @@ void ResultPanel::keepCalm(bool afresh)
 QString ResultPanel::announcementOf(const ResultPanelContent& content) const
 {
     switch (m_view) {
-    case View::findings: {
-        QStringList messages;
-        for (const ValidationIssue& issue : content.issues)
-            messages << QString::fromStdString(issue.message);
-        return QStringLiteral("Sprawdź wpisane dane: ") + messages.join(u' ');
-    }
+    case View::findings:
+        return QStringLiteral("Sprawdź wpisane dane: ") + messagesOf(content.issues).join(u' ');
     case View::error:
         return QStringLiteral("Błąd serwera: ") + boundedMessage(*content.error);
     case View::placeholder:
         return content.busy ? QStringLiteral("Obliczam wynik…") : QString();
-    case View::result:
-        return QStringLiteral("Wynik. ") + m_tiles[highlightedTile]->accessibleName() + QStringLiteral(". ") +
-               m_tiles[3]->accessibleName() + QStringLiteral(". ") + m_tiles[4]->accessibleName() +
-               QStringLiteral(". ") + m_tiles[0]->accessibleName() + u'.';
+    case View::result: {
+        // The age of health, then the potential age, the years added and the good habits.
+        constexpr std::array<std::size_t, 4> headline{highlightedTile, 3, 4, 0};
+        QString text = QStringLiteral("Wynik.");
+        for (const std::size_t tile : headline)
+            text += u' ' + m_tiles[tile]->accessibleName() + u'.';
+        return text;
+    }
     }
     return {};
 }
 
 void ResultPanel::showFindings(const std::vector<ValidationIssue>& issues)
 {
-    QStringList messages;
-    for (const ValidationIssue& issue : issues)
-        messages << QString::fromStdString(issue.message);
-    m_findingLines.show(messages, m_views[0]);
+    m_findingLines.show(messagesOf(issues), m_views[static_cast<std::size_t>(View::findings)]);
 }
 
 void ResultPanel::showResult(const ZelvarResult& result, const QString& name, const QString& age)
