@@ -10,7 +10,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 
 namespace zelvar {
 
@@ -23,7 +22,6 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
 
     m_field = new AnswerField(answer);
     m_field->setObjectName(key + QStringLiteral("Field"));
-    m_field->setFixedWidth(answerFieldWidth);
     applyInputFilter(m_field, m_question.inputFilter.value_or(InputFilter{QStringLiteral("[0-9]")}));
     m_field->setAccessibleName(m_question.label);
     connect(m_field, &QLineEdit::textEdited, this, config.onInput);
@@ -123,10 +121,7 @@ void RadioRow::setCode(std::optional<qint64> code)
 
 void RadioRow::showText(const QString& text)
 {
-    if (m_field->text() == text)
-        return;
-    const QSignalBlocker quiet(m_field);
-    m_field->setText(text);
+    m_field->showText(text);
 }
 
 // Narrow, the options stand one per line; wide, they flow and wrap.

@@ -32,8 +32,6 @@ class RadioRow : public FormRow
     Q_OBJECT
 
 public:
-    static constexpr int answerFieldWidth = 80;
-
     explicit RadioRow(const RadioRowConfig& config, QWidget* parent = nullptr);
 
     // The legend text of an option: its legend entry, or its own caption without one.

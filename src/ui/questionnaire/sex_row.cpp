@@ -8,12 +8,10 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QSignalBlocker>
 
 namespace zelvar {
 
 namespace {
-constexpr int answerFieldWidth = 80;
 const QString woman = QStringLiteral("K");
 const QString man = QStringLiteral("M");
 } // namespace
@@ -27,7 +25,6 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
     m_caption = plainLabel(QString(), textStyles::sexCaption, answer);
     m_field->setObjectName(QStringLiteral("plecField"));
     m_field->setHint(QStringLiteral("M/K"));
-    m_field->setFixedWidth(answerFieldWidth);
     applyInputFilter(m_field, {QStringLiteral("[MmKkFf]"), 1});
     m_field->setAccessibleName(QStringLiteral("Płeć"));
     m_field->setAccessibleDescription(
@@ -87,10 +84,7 @@ void SexRow::updateCaption()
 
 void SexRow::showText(const QString& text)
 {
-    if (m_field->text() == text)
-        return;
-    const QSignalBlocker quiet(m_field);
-    m_field->setText(text);
+    m_field->showText(text);
 }
 
 } // namespace zelvar

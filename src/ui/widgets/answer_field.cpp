@@ -3,6 +3,7 @@
 #include "text_style.h"
 
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -13,6 +14,15 @@ AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignCenter);
     // The style sheet leaves the frame to paintEvent, which draws it in the field's greens.
     setProperty("fieldKind", QStringLiteral("answer"));
+    setFixedWidth(fieldWidth);
+}
+
+void AnswerField::showText(const QString& shown)
+{
+    if (text() == shown)
+        return;
+    const QSignalBlocker quiet(this);
+    setText(shown);
 }
 
 void AnswerField::setHint(const QString& hint)

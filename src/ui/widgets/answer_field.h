@@ -11,7 +11,13 @@ class AnswerField : public QLineEdit
     Q_OBJECT
 
 public:
+    // Wide enough for the longest code and the unit hints.
+    static constexpr int fieldWidth = 80;
+
     explicit AnswerField(QWidget* parent = nullptr);
+
+    // The text as the screen's state has it, without reporting a change back.
+    void showText(const QString& text);
 
     void setHint(const QString& hint);
     [[nodiscard]] const QString& hint() const { return m_hint; }
