@@ -39,6 +39,14 @@ std::string_view trimmed(std::string_view text)
     return text;
 }
 
+// A client gone or out of time has nobody to read a reply; a malformed request does.
+bool clientGone(const boost::system::error_code& error)
+{
+    return error == beast::error::timeout || error == http::error::end_of_stream ||
+           error == asio::error::eof || error == asio::error::connection_reset ||
+           error == asio::error::operation_aborted;
+}
+
 } // namespace
 
 HttpConnection::HttpConnection(asio::ip::tcp::socket socket, std::string clientAddress, HttpServer& server)
@@ -114,10 +122,7 @@ void HttpConnection::onHeader(const boost::system::error_code& error)
         return;
     }
     if (error) {
-        // A client gone or out of time has nobody to read a reply; a malformed request does.
-        if (error == beast::error::timeout || error == http::error::end_of_stream ||
-            error == asio::error::eof || error == asio::error::connection_reset ||
-            error == asio::error::operation_aborted)
+        if (clientGone(error))
             close();
         else
             refuse(400);
@@ -192,9 +197,8 @@ void HttpConnection::onBody(const boost::system::error_code& error)
         return;
     }
     if (error) {
-        if (error == beast::error::timeout || error == http::error::end_of_stream ||
-            error == asio::error::eof || error == asio::error::connection_reset ||
-            error == asio::error::operation_aborted || error == http::error::partial_message)
+        // A body cut short is a client gone too.
+        if (clientGone(error) || error == http::error::partial_message)
             close();
         else
             refuse(400);
