@@ -4,6 +4,7 @@
 #include "ui/questionnaire/contributions_chart.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
+#include "ui/questionnaire/result_texts.h"
 #include "ui/widgets/busy_spinner.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/tip_bubble.h"
@@ -189,7 +190,7 @@ void TestResultPanel::numberFormatting()
     QFETCH(double, value);
     QFETCH(bool, signedValue);
     QFETCH(QString, text);
-    QCOMPARE(ResultPanel::formatNumber(value, signedValue), text);
+    QCOMPARE(formatNumber(value, signedValue), text);
 }
 
 void TestResultPanel::nameAndAge_data()

@@ -1,7 +1,7 @@
 #include "contributions_chart.h"
 
 #include "form_field.h"
-#include "result_panel.h"
+#include "result_texts.h"
 #include "ui/entry/question_table.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/material_icon.h"
@@ -39,9 +39,9 @@ ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
     layout->addWidget(heading);
     layout->addSpacing(4);
     for (std::size_t i = 0; i < lineCount; ++i) {
-        const Line::Kind kind = i == 0               ? Line::Kind::best
-                                : i + 1 == lineCount ? Line::Kind::total
-                                                     : Line::Kind::factor;
+        const LineKind kind = i == 0               ? LineKind::best
+                              : i + 1 == lineCount ? LineKind::total
+                                                   : LineKind::factor;
         m_lines[i] = new Line(kind, this);
         m_lines[i]->setObjectName(
             kind == Line::Kind::best ? QStringLiteral("contributionBest")
@@ -53,31 +53,34 @@ ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
     }
 }
 
-std::array<std::pair<QString, double>, 1 + habitCount>
-ContributionsChart::factorsOf(const Contributions& parts)
+std::array<ContributionsChart::LineContent, ContributionsChart::lineCount>
+ContributionsChart::linesOf(const Contributions& parts, double addYears)
 {
     std::array<std::pair<QString, double>, 1 + habitCount> factors;
     factors[0] = {personalFieldInfo(FormField::waga).label.toString(), parts.weight};
     for (const Habit habit : allHabits)
         factors[1 + indexOf(habit)] = {questionConfig(habit).label, parts.habits[indexOf(habit)]};
-    return factors;
-}
-
-void ContributionsChart::setContributions(const Contributions& parts, double addYears)
-{
-    const auto factors = factorsOf(parts);
     double widest = 0.0;
     for (const auto& [label, value] : factors)
         widest = qMax(widest, -value);
 
-    m_lines.front()->show(QStringLiteral("Najlepszy możliwy wynik"),
-                          ResultPanel::formatNumber(parts.base, true), 0);
+    std::array<LineContent, lineCount> lines;
+    lines.front() = {LineKind::best, QStringLiteral("Najlepszy możliwy wynik"),
+                     formatNumber(parts.base, true), 0};
     for (std::size_t i = 0; i < factors.size(); ++i) {
         const auto& [label, value] = factors[i];
-        m_lines[1 + i]->show(label, ResultPanel::formatNumber(value, true),
-                             widest > 0 ? -value / widest : 0.0);
+        lines[1 + i] = {LineKind::factor, label, formatNumber(value, true),
+                        widest > 0 ? -value / widest : 0.0};
     }
-    m_lines.back()->show(QStringLiteral("Twój wynik"), ResultPanel::formatNumber(addYears, true), 0);
+    lines.back() = {LineKind::total, QStringLiteral("Twój wynik"), formatNumber(addYears, true), 0};
+    return lines;
+}
+
+void ContributionsChart::setContributions(const Contributions& parts, double addYears)
+{
+    const auto lines = linesOf(parts, addYears);
+    for (std::size_t i = 0; i < lineCount; ++i)
+        m_lines[i]->show(lines[i].label, lines[i].value, lines[i].fraction);
 }
 
 ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)

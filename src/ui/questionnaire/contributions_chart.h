@@ -5,7 +5,6 @@
 #include <array>
 #include <QString>
 #include <QWidget>
-#include <utility>
 
 class QPainter;
 
@@ -23,15 +22,30 @@ public:
 
     void setContributions(const Contributions& parts, double addYears);
 
-    // The factors with their labels, in the order of the practices: the weight, then the habits.
-    [[nodiscard]] static std::array<std::pair<QString, double>, 1 + habitCount>
-    factorsOf(const Contributions& parts);
+    enum class LineKind
+    {
+        best,
+        factor,
+        total
+    };
+    // What one line shows; the fraction is of the widest bar, 0 for none (a check instead).
+    struct LineContent
+    {
+        LineKind kind;
+        QString label;
+        QString value;
+        double fraction;
+    };
+    static constexpr std::size_t lineCount = 2 + 1 + habitCount; // best, weight, habits, yours
+    // Every line from the top, on screen and on the card alike: the best possible years, the
+    // weight and the habits in the order of the practices, then the visitor's own years.
+    [[nodiscard]] static std::array<LineContent, lineCount> linesOf(const Contributions& parts,
+                                                                    double addYears);
 
     // One line of the chart, painted: its label, its bar or check, and its value.
     class Line;
 
 private:
-    static constexpr std::size_t lineCount = 2 + 1 + habitCount; // best, weight, habits, yours
     std::array<Line*, lineCount> m_lines = {};
 };
 
@@ -40,12 +54,7 @@ class ContributionsChart::Line : public QWidget
     Q_OBJECT
 
 public:
-    enum class Kind
-    {
-        best,
-        factor,
-        total
-    };
+    using Kind = LineKind;
 
     Line(Kind kind, QWidget* parent);
 

@@ -154,25 +154,15 @@ double ResultCard::paintChart(QPainter& painter, double top) const
                      QStringLiteral("Co wpływa na wynik"));
     top += 22;
     constexpr double row = 17;
-    const Contributions& parts = *m_contributions;
-    std::array<std::pair<QString, double>, 1 + habitCount> factors = ContributionsChart::factorsOf(parts);
-    double widest = 0.0;
-    for (const auto& [label, value] : factors)
-        widest = qMax(widest, -value);
     const QFont base = cardFont(11);
-    Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::best,
-                QStringLiteral("Najlepszy możliwy wynik"), formatNumber(parts.base, true), 0, base,
-                colors::black87);
-    top += row;
-    for (const auto& [label, value] : factors) {
-        Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::factor, label,
-                    formatNumber(value, true), widest > 0 ? -value / widest : 0.0, base, colors::black87);
+    for (const auto& line : ContributionsChart::linesOf(*m_contributions, m_addYears)) {
+        if (line.kind == Line::Kind::total)
+            top += 5; // room for the rule above the sum
+        Line::paint(painter, QRectF(margin, top, contentWidth, row), line.kind, line.label, line.value,
+                    line.fraction, base, colors::black87);
         top += row;
     }
-    top += 5;
-    Line::paint(painter, QRectF(margin, top, contentWidth, row), Line::Kind::total,
-                QStringLiteral("Twój wynik"), formatNumber(m_addYears, true), 0, base, colors::black87);
-    return top + row;
+    return top;
 }
 
 double ResultCard::paintList(QPainter& painter, double top, const QString& heading, const QStringList& lines,

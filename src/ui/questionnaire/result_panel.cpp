@@ -115,11 +115,6 @@ QWidget* ResultPanel::ensureView(View view)
     return built;
 }
 
-QString ResultPanel::formatNumber(double value, bool signedValue)
-{
-    return zelvar::formatNumber(value, signedValue);
-}
-
 QWidget* ResultPanel::buildFindingsView()
 {
     const StateTone& tone = toneOf(View::findings);

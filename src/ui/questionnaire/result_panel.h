@@ -54,9 +54,6 @@ public:
     [[nodiscard]] View view() const { return m_view; }
     [[nodiscard]] Announcer* announcer() const { return m_announcer; }
 
-    // "+2.0", "0.0", "-3.4": one decimal, a plus only above zero when signed.
-    [[nodiscard]] static QString formatNumber(double value, bool signedValue);
-
     // At a stand the card may be printed, but not saved among the stand's files.
     void setSavingAllowed(bool allowed);
 
