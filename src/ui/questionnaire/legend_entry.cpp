@@ -1,9 +1,7 @@
 #include "legend_entry.h"
 
+#include "ui/widgets/accessible_factory.h"
 #include "ui/widgets/text_style.h"
-
-#include <QAccessible>
-#include <QAccessibleWidget>
 
 namespace zelvar {
 
@@ -30,22 +28,11 @@ public:
     }
 };
 
-QAccessibleInterface* legendInterface(const QString& className, QObject* object)
-{
-    if (className == u"zelvar::LegendEntry" && object && object->isWidgetType())
-        return new LegendEntryAccessible(static_cast<LegendEntry*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 LegendEntry::LegendEntry(const QString& text, QWidget* parent) : QLabel(parent)
 {
-    static const bool registered = [] {
-        QAccessible::installFactory(legendInterface);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    installAccessibleInterface<LegendEntry, LegendEntryAccessible>();
     setTextFormat(Qt::PlainText);
     setText(text);
     applyTextStyle(this, textStyles::legend);

@@ -1,11 +1,10 @@
 #include "mode_entry.h"
 
+#include "ui/widgets/accessible_factory.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/option_button.h"
 #include "ui/widgets/text_style.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,24 +27,13 @@ public:
     }
 };
 
-QAccessibleInterface* modeEntryInterface(const QString& className, QObject* object)
-{
-    if (className == u"zelvar::ModeEntry" && object && object->isWidgetType())
-        return new ModeEntryAccessible(static_cast<ModeEntry*>(object));
-    return nullptr;
-}
-
 } // namespace
 
 ModeEntry::ModeEntry(DisplayMode mode, const QString& title, const QString& description,
                      std::function<void(DisplayMode)> onChosen, QWidget* parent)
     : QFrame(parent), m_mode(mode), m_onChosen(std::move(onChosen)), m_mark(new OptionButton(QString(), this))
 {
-    static const bool registered = [] {
-        QAccessible::installFactory(modeEntryInterface);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    installAccessibleInterface<ModeEntry, ModeEntryAccessible>();
     setObjectName(QStringLiteral("modeEntry_") + displayModeText(mode).section(u'.', 1));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_Hover);

@@ -1,28 +1,12 @@
 #include "announcer.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include "accessible_factory.h"
 
 namespace zelvar {
 
-namespace {
-
-QAccessibleInterface* announcerInterface(const QString& className, QObject* object)
-{
-    if (className == u"zelvar::Announcer" && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
-    return nullptr;
-}
-
-} // namespace
-
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
 {
-    static const bool registered = [] {
-        QAccessible::installFactory(announcerInterface);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    installAccessibleInterface<Announcer, AccessibleWithRole<QAccessible::Notification>>();
     setObjectName(QStringLiteral("announcer"));
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);

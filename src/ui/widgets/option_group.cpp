@@ -1,34 +1,16 @@
 #include "option_group.h"
 
+#include "accessible_factory.h"
 #include "flow_layout.h"
 #include "option_button.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
-
 namespace zelvar {
-
-namespace {
-
-// Qt exposes a plain widget as a "client" area; a named group is what a screen reader announces
-// before the option it enters.
-QAccessibleInterface* groupInterface(const QString& className, QObject* object)
-{
-    if (className == u"zelvar::OptionGroup" && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
-    return nullptr;
-}
-
-} // namespace
 
 OptionGroup::OptionGroup(const QString& name, int spacing, int lineSpacing, QWidget* parent)
     : QWidget(parent), m_layout(new FlowLayout(spacing, lineSpacing, this))
 {
-    static const bool registered = [] {
-        QAccessible::installFactory(groupInterface);
-        return true;
-    }();
-    Q_UNUSED(registered);
+    // A named group is what a screen reader announces before the option it enters.
+    installAccessibleInterface<OptionGroup, AccessibleWithRole<QAccessible::Grouping>>();
     setAccessibleName(name);
 }
 
