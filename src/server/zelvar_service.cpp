@@ -20,6 +20,13 @@ HttpReply message(int status, const std::string& text)
     return {status, jsonType, nlohmann::ordered_json{{"message", text}}.dump(), {}, true};
 }
 
+HttpReply methodNotAllowed(const std::string& allowed)
+{
+    HttpReply reply = message(405, "Dozwolona jest tylko metoda " + allowed + ".");
+    reply.headers.emplace_back("Allow", allowed);
+    return reply;
+}
+
 std::string joinedMessages(const std::vector<ValidationIssue>& issues)
 {
     std::string joined;
@@ -46,20 +53,14 @@ HttpReply ZelvarService::handle(const HttpRequest& request)
 {
     const std::string_view path = pathOf(request.target);
     if (path == healthPath) {
-        if (request.method != "GET") {
-            HttpReply reply = message(405, "Dozwolona jest tylko metoda GET.");
-            reply.headers.emplace_back("Allow", "GET");
-            return reply;
-        }
+        if (request.method != "GET")
+            return methodNotAllowed("GET");
         return {200, "text/plain; charset=utf-8", "ok", {}, false};
     }
     if (path != servicePath)
         return message(404, "Nie znaleziono.");
-    if (request.method != "POST") {
-        HttpReply reply = message(405, "Dozwolona jest tylko metoda POST.");
-        reply.headers.emplace_back("Allow", "POST");
-        return reply;
-    }
+    if (request.method != "POST")
+        return methodNotAllowed("POST");
     return compute(request);
 }
 
