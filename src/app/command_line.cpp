@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "app_settings.h"
+#include "idle_watcher.h"
 #include "service/health_api.h"
 #include "wire/service_error.h"
 
@@ -24,13 +25,16 @@ struct Options
     QCommandLineOption stand{
         QStringLiteral("stand"),
         QStringLiteral("tryb stoiska: pełny ekran, większe pola do dotykania, wynik można "
-                       "wydrukować, ale nie zapisać; formularz czyści się po 120 s bez "
-                       "dotyku (zob. --idle-reset)")};
+                       "wydrukować, ale nie zapisać; formularz czyści się po %1 s bez "
+                       "dotyku (zob. --idle-reset)")
+            .arg(CommandLine::standIdleSeconds)};
     QCommandLineOption idleReset{
         QStringLiteral("idle-reset"),
         QStringLiteral("czyści formularz po tylu sekundach bez klawiatury, myszy i dotyku, "
-                       "po 10 s odliczania; 0 wyłącza (domyślnie wyłączone, w trybie "
-                       "stoiska 120)"),
+                       "po %1 s odliczania; 0 wyłącza (domyślnie wyłączone, w trybie "
+                       "stoiska %2)")
+            .arg(IdleWatcher::countdownSeconds)
+            .arg(CommandLine::standIdleSeconds),
         QStringLiteral("SEKUNDY")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
