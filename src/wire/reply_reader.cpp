@@ -4,6 +4,7 @@
 #include "bounded_json.h"
 #include "core/habit.h"
 #include "health_api_exception.h"
+#include "quoted_name.h"
 #include "service_error.h"
 
 #include <cmath>
@@ -38,9 +39,9 @@ const Json& number(const Json& object, const char* key)
 {
     const auto it = object.find(key);
     if (it == object.end())
-        unusable(std::string("brak pola \u201E") + key + "\u201D");
+        unusable("brak pola " + quotedName(key));
     if (!it->is_number())
-        unusable(std::string("pole \u201E") + key + "\u201D nie jest liczbą");
+        unusable("pole " + quotedName(key) + " nie jest liczbą");
     return *it;
 }
 
@@ -58,13 +59,13 @@ std::int64_t readInteger(const Json& object, const char* key)
     if (value.is_number_unsigned()) {
         const auto unsignedValue = value.get<std::uint64_t>();
         if (unsignedValue > static_cast<std::uint64_t>(INT64_MAX))
-            unusable(std::string("pole \u201E") + key + "\u201D jest poza zakresem");
+            unusable("pole " + quotedName(key) + " jest poza zakresem");
         return static_cast<std::int64_t>(unsignedValue);
     }
     const double truncated = std::trunc(value.get<double>());
     constexpr double bound = 9223372036854775808.0; // 2^63
     if (!(truncated >= -bound && truncated < bound))
-        unusable(std::string("pole \u201E") + key + "\u201D jest poza zakresem");
+        unusable("pole " + quotedName(key) + " jest poza zakresem");
     return static_cast<std::int64_t>(truncated);
 }
 
@@ -72,14 +73,14 @@ std::vector<std::string> readKeys(const Json& object, const char* key)
 {
     const auto it = object.find(key);
     if (it == object.end())
-        unusable(std::string("brak pola \u201E") + key + "\u201D");
+        unusable("brak pola " + quotedName(key));
     if (!it->is_array())
-        unusable(std::string("pole \u201E") + key + "\u201D nie jest listą");
+        unusable("pole " + quotedName(key) + " nie jest listą");
     std::vector<std::string> keys;
     keys.reserve(it->size());
     for (const Json& element : *it) {
         if (!element.is_string())
-            unusable(std::string("pole \u201E") + key + "\u201D zawiera element, który nie jest tekstem");
+            unusable("pole " + quotedName(key) + " zawiera element, który nie jest tekstem");
         keys.push_back(element.get<std::string>());
     }
     return keys;

@@ -3,6 +3,7 @@
 #include "bounded_json.h"
 #include "core/habit.h"
 #include "core/sex_code.h"
+#include "quoted_name.h"
 #include "request_body.h"
 
 #include <nlohmann/json.hpp>
@@ -12,11 +13,6 @@ namespace zelvar {
 namespace {
 
 using Json = nlohmann::json;
-
-std::string quotedName(std::string_view key)
-{
-    return "\u201E" + std::string(key) + "\u201D";
-}
 
 const Json& field(const Json& object, std::string_view key)
 {
@@ -75,7 +71,7 @@ ZelvarInput readRequest(std::string_view body)
     if (!sex.is_string())
         wrongType(requestKeys::sex);
     if (!normalizedSex(sex.get<std::string>()))
-        throw BadRequest("Pole \u201Esex\u201D musi mieć wartość M lub K.");
+        throw BadRequest("Pole " + quotedName("sex") + " musi mieć wartość M lub K.");
     input.sex = sex.get<std::string>();
     input.weight = real(json, requestKeys::weight);
     input.height = real(json, requestKeys::height);
