@@ -2,6 +2,7 @@
 
 #include "one_shot_upload.h"
 #include "wire/health_api_exception.h"
+#include "wire/quoted_name.h"
 #include "wire/reply_reader.h"
 #include "wire/request_body.h"
 #include "wire/service_error.h"
@@ -130,7 +131,7 @@ QUrl HealthApi::serviceUrl(const QString& baseUrl)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         throw ServiceError(ServiceError::Kind::address,
-                           "nieprawidłowy adres usługi \u201E" + baseUrl.toStdString() + "\u201D");
+                           "nieprawidłowy adres usługi " + quotedName(baseUrl.toStdString()));
     // Credentials never travel with a request, not even from the address itself.
     url.setUserInfo(QString());
     return url;
@@ -179,6 +180,8 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
     exchange->reply = reply;
     // Qt stops reading the socket while this much waits unread, so a flood stays in the kernel.
     reply->setReadBufferSize(replyLimit);
+    // Settled exchanges are gone from here, so a client kept for a whole day holds only its own.
+    std::erase_if(m_exchanges, [](const std::weak_ptr<Exchange>& weak) { return weak.expired(); });
     m_exchanges.push_back(exchange);
 
     // Qt's own transfer timeout only measures inactivity; this one covers the whole exchange.
