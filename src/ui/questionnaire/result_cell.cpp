@@ -14,9 +14,12 @@ namespace {
 
 constexpr double captionLineHeight = 1.25;
 
-// The caption broken into lines of the width, each 1.25 times the font's height apart.
+// The caption broken at spaces into lines of the width, each 1.25 times the font's height apart.
 QList<QTextLine> layOut(QTextLayout& layout, int width)
 {
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
     QList<QTextLine> lines;
     const qreal step = QFontMetricsF(layout.font()).height() * captionLineHeight;
     layout.beginLayout();
@@ -68,9 +71,6 @@ QFont ResultCell::captionFont() const
 int ResultCell::captionHeight(int width) const
 {
     QTextLayout layout(m_label, captionFont());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
     const QList<QTextLine> lines = layOut(layout, qMax(1, width));
     if (lines.isEmpty())
         return 0;
@@ -123,9 +123,6 @@ void ResultCell::paintEvent(QPaintEvent*)
     painter.drawText(box, Qt::AlignCenter, m_value);
 
     QTextLayout layout(m_label, captionFont());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WordWrap);
-    layout.setTextOption(option);
     const int left = boxWidth + gap;
     layOut(layout, width() - left);
     painter.setPen(palette().color(QPalette::WindowText));
