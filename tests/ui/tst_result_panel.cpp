@@ -14,7 +14,6 @@
 #include <limits>
 #include <QAccessible>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 
@@ -320,18 +319,7 @@ void TestResultPanel::floodFromTheServiceWithinAFrame()
     panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("Awaria"), {}});
     QApplication::processEvents();
 
-    // The best of five: what a busy neighbour adds to one run says nothing about the work itself.
-    const auto fastest = [](const std::function<void()>& work) {
-        qint64 best = std::numeric_limits<qint64>::max();
-        for (int run = 0; run < 5; ++run) {
-            QElapsedTimer clock;
-            clock.start();
-            work();
-            best = qMin(best, clock.elapsed());
-        }
-        return best;
-    };
-    const qint64 result = fastest([&] {
+    const double result = processorMs([&] {
         panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("Awaria"), {}});
         QApplication::processEvents();
         panel.setContent({readReply(200, "application/json", body), {}, {}, false, std::nullopt, {}});
@@ -340,7 +328,7 @@ void TestResultPanel::floodFromTheServiceWithinAFrame()
     QVERIFY2(result < frameBudgetMs, qPrintable(QString::number(result)));
     QCOMPARE(shown(panel, QStringLiteral("improveText")).size(), 17);
 
-    const qint64 error = fastest([&] {
+    const double error = processorMs([&] {
         panel.setContent({readReply(200, "application/json", body), {}, {}, false, std::nullopt, {}});
         QApplication::processEvents();
         panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("awaria ").repeated(10000), {}});
