@@ -3,6 +3,7 @@
 #include "app_settings.h"
 #include "idle_watcher.h"
 #include "service/health_api.h"
+#include "wire/health_api_exception.h"
 #include "wire/service_error.h"
 
 #include <cstdio>
@@ -115,6 +116,9 @@ CommandLine parseCommandLine(const QStringList& arguments)
         } catch (const ServiceError&) {
             return usageError(QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
                               QStringLiteral(": oczekiwany pełny adres http:// lub https://"));
+        } catch (const HealthApiException&) {
+            return usageError(QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
+                              QStringLiteral(": bez zapytania (?), fragmentu (#) i danych logowania (@)"));
         }
     }
     commandLine.stand = parser.isSet(options.stand);

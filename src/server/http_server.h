@@ -2,6 +2,7 @@
 
 #include "access_log.h"
 #include "http_service.h"
+#include "wire/protocol.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -21,7 +22,7 @@ class HttpConnection;
 // What one client may cost the server, whatever it sends and however slowly.
 struct HttpLimits
 {
-    std::size_t bodyBytes = 16 * 1024; // counted after de-chunking
+    std::size_t bodyBytes = protocol::bodyLimit; // counted after de-chunking
     std::size_t headerBytes = 8 * 1024;
     std::size_t headerLines = 100;
     // A request must arrive whole within this, counted from its first byte.

@@ -3,20 +3,29 @@
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
 
-constexpr std::string_view usage = R"(Użycie: zelvar-server [opcje]
-
-Referencyjna usługa obliczeniowa Zelvar: POST /api/zelvar.
-
-Opcje:
-  --host ADRES        adres nasłuchu (domyślnie 127.0.0.1)
-  --port PORT         port (domyślnie 8080; 0 wybiera wolny port)
-  --rate-limit N      najwięcej N żądań na sekundę z jednego adresu (domyślnie 1; 0 wyłącza limit)
-  --help              pokazuje tę pomoc
-)";
+std::string usage()
+{
+    using namespace zelvar::protocol;
+    return "Użycie: zelvar-server [opcje]\n\n"
+           "Referencyjna usługa obliczeniowa Zelvar: POST " +
+           std::string(servicePath) +
+           ".\n\n"
+           "Opcje:\n"
+           "  --host ADRES        adres nasłuchu (domyślnie 127.0.0.1)\n"
+           "  --port PORT         port (domyślnie 8080; 0 wybiera wolny port)\n"
+           "  --rate-limit N      najwięcej N żądań na sekundę z jednego adresu, stale (domyślnie " +
+           std::to_string(defaultRateLimit) +
+           "; 0 wyłącza limit)\n"
+           "  --rate-burst B      ponad limit do B żądań naraz po przerwie (domyślnie " +
+           std::to_string(defaultRateBurst) +
+           "; 0 bez nadwyżki)\n"
+           "  --help              pokazuje tę pomoc\n";
+}
 
 std::optional<int> number(std::string_view text, int lowest, int highest)
 {
@@ -35,7 +44,7 @@ std::optional<int> number(std::string_view text, int lowest, int highest)
 
 [[noreturn]] void badUsage(const std::string& message)
 {
-    std::cerr << "zelvar-server: " << message << "\n\n" << usage;
+    std::cerr << "zelvar-server: " << message << "\n\n" << usage();
     std::exit(2);
 }
 
@@ -47,7 +56,7 @@ int main(int argc, char* argv[])
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
-            std::cout << usage;
+            std::cout << usage();
             return 0;
         }
         if (i + 1 >= argc)
@@ -65,6 +74,11 @@ int main(int argc, char* argv[])
             if (!limit)
                 badUsage("nieprawidłowy limit: " + std::string(value));
             options.rateLimit = *limit;
+        } else if (arg == "--rate-burst") {
+            const auto burst = number(value, 0, 1000000);
+            if (!burst)
+                badUsage("nieprawidłowa nadwyżka: " + std::string(value));
+            options.rateBurst = *burst;
         } else {
             badUsage("nieznana opcja: " + std::string(arg));
         }
@@ -78,7 +92,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     server.stopOnSignals();
-    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << *port << "/api/zelvar"
+    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << *port << zelvar::protocol::servicePath
               << std::endl;
     server.serve();
     std::cerr << "zelvar-server: zatrzymany" << std::endl;

@@ -1,34 +1,40 @@
 #include "rate_limiter.h"
 
+#include <algorithm>
+
 namespace zelvar {
 
 namespace {
-constexpr auto window = std::chrono::seconds(1);
-// Past this many tracked addresses, those idle for a whole window are dropped.
+// Past this many tracked addresses, those whose bucket has filled up again are dropped: a full
+// bucket is what a new address starts with, so forgetting one changes nothing.
 constexpr std::size_t trackedAddressesBeforeCleanup = 1024;
 } // namespace
 
+RateLimiter::RateLimiter(int perSecond, int burst)
+{
+    if (perSecond <= 0)
+        return;
+    m_interval = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / perSecond;
+    m_tolerance = m_interval * std::max(0, burst);
+}
+
 bool RateLimiter::allow(const std::string& address, Clock::time_point now)
 {
-    if (m_perSecond <= 0)
+    if (m_interval == Clock::duration::zero())
         return true;
-    const std::lock_guard lock(m_mutex);
-    if (m_recent.size() > trackedAddressesBeforeCleanup)
-        forgetIdleClients(now);
-    auto& times = m_recent[address];
-    while (!times.empty() && now - times.front() >= window)
-        times.pop_front();
-    if (times.size() >= static_cast<std::size_t>(m_perSecond))
+    if (m_fullAgainAt.size() > trackedAddressesBeforeCleanup)
+        forgetFullBuckets(now);
+    const auto [it, added] = m_fullAgainAt.try_emplace(address, now);
+    const Clock::time_point start = std::max(it->second, now);
+    if (start - now > m_tolerance)
         return false;
-    times.push_back(now);
+    it->second = start + m_interval;
     return true;
 }
 
-void RateLimiter::forgetIdleClients(Clock::time_point now)
+void RateLimiter::forgetFullBuckets(Clock::time_point now)
 {
-    std::erase_if(m_recent, [&](const auto& entry) {
-        return entry.second.empty() || now - entry.second.back() >= window;
-    });
+    std::erase_if(m_fullAgainAt, [now](const auto& entry) { return entry.second <= now; });
 }
 
 } // namespace zelvar

@@ -2,6 +2,7 @@
 
 #include "access_log.h"
 #include "http_server.h"
+#include "wire/protocol.h"
 #include "zelvar_service.h"
 
 #include <optional>
@@ -14,7 +15,8 @@ struct ServerOptions
 {
     std::string host = "127.0.0.1";
     int port = 8080;   // 0 picks a free port
-    int rateLimit = 1; // requests per second and client address; 0 turns the limit off
+    int rateLimit = protocol::defaultRateLimit; // requests a second from one address; 0: no limit
+    int rateBurst = protocol::defaultRateBurst; // how many more may come at once
     HttpLimits limits = {};
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/algorithm.h"
 #include "core/validation.h"
+#include "wire/protocol.h"
 #include "wire/reply_body.h"
 #include "wire/request_reader.h"
 
@@ -11,8 +12,6 @@ namespace zelvar {
 
 namespace {
 
-constexpr std::string_view servicePath = "/api/zelvar";
-constexpr std::string_view healthPath = "/healthz";
 constexpr const char* jsonType = "application/json; charset=utf-8";
 
 HttpReply message(int status, const std::string& text)
@@ -45,19 +44,19 @@ std::string_view pathOf(std::string_view target)
 
 } // namespace
 
-ZelvarService::ZelvarService(int rateLimit, std::size_t bodyLimit)
-    : m_rateLimit(rateLimit), m_bodyLimit(bodyLimit), m_limiter(rateLimit)
+ZelvarService::ZelvarService(int rateLimit, int rateBurst, std::size_t bodyLimit)
+    : m_rateLimit(rateLimit), m_bodyLimit(bodyLimit), m_limiter(rateLimit, rateBurst)
 {}
 
 HttpReply ZelvarService::handle(const HttpRequest& request)
 {
     const std::string_view path = pathOf(request.target);
-    if (path == healthPath) {
+    if (path == protocol::healthPath) {
         if (request.method != "GET")
             return methodNotAllowed("GET");
         return {200, "text/plain; charset=utf-8", "ok", {}, false};
     }
-    if (path != servicePath)
+    if (path != protocol::servicePath)
         return message(404, "Nie znaleziono.");
     if (request.method != "POST")
         return methodNotAllowed("POST");
@@ -67,7 +66,7 @@ HttpReply ZelvarService::handle(const HttpRequest& request)
 HttpReply ZelvarService::compute(const HttpRequest& request)
 {
     if (m_rateLimit > 0 && !m_limiter.allow(std::string(request.clientAddress)))
-        return message(429, "Za szybko — limit " + std::to_string(m_rateLimit) + " req/sek");
+        return message(429, protocol::tooFastMessage(m_rateLimit));
     try {
         const ZelvarInput input = readRequest(request.body);
         const auto issues = validateInput(input.age, input.sex, input.weight, input.height, input.fat);

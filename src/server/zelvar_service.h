@@ -7,12 +7,12 @@
 
 namespace zelvar {
 
-// The computation service's answers: POST /api/zelvar scored by the local algorithm, and
-// GET /healthz for load balancers.
+// The computation service's answers: the questionnaire POSTed to its path scored by the local algorithm, and
+// a GET of the health path for load balancers.
 class ZelvarService : public HttpService
 {
 public:
-    ZelvarService(int rateLimit, std::size_t bodyLimit);
+    ZelvarService(int rateLimit, int rateBurst, std::size_t bodyLimit);
 
     [[nodiscard]] HttpReply handle(const HttpRequest& request) override;
     [[nodiscard]] HttpReply refuse(int status) const override;

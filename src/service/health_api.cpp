@@ -2,6 +2,7 @@
 
 #include "one_shot_upload.h"
 #include "wire/health_api_exception.h"
+#include "wire/protocol.h"
 #include "wire/quoted_name.h"
 #include "wire/reply_reader.h"
 #include "wire/request_body.h"
@@ -127,13 +128,21 @@ bool brokeInTransfer(QNetworkReply::NetworkError error)
 QUrl HealthApi::serviceUrl(const QString& baseUrl)
 {
     const QString base = baseUrl.endsWith(u'/') ? baseUrl.chopped(1) : baseUrl;
-    QUrl url(base + QStringLiteral("/api/zelvar"), QUrl::StrictMode);
+    // A query or fragment in the base would swallow the service path joined after it, and
+    // credentials have no business in an address a stand shows and logs: only scheme, host,
+    // port and path are taken. A '?' or '#' cannot stand unencoded in a path, so any one of
+    // them starts a query or fragment.
+    const qsizetype authorityStart = base.indexOf(QStringLiteral("//")) + 2;
+    const QStringView authority = QStringView(base).mid(authorityStart).left(base.indexOf(u'/', authorityStart) - authorityStart);
+    if (base.contains(u'?') || base.contains(u'#') || (authorityStart > 1 && authority.contains(u'@')))
+        throw HealthApiException("Nieprawidłowy adres usługi " + quotedName(baseUrl.toStdString()) +
+                                 ": podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), "
+                                 "fragmentu (#) i danych logowania (@)");
+    QUrl url(base + QString::fromUtf8(protocol::servicePath), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         throw ServiceError(ServiceError::Kind::address,
                            "nieprawidłowy adres usługi " + quotedName(baseUrl.toStdString()));
-    // Credentials never travel with a request, not even from the address itself.
-    url.setUserInfo(QString());
     return url;
 }
 
@@ -157,6 +166,9 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
         url = serviceUrl(m_baseUrl);
     } catch (const ServiceError& error) {
         exchange->fail(error);
+        return future;
+    } catch (const HealthApiException& refused) {
+        exchange->fail(refused);
         return future;
     }
 

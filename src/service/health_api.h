@@ -15,8 +15,8 @@ class QNetworkAccessManager;
 
 namespace zelvar {
 
-// The client of the remote computation service. One object serves one request: construct,
-// compute, close. The future fails with HealthApiException when the service answered with
+// The client of the remote computation service. The application makes one per request:
+// construct, compute, close; one kept longer holds only the exchanges still under way. The future fails with HealthApiException when the service answered with
 // anything but a result, and with ServiceError for every other failure.
 class HealthApi : public QObject
 {
@@ -33,7 +33,9 @@ public:
 
     [[nodiscard]] const QString& baseUrl() const { return m_baseUrl; }
 
-    // The request address for a base address; throws ServiceError (address) when unusable.
+    // The request address for a base address; throws ServiceError (address) when it is not a
+    // whole http(s) address, and HealthApiException when it carries a query, a fragment or
+    // credentials, which are refused rather than sent somewhere else.
     // On the wire Qt sends "//api/zelvar" as "/api/zelvar" when the base has no path of its
     // own; a base path such as "/prefix//" keeps both slashes.
     [[nodiscard]] static QUrl serviceUrl(const QString& baseUrl);

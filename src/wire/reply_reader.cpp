@@ -4,6 +4,7 @@
 #include "bounded_json.h"
 #include "core/habit.h"
 #include "health_api_exception.h"
+#include "protocol.h"
 #include "quoted_name.h"
 #include "service_error.h"
 
@@ -137,7 +138,7 @@ std::string errorMessage(int status, const std::optional<std::string>& contentTy
 ZelvarResult readReply(int status, const std::optional<std::string>& contentType, const std::string& body)
 {
     if (status == 429)
-        throw HealthApiException("Za szybko — limit 1 req/sek");
+        throw HealthApiException(protocol::tooFastMessage());
     if (status != 200)
         throw HealthApiException(errorMessage(status, contentType, body));
 

@@ -66,17 +66,17 @@ ZelvarInput readRequest(std::string_view body)
     if (!json.is_object())
         throw BadRequest("Treść żądania musi być obiektem JSON.");
 
-    ZelvarInput input{.age = integer(json, requestKeys::age)};
-    const Json& sex = field(json, requestKeys::sex);
+    ZelvarInput input{.age = integer(json, protocol::requestKeys::age)};
+    const Json& sex = field(json, protocol::requestKeys::sex);
     if (!sex.is_string())
-        wrongType(requestKeys::sex);
+        wrongType(protocol::requestKeys::sex);
     if (!normalizedSex(sex.get<std::string>()))
         throw BadRequest("Pole " + quotedName("sex") + " musi mieć wartość M lub K.");
     input.sex = sex.get<std::string>();
-    input.weight = real(json, requestKeys::weight);
-    input.height = real(json, requestKeys::height);
-    if (!field(json, requestKeys::fat).is_null())
-        input.fat = real(json, requestKeys::fat);
+    input.weight = real(json, protocol::requestKeys::weight);
+    input.height = real(json, protocol::requestKeys::height);
+    if (!field(json, protocol::requestKeys::fat).is_null())
+        input.fat = real(json, protocol::requestKeys::fat);
     // Read in the order of the request, so the first wrong key is the one reported.
     for (const Habit habit : allHabits)
         input.*answerField(habit) = code(json, habitInfo(habit).key, habitInfo(habit).highestCode);

@@ -55,6 +55,15 @@ void TestCommandLine::parsing_data()
     QTest::newRow("empty address") << QStringList{QStringLiteral("--server=")} << Action::usageError << none
                                    << QStringLiteral("nieprawidłowy adres usługi „”: oczekiwany pełny adres "
                                                      "http:// lub https://");
+    // Taken on main and then broken: a query swallowed the service path joined after it.
+    for (const QString& address : {QStringLiteral("http://host:8080?x=1"), QStringLiteral("http://host/#top"),
+                                   QStringLiteral("http://user:secret@host"), QStringLiteral("https://@host/v1")}) {
+        QTest::addRow("refused: %s", qPrintable(address))
+            << QStringList{QStringLiteral("--server"), address} << Action::usageError << none
+            << QStringLiteral("nieprawidłowy adres usługi „%1”: bez zapytania (?), fragmentu (#) i danych "
+                              "logowania (@)")
+                   .arg(address);
+    }
     QTest::newRow("no value") << QStringList{QStringLiteral("--server")} << Action::usageError << none
                               << QStringLiteral("opcja „--server” wymaga wartości URL");
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")} << Action::usageError << none

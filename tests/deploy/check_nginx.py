@@ -2,7 +2,7 @@
 """The shipped nginx site in front of two zelvar-server instances, on loopback: TLS,
 balancing, the per-client rate limit, the body limit, and an instance killed mid-way.
 
-Usage: check_nginx.py BUILD_DIR
+Usage: check_nginx.py BUILD_DIR BODY_LIMIT_KIB RATE_BURST
 """
 import http.client
 import json
@@ -19,7 +19,6 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-SITE = ROOT / "deploy" / "nginx" / "zelvar.conf"
 HOST = "zelvar.example.org"
 
 
@@ -90,6 +89,7 @@ def answered(work, name):
 
 def main():
     build = Path(sys.argv[1]).resolve()
+    body_limit, burst = int(sys.argv[2]) * 1024, int(sys.argv[3])
     server = str(build / "src" / "server" / "zelvar-server")
     nginx = shutil.which("nginx") or "/usr/sbin/nginx"
     work = tempfile.mkdtemp()
@@ -107,7 +107,8 @@ def main():
                         "-subj", f"/CN={HOST}", "-addext", f"subjectAltName=DNS:{HOST}",
                         "-keyout", f"{work}/privkey.pem", "-out", f"{work}/fullchain.pem"],
                        check=True, capture_output=True)
-        site = SITE.read_text()
+        # The site as the build generates it from the protocol's values.
+        site = (build / "deploy" / "zelvar.conf").read_text()
         for shipped, here in [("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
                               ("    listen [::]:443 ssl http2;\n", ""),
                               ("127.0.0.1:8081", f"127.0.0.1:{port_a}"), ("127.0.0.1:8082", f"127.0.0.1:{port_b}"),
@@ -156,16 +157,20 @@ http {{
         if through_a + through_b != visitors or min(through_a, through_b) < visitors // 4:
             fail(f"balancing: {through_a} and {through_b} of {visitors}", work)
 
-        # One visitor too fast: the edge answers as the service would.
+        # A flood from one address: the rate's one and the burst pass, then the edge answers as
+        # the service would.
         body = json.dumps(questionnaire(1))
-        if edge.ask("127.0.9.1", "POST", "/api/zelvar", body)[0] != 200:
-            fail("the first request of a visitor", work)
-        status, reply = edge.ask("127.0.9.1", "POST", "/api/zelvar", body)
+        started = time.monotonic()
+        flood = [edge.ask("127.0.9.1", "POST", "/api/zelvar", body) for _ in range(20)]
+        answered_now = sum(1 for status, _ in flood if status == 200)
+        if time.monotonic() - started < 1 and answered_now != 1 + burst:
+            fail(f"a flood of 20: {answered_now} answered, expected {1 + burst}", work)
+        status, reply = flood[-1]
         if status != 429 or "Za szybko".encode() not in reply:
             fail(f"past the limit: {status} {reply!r}", work)
-        status, reply = edge.ask("127.0.9.2", "POST", "/api/zelvar", " " * 17000)
+        status, reply = edge.ask("127.0.9.2", "POST", "/api/zelvar", " " * (body_limit + 1))
         if status != 413:
-            fail(f"past 16 KiB: {status} {reply!r}", work)
+            fail(f"past {body_limit} bytes: {status} {reply!r}", work)
         for source, method, path, expected in [("127.0.9.3", "GET", "/api/zelvar", 405),
                                                ("127.0.9.4", "GET", "/other", 404),
                                                ("127.0.9.5", "GET", "/healthz", 200)]:

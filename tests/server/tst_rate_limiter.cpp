@@ -1,4 +1,5 @@
 #include "server/rate_limiter.h"
+#include "wire/protocol.h"
 
 #include <QTest>
 
@@ -10,13 +11,65 @@ class TestRateLimiter : public QObject
     Q_OBJECT
 
 private slots:
-    void onePerSecondPerAddress();
+    void arrivals_data();
+    void arrivals();
+    void addressesHaveBucketsOfTheirOwn();
     void zeroTurnsTheLimitOff();
+    void manyAddressesAreForgottenOnceFull();
 };
 
-void TestRateLimiter::onePerSecondPerAddress()
+using Times = QList<int>; // milliseconds from the first request
+using Answers = QList<bool>;
+
+void TestRateLimiter::arrivals_data()
 {
-    RateLimiter limiter(1);
+    QTest::addColumn<int>("perSecond");
+    QTest::addColumn<int>("burst");
+    QTest::addColumn<Times>("times");
+    QTest::addColumn<Answers>("allowed");
+
+    // What main refused: the application's own rhythm, a request 800+ ms after the last keystroke.
+    QTest::newRow("defaults, 0.85 s apart") << 1 << 5 << Times{0, 850} << Answers{true, true};
+    QTest::newRow("defaults, a visitor's pauses")
+        << 1 << 5 << Times{0, 850, 1700, 2900, 3400} << Answers{true, true, true, true, true};
+    // The client never sends more often than once a second: forty of those pass however long.
+    Times steady;
+    for (int i = 0; i < 40; ++i)
+        steady << i * 1000;
+    QTest::newRow("defaults, once a second for 40 s") << 1 << 5 << steady << Answers(40, true);
+    // A flood: six at once (the burst and the one the rate allows), then one a second.
+    Times flood;
+    for (int i = 0; i < 20; ++i)
+        flood << i * 50;
+    Answers floodAnswers(20, false);
+    for (int i = 0; i < 6; ++i)
+        floodAnswers[i] = true;
+    QTest::newRow("defaults, 20 in one second") << 1 << 5 << flood << floodAnswers;
+    QTest::newRow("refused requests take nothing")
+        << 1 << 0 << Times{0, 500, 999, 1000, 1999, 2000} << Answers{true, false, false, true, false, true};
+    QTest::newRow("no burst: one a second") << 1 << 0 << Times{0, 999, 1000} << Answers{true, false, true};
+    QTest::newRow("burst refills at the rate")
+        << 1 << 2 << Times{0, 0, 0, 0, 1000, 1000, 3000, 3000, 3000}
+        << Answers{true, true, true, false, true, false, true, true, false};
+    QTest::newRow("higher rate") << 4 << 0 << Times{0, 249, 250, 500} << Answers{true, false, true, true};
+}
+
+void TestRateLimiter::arrivals()
+{
+    QFETCH(int, perSecond);
+    QFETCH(int, burst);
+    QFETCH(Times, times);
+    QFETCH(Answers, allowed);
+    RateLimiter limiter(perSecond, burst);
+    const auto t0 = RateLimiter::Clock::time_point{} + 100s;
+    for (qsizetype i = 0; i < times.size(); ++i)
+        QVERIFY2(limiter.allow("a", t0 + std::chrono::milliseconds(times[i])) == allowed[i],
+                 qPrintable(QStringLiteral("request %1 at %2 ms").arg(i).arg(times[i])));
+}
+
+void TestRateLimiter::addressesHaveBucketsOfTheirOwn()
+{
+    RateLimiter limiter(protocol::defaultRateLimit, 0);
     const auto t0 = RateLimiter::Clock::time_point{} + 100s;
     QVERIFY(limiter.allow("a", t0));
     QVERIFY(!limiter.allow("a", t0 + 999ms));
@@ -26,10 +79,22 @@ void TestRateLimiter::onePerSecondPerAddress()
 
 void TestRateLimiter::zeroTurnsTheLimitOff()
 {
-    RateLimiter limiter(0);
+    RateLimiter limiter(0, 0);
     const auto t0 = RateLimiter::Clock::now();
     for (int i = 0; i < 100; ++i)
         QVERIFY(limiter.allow("a", t0));
+}
+
+// Thousands of one-off addresses must not make one that keeps coming lose its place.
+void TestRateLimiter::manyAddressesAreForgottenOnceFull()
+{
+    RateLimiter limiter(1, 0);
+    const auto t0 = RateLimiter::Clock::time_point{} + 100s;
+    QVERIFY(limiter.allow("busy", t0));
+    for (int i = 0; i < 5000; ++i)
+        QVERIFY(limiter.allow("one-off " + std::to_string(i), t0 + std::chrono::milliseconds(i / 10)));
+    QVERIFY(!limiter.allow("busy", t0 + 600ms));
+    QVERIFY(limiter.allow("busy", t0 + 1000ms));
 }
 
 QTEST_APPLESS_MAIN(TestRateLimiter)

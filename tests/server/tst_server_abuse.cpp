@@ -5,6 +5,7 @@
 #include "memory_probe.h"
 #include "raw_client.h"
 #include "server/zelvar_server.h"
+#include "wire/protocol.h"
 
 #include <atomic>
 #include <memory>
@@ -219,8 +220,10 @@ void TestServerAbuse::refusedRequests_data()
     QTest::newRow("chunked body of 20 KiB") << chunked + chunk.repeated(20) + "0\r\n\r\n"
                                             << none << 0LL << 413;
     QTest::newRow("chunked body of 64 MiB") << chunked << chunk << 64LL * 1024 * 1024 << 413;
-    QTest::newRow("declared body past 16 KiB") << start + "Content-Length: 17000\r\n\r\n"
-                                               << QByteArray(1000, ' ') << 17000LL << 413;
+    const auto pastLimit = static_cast<qint64>(protocol::bodyLimit) + 1;
+    QTest::newRow("declared body past the limit")
+        << start + "Content-Length: " + QByteArray::number(pastLimit) + "\r\n\r\n" << QByteArray(1000, ' ')
+        << pastLimit << 413;
     QTest::newRow("gzip body") << start + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd" << none
                                << 0LL << 400;
     QTest::newRow("two Content-Length headers")

@@ -3,7 +3,9 @@
 #include "server/zelvar_server.h"
 #include "service/health_api.h"
 #include "wire/health_api_exception.h"
+#include "wire/protocol.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -20,8 +22,8 @@ namespace {
 class RunningServer
 {
 public:
-    explicit RunningServer(int rateLimit = 0)
-        : m_server({.host = "127.0.0.1", .port = 0, .rateLimit = rateLimit}, m_log)
+    explicit RunningServer(int rateLimit = 0, int rateBurst = 0)
+        : m_server({.host = "127.0.0.1", .port = 0, .rateLimit = rateLimit, .rateBurst = rateBurst}, m_log)
     {
         m_port = m_server.bind().value_or(-1);
         m_thread = std::thread([this] { m_server.serve(); });
@@ -50,7 +52,7 @@ struct Reply
 Reply send(const QString& baseUrl, const QByteArray& method, const QByteArray& body)
 {
     QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(baseUrl + QStringLiteral("/api/zelvar")));
+    QNetworkRequest request(QUrl(baseUrl + QString::fromUtf8(protocol::servicePath)));
     request.setRawHeader("Content-Type", "application/json");
     QNetworkReply* reply = manager.sendCustomRequest(request, method, body);
     if (!QTest::qWaitFor([&] { return reply->isFinished(); }, 5000))
@@ -159,19 +161,30 @@ void TestZelvarServer::replies()
 void TestZelvarServer::rateLimit_data()
 {
     QTest::addColumn<int>("perSecond");
-    QTest::newRow("the default, 1") << 1;
-    QTest::newRow("3: the message names it") << 3;
+    QTest::addColumn<int>("burst");
+    QTest::newRow("the defaults") << protocol::defaultRateLimit << protocol::defaultRateBurst;
+    QTest::newRow("3, no burst: the message names the rate") << 3 << 0;
 }
 
+// A flood of twenty from one address in well under a second: the rate's one and the burst pass.
 void TestZelvarServer::rateLimit()
 {
     QFETCH(int, perSecond);
-    RunningServer server(perSecond);
+    QFETCH(int, burst);
+    RunningServer server(perSecond, burst);
     const QByteArray body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
                             R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
-    for (int i = 0; i < perSecond; ++i)
-        QCOMPARE(send(server.baseUrl(), "POST", body).status, 200);
-    const Reply refused = send(server.baseUrl(), "POST", body);
+    QElapsedTimer clock;
+    clock.start();
+    QList<Reply> replies;
+    for (int i = 0; i < 20; ++i)
+        replies << send(server.baseUrl(), "POST", body);
+    if (clock.elapsed() >= 1000 / perSecond)
+        QSKIP("the machine took longer than a token's worth of time for the flood");
+    const auto answered =
+        std::count_if(replies.cbegin(), replies.cend(), [](const Reply& reply) { return reply.status == 200; });
+    QCOMPARE(answered, 1 + burst);
+    const Reply& refused = replies.constLast();
     QCOMPARE(refused.status, 429);
     QCOMPARE(QString::fromUtf8(refused.body),
              QStringLiteral(R"({"message":"Za szybko — limit %1 req/sek"})").arg(perSecond));

@@ -58,6 +58,8 @@ private slots:
     void redirectIsNotFollowed();
     void badAddress_data();
     void badAddress();
+    void refusedAddress_data();
+    void refusedAddress();
     void connectionRefused();
     void wholeExchangeHasItsTimeLimit_data();
     void wholeExchangeHasItsTimeLimit();
@@ -140,7 +142,6 @@ void TestHealthApi::addressIsJoinedNotResolved_data()
     QTest::newRow("base path, two slashes keep one")
         << u"http://h:1/prefix//"_s << u"http://h:1/prefix//api/zelvar"_s;
     QTest::newRow("path stays in front") << u"https://h/base"_s << u"https://h/base/api/zelvar"_s;
-    QTest::newRow("no credentials") << u"http://user:secret@h/"_s << u"http://h/api/zelvar"_s;
 }
 
 void TestHealthApi::addressIsJoinedNotResolved()
@@ -236,6 +237,37 @@ void TestHealthApi::badAddress()
     HealthApi api(baseUrl);
     const QString failure = failureOf<ServiceError>(api.compute(sample()));
     QVERIFY2(failure.startsWith(QStringLiteral("nieprawidłowy adres usługi")), qPrintable(failure));
+}
+
+// Anything past scheme, host, port and path would change where the request goes (a query swallows
+// the service path joined after it) or send credentials: refused, and nothing is sent.
+void TestHealthApi::refusedAddress_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("query") << u"?x=1"_s << QString();
+    QTest::newRow("empty query") << u"/?"_s << QString();
+    QTest::newRow("query after a path") << u"/v2?x=1"_s << QString();
+    QTest::newRow("fragment") << u"#top"_s << QString();
+    QTest::newRow("empty fragment") << u"/#"_s << QString();
+    QTest::newRow("user and password") << QString() << u"user:secret@"_s;
+    QTest::newRow("user alone") << QString() << u"user@"_s;
+    QTest::newRow("empty user") << QString() << u"@"_s;
+}
+
+void TestHealthApi::refusedAddress()
+{
+    QFETCH(QString, suffix);
+    QFETCH(QString, prefix);
+    ScriptedHttpServer server;
+    server.respond(200, "application/json", resultBody);
+    QString address = server.baseUrl() + suffix;
+    address.insert(address.indexOf(u"//") + 2, prefix);
+    HealthApi api(address);
+    const QString failure = failureOf<HealthApiException>(api.compute(sample()));
+    QVERIFY2(failure.startsWith(QStringLiteral("Nieprawidłowy adres usługi „") + address + u'\u201D'),
+             qPrintable(failure));
+    QCOMPARE(server.requests().size(), 0);
 }
 
 void TestHealthApi::connectionRefused()

@@ -23,7 +23,11 @@ const QByteArray remoteResult = R"({"practices":6,"zelvar":33.3,"potential":31.0
 // test of the wait itself waits the real 800 ms.
 struct Form
 {
-    Form() { state->remote().setDebounce(std::chrono::milliseconds(20)); }
+    Form()
+    {
+        state->remote().setDebounce(std::chrono::milliseconds(20));
+        state->remote().setSpacing(std::chrono::milliseconds(0));
+    }
 
     std::unique_ptr<HomeScreenState> state = std::make_unique<HomeScreenState>();
 

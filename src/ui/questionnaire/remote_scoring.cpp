@@ -10,7 +10,6 @@ namespace zelvar {
 RemoteScoring::RemoteScoring(QObject* parent) : QObject(parent), m_timeLimit(HealthApi::timeLimit)
 {
     m_debounce.setSingleShot(true);
-    m_debounce.setInterval(defaultDebounce);
     m_debounce.setTimerType(Qt::PreciseTimer); // a coarse one may fire up to 5 % early
     connect(&m_debounce, &QTimer::timeout, this, &RemoteScoring::send);
 }
@@ -20,7 +19,7 @@ void RemoteScoring::schedule(const ZelvarInput& input, const QString& address)
     ++m_generation;
     m_input = input;
     m_address = address;
-    m_debounce.start();
+    m_debounce.start(m_debounceTime);
 }
 
 void RemoteScoring::cancel()
@@ -34,6 +33,14 @@ void RemoteScoring::send()
 {
     if (!m_input)
         return;
+    if (m_sinceLastSend.isValid()) {
+        const auto since = std::chrono::milliseconds(m_sinceLastSend.elapsed());
+        if (since < m_spacing) {
+            m_debounce.start(m_spacing - since);
+            return;
+        }
+    }
+    m_sinceLastSend.start();
     auto* api = new HealthApi(m_address, this);
     api->setTimeLimit(m_timeLimit);
     auto* watcher = new QFutureWatcher<ZelvarResult>(api);

@@ -2,8 +2,10 @@
 
 #include "core/zelvar_input.h"
 #include "core/zelvar_result.h"
+#include "wire/protocol.h"
 
 #include <chrono>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -11,13 +13,17 @@
 namespace zelvar {
 
 // The remote path of the questionnaire: waits for the form to rest, asks the service once with
-// a client of its own, and reports the outcome of the latest request only.
+// a client of its own, and reports the outcome of the latest request only. Requests keep at
+// least `spacing` apart: one that would come sooner waits out the rest.
 class RemoteScoring : public QObject
 {
     Q_OBJECT
 
 public:
     static constexpr std::chrono::milliseconds defaultDebounce{800};
+    // Never more often than the service's default sustained rate, so that a visitor who pauses
+    // just past the debounce again and again is never refused by the service's limit.
+    static constexpr std::chrono::milliseconds defaultSpacing{1000 / protocol::defaultRateLimit};
 
     explicit RemoteScoring(QObject* parent = nullptr);
 
@@ -28,7 +34,8 @@ public:
     [[nodiscard]] bool isWaiting() const { return m_debounce.isActive(); }
 
     // Shorter waits for tests; the defaults are the service's.
-    void setDebounce(std::chrono::milliseconds debounce) { m_debounce.setInterval(debounce); }
+    void setDebounce(std::chrono::milliseconds debounce) { m_debounceTime = debounce; }
+    void setSpacing(std::chrono::milliseconds spacing) { m_spacing = spacing; }
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
 
 signals:
@@ -40,6 +47,9 @@ private:
     void send();
 
     QTimer m_debounce;
+    std::chrono::milliseconds m_debounceTime = defaultDebounce;
+    std::chrono::milliseconds m_spacing = defaultSpacing;
+    QElapsedTimer m_sinceLastSend;
     std::optional<ZelvarInput> m_input;
     QString m_address;
     std::chrono::milliseconds m_timeLimit;

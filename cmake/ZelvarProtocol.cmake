@@ -1,0 +1,16 @@
+# The numbers and words of the client–service protocol, read from the one header that holds
+# them, for the files generated from them: the nginx site, the manual pages, the tests' scripts.
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/wire/protocol.h zelvar_protocol_lines REGEX "^inline constexpr ")
+foreach(name servicePath healthPath bodyLimitKiB defaultRateLimit defaultRateBurst)
+    set(value "")
+    foreach(line IN LISTS zelvar_protocol_lines)
+        if(line MATCHES " ${name} = \"?([^\";]*)\"?;$")
+            set(value "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(value STREQUAL "")
+        message(FATAL_ERROR "src/wire/protocol.h no longer defines ${name} on one line")
+    endif()
+    string(TOUPPER "${name}" upper)
+    set(ZELVAR_PROTOCOL_${upper} "${value}")
+endforeach()

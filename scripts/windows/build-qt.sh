@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds Qt for 64-bit Windows from Debian's own qt6-base source, once, into a cache outside the
+# tree. The cache folder's name carries a hash of everything that shapes the result (the source
+# version, this script, the toolchain file and the patches), so a change builds afresh and an
+# unchanged set-up is reused. Prints the Qt prefix on its last line.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+cache_root=${ZELVAR_WINDOWS_CACHE:-/var/cache/zelvar}
+jobs=${JOBS:-$(nproc)}
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+
+# Debian serves its sources only once deb-src is listed.
+sources=/etc/apt/sources.list.d/zelvar-src.sources
+if [[ ! -f "$sources" ]]; then
+    "${sudo[@]}" tee "$sources" >/dev/null <<'SOURCES'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+    "${sudo[@]}" apt-get update -qq
+fi
+
+version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -n 1)
+upstream=${version%%+*}
+configure_options=(
+    -release -shared -xplatform win32-g++ -qt-host-path /usr
+    -nomake examples -nomake tests
+    -no-opengl -no-dbus -no-feature-sql -no-feature-tabletevent -no-feature-concurrent
+    -schannel -no-openssl -qt-pcre -qt-zlib -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype
+)
+hash=$( { echo "$version"; printf '%s\n' "${configure_options[@]}"; cat "$0" "$toolchain"; } | sha256sum | cut -c1-12)
+prefix="$cache_root/qt-$upstream-mingw64-$hash"
+
+if [[ -f "$prefix/.complete" ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+"${sudo[@]}" mkdir -p "$cache_root"
+work=$(mktemp -d "${TMPDIR:-/tmp}/zelvar-qt-XXXXXX")
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+apt-get source --download-only "qt6-base=$version" >/dev/null 2>&1
+tar xf qt6-base_*.orig.tar.*
+cd qtbase-everywhere-src-*
+
+mkdir build && cd build
+../configure -prefix "$prefix" "${configure_options[@]}" -- -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >configure.log 2>&1 ||
+    { tail -n 80 configure.log; exit 1; }
+cmake --build . --parallel "$jobs" >build.log 2>&1 || { tail -n 80 build.log; exit 1; }
+"${sudo[@]}" cmake --install . >/dev/null
+"${sudo[@]}" touch "$prefix/.complete"
+echo "$prefix"

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the client, the reference service, its nginx site and its manual pages must agree on,
+// written once. CMake reads the numbers below for the files it generates (the nginx site, the
+// manual pages): keep each on one line of the form `inline constexpr … name = value;`.
+
+#include "core/zelvar_result.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zelvar::protocol {
+
+// The one computation request, and the probe for load balancers.
+inline constexpr std::string_view servicePath = "/api/zelvar";
+inline constexpr std::string_view healthPath = "/healthz";
+
+// A questionnaire is about 200 bytes; anything past this is not one.
+inline constexpr std::size_t bodyLimitKiB = 16;
+inline constexpr std::size_t bodyLimit = bodyLimitKiB * 1024;
+
+// Requests per second from one client address, sustained, and how many more may come at once.
+// The application sends one request per settled change, 800 ms after the last keystroke, and
+// never more often than once a second (RemoteScoring), so this pair never refuses it; the burst
+// leaves room for a few stands behind one address.
+inline constexpr int defaultRateLimit = 1;
+inline constexpr int defaultRateBurst = 5;
+
+// The answer to a client past its limit, and what the client shows for a 429 however it came.
+[[nodiscard]] inline std::string tooFastMessage(int perSecond = defaultRateLimit)
+{
+    return "Za szybko — limit " + std::to_string(perSecond) + " req/sek";
+}
+
+// The keys of a request body, in their order; the habits' own keys follow "fat" (core/habit.h).
+namespace requestKeys {
+inline constexpr std::string_view age = "age";
+inline constexpr std::string_view sex = "sex";
+inline constexpr std::string_view weight = "weight";
+inline constexpr std::string_view height = "height";
+inline constexpr std::string_view fat = "fat";
+} // namespace requestKeys
+
+// The keys of a result: the scoring core writes a result's JSON form with them, so they are
+// defined beside the result record and named here with the rest of the exchange.
+namespace resultKeys = zelvar::resultKeys;
+
+} // namespace zelvar::protocol

@@ -1,0 +1,115 @@
+// A visitor typing at human rhythms, the real application scoring through the real service with
+// its default limits: the service must never refuse the application's own traffic.
+#include "app/command_line.h"
+#include "app/zelvar_app.h"
+#include "sample_visitor.h"
+#include "settings_reset.h"
+#include "ui/questionnaire/home_screen.h"
+#include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/remote_scoring.h"
+
+#include <QLineEdit>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace zelvar;
+
+namespace {
+
+// The real service with nothing but a free port chosen: its own default rate and burst.
+int startServer(QProcess& server)
+{
+    server.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+    if (!server.waitForStarted())
+        return -1;
+    QByteArray banner;
+    if (!QTest::qWaitFor([&] { return (banner += server.readAllStandardError()).contains("http://"); }, 5000))
+        return -1;
+    const auto match = QRegularExpression(QStringLiteral(":(\\d+)/")).match(QString::fromUtf8(banner));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class TestRemoteVisitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void cleanup() { resetSettings(); }
+    void humanRhythmsAreNeverRefused_data();
+    void humanRhythmsAreNeverRefused();
+};
+
+void TestRemoteVisitor::humanRhythmsAreNeverRefused_data()
+{
+    QTest::addColumn<int>("shortestPauseMs");
+    QTest::addColumn<int>("longestPauseMs");
+    // Just past the 800 ms wait, again and again: on main the second request met 429.
+    QTest::newRow("0.85 s between keystrokes") << 850 << 850;
+    QTest::newRow("0.5 to 1.5 s between keystrokes") << 500 << 1500;
+}
+
+void TestRemoteVisitor::humanRhythmsAreNeverRefused()
+{
+    QFETCH(int, shortestPauseMs);
+    QFETCH(int, longestPauseMs);
+    QProcess server;
+    const int port = startServer(server);
+    QVERIFY(port > 0);
+    const CommandLine commandLine =
+        parseCommandLine({QStringLiteral("zelvar"), QStringLiteral("--server"),
+                          QStringLiteral("http://127.0.0.1:%1").arg(port)});
+    QCOMPARE(commandLine.action, CommandLine::Action::run);
+    applyCommandLine(commandLine);
+
+    ZelvarApp window;
+    window.resize(1200, 800);
+    window.show();
+    HomeScreen& home = *window.homeScreen();
+    HomeScreenState& state = *home.state();
+    // The answers arrive at once; the keystrokes that follow each end in a request.
+    fill(state, manOfFifty());
+
+    QRandomGenerator random(20261217);
+    QStringList errors;
+    int keystrokes = 0;
+    const auto pause = [&] {
+        QTest::qWait(shortestPauseMs + static_cast<int>(random.bounded(longestPauseMs - shortestPauseMs + 1)));
+        if (state.error())
+            errors << *state.error();
+    };
+    // A name typed letter by letter, then the weight corrected digit by digit.
+    QLineEdit* name = home.field(FormField::imie);
+    for (const QChar letter : QStringLiteral("Katarzyna")) {
+        QTest::keyClick(name, letter.toLatin1());
+        ++keystrokes;
+        pause();
+    }
+    QLineEdit* weight = home.field(FormField::waga);
+    weight->setFocus();
+    weight->end(false);
+    for (const char key : {'\b', '\b', '8', '5'}) {
+        QTest::keyClick(weight, key == '\b' ? Qt::Key_Backspace : static_cast<Qt::Key>(key));
+        ++keystrokes;
+        pause();
+    }
+    QTRY_VERIFY(!state.busy());
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+    QVERIFY(state.result().has_value());
+
+    server.terminate();
+    QVERIFY(server.waitForFinished(5000));
+    const QString log = QString::fromUtf8(server.readAllStandardError());
+    QVERIFY2(!log.contains(QStringLiteral(" 429")), qPrintable(log));
+    // Asked along the way, never more than once a keystroke; where a keystroke came within a
+    // second of the last request, the next one replaced it.
+    const auto answered = log.count(QRegularExpression(QStringLiteral("POST /api/zelvar 200")));
+    QVERIFY2(answered >= keystrokes / 3 && answered <= keystrokes, qPrintable(log));
+}
+
+QTEST_MAIN(TestRemoteVisitor)
+#include "tst_remote_visitor.moc"
