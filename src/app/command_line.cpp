@@ -6,6 +6,7 @@
 #include "wire/health_api_exception.h"
 #include "wire/service_error.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <QCommandLineParser>
 
@@ -25,9 +26,10 @@ struct Options
         QStringLiteral("URL")};
     QCommandLineOption stand{
         QStringLiteral("stand"),
-        QStringLiteral("tryb stoiska: pełny ekran, większe pola do dotykania, wynik można "
-                       "wydrukować, ale nie zapisać; formularz czyści się po %1 s bez "
-                       "dotyku (zob. --idle-reset)")
+        QStringLiteral("tryb stoiska: pełny ekran, którego zwiedzający nie zamkną, większe pola "
+                       "do dotykania, bez ustawień, wynik drukowany od razu bez okna dialogowego "
+                       "i nigdy nie zapisywany; formularz czyści się po %1 s bez dotyku (zob. "
+                       "--idle-reset); obsługa kończy go skrótem Ctrl+Alt+Q")
             .arg(CommandLine::standIdleSeconds)};
     QCommandLineOption idleReset{
         QStringLiteral("idle-reset"),
@@ -37,12 +39,23 @@ struct Options
             .arg(IdleWatcher::countdownSeconds)
             .arg(CommandLine::standIdleSeconds),
         QStringLiteral("SEKUNDY")};
+    QCommandLineOption mode{QStringLiteral("mode"),
+                            QStringLiteral("sposób odpowiadania na pytania o nawyki: standardowy, "
+                                           "zKalkulatorami albo klasyczny (domyślnie standardowy)"),
+                            QStringLiteral("TRYB")};
+    QCommandLineOption printer{QStringLiteral("printer"),
+                               QStringLiteral("drukarka, na której stoisko drukuje kartę wyniku "
+                                              "(domyślnie drukarka domyślna systemu)"),
+                               QStringLiteral("NAZWA")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
                                QStringLiteral("pokazuje wersję i kończy działanie")};
 
-    [[nodiscard]] QList<QCommandLineOption> all() const { return {server, stand, idleReset, help, version}; }
+    [[nodiscard]] QList<QCommandLineOption> all() const
+    {
+        return {server, stand, idleReset, mode, printer, help, version};
+    }
 };
 
 QString quoted(const QString& text)
@@ -133,6 +146,22 @@ CommandLine parseCommandLine(const QStringList& arguments)
                 QStringLiteral(": oczekiwana liczba sekund od 0 do %1").arg(CommandLine::maxIdleSeconds));
         commandLine.idleResetSeconds = seconds;
     }
+    if (parser.isSet(options.mode)) {
+        const QString value = parser.value(options.mode).trimmed();
+        commandLine.mode = displayModeNamed(value);
+        if (!commandLine.mode)
+            return usageError(QStringLiteral("nieznany tryb ") + quoted(value.left(64)) +
+                              QStringLiteral(": oczekiwany standardowy, zKalkulatorami albo klasyczny"));
+    }
+    if (parser.isSet(options.printer)) {
+        const QString value = parser.value(options.printer).trimmed();
+        const bool printable = std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isPrint(); });
+        if (value.isEmpty() || value.size() > CommandLine::maxPrinterNameLength || !printable)
+            return usageError(QStringLiteral("nieprawidłowa nazwa drukarki: oczekiwane od 1 do %1 "
+                                             "znaków bez znaków sterujących")
+                                  .arg(CommandLine::maxPrinterNameLength));
+        commandLine.printer = value;
+    }
     return commandLine;
 }
 
@@ -199,6 +228,8 @@ std::optional<int> answerWithoutWindow(const CommandLine& commandLine)
 void applyCommandLine(const CommandLine& commandLine)
 {
     AppSettings::instance().setServerUrl(commandLine.serverUrl);
+    if (commandLine.mode)
+        AppSettings::instance().setDisplayMode(*commandLine.mode);
 }
 
 } // namespace zelvar

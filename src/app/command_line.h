@@ -1,5 +1,7 @@
 #pragma once
 
+#include "display_mode.h"
+
 #include <optional>
 #include <QString>
 #include <QStringList>
@@ -23,11 +25,16 @@ struct CommandLine
     // The longest idle time accepted: a day.
     static constexpr int maxIdleSeconds = 24 * 60 * 60;
 
+    // The longest printer name taken: CUPS's own limit is far below it.
+    static constexpr qsizetype maxPrinterNameLength = 256;
+
     Action action = Action::run;
-    QString error = {};       // one Polish line, for a usage error
-    QString serverUrl = {};   // trimmed; empty scores locally
-    bool stand = false;       // full screen, larger touch targets, no saving to files
-    int idleResetSeconds = 0; // 0: never
+    QString error = {};                   // one Polish line, for a usage error
+    QString serverUrl = {};               // trimmed; empty scores locally
+    bool stand = false;                   // locked full screen, larger touch targets, no files, no dialogs
+    int idleResetSeconds = 0;             // 0: never
+    std::optional<DisplayMode> mode = {}; // the staff's choice of answer mode, when given
+    QString printer = {};                 // the printer a stand prints to; empty: the default
 };
 
 // The process's arguments, the program name first, before Qt has seen them.

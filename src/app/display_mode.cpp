@@ -15,4 +15,14 @@ QString displayModeText(DisplayMode mode)
     Q_UNREACHABLE();
 }
 
+std::optional<DisplayMode> displayModeNamed(QStringView name)
+{
+    for (const DisplayMode mode :
+         {DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny}) {
+        if (displayModeText(mode).section(u'.', 1) == name)
+            return mode;
+    }
+    return std::nullopt;
+}
+
 } // namespace zelvar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <QString>
 
 namespace zelvar {
@@ -14,5 +15,9 @@ enum class DisplayMode
 
 // "DisplayMode.<name>", e.g. "DisplayMode.klasyczny".
 [[nodiscard]] QString displayModeText(DisplayMode mode);
+
+// The mode of a value's bare name ("klasyczny"), as the command line takes it; nothing for any
+// other text.
+[[nodiscard]] std::optional<DisplayMode> displayModeNamed(QStringView name);
 
 } // namespace zelvar

@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 #include "app/zelvar_app.h"
+#include "ui/questionnaire/card_printer.h"
+#include "ui/questionnaire/home_screen.h"
 
 #include <QApplication>
 
@@ -15,6 +17,7 @@ int main(int argc, char* argv[])
     zelvar::applyCommandLine(commandLine);
 
     zelvar::ZelvarApp window;
+    window.homeScreen()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
     window.setStandMode(commandLine.stand);
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
     if (commandLine.stand)

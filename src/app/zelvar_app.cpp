@@ -2,6 +2,7 @@
 
 #include "idle_banner.h"
 #include "idle_watcher.h"
+#include "link_guard.h"
 #include "theme.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -9,19 +10,28 @@
 #include "ui/widgets/tip_bubble.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QIcon>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolTip>
+#include <QTranslator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace zelvar {
 
 ZelvarApp::ZelvarApp(QWidget* parent)
     : QWidget(parent), m_stack(new QStackedWidget(this)), m_home(new HomeScreen(m_stack)),
-      m_banner(new IdleBanner(this)), m_idle(new IdleWatcher(this))
+      m_banner(new IdleBanner(this)), m_idle(new IdleWatcher(this)),
+      m_leaveChord(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q), this)),
+      m_links(new LinkGuard(this))
 {
     setObjectName(QStringLiteral("zelvarApp"));
     setWindowTitle(QStringLiteral("Zelvar"));
@@ -44,10 +54,14 @@ ZelvarApp::ZelvarApp(QWidget* parent)
     // The click on the button is itself input, which has already cancelled the countdown.
     connect(m_banner, &IdleBanner::continueRequested, m_banner, &IdleBanner::hide);
 
-    // Full screen on and off from the keyboard, in any mode; no other key leaves it.
+    // Full screen on and off from the keyboard, except at a stand; no other key leaves it.
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setContext(Qt::WindowShortcut);
     connect(fullScreen, &QShortcut::activated, this, &ZelvarApp::toggleFullScreen);
+    // The staff's chord out of a stand, wherever the focus is, a dialog included.
+    m_leaveChord->setContext(Qt::ApplicationShortcut);
+    m_leaveChord->setEnabled(false);
+    connect(m_leaveChord, &QShortcut::activated, this, &ZelvarApp::askToLeaveStand);
 
     // Each opening makes a new settings screen on top; the questionnaire stays underneath.
     connect(m_home, &HomeScreen::settingsRequested, this, [this] {
@@ -66,9 +80,12 @@ void ZelvarApp::configure(QApplication& app)
     QApplication::setOrganizationDomain(QStringLiteral("brimlow.pl"));
     QApplication::setDesktopFileName(QStringLiteral("pl.brimlow.zelvar"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/icon/figurka_tight.svg")));
-    // Qt's own texts (the text fields' context menu) stay in US English; every text of the
-    // application itself is Polish and fixed.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // Qt's own texts (context menus, standard buttons, dialogs) speak Polish like the rest. The
+    // catalogue travels inside the program, so no installation can lose it.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    auto* qtTexts = new QTranslator(&app);
+    if (qtTexts->load(QStringLiteral(":/zelvar/translations/qtbase_pl.qm")))
+        QCoreApplication::installTranslator(qtTexts);
     applyTheme(app);
 }
 
@@ -89,6 +106,86 @@ void ZelvarApp::setStandMode(bool stand)
     m_stand = stand;
     m_home->setStandMode(stand);
     applyTouchTargets(*qApp, stand);
+    m_leaveChord->setEnabled(stand);
+    m_links->setActive(stand);
+    // Above every other window, so that nothing the system opens covers the stand. Changing the
+    // flags hides a shown window; it comes back as it was.
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != stand) {
+        const bool shown = isVisible();
+        setWindowFlag(Qt::WindowStaysOnTopHint, stand);
+        if (shown)
+            stand ? showFullScreen() : show();
+    }
+}
+
+void ZelvarApp::askToLeaveStand()
+{
+    if (!m_stand || m_leaving)
+        return;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvar"),
+                    QStringLiteral("Zakończyć tryb stoiska?"), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("leaveStandDialog"));
+    QPushButton* leave = box.addButton(QStringLiteral("Zakończ"), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() != leave)
+        return;
+    m_leaving = true;
+    close();
+    QCoreApplication::exit(0);
+}
+
+// At a stand neither Alt+F4 nor the window manager's close reaches further than here.
+void ZelvarApp::closeEvent(QCloseEvent* event)
+{
+    if (m_stand && !m_leaving) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+// A window manager, a minimising key or a new resolution may take full screen away: a stand
+// takes it back at once.
+void ZelvarApp::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        keepFullScreen();
+}
+
+void ZelvarApp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_watchingScreen && windowHandle()) {
+        m_watchingScreen = true;
+        const auto watch = [this](QScreen* screen) {
+            if (screen)
+                connect(screen, &QScreen::geometryChanged, this, [this] {
+                    if (m_stand && !m_leaving && isVisible())
+                        showFullScreen();
+                });
+        };
+        watch(windowHandle()->screen());
+        connect(windowHandle(), &QWindow::screenChanged, this, watch);
+    }
+}
+
+void ZelvarApp::keepFullScreen()
+{
+    const Qt::WindowStates state = windowState();
+    const bool fullScreen = (state & Qt::WindowFullScreen) && !(state & Qt::WindowMinimized);
+    if (!m_stand || m_leaving || !isVisible() || fullScreen)
+        return;
+    QTimer::singleShot(0, this, [this] {
+        if (m_stand && !m_leaving && isVisible()) {
+            showFullScreen();
+            raise();
+            activateWindow();
+        }
+    });
 }
 
 void ZelvarApp::setIdleReset(std::chrono::milliseconds idle)
@@ -98,6 +195,8 @@ void ZelvarApp::setIdleReset(std::chrono::milliseconds idle)
 
 void ZelvarApp::toggleFullScreen()
 {
+    if (m_stand)
+        return;
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
@@ -118,7 +217,10 @@ void ZelvarApp::forgetVisitor()
         tip->hide();
     while (currentScreen() != m_home)
         popScreen();
-    m_home->state()->clearAll();
+    m_home->forgetVisitor();
+    // A dialog that was closed took the active window with it: the next key must land here.
+    raise();
+    activateWindow();
     m_home->scrollToTop();
 }
 

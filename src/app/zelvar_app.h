@@ -4,11 +4,13 @@
 #include <QWidget>
 
 class QApplication;
+class QShortcut;
 class QStackedWidget;
 
 namespace zelvar {
 
 class HomeScreen;
+class LinkGuard;
 class IdleBanner;
 class IdleWatcher;
 
@@ -30,8 +32,9 @@ public:
     void pushScreen(QWidget* screen);
     void popScreen();
 
-    // At a stand: full screen, larger touch targets, the card printed but never saved. Off by
-    // default; nothing of it shows when it is off.
+    // At a stand: locked full screen and on top, larger touch targets, no settings, the card
+    // printed without a dialog and never saved, no link or program opened. Only the staff's
+    // Ctrl+Alt+Q leaves. Off by default; nothing of it shows when it is off.
     void setStandMode(bool stand);
     [[nodiscard]] bool isStandMode() const { return m_stand; }
     // After this long without input, a countdown, then the visitor is forgotten; zero never.
@@ -42,14 +45,28 @@ public:
     // Nothing of the visitor remains: the form as new, any dialog and tooltip closed, back on
     // the questionnaire at its top with the cursor in the name. The display mode stays.
     void forgetVisitor();
+    // F11, except at a stand, which stays full screen.
     void toggleFullScreen();
+    // The staff's way out of a stand: asks first, then ends the application.
+    void askToLeaveStand();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void keepFullScreen();
+
     QStackedWidget* m_stack;
     HomeScreen* m_home;
     IdleBanner* m_banner;
     IdleWatcher* m_idle;
+    QShortcut* m_leaveChord;
+    LinkGuard* m_links;
     bool m_stand = false;
+    bool m_leaving = false;
+    bool m_watchingScreen = false;
 };
 
 } // namespace zelvar

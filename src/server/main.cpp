@@ -92,8 +92,8 @@ int main(int argc, char* argv[])
         return 1;
     }
     server.stopOnSignals();
-    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << *port << zelvar::protocol::servicePath
-              << std::endl;
+    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << *port
+              << zelvar::protocol::servicePath << std::endl;
     server.serve();
     std::cerr << "zelvar-server: zatrzymany" << std::endl;
     return 0;

@@ -3,7 +3,8 @@
 namespace zelvar {
 
 ZelvarServer::ZelvarServer(ServerOptions options, std::ostream& log)
-    : m_options(std::move(options)), m_log(log), m_service(m_options.rateLimit, m_options.rateBurst, m_options.limits.bodyBytes),
+    : m_options(std::move(options)), m_log(log),
+      m_service(m_options.rateLimit, m_options.rateBurst, m_options.limits.bodyBytes),
       m_http(m_options.limits, m_service, m_log)
 {}
 

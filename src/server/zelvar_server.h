@@ -14,7 +14,7 @@ namespace zelvar {
 struct ServerOptions
 {
     std::string host = "127.0.0.1";
-    int port = 8080;   // 0 picks a free port
+    int port = 8080;                            // 0 picks a free port
     int rateLimit = protocol::defaultRateLimit; // requests a second from one address; 0: no limit
     int rateBurst = protocol::defaultRateBurst; // how many more may come at once
     HttpLimits limits = {};

@@ -133,7 +133,8 @@ QUrl HealthApi::serviceUrl(const QString& baseUrl)
     // port and path are taken. A '?' or '#' cannot stand unencoded in a path, so any one of
     // them starts a query or fragment.
     const qsizetype authorityStart = base.indexOf(QStringLiteral("//")) + 2;
-    const QStringView authority = QStringView(base).mid(authorityStart).left(base.indexOf(u'/', authorityStart) - authorityStart);
+    const QStringView authority =
+        QStringView(base).mid(authorityStart).left(base.indexOf(u'/', authorityStart) - authorityStart);
     if (base.contains(u'?') || base.contains(u'#') || (authorityStart > 1 && authority.contains(u'@')))
         throw HealthApiException("Nieprawidłowy adres usługi " + quotedName(baseUrl.toStdString()) +
                                  ": podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), "

@@ -16,8 +16,9 @@ class QNetworkAccessManager;
 namespace zelvar {
 
 // The client of the remote computation service. The application makes one per request:
-// construct, compute, close; one kept longer holds only the exchanges still under way. The future fails with HealthApiException when the service answered with
-// anything but a result, and with ServiceError for every other failure.
+// construct, compute, close; one kept longer holds only the exchanges still under way. The future fails with
+// HealthApiException when the service answered with anything but a result, and with ServiceError for every
+// other failure.
 class HealthApi : public QObject
 {
     Q_OBJECT

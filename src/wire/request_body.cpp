@@ -13,7 +13,8 @@ std::string requestBody(const ZelvarInput& input)
     body[protocol::requestKeys::sex] = input.sex;
     body[protocol::requestKeys::weight] = input.weight;
     body[protocol::requestKeys::height] = input.height;
-    body[protocol::requestKeys::fat] = input.fat ? nlohmann::ordered_json(*input.fat) : nlohmann::ordered_json(nullptr);
+    body[protocol::requestKeys::fat] =
+        input.fat ? nlohmann::ordered_json(*input.fat) : nlohmann::ordered_json(nullptr);
     for (const Habit habit : allHabits)
         body[habitInfo(habit).key] = answerOf(input, habit);
     // Replace rather than throw on text that is not UTF-8; the sex code is ASCII in practice.

@@ -1,3 +1,4 @@
+#include "app/app_settings.h"
 #include "app/command_line.h"
 
 #include <QProcess>
@@ -16,6 +17,8 @@ class TestCommandLine : public QObject
 private slots:
     void parsing_data();
     void parsing();
+    void staffOptions_data();
+    void staffOptions();
     void helpNamesEveryOption();
     void standOptions_data();
     void standOptions();
@@ -56,8 +59,9 @@ void TestCommandLine::parsing_data()
                                    << QStringLiteral("nieprawidłowy adres usługi „”: oczekiwany pełny adres "
                                                      "http:// lub https://");
     // Taken on main and then broken: a query swallowed the service path joined after it.
-    for (const QString& address : {QStringLiteral("http://host:8080?x=1"), QStringLiteral("http://host/#top"),
-                                   QStringLiteral("http://user:secret@host"), QStringLiteral("https://@host/v1")}) {
+    for (const QString& address :
+         {QStringLiteral("http://host:8080?x=1"), QStringLiteral("http://host/#top"),
+          QStringLiteral("http://user:secret@host"), QStringLiteral("https://@host/v1")}) {
         QTest::addRow("refused: %s", qPrintable(address))
             << QStringList{QStringLiteral("--server"), address} << Action::usageError << none
             << QStringLiteral("nieprawidłowy adres usługi „%1”: bez zapytania (?), fragmentu (#) i danych "
@@ -127,12 +131,68 @@ void TestCommandLine::standOptions()
     }
 }
 
+void TestCommandLine::staffOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("mode"); // -1: none given
+    QTest::addColumn<QString>("printer");
+    QTest::addColumn<QString>("error");
+
+    const QString none;
+    const QString modes = QStringLiteral(": oczekiwany standardowy, zKalkulatorami albo klasyczny");
+    const QString names = QStringLiteral("nieprawidłowa nazwa drukarki: oczekiwane od 1 do 256 znaków bez "
+                                         "znaków sterujących");
+    QTest::newRow("neither") << QStringList{} << -1 << none << none;
+    QTest::newRow("each mode, at a stand or not") << QStringList{u"--stand"_qs, u"--mode"_qs, u"klasyczny"_qs}
+                                                  << int(DisplayMode::klasyczny) << none << none;
+    QTest::newRow("zKalkulatorami") << QStringList{u"--mode=zKalkulatorami"_qs}
+                                    << int(DisplayMode::zKalkulatorami) << none << none;
+    QTest::newRow("standardowy") << QStringList{u"--mode"_qs, u"standardowy"_qs}
+                                 << int(DisplayMode::standardowy) << none << none;
+    QTest::newRow("the enum's full name is not a mode")
+        << QStringList{u"--mode=DisplayMode.klasyczny"_qs} << -1 << none
+        << QStringLiteral("nieznany tryb „DisplayMode.klasyczny”") + modes;
+    QTest::newRow("case matters") << QStringList{u"--mode=Klasyczny"_qs} << -1 << none
+                                  << QStringLiteral("nieznany tryb „Klasyczny”") + modes;
+    QTest::newRow("empty mode") << QStringList{u"--mode="_qs} << -1 << none
+                                << QStringLiteral("nieznany tryb „”") + modes;
+    QTest::newRow("a long mode is cut in the message")
+        << QStringList{u"--mode="_qs + QString(5000, u'x')} << -1 << none
+        << QStringLiteral("nieznany tryb „") + QString(64, u'x') + u'\u201D' + modes;
+    QTest::newRow("printer") << QStringList{u"--printer"_qs, u"Hol główny"_qs} << -1 << u"Hol główny"_qs
+                             << none;
+    QTest::newRow("empty printer") << QStringList{u"--printer="_qs} << -1 << none << names;
+    QTest::newRow("printer with a line break") << QStringList{u"--printer=a\nb"_qs} << -1 << none << names;
+    QTest::newRow("printer past 256")
+        << QStringList{u"--printer="_qs + QString(257, u'p')} << -1 << none << names;
+}
+
+void TestCommandLine::staffOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, mode);
+    QFETCH(QString, printer);
+    QFETCH(QString, error);
+    const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("zelvar")} + arguments);
+    QCOMPARE(commandLine.error, error);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(commandLine.mode.has_value(), mode >= 0);
+    if (mode >= 0) {
+        QCOMPARE(int(*commandLine.mode), mode);
+        applyCommandLine(commandLine);
+        QCOMPARE(int(AppSettings::instance().displayMode()), mode);
+        AppSettings::instance().setDisplayMode(DisplayMode::standardowy);
+    }
+    QCOMPARE(commandLine.printer, printer);
+}
+
 void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = helpText();
     QVERIFY(help.startsWith(QStringLiteral("Użycie: zelvar [opcje]")));
-    for (const char* option :
-         {"--server URL", "--stand", "--idle-reset SEKUNDY", "-h, --help", "-v, --version"})
+    for (const char* option : {"--server URL", "--stand", "--idle-reset SEKUNDY", "--mode TRYB",
+                               "--printer NAZWA", "Ctrl+Alt+Q", "-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QString::fromUtf8(option)), option);
     // One language: none of Qt's own English lines.
     for (const char* english : {"Usage", "Options", "Displays"})

@@ -60,9 +60,8 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     QProcess server;
     const int port = startServer(server);
     QVERIFY(port > 0);
-    const CommandLine commandLine =
-        parseCommandLine({QStringLiteral("zelvar"), QStringLiteral("--server"),
-                          QStringLiteral("http://127.0.0.1:%1").arg(port)});
+    const CommandLine commandLine = parseCommandLine({QStringLiteral("zelvar"), QStringLiteral("--server"),
+                                                      QStringLiteral("http://127.0.0.1:%1").arg(port)});
     QCOMPARE(commandLine.action, CommandLine::Action::run);
     applyCommandLine(commandLine);
 
@@ -78,7 +77,8 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     QStringList errors;
     int keystrokes = 0;
     const auto pause = [&] {
-        QTest::qWait(shortestPauseMs + static_cast<int>(random.bounded(longestPauseMs - shortestPauseMs + 1)));
+        QTest::qWait(shortestPauseMs +
+                     static_cast<int>(random.bounded(longestPauseMs - shortestPauseMs + 1)));
         if (state.error())
             errors << *state.error();
     };

@@ -2,18 +2,31 @@
 // its end nothing of the visitor left. The idle time and the countdown's step are shortened.
 #include "app/idle_banner.h"
 #include "app/idle_watcher.h"
+#include "app/link_guard.h"
 #include "app/zelvar_app.h"
+#include "core/algorithm.h"
 #include "display_mode_printer.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
+#include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/result_card.h"
+#include "ui/questionnaire/result_panel.h"
+#include "ui/questionnaire/result_texts.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/option_button.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -28,14 +41,34 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A window at a stand, quick to grow idle: 150 ms, then ten steps of 10 ms.
+// A printer that keeps what it was given: this machine has none.
+class RecordingPrinter : public CardPrinter
+{
+public:
+    explicit RecordingPrinter(QString error = {}) : m_error(std::move(error)) {}
+    [[nodiscard]] bool hasPrinter() const override { return true; }
+    [[nodiscard]] QString print(const ResultCard& card) override
+    {
+        printed.push_back(card);
+        return m_error;
+    }
+    std::vector<ResultCard> printed;
+
+private:
+    QString m_error;
+};
+
+// A window at a stand, as `zelvar --stand` opens it, quick to grow idle: 150 ms, then ten
+// steps of 10 ms.
 struct Stand
 {
     Stand()
     {
+        auto recording = std::make_unique<RecordingPrinter>();
+        printer = recording.get();
+        window.homeScreen()->setCardPrinter(std::move(recording));
         window.setStandMode(true);
-        window.resize(1000, 700);
-        window.show();
+        window.showFullScreen();
         window.activateWindow();
         window.idleWatcher()->setCountdownStep(10ms);
         window.setIdleReset(150ms);
@@ -43,9 +76,35 @@ struct Stand
     ~Stand() { window.setStandMode(false); }
 
     [[nodiscard]] HomeScreenState& state() const { return *window.homeScreen()->state(); }
+    [[nodiscard]] QPushButton* button(const QString& name) const
+    {
+        return window.findChild<QPushButton*>(name);
+    }
 
     ZelvarApp window;
+    RecordingPrinter* printer = nullptr;
 };
+
+// Every text a widget holds or gives the accessibility tree, shown or not.
+QStringList textsHeldBy(const QWidget& root)
+{
+    QStringList texts;
+    QList<QWidget*> widgets = root.findChildren<QWidget*>();
+    widgets << const_cast<QWidget*>(&root);
+    for (QWidget* widget : std::as_const(widgets)) {
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        if (auto* field = qobject_cast<QLineEdit*>(widget))
+            texts << field->text() << field->placeholderText();
+        if (QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget)) {
+            for (const QAccessible::Text kind :
+                 {QAccessible::Name, QAccessible::Description, QAccessible::Value})
+                texts << node->text(kind);
+        }
+    }
+    return texts;
+}
 
 } // namespace
 
@@ -58,9 +117,20 @@ private slots:
     void cleanup() { resetSettings(); }
     void inputCancelsTheCountdown();
     void nothingOfTheVisitorRemains();
+    void nothingOfTheVisitorIsHidden_data();
+    void nothingOfTheVisitorIsHidden();
     void openDialogsAreCancelled();
     void offUnlessAsked();
     void touchTargetsAndFullScreen();
+    void closingIsRefused();
+    void fullScreenIsTakenBack_data();
+    void fullScreenIsTakenBack();
+    void staffLeaveWithTheChord();
+    void noSettingsAndNoLinks();
+    void printingGoesStraightToThePrinter();
+    void printerErrorsAreShown();
+    void noPrinterNoButton();
+    void theSystemPrinterIsNeverAFile();
 };
 
 void TestStandMode::inputCancelsTheCountdown()
@@ -102,8 +172,8 @@ void TestStandMode::nothingOfTheVisitorRemains()
     QCoreApplication::processEvents();
     auto* formScroll = stand.window.homeScreen()->findChild<QScrollArea*>(QStringLiteral("formScroll"));
     formScroll->verticalScrollBar()->setValue(formScroll->verticalScrollBar()->maximum());
-    QTest::mouseClick(stand.window.homeScreen()->findChild<QToolButton*>(QStringLiteral("settingsButton")),
-                      Qt::LeftButton);
+    // The settings are not a visitor's to open at a stand; a screen on top is closed all the same.
+    stand.window.pushScreen(new SettingsScreen);
     QVERIFY(qobject_cast<SettingsScreen*>(stand.window.currentScreen()));
 
     QSignalSpy expired(stand.window.idleWatcher(), &IdleWatcher::expired);
@@ -129,7 +199,59 @@ void TestStandMode::nothingOfTheVisitorRemains()
     QCOMPARE(AppSettings::instance().displayMode(), DisplayMode::zKalkulatorami);
 }
 
-// The card's print dialog, left open by a visitor who walked away, is cancelled with the rest.
+void TestStandMode::nothingOfTheVisitorIsHidden_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("the idle reset") << false;
+    QTest::newRow("Wyczyść / Nowy") << true;
+}
+
+// The result, the findings and an error stay in their hidden widgets and in the accessibility
+// tree after they leave the screen, unless wiped: the next visitor's screen reader would read
+// them out.
+void TestStandMode::nothingOfTheVisitorIsHidden()
+{
+    QFETCH(bool, byButton);
+    Stand stand;
+    stand.window.setIdleReset(0ms);
+    SampleVisitor visitor = manOfFifty();
+    visitor.name = QStringLiteral("Zdzisława");
+    // Every view once: findings, a service error, then the result.
+    HomeScreenState& state = stand.state();
+    state.onPersonalEdit(FormField::wiek, QStringLiteral("3"));
+    QCoreApplication::processEvents();
+    fill(state, visitor);
+    QCoreApplication::processEvents();
+    const ZelvarResult result = *state.result();
+    QTest::mouseClick(stand.button(QStringLiteral("printButton")), Qt::LeftButton);
+    QTRY_COMPARE(stand.window.homeScreen()->resultPanel()->printNotice(),
+                 QStringLiteral("Karta wydrukowana"));
+    const QStringList figures{formatNumber(result.zelvar, false), formatNumber(result.potential, false),
+                              formatNumber(result.add_years, true), formatNumber(result.pot_add_years, true)};
+    QStringList held = textsHeldBy(stand.window);
+    QVERIFY(held.join(u'\n').contains(visitor.name));
+
+    if (byButton) {
+        QTest::mouseClick(stand.window.findChild<QToolButton*>(QStringLiteral("clearButton")),
+                          Qt::LeftButton);
+    } else {
+        QSignalSpy expired(stand.window.idleWatcher(), &IdleWatcher::expired);
+        stand.window.setIdleReset(150ms);
+        QTRY_COMPARE(expired.count(), 1);
+    }
+    QCoreApplication::processEvents();
+    held = textsHeldBy(stand.window);
+    for (const QString& text : std::as_const(held)) {
+        QVERIFY2(!text.contains(visitor.name), qPrintable(text));
+        for (const QString& figure : figures)
+            QVERIFY2(!text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
+        QVERIFY2(!text.contains(QStringLiteral("Karta wydrukowana")), qPrintable(text));
+    }
+    QCOMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::imie));
+}
+
+// A dialog left open (here the staff's question, the only one a stand has) is cancelled with
+// the rest, and the keyboard is back in the form, not with the closed dialog.
 void TestStandMode::openDialogsAreCancelled()
 {
     Stand stand;
@@ -138,24 +260,37 @@ void TestStandMode::openDialogsAreCancelled()
     QCoreApplication::processEvents();
     QString open;
     QTimer::singleShot(0, this, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+        if (auto* dialog = QApplication::activeModalWidget())
             open = dialog->objectName();
-        stand.window.setIdleReset(150ms); // the visitor leaves with the dialog open
+        stand.window.setIdleReset(150ms); // nobody answers
     });
-    stand.window.homeScreen()->printCard(); // returns once the dialog is closed
-    QCOMPARE(open, QStringLiteral("printDialog"));
+    stand.window.askToLeaveStand(); // returns once the dialog is closed
+    QCOMPARE(open, QStringLiteral("leaveStandDialog"));
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!stand.state().result());
+    QVERIFY(stand.window.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::imie));
 }
 
 void TestStandMode::offUnlessAsked()
 {
     ZelvarApp window;
     window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QVERIFY(!window.isStandMode());
     QCOMPARE(window.idleWatcher()->idleTime(), 0ms);
     QVERIFY(!window.idleBanner()->isVisible());
     QVERIFY(!(window.windowState() & Qt::WindowFullScreen));
+    QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+    QVERIFY(window.findChild<QToolButton*>(QStringLiteral("settingsButton"))->isVisible());
+    // F11 in and out of full screen, and the window closes as any other.
+    QTest::keyClick(&window, Qt::Key_F11);
+    QVERIFY(window.windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(&window, Qt::Key_F11);
+    QVERIFY(!(window.windowState() & Qt::WindowFullScreen));
+    QVERIFY(window.close());
+    QVERIFY(!window.isVisible());
 }
 
 void TestStandMode::touchTargetsAndFullScreen()
@@ -171,12 +306,186 @@ void TestStandMode::touchTargetsAndFullScreen()
                                 QStringLiteral(" %1 x %2").arg(button->width()).arg(button->height())));
         }
     }
-    // F11 in and out of full screen, at a stand as anywhere.
-    const bool before = stand.window.windowState() & Qt::WindowFullScreen;
-    QTest::keyClick(&stand.window, Qt::Key_F11);
-    QCOMPARE(bool(stand.window.windowState() & Qt::WindowFullScreen), !before);
-    QTest::keyClick(&stand.window, Qt::Key_F11);
-    QCOMPARE(bool(stand.window.windowState() & Qt::WindowFullScreen), before);
+    // Neither F11 nor Escape leaves full screen at a stand.
+    QVERIFY(stand.window.windowState() & Qt::WindowFullScreen);
+    QVERIFY(stand.window.windowFlags() & Qt::WindowStaysOnTopHint);
+    for (const Qt::Key key : {Qt::Key_F11, Qt::Key_Escape}) {
+        QTest::keyClick(&stand.window, key);
+        QTest::keyClick(stand.window.homeScreen()->field(FormField::wiek), key);
+        QVERIFY(stand.window.windowState() & Qt::WindowFullScreen);
+        QVERIFY(stand.window.isVisible());
+    }
+}
+
+// Alt+F4 and the window manager's close both arrive as a close event: refused.
+void TestStandMode::closingIsRefused()
+{
+    Stand stand;
+    QVERIFY(!stand.window.close());
+    QCloseEvent event;
+    QApplication::sendEvent(&stand.window, &event);
+    QVERIFY(!event.isAccepted());
+    QVERIFY(stand.window.isVisible());
+    QVERIFY(stand.window.windowState() & Qt::WindowFullScreen);
+}
+
+void TestStandMode::fullScreenIsTakenBack_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::newRow("made an ordinary window") << int(Qt::WindowNoState);
+    QTest::newRow("maximised") << int(Qt::WindowMaximized);
+    QTest::newRow("minimised") << int(Qt::WindowMinimized);
+}
+
+void TestStandMode::fullScreenIsTakenBack()
+{
+    QFETCH(int, state);
+    Stand stand;
+    stand.window.setWindowState(Qt::WindowStates(state));
+    QTRY_COMPARE(stand.window.windowState(), Qt::WindowStates(Qt::WindowFullScreen));
+    QVERIFY(stand.window.isVisible());
+}
+
+void TestStandMode::staffLeaveWithTheChord()
+{
+    Stand stand;
+    const auto answer = [this](const QString& button, QStringList& seen) {
+        QTimer::singleShot(0, this, [button, &seen] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << box->objectName() << box->text();
+            for (QAbstractButton* choice : box->buttons())
+                seen << choice->text();
+            for (QAbstractButton* choice : box->buttons()) {
+                if (choice->text() == button)
+                    choice->click();
+            }
+        });
+    };
+    QStringList seen;
+    QVERIFY(QTest::qWaitForWindowActive(&stand.window));
+    answer(QStringLiteral("Anuluj"), seen);
+    QTest::keyClick(stand.window.homeScreen()->field(FormField::wiek), Qt::Key_Q,
+                    Qt::ControlModifier | Qt::AltModifier);
+    QCOMPARE(seen, (QStringList{QStringLiteral("leaveStandDialog"), QStringLiteral("Zakończyć tryb stoiska?"),
+                                QStringLiteral("Zakończ"), QStringLiteral("Anuluj")}));
+    QVERIFY(stand.window.isVisible());
+
+    seen.clear();
+    QVERIFY(QTest::qWaitForWindowActive(&stand.window));
+    answer(QStringLiteral("Zakończ"), seen);
+    QTest::keyClick(&stand.window, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(!seen.isEmpty());
+    QVERIFY(!stand.window.isVisible());
+}
+
+void TestStandMode::noSettingsAndNoLinks()
+{
+    Stand stand;
+    QVERIFY(!stand.window.findChild<QToolButton*>(QStringLiteral("settingsButton"))->isVisible());
+    // Whatever would call the system's opener ends at the stand's guard.
+    QVERIFY(QDesktopServices::openUrl(QUrl(QStringLiteral("https://wydarzenia.brimlow.pl/"))));
+    QVERIFY(QDesktopServices::openUrl(QUrl::fromLocalFile(QStringLiteral("/etc"))));
+    QCOMPARE(stand.window.findChild<LinkGuard*>()->stoppedCount(), 2);
+    stand.window.setStandMode(false);
+    QVERIFY(stand.window.findChild<QToolButton*>(QStringLiteral("settingsButton"))->isVisible());
+    QVERIFY(!stand.window.findChild<LinkGuard*>()->isActive());
+}
+
+// One card per result however often "Drukuj" is tapped, a notice while it prints and after,
+// and no dialog at all.
+void TestStandMode::printingGoesStraightToThePrinter()
+{
+    Stand stand;
+    stand.window.setIdleReset(0ms);
+    fill(stand.state(), manOfFifty());
+    QCoreApplication::processEvents();
+    QPushButton* print = stand.button(QStringLiteral("printButton"));
+    QVERIFY(print->isVisible());
+    QVERIFY(!stand.button(QStringLiteral("saveButton"))->isVisible());
+    ResultPanel* panel = stand.window.homeScreen()->resultPanel();
+
+    bool dialogSeen = false;
+    QTimer::singleShot(0, this, [&] { dialogSeen = QApplication::activeModalWidget() != nullptr; });
+    for (int tap = 0; tap < 3; ++tap)
+        QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(panel->printNotice(), QStringLiteral("Drukuję kartę…"));
+    QTRY_COMPARE(panel->printNotice(), QStringLiteral("Karta wydrukowana"));
+    for (int tap = 0; tap < 3; ++tap)
+        QTest::mouseClick(print, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCOMPARE(stand.printer->printed.size(), std::size_t(1));
+    QCOMPARE(stand.printer->printed.front(), *stand.window.homeScreen()->currentCard());
+    QVERIFY(!dialogSeen);
+
+    // Another result is another card; the notice of the last one goes.
+    stand.state().onPersonalEdit(FormField::waga, QStringLiteral("85"));
+    QTRY_COMPARE(panel->printNotice(), QString());
+    QTest::mouseClick(print, Qt::LeftButton);
+    QTRY_COMPARE(stand.printer->printed.size(), std::size_t(2));
+}
+
+void TestStandMode::printerErrorsAreShown()
+{
+    Stand stand;
+    stand.window.setIdleReset(0ms);
+    auto failing = std::make_unique<RecordingPrinter>(QStringLiteral("Drukarka „Hol” nie przyjęła karty"));
+    RecordingPrinter* printer = failing.get();
+    stand.window.homeScreen()->setCardPrinter(std::move(failing));
+    fill(stand.state(), manOfFifty());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(stand.button(QStringLiteral("printButton")), Qt::LeftButton);
+    ResultPanel* panel = stand.window.homeScreen()->resultPanel();
+    QTRY_COMPARE(panel->printNotice(), QStringLiteral("Drukarka „Hol” nie przyjęła karty"));
+    // Not printed, so a second tap tries again.
+    QTest::mouseClick(stand.button(QStringLiteral("printButton")), Qt::LeftButton);
+    QTRY_COMPARE(printer->printed.size(), std::size_t(2));
+}
+
+// A stand whose machine has no printer offers none; this machine has none.
+void TestStandMode::noPrinterNoButton()
+{
+    ZelvarApp window;
+    window.setStandMode(true);
+    window.showFullScreen();
+    fill(*window.homeScreen()->state(), manOfFifty());
+    QCoreApplication::processEvents();
+    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("printButton"))->isVisible(),
+             CardPrinter().hasPrinter());
+    window.setStandMode(false);
+}
+
+// The real printer path, as far as a machine without printers goes: a native printer, one
+// copy, no output file; and where there is no printer, a notice and not a PDF somewhere.
+void TestStandMode::theSystemPrinterIsNeverAFile()
+{
+    const CardPrinter printer(QStringLiteral("Hol"));
+    QPrinter configured(QPrinter::HighResolution);
+    configured.setOutputFileName(QStringLiteral("/tmp/zelvar-should-never-exist.pdf"));
+    printer.configure(configured);
+    QCOMPARE(configured.outputFileName(), QString());
+    QCOMPARE(configured.copyCount(), 1);
+    // Qt takes the name only for a printer that exists.
+    if (configured.outputFormat() == QPrinter::NativeFormat)
+        QCOMPARE(configured.printerName(), QStringLiteral("Hol"));
+    QCOMPARE(CardPrinter::printsOnPaper(configured), configured.outputFormat() == QPrinter::NativeFormat);
+
+    QPrinter toFile;
+    toFile.setOutputFileName(QStringLiteral("/tmp/card.pdf"));
+    QVERIFY(!CardPrinter::printsOnPaper(toFile));
+
+    if (CardPrinter().hasPrinter())
+        QSKIP("this machine has a printer; printing to it is left to the people at the stand");
+    const QString home = QDir::homePath();
+    const QStringList before = QDir(home).entryList(QDir::Files | QDir::Hidden);
+    const QStringList beforeHere = QDir::current().entryList(QDir::Files | QDir::Hidden);
+    CardPrinter system;
+    const ResultCard card(zelvarStrict(scoringInput(manOfFifty())), QStringLiteral("Jan"),
+                          QStringLiteral("50"), QDate(2026, 12, 17));
+    QCOMPARE(system.print(card), QStringLiteral("Brak drukarki"));
+    QCOMPARE(QDir(home).entryList(QDir::Files | QDir::Hidden), before);
+    QCOMPARE(QDir::current().entryList(QDir::Files | QDir::Hidden), beforeHere);
 }
 
 QTEST_MAIN(TestStandMode)

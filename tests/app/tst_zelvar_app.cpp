@@ -12,6 +12,9 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -28,6 +31,7 @@ private slots:
     void themeComesFromTheGreenSeed();
     void iconFontIsEmbedded();
     void settingsOpenOnTopAndComeBack();
+    void qtOwnTextsArePolish();
 };
 
 void TestZelvarApp::initTestCase()
@@ -103,6 +107,23 @@ void TestZelvarApp::settingsOpenOnTopAndComeBack()
     QTest::keyClick(window.currentScreen()->focusWidget() ? window.currentScreen()->focusWidget() : again,
                     Qt::Key_Escape);
     QCOMPARE(window.currentScreen(), home);
+}
+
+// Qt's own menus and buttons speak the application's language, from the catalogue built in.
+void TestZelvarApp::qtOwnTextsArePolish()
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("abc"));
+    std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts << action->text().remove(u'&').section(u'\t', 0, 0);
+    for (const QString& expected :
+         {QStringLiteral("Cofnij"), QStringLiteral("Wklej"), QStringLiteral("Zaznacz wszystko")})
+        QVERIFY2(texts.contains(expected), qPrintable(texts.join(QStringLiteral(", "))));
+    QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Anuluj"));
+    QCOMPARE(QLocale().language(), QLocale::Polish);
 }
 
 QTEST_MAIN(TestZelvarApp)

@@ -222,8 +222,8 @@ void TestServerAbuse::refusedRequests_data()
     QTest::newRow("chunked body of 64 MiB") << chunked << chunk << 64LL * 1024 * 1024 << 413;
     const auto pastLimit = static_cast<qint64>(protocol::bodyLimit) + 1;
     QTest::newRow("declared body past the limit")
-        << start + "Content-Length: " + QByteArray::number(pastLimit) + "\r\n\r\n" << QByteArray(1000, ' ')
-        << pastLimit << 413;
+        << start + "Content-Length: " + QByteArray::number(pastLimit) + "\r\n\r\n"
+        << QByteArray(1000, ' ') << pastLimit << 413;
     QTest::newRow("gzip body") << start + "Content-Encoding: gzip\r\nContent-Length: 4\r\n\r\nabcd" << none
                                << 0LL << 400;
     QTest::newRow("two Content-Length headers")

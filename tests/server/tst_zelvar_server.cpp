@@ -181,8 +181,8 @@ void TestZelvarServer::rateLimit()
         replies << send(server.baseUrl(), "POST", body);
     if (clock.elapsed() >= 1000 / perSecond)
         QSKIP("the machine took longer than a token's worth of time for the flood");
-    const auto answered =
-        std::count_if(replies.cbegin(), replies.cend(), [](const Reply& reply) { return reply.status == 200; });
+    const auto answered = std::count_if(replies.cbegin(), replies.cend(),
+                                        [](const Reply& reply) { return reply.status == 200; });
     QCOMPARE(answered, 1 + burst);
     const Reply& refused = replies.constLast();
     QCOMPARE(refused.status, 429);

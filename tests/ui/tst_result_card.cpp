@@ -2,6 +2,7 @@
 #include "core/algorithm.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
+#include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_card.h"
@@ -127,10 +128,11 @@ void TestResultCard::printAndSaveFromThePanel()
         QCOMPARE(opened, button == print ? QStringLiteral("printDialog") : QStringLiteral("saveDialog"));
     }
 
-    // At a stand the card is printed, never saved among the stand's files.
+    // At a stand the card is never saved among the stand's files, and printed only where there
+    // is a printer (stand_mode's tests print).
     screen.setStandMode(true);
-    QVERIFY(print->isVisible());
     QVERIFY(!save->isVisible());
+    QCOMPARE(print->isVisible(), CardPrinter().hasPrinter());
 }
 
 QTEST_MAIN(TestResultCard)

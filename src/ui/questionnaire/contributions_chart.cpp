@@ -83,6 +83,12 @@ void ContributionsChart::setContributions(const Contributions& parts, double add
         m_lines[i]->show(lines[i].label, lines[i].value, lines[i].fraction);
 }
 
+void ContributionsChart::clear()
+{
+    for (Line* line : m_lines)
+        line->show(line->label(), QString(), 0.0);
+}
+
 ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -21,6 +21,8 @@ public:
     explicit ContributionsChart(QWidget* parent = nullptr);
 
     void setContributions(const Contributions& parts, double addYears);
+    // No figures left, on screen or in the accessibility tree: the labels stay.
+    void clear();
 
     enum class LineKind
     {

@@ -1,5 +1,6 @@
 #include "home_screen.h"
 
+#include "card_printer.h"
 #include "home_screen_state.h"
 #include "pair_line.h"
 #include "radio_row.h"
@@ -13,7 +14,9 @@
 #include "ui/widgets/option_button.h"
 
 #include <QBoxLayout>
+#include <QClipboard>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -21,6 +24,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 namespace zelvar {
 
@@ -48,11 +52,12 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
 
 HomeScreen::HomeScreen(QWidget* parent)
     : QWidget(parent), m_state(std::make_unique<HomeScreenState>()),
-      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this))
+      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this)),
+      m_cardPrinter(std::make_unique<CardPrinter>())
 {
     setObjectName(QStringLiteral("homeScreen"));
     m_appBar->addAction(u"refresh", QStringLiteral("Wyczyść / Nowy"), QStringLiteral("clearButton"),
-                        [this] { m_state->clearAll(); });
+                        [this] { forgetVisitor(); });
     m_appBar->addAction(u"settings", QStringLiteral("Ustawienia"), QStringLiteral("settingsButton"),
                         [this] { emit settingsRequested(); });
 
@@ -244,6 +249,11 @@ void HomeScreen::refresh()
         showText(static_cast<FormField>(i));
     m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),
                          state.busy(), state.error(), state.issues()});
+    // The notice speaks of one card; a change of the result or the name ends it.
+    if (m_printNoticeCard && currentCard() != m_printNoticeCard) {
+        m_printNoticeCard.reset();
+        m_panel->setPrintNotice(QString());
+    }
 }
 
 void HomeScreen::showText(FormField field)
@@ -269,6 +279,10 @@ std::optional<ResultCard> HomeScreen::currentCard() const
 
 void HomeScreen::printCard()
 {
+    if (m_stand) {
+        printAtStand();
+        return;
+    }
     const auto card = currentCard();
     if (!card)
         return;
@@ -278,6 +292,35 @@ void HomeScreen::printCard()
     dialog.setObjectName(QStringLiteral("printDialog"));
     if (dialog.exec() == QDialog::Accepted)
         card->paintOn(printer);
+}
+
+// A stand has no dialog for a visitor to wander off into: the card goes to the printer, once per
+// result however often it is tapped, and a line beside the button says how it went. The notice
+// is painted before the printer is asked, which may take a moment.
+void HomeScreen::printAtStand()
+{
+    auto card = currentCard();
+    if (!card || m_printing || card == m_printedCard)
+        return;
+    m_printing = true;
+    m_printNoticeCard = card;
+    m_panel->setPrintNotice(QStringLiteral("Drukuję kartę…"));
+    QTimer::singleShot(0, this, [this, card = std::move(*card), visitor = m_visitor] {
+        m_printing = false;
+        if (visitor != m_visitor)
+            return; // forgotten meanwhile: nothing of theirs goes to paper
+        const QString error = m_cardPrinter->print(card);
+        if (error.isEmpty())
+            m_printedCard = card;
+        if (m_printNoticeCard == card)
+            m_panel->setPrintNotice(error.isEmpty() ? QStringLiteral("Karta wydrukowana") : error);
+    });
+}
+
+void HomeScreen::setCardPrinter(std::unique_ptr<CardPrinter> printer)
+{
+    m_cardPrinter = std::move(printer);
+    setStandMode(m_stand);
 }
 
 void HomeScreen::saveCard()
@@ -306,6 +349,29 @@ void HomeScreen::setStandMode(bool stand)
 {
     m_stand = stand;
     m_panel->setSavingAllowed(!stand);
+    // Checked once, as the stand opens: a stand without a printer offers no printing at all.
+    m_panel->setPrintingAllowed(!stand || m_cardPrinter->hasPrinter());
+    // The settings and the about block's links are the staff's, not the visitors'.
+    if (auto* settings = m_appBar->findChild<QWidget*>(QStringLiteral("settingsButton")))
+        settings->setVisible(!stand);
+}
+
+void HomeScreen::forgetVisitor()
+{
+    ++m_visitor;
+    m_printing = false;
+    m_printNoticeCard.reset();
+    m_printedCard.reset();
+    m_state->clearAll();
+    m_panel->forget();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
+        const bool ours =
+            mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
+        if (ours)
+            clipboard->clear(mode);
+    }
+    scrollToTop();
 }
 
 void HomeScreen::scrollToTop()

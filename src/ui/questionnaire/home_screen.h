@@ -2,6 +2,7 @@
 
 #include "core/habit.h"
 #include "form_field.h"
+#include "result_card.h"
 
 #include <array>
 #include <memory>
@@ -17,6 +18,7 @@ class QVBoxLayout;
 namespace zelvar {
 
 class AppBar;
+class CardPrinter;
 class Divider;
 class FormRow;
 class HomeScreenState;
@@ -52,13 +54,19 @@ public:
     void focusNext(FormField from);
 
     // The result card, through the system's print dialog or saved as a PDF the visitor names.
+    // At a stand it goes straight to the printer instead, once per result, with a notice.
     [[nodiscard]] std::optional<ResultCard> currentCard() const;
     void printCard();
     void saveCard();
-    // At a stand: no saving to files.
+    // Where a stand prints; the system's default printer unless set.
+    void setCardPrinter(std::unique_ptr<CardPrinter> printer);
+    // At a stand: no settings, no saving to files, no print dialog.
     void setStandMode(bool stand);
     // Back to the top of the form, the cursor in the name field.
     void scrollToTop();
+    // The form as new and nothing of the visitor left: not in hidden widgets, not on the
+    // clipboard (when the text there came from here).
+    void forgetVisitor();
 
 signals:
     void settingsRequested();
@@ -73,6 +81,7 @@ private:
     void showText(FormField field);
     void arrangeForWidth(int width);
     void orderTabs();
+    void printAtStand();
 
     std::unique_ptr<HomeScreenState> m_state;
     AppBar* m_appBar;
@@ -93,6 +102,11 @@ private:
     bool m_arranged = false;
     bool m_shownOnce = false;
     bool m_stand = false;
+    std::unique_ptr<CardPrinter> m_cardPrinter;
+    bool m_printing = false;
+    quint64 m_visitor = 0;                              // bumped when a visitor is forgotten
+    std::optional<ResultCard> m_printNoticeCard;        // the card the print notice speaks of
+    std::optional<ResultCard> m_printedCard;            // printed already: not again
     std::pair<bool, bool> m_presentation{false, false}; // showRadio, showInput as last shown
     bool m_twoColumns = true;
 };

@@ -35,6 +35,9 @@ public:
     // Draws into a painter whose window is one page in points.
     void paint(QPainter& painter) const;
 
+    // The same card: the same page would be printed.
+    [[nodiscard]] bool operator==(const ResultCard& other) const = default;
+
     // The default file name offered when saving.
     static QString defaultFileName() { return QStringLiteral("zelvar-wynik.pdf"); }
 

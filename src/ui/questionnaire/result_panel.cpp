@@ -262,10 +262,17 @@ QWidget* ResultPanel::buildResultView()
     save->setObjectName(QStringLiteral("saveButton"));
     connect(save, &QPushButton::clicked, this, &ResultPanel::saveRequested);
     save->setVisible(m_savingAllowed);
+    print->setVisible(m_printingAllowed);
     m_saveButton = save;
+    m_printButton = print;
     actions->addWidget(print);
     actions->addWidget(save);
-    actions->addStretch(1);
+    m_printNotice = plainLabel(QString(), toned(textStyles::body, colors::black54), view);
+    m_printNotice->setObjectName(QStringLiteral("printNotice"));
+    m_printNotice->setWordWrap(true);
+    m_printNotice->hide();
+    actions->addWidget(m_printNotice, 1);
+    actions->addStretch(0);
     layout->addLayout(actions);
     return view;
 }
@@ -298,6 +305,49 @@ void ResultPanel::setSavingAllowed(bool allowed)
     m_savingAllowed = allowed;
     if (m_saveButton)
         m_saveButton->setVisible(allowed);
+}
+
+void ResultPanel::setPrintingAllowed(bool allowed)
+{
+    m_printingAllowed = allowed;
+    if (m_printButton)
+        m_printButton->setVisible(allowed);
+}
+
+void ResultPanel::setPrintNotice(const QString& notice)
+{
+    ensureView(View::result);
+    if (notice == m_printNotice->text())
+        return;
+    m_printNotice->setText(notice);
+    m_printNotice->setVisible(!notice.isEmpty());
+    m_announcer->announce(notice);
+}
+
+QString ResultPanel::printNotice() const
+{
+    return m_printNotice ? m_printNotice->text() : QString();
+}
+
+void ResultPanel::forget()
+{
+    if (m_name) {
+        m_name->setFullText(QString());
+        for (ResultCell* tile : m_tiles)
+            tile->setValue(QString());
+        m_chart->clear();
+        m_improveLines.show({}, m_improveBlock);
+        for (QLabel* text : std::as_const(m_improveLines.texts))
+            text->clear();
+        m_printNotice->clear();
+        m_printNotice->hide();
+    }
+    if (m_errorText)
+        m_errorText->clear();
+    m_findingLines.show({}, m_views[static_cast<std::size_t>(View::findings)]);
+    for (QLabel* text : std::as_const(m_findingLines.texts))
+        text->clear();
+    m_announcer->announce(QString());
 }
 
 void ResultPanel::resizeEvent(QResizeEvent* event)

@@ -54,8 +54,17 @@ public:
     [[nodiscard]] View view() const { return m_view; }
     [[nodiscard]] Announcer* announcer() const { return m_announcer; }
 
-    // At a stand the card may be printed, but not saved among the stand's files.
+    // At a stand the card may be printed, but not saved among the stand's files; without a
+    // printer it is not offered at all.
     void setSavingAllowed(bool allowed);
+    void setPrintingAllowed(bool allowed);
+    // A line beside the buttons on how printing went; empty hides it.
+    void setPrintNotice(const QString& notice);
+    [[nodiscard]] QString printNotice() const;
+
+    // Drops every text of the visitor from the views that are not shown too, so that nothing
+    // of them stays in a hidden widget or the accessibility tree.
+    void forget();
 
 signals:
     // The visitor asked for the result card: on paper, or as a PDF file.
@@ -116,7 +125,10 @@ private:
     std::array<QWidget*, practiceCount> m_goodLines{};
     QWidget* m_improveBlock = nullptr;
     QWidget* m_saveButton = nullptr;
+    QWidget* m_printButton = nullptr;
+    QLabel* m_printNotice = nullptr;
     bool m_savingAllowed = true;
+    bool m_printingAllowed = true;
     IconLines m_improveLines;
 };
 

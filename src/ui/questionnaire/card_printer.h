@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+
+namespace zelvar {
+
+class ResultCard;
+
+// Prints the result card at a stand: one copy, straight to a printer of the system's, with no
+// dialog to browse files from and never into a file. Qt quietly turns a printer it cannot reach
+// into a PDF writer, so anything but a native printer with no output file is refused.
+class CardPrinter
+{
+public:
+    // The system's printer of this name, or its default printer for an empty name.
+    explicit CardPrinter(QString printerName = {});
+    virtual ~CardPrinter() = default;
+    CardPrinter(const CardPrinter&) = delete;
+    CardPrinter& operator=(const CardPrinter&) = delete;
+
+    // Whether the system has that printer now.
+    [[nodiscard]] virtual bool hasPrinter() const;
+    // Empty when the card went to the printer; otherwise what went wrong, in Polish.
+    [[nodiscard]] virtual QString print(const ResultCard& card);
+
+    // A printer set up for this: native output to the named printer, one copy, no file.
+    void configure(QPrinter& printer) const;
+    [[nodiscard]] static bool printsOnPaper(const QPrinter& printer);
+
+    static QString noPrinterText() { return QStringLiteral("Brak drukarki"); }
+
+private:
+    [[nodiscard]] QString targetName() const;
+
+    QString m_printerName;
+};
+
+} // namespace zelvar
