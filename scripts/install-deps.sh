@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins librsvg2-bin
     libgl-dev libxkbcommon-dev
     nlohmann-json3-dev libboost1.81-dev
     fonts-material-design-icons-iconfont fonts-dejavu-core python3-fonttools

@@ -8,12 +8,13 @@ namespace zelvar {
 namespace {
 // Every scheme a link in the application could carry, and those a system opener hands to
 // another program on its own.
-const QStringList guardedSchemes{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
-                                 QStringLiteral("mailto"), QStringLiteral("ftp"), QStringLiteral("tel"),
-                                 QStringLiteral("sms"), QStringLiteral("data")};
+const QStringList guardedSchemes{QStringLiteral("http"),   QStringLiteral("https"), QStringLiteral("file"),
+                                 QStringLiteral("mailto"), QStringLiteral("ftp"),   QStringLiteral("tel"),
+                                 QStringLiteral("sms"),    QStringLiteral("data")};
 } // namespace
 
-LinkGuard::LinkGuard(QObject* parent) : QObject(parent) {}
+LinkGuard::LinkGuard(QObject* parent) : QObject(parent)
+{}
 
 LinkGuard::~LinkGuard()
 {

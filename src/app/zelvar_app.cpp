@@ -79,7 +79,10 @@ void ZelvarApp::configure(QApplication& app)
     QApplication::setOrganizationName(QStringLiteral("Brimlow"));
     QApplication::setOrganizationDomain(QStringLiteral("brimlow.pl"));
     QApplication::setDesktopFileName(QStringLiteral("pl.brimlow.zelvar"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/zelvar/icon/figurka_tight.svg")));
+    QIcon icon;
+    for (const int height : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/zelvar/icon/figurka_%1.png").arg(height));
+    QApplication::setWindowIcon(icon);
     // Qt's own texts (context menus, standard buttons, dialogs) speak Polish like the rest. The
     // catalogue travels inside the program, so no installation can lose it.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

@@ -47,6 +47,7 @@ private slots:
     void pdfHoldsTheWholeResult();
     void aPictureOfThePage();
     void printAndSaveFromThePanel();
+    void figureIsSharpOnPaper();
 };
 
 void TestResultCard::pdfHoldsTheWholeResult()
@@ -133,6 +134,17 @@ void TestResultCard::printAndSaveFromThePanel()
     screen.setStandMode(true);
     QVERIFY(!save->isVisible());
     QCOMPARE(print->isVisible(), CardPrinter().hasPrinter());
+}
+
+// The figure is a picture drawn when the program is built: 64 points high on the card must
+// still be sharp at a printer's 1200 dpi.
+void TestResultCard::figureIsSharpOnPaper()
+{
+    const QImage figure(QString::fromUtf16(figureResource));
+    QVERIFY(!figure.isNull());
+    QVERIFY2(figure.height() >= 64 * 1200 / 72, qPrintable(QString::number(figure.height())));
+    // Transparent around the figure, so it sits on the white page without a box.
+    QCOMPARE(qAlpha(figure.pixel(0, 0)), 0);
 }
 
 QTEST_MAIN(TestResultCard)

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QToolButton>
 
@@ -224,11 +223,11 @@ void TestSettingsScreen::imagesDrawTheirPictures_data()
     QTest::addColumn<QSize>("box");
     QTest::addColumn<int>("margin");
 
-    const QString figure = QStringLiteral(":/zelvar/icon/figurka_tight.svg");
-    QTest::newRow("vector, fitted") << figure << QSize(140, 140) << 0;
+    const QString figure = QStringLiteral(":/zelvar/icon/figurka_tight.png");
+    QTest::newRow("figure, fitted") << figure << QSize(140, 140) << 0;
     // The same image again at another size: what was drawn for the first must not be reused.
-    QTest::newRow("vector, fitted smaller") << figure << QSize(70, 70) << 0;
-    QTest::newRow("vector, to a height") << u":/zelvar/logo/pelsk.svg"_qs << QSize(0, 36) << 8;
+    QTest::newRow("figure, fitted smaller") << figure << QSize(70, 70) << 0;
+    QTest::newRow("drawn from a vector, to a height") << u":/zelvar/logo/pelsk.png"_qs << QSize(0, 36) << 8;
     QTest::newRow("raster, to a height") << u":/zelvar/logo/brimlow-logo.png"_qs << QSize(0, 36) << 8;
 }
 
@@ -239,21 +238,11 @@ void TestSettingsScreen::imagesDrawTheirPictures()
     QFETCH(QSize, box);
     QFETCH(int, margin);
 
-    const bool vector = resource.endsWith(u".svg"_qs);
-    const QSizeF natural =
-        vector ? QSvgRenderer(resource).viewBoxF().size() : QSizeF(QImage(resource).size());
+    const QSizeF natural = QImage(resource).size();
     const QSize size = box.width() > 0
                            ? natural.scaled(box, Qt::KeepAspectRatio).toSize()
                            : QSize(qRound(natural.width() * box.height() / natural.height()), box.height());
-    QImage picture;
-    if (vector) {
-        picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter painter(&picture);
-        QSvgRenderer(resource).render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    } else {
-        picture = QImage(resource).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    const QImage picture = QImage(resource).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     for (int drawing = 0; drawing < 2; ++drawing) {
         ImageLink link(resource, box, margin, 4);

@@ -7,7 +7,8 @@
 
 namespace zelvar {
 
-CardPrinter::CardPrinter(QString printerName) : m_printerName(std::move(printerName)) {}
+CardPrinter::CardPrinter(QString printerName) : m_printerName(std::move(printerName))
+{}
 
 QString CardPrinter::targetName() const
 {

@@ -8,10 +8,10 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgRenderer>
 #include <QTextLayout>
 
 namespace zelvar {
@@ -79,10 +79,16 @@ void ResultCard::paint(QPainter& painter) const
     const QColor ink = colors::black87;
 
     // The figure and the application's name, the visitor's name and the day beside them.
-    QSvgRenderer figure(QString::fromUtf16(figureResource));
-    if (figure.isValid()) {
-        figure.setAspectRatioMode(Qt::KeepAspectRatio);
-        figure.render(&painter, QRectF(margin, margin, 64, 64));
+    const QImage figure(QString::fromUtf16(figureResource));
+    if (!figure.isNull()) {
+        // Kept in proportion and centred in its square, as the vector original would be.
+        const QSizeF fitted = QSizeF(figure.size()).scaled(64, 64, Qt::KeepAspectRatio);
+        painter.save();
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(
+            QRectF(QPointF(margin + (64 - fitted.width()) / 2, margin + (64 - fitted.height()) / 2), fitted),
+            figure);
+        painter.restore();
     }
     painter.setPen(ink);
     painter.setFont(cardFont(26, QFont::Bold));

@@ -64,7 +64,7 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     layout->setContentsMargins(16, 8, 16, 24);
     layout->setSpacing(0);
 
-    layout->addWidget(imageLink({":/zelvar/icon/figurka_tight.svg", QSize(140, 140), 0, 8, "figureLink",
+    layout->addWidget(imageLink({":/zelvar/icon/figurka_tight.png", QSize(140, 140), 0, 8, "figureLink",
                                  "Zelvar", links::eventSite()},
                                 this),
                       0, Qt::AlignHCenter);
@@ -88,7 +88,7 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     layout->addWidget(centred(plainLabel(QStringLiteral("na zlecenie"), textStyles::caption, this)));
     layout->addSpacing(8);
 
-    layout->addWidget(imageLink({":/zelvar/logo/pelsk.svg", QSize(0, 36), 8, 4, "organisationLink", "PELSK",
+    layout->addWidget(imageLink({":/zelvar/logo/pelsk.png", QSize(0, 36), 8, 4, "organisationLink", "PELSK",
                                  links::organisationSite()},
                                 this),
                       0, Qt::AlignHCenter);

@@ -2,36 +2,25 @@
 
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmapCache>
-#include <QSvgRenderer>
 
 namespace zelvar {
 
 namespace {
 
 // The settings screen is built anew at each opening; its images are compiled in and never
-// change, so each is parsed once for its size and drawn once per size and density.
-bool isSvg(const QString& resource)
-{
-    return resource.endsWith(QStringLiteral(".svg"));
-}
-
+// change, so each is measured once (from its header, without decoding it) and drawn once per
+// size and density.
 QSizeF naturalSizeOf(const QString& resource)
 {
     static QHash<QString, QSizeF> known;
     const auto found = known.constFind(resource);
     if (found != known.constEnd())
         return *found;
-    QSizeF natural;
-    if (isSvg(resource)) {
-        const QSvgRenderer svg(resource);
-        if (svg.isValid())
-            natural = svg.viewBoxF().size();
-    } else {
-        natural = QImage(resource).size();
-    }
+    const QSizeF natural = QImageReader(resource).size();
     known.insert(resource, natural);
     return natural;
 }
@@ -74,17 +63,8 @@ QPixmap ImageLink::pixmap(QSize size, qreal devicePixelRatio) const
     if (QPixmapCache::find(key, &drawn))
         return drawn;
     const QSize pixels = (QSizeF(size) * devicePixelRatio).toSize();
-    QImage image;
-    if (isSvg(m_resource)) {
-        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QSvgRenderer svg(m_resource);
-        svg.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    } else {
-        image = QImage(m_resource).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    drawn = QPixmap::fromImage(image);
+    drawn = QPixmap::fromImage(
+        QImage(m_resource).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     drawn.setDevicePixelRatio(devicePixelRatio);
     QPixmapCache::insert(key, drawn);
     return drawn;

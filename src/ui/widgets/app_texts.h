@@ -12,6 +12,6 @@ namespace zelvar {
 }
 
 // Where the application's figure is, among the embedded resources.
-inline constexpr char16_t figureResource[] = u":/zelvar/icon/figurka_tight.svg";
+inline constexpr char16_t figureResource[] = u":/zelvar/icon/figurka_tight.png";
 
 } // namespace zelvar
