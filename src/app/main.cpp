@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/zelvar_app.h"
+#include "platform/console.h"
 #include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    zelvar::prepareConsole();
     // Read before the application object exists: --help needs no display.
     const zelvar::CommandLine commandLine = zelvar::parseCommandLine(zelvar::argumentsOf(argc, argv));
     if (const std::optional<int> status = zelvar::answerWithoutWindow(commandLine))

@@ -4,7 +4,10 @@
 
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
-#include <csignal>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#endif
 
 namespace zelvar {
 
@@ -12,8 +15,7 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
 HttpServer::HttpServer(HttpLimits limits, HttpService& service, AccessLog& log)
-    : m_limits(limits), m_service(service), m_log(log), m_acceptor(m_io), m_signals(m_io),
-      m_acceptRetry(m_io), m_grace(m_io)
+    : m_limits(limits), m_service(service), m_log(log), m_acceptor(m_io), m_acceptRetry(m_io), m_grace(m_io)
 {}
 
 HttpServer::~HttpServer()
@@ -33,17 +35,26 @@ std::optional<int> HttpServer::bind(const std::string& host, int port)
     }
     const tcp::endpoint endpoint = *endpoints.begin();
     m_acceptor.open(endpoint.protocol(), error);
+#ifdef _WIN32
+    // On Windows SO_REUSEADDR would let a second server take the port over; exclusive use is
+    // what keeps two apart (and a restart binds anyway).
+    using ExclusiveAddressUse = asio::detail::socket_option::boolean<SOL_SOCKET, SO_EXCLUSIVEADDRUSE>;
+    if (!error)
+        m_acceptor.set_option(ExclusiveAddressUse(true), error);
+#else
     // SO_REUSEADDR lets a restart bind while old connections linger in TIME_WAIT; it does not
     // let two live servers share a port, as SO_REUSEPORT would.
     if (!error)
         m_acceptor.set_option(asio::socket_base::reuse_address(true), error);
+#endif
     if (!error)
         m_acceptor.bind(endpoint, error);
     if (!error)
         m_acceptor.listen(asio::socket_base::max_listen_connections, error);
     if (error) {
-        m_bindError =
-            error == asio::error::address_in_use ? std::string("port jest już zajęty") : error.message();
+        // Windows refuses a port held exclusively by another process as access denied.
+        const bool taken = error == asio::error::address_in_use || error == asio::error::access_denied;
+        m_bindError = taken ? std::string("port jest już zajęty") : error.message();
         m_acceptor.close();
         return std::nullopt;
     }
@@ -63,12 +74,7 @@ void HttpServer::stop()
 
 void HttpServer::stopOnSignals()
 {
-    m_signals.add(SIGINT);
-    m_signals.add(SIGTERM);
-    m_signals.async_wait([this](const boost::system::error_code& error, int) {
-        if (!error)
-            beginShutdown();
-    });
+    m_stopRequests = std::make_unique<StopRequests>(m_io, [this] { beginShutdown(); });
 }
 
 void HttpServer::accept()
@@ -130,7 +136,8 @@ void HttpServer::beginShutdown()
     boost::system::error_code ignored;
     m_acceptor.close(ignored);
     m_acceptRetry.cancel();
-    m_signals.cancel(ignored);
+    if (m_stopRequests)
+        m_stopRequests->cancel();
     if (m_connections.empty()) {
         m_io.stop();
         return;

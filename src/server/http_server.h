@@ -2,14 +2,15 @@
 
 #include "access_log.h"
 #include "http_service.h"
+#include "stop_requests.h"
 #include "wire/protocol.h"
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -57,7 +58,8 @@ public:
     // From any thread: stop accepting, close idle connections, give requests under way the
     // grace time, then return from serve().
     void stop();
-    // SIGINT and SIGTERM stop the server the same way.
+    // The system's stop requests (SIGINT and SIGTERM, or their Windows counterparts) stop the
+    // server the same way.
     void stopOnSignals();
 
     // For the connections.
@@ -82,7 +84,7 @@ private:
     bool m_destroying = false;
     boost::asio::io_context m_io;
     boost::asio::ip::tcp::acceptor m_acceptor;
-    boost::asio::signal_set m_signals;
+    std::unique_ptr<StopRequests> m_stopRequests;
     boost::asio::steady_timer m_acceptRetry;
     boost::asio::steady_timer m_grace;
 };

@@ -1,3 +1,4 @@
+#include "platform/console.h"
 #include "zelvar_server.h"
 
 #include <cstdlib>
@@ -52,6 +53,7 @@ std::optional<int> number(std::string_view text, int lowest, int highest)
 
 int main(int argc, char* argv[])
 {
+    zelvar::prepareConsole();
     zelvar::ServerOptions options;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
