@@ -10,7 +10,8 @@ CMAKE_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 SCRIPTS = $(shell git ls-files '*.sh') .ci/run
 
-.PHONY: run test build deps configure clean bench sanitize fuzz clang-check format format-check shellcheck
+.PHONY: run test build deps configure clean bench sanitize fuzz clang-check format format-check shellcheck \
+	windows windows-test windows-server-check windows-ci
 
 run: build
 	$(BUILD_DIR)/src/app/zelvar $(ARGS)
@@ -90,3 +91,41 @@ format-check:
 shellcheck:
 	ZELVAR_EXTRA_PACKAGES="shellcheck" ./scripts/install-deps.sh
 	shellcheck $(SCRIPTS)
+
+# Windows, cross-built here from Debian's packages and run under Wine. Qt for Windows is built
+# from Debian's qt6-base source once (about 40 minutes) into a cache outside the tree.
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev
+WINDOWS_QT = ./scripts/windows/build-qt.sh
+WINDOWS_CONFIGURE = cmake -S . -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-qt.cmake \
+	-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+
+# The installer: build-windows/zelvar-<version>-win64.exe.
+windows: deps
+	ZELVAR_EXTRA_PACKAGES="$(WINDOWS_PACKAGES)" ./scripts/install-deps.sh
+	qt=$$($(WINDOWS_QT) | tail -n 1) && $(WINDOWS_CONFIGURE) -B build-windows -DZELVAR_WINDOWS_QT=$$qt \
+		-DZELVAR_BUILD_TESTS=OFF
+	cmake --build build-windows -j $(JOBS)
+	cd build-windows && cpack -G NSIS
+
+# The whole suite built for Windows and run through Wine, under Xvfb.
+windows-test: build
+	ZELVAR_EXTRA_PACKAGES="$(WINDOWS_PACKAGES)" ./scripts/install-deps.sh
+	qt=$$($(WINDOWS_QT) | tail -n 1) && $(WINDOWS_CONFIGURE) -B build-windows-tests -DZELVAR_WINDOWS_QT=$$qt \
+		-DZELVAR_LINUX_BUILD=$(CURDIR)/$(BUILD_DIR)
+	cmake --build build-windows-tests -j $(JOBS)
+	./scripts/windows/run-tests.sh build-windows-tests -j $(JOBS)
+
+# No Qt needed, minutes: the scoring core, the wire format and zelvar-server cross-built with
+# MinGW, and zelvar-server.exe checked under Wine against the Linux build.
+windows-server-check: build
+	ZELVAR_EXTRA_PACKAGES="$(WINDOWS_PACKAGES)" ./scripts/install-deps.sh
+	cmake -S . -B build-windows-server -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
+		-DCMAKE_BUILD_TYPE=Release -DZELVAR_WITH_QT=OFF $(CMAKE_FLAGS)
+	cmake --build build-windows-server -j $(JOBS)
+	xvfb-run -a python3 tests/windows/check_server.py build-windows-server/src/server/zelvar-server.exe \
+		$(BUILD_DIR)/src/server/zelvar-server
+
+# What CI runs for Windows: the server check always, the whole suite when Qt for Windows is cached.
+windows-ci: windows-server-check
+	@if $(WINDOWS_QT) --cached >/dev/null; then $(MAKE) windows-test; \
+	else echo "windows-test skipped: no Qt for Windows cached on this machine (make windows builds it)"; fi

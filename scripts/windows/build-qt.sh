@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds Qt for 64-bit Windows from Debian's own qt6-base source, once, into a cache outside the
 # tree. The cache folder's name carries a hash of everything that shapes the result (the source
-# version, this script, the toolchain file and the patches), so a change builds afresh and an
+# version, the configure options and the toolchain file), so a change builds afresh and an
 # unchanged set-up is reused. Prints the Qt prefix on its last line.
+#
+# --cached: only prints the prefix when that Qt is already built, and fails otherwise.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -34,12 +36,16 @@ configure_options=(
     -no-opengl -no-dbus -no-feature-sql -no-feature-tabletevent -no-feature-concurrent
     -schannel -no-openssl -qt-pcre -qt-zlib -qt-libpng -qt-libjpeg -qt-harfbuzz -qt-freetype
 )
-hash=$( { echo "$version"; printf '%s\n' "${configure_options[@]}"; cat "$0" "$toolchain"; } | sha256sum | cut -c1-12)
+hash=$( { echo "$version"; printf '%s\n' "${configure_options[@]}"; cat "$toolchain"; } | sha256sum | cut -c1-12)
 prefix="$cache_root/qt-$upstream-mingw64-$hash"
 
 if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
     exit 0
+fi
+if [[ "${1:-}" == "--cached" ]]; then
+    echo "no Qt for Windows in $prefix yet (make windows builds it, about 40 minutes)" >&2
+    exit 1
 fi
 
 "${sudo[@]}" mkdir -p "$cache_root"

@@ -37,7 +37,8 @@ void prepareConsole()
 
 #else
 
-void prepareConsole() {}
+void prepareConsole()
+{}
 
 #endif
 
