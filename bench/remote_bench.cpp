@@ -1,9 +1,9 @@
 // A burst of 50 keystrokes 100 ms apart on a complete form, with scoring on the reference
 // service over loopback: the service must see exactly one request.
-#include "app/app_settings.h"
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
 #include "server/zelvar_server.h"
+#include "settings/app_settings.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 

@@ -4,7 +4,6 @@
 # QtTest's output does not reach a pipe under Wine, so a test writes it to a file that is
 # printed afterwards, and its exit status is kept.
 set -uo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
 build=${ZELVAR_WINDOWS_BUILD:?the build folder}
 qt=${ZELVAR_WINDOWS_QT:?the Qt for Windows prefix}
 export WINEPREFIX=${WINEPREFIX:-$build/wineprefix}

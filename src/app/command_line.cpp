@@ -1,8 +1,8 @@
 #include "command_line.h"
 
-#include "app_settings.h"
 #include "idle_watcher.h"
 #include "service/health_api.h"
+#include "settings/app_settings.h"
 #include "wire/health_api_exception.h"
 #include "wire/service_error.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "display_mode.h"
+#include "settings/display_mode.h"
 
 #include <optional>
 #include <QString>

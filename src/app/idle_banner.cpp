@@ -1,5 +1,6 @@
 #include "idle_banner.h"
 
+#include "ui/questionnaire/panel_state.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/material_icon.h"

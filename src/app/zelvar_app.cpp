@@ -3,6 +3,7 @@
 #include "idle_banner.h"
 #include "idle_watcher.h"
 #include "link_guard.h"
+#include "settings/app_settings.h"
 #include "theme.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -28,8 +29,9 @@
 namespace zelvar {
 
 ZelvarApp::ZelvarApp(QWidget* parent)
-    : QWidget(parent), m_stack(new QStackedWidget(this)), m_home(new HomeScreen(m_stack)),
-      m_banner(new IdleBanner(this)), m_idle(new IdleWatcher(this)),
+    : QWidget(parent), m_stack(new QStackedWidget(this)),
+      m_home(new HomeScreen(AppSettings::instance(), m_stack)), m_banner(new IdleBanner(this)),
+      m_idle(new IdleWatcher(this)),
       m_leaveChord(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q), this)),
       m_links(new LinkGuard(this))
 {
@@ -65,7 +67,7 @@ ZelvarApp::ZelvarApp(QWidget* parent)
 
     // Each opening makes a new settings screen on top; the questionnaire stays underneath.
     connect(m_home, &HomeScreen::settingsRequested, this, [this] {
-        auto* settings = new SettingsScreen(m_stack);
+        auto* settings = new SettingsScreen(AppSettings::instance(), m_stack);
         connect(settings, &SettingsScreen::backRequested, this, &ZelvarApp::popScreen);
         pushScreen(settings);
     });

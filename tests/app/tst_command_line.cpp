@@ -1,5 +1,5 @@
-#include "app/app_settings.h"
 #include "app/command_line.h"
+#include "settings/app_settings.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,8 +1,8 @@
 // Thousands of random, seeded user actions on the real window, with the invariants that must
 // hold after each one. ZELVAR_MONKEY_SEED repeats a run; ZELVAR_MONKEY_STEPS sets its length.
-#include "app/app_settings.h"
 #include "app/zelvar_app.h"
 #include "core/validation.h"
+#include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/entry/answer_entry.h"
 #include "ui/questionnaire/home_screen.h"

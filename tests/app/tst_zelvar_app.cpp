@@ -1,6 +1,6 @@
-#include "app/app_settings.h"
 #include "app/zelvar_app.h"
 #include "display_mode_printer.h"
+#include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"

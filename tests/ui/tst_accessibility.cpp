@@ -7,6 +7,7 @@
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/panel_state.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/announcer.h"

@@ -1,5 +1,5 @@
-#include "app/app_settings.h"
 #include "display_mode_printer.h"
+#include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/settings/about_section.h"
 #include "ui/settings/image_link.h"

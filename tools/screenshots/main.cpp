@@ -1,8 +1,8 @@
 // Fills the questionnaire like a visitor would and saves what the window shows, in the
 // arrangements and modes the README presents.
-#include "app/app_settings.h"
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
+#include "settings/app_settings.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_card.h"

@@ -1,6 +1,7 @@
 #include "contributions_chart.h"
 
 #include "form_field.h"
+#include "panel_state.h"
 #include "result_texts.h"
 #include "ui/entry/question_table.h"
 #include "ui/widgets/colors.h"

@@ -50,8 +50,8 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
 
 } // namespace
 
-HomeScreen::HomeScreen(QWidget* parent)
-    : QWidget(parent), m_state(std::make_unique<HomeScreenState>()),
+HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
+    : QWidget(parent), m_state(std::make_unique<HomeScreenState>(settings)),
       m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this)),
       m_cardPrinter(std::make_unique<CardPrinter>())
 {

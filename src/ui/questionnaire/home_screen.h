@@ -3,6 +3,7 @@
 #include "core/habit.h"
 #include "form_field.h"
 #include "result_card.h"
+#include "settings/app_settings.h"
 
 #include <array>
 #include <memory>
@@ -40,7 +41,8 @@ public:
     static constexpr int narrowBelow = 600;
     static constexpr int twoColumnsFrom = 700;
 
-    explicit HomeScreen(QWidget* parent = nullptr);
+    // Reads and observes the settings it is handed; the process's own unless told otherwise.
+    explicit HomeScreen(AppSettings& settings = AppSettings::instance(), QWidget* parent = nullptr);
     ~HomeScreen() override;
 
     [[nodiscard]] HomeScreenState* state() const { return m_state.get(); }

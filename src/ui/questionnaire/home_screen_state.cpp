@@ -1,6 +1,5 @@
 #include "home_screen_state.h"
 
-#include "app/app_settings.h"
 #include "core/algorithm.h"
 #include "core/validation.h"
 #include "remote_scoring.h"
@@ -10,9 +9,9 @@
 
 namespace zelvar {
 
-HomeScreenState::HomeScreenState(QObject* parent) : QObject(parent), m_remote(new RemoteScoring(this))
+HomeScreenState::HomeScreenState(AppSettings& settings, QObject* parent)
+    : QObject(parent), m_settings(settings), m_remote(new RemoteScoring(this))
 {
-    AppSettings& settings = AppSettings::instance();
     connect(&settings, &AppSettings::displayModeChanged, this, &HomeScreenState::onModeChanged);
     connect(&settings, &AppSettings::serverUrlChanged, this, &HomeScreenState::recompute);
 
@@ -34,23 +33,23 @@ HomeScreenState::HomeScreenState(QObject* parent) : QObject(parent), m_remote(ne
 // Disposal: no more setting changes; the remote path, a child, abandons what is under way.
 HomeScreenState::~HomeScreenState()
 {
-    disconnect(&AppSettings::instance(), nullptr, this, nullptr);
+    disconnect(&m_settings, nullptr, this, nullptr);
     m_remote->cancel();
 }
 
 bool HomeScreenState::showRadio() const
 {
-    return AppSettings::instance().displayMode() != DisplayMode::klasyczny;
+    return m_settings.displayMode() != DisplayMode::klasyczny;
 }
 
 bool HomeScreenState::showInput() const
 {
-    return AppSettings::instance().displayMode() != DisplayMode::standardowy;
+    return m_settings.displayMode() != DisplayMode::standardowy;
 }
 
 bool HomeScreenState::classic() const
 {
-    return AppSettings::instance().displayMode() == DisplayMode::klasyczny;
+    return m_settings.displayMode() == DisplayMode::klasyczny;
 }
 
 void HomeScreenState::requestRefresh()
@@ -109,7 +108,7 @@ void HomeScreenState::recompute()
     ZelvarInput input{.age = *age, .sex = *sex, .weight = *weight, .height = *height, .fat = fat};
     for (const Habit habit : allHabits)
         input.*answerField(habit) = *answer(habit);
-    const QString address = AppSettings::instance().serverUrl().trimmed();
+    const QString address = m_settings.serverUrl().trimmed();
 
     if (!address.isEmpty()) {
         rebuild([&] {

@@ -4,6 +4,7 @@
 #include "core/validation_issue.h"
 #include "core/zelvar_result.h"
 #include "form_field.h"
+#include "settings/app_settings.h"
 
 #include <array>
 #include <optional>
@@ -24,7 +25,8 @@ class HomeScreenState : public QObject
     Q_OBJECT
 
 public:
-    explicit HomeScreenState(QObject* parent = nullptr);
+    // Reads and observes the settings it is handed; the process's own unless told otherwise.
+    explicit HomeScreenState(AppSettings& settings = AppSettings::instance(), QObject* parent = nullptr);
     ~HomeScreenState() override;
 
     [[nodiscard]] const QString& text(FormField field) const { return m_texts[indexOf(field)]; }
@@ -90,6 +92,7 @@ private:
     std::optional<QString> m_plec;
     std::array<std::optional<qint64>, habitCount> m_answers;
     std::optional<ZelvarResult> m_result;
+    AppSettings& m_settings;
     bool m_busy = false;
     std::optional<QString> m_error;
     std::vector<ValidationIssue> m_issues;

@@ -1,6 +1,7 @@
 #include "result_card.h"
 
 #include "contributions_chart.h"
+#include "panel_state.h"
 #include "result_texts.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/colors.h"

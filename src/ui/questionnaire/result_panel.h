@@ -3,6 +3,7 @@
 #include "core/habit.h"
 #include "core/validation_issue.h"
 #include "core/zelvar_result.h"
+#include "panel_state.h"
 #include "result_texts.h"
 #include "ui/widgets/colors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/display_mode.h"
+#include "settings/display_mode.h"
 
 #include <functional>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #include "settings_screen.h"
 
 #include "about_section.h"
-#include "app/app_settings.h"
 #include "mode_entry.h"
+#include "settings/app_settings.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/divider.h"
 #include "ui/widgets/text_style.h"
@@ -30,16 +30,12 @@ constexpr std::array<ModeCaption, 3> modeCaptions{{
     {DisplayMode::klasyczny, "Klasyczny", "Jak w oryginalnej apce: tylko pole tekstowe na każdą odpowiedź."},
 }};
 
-void choose(DisplayMode mode)
-{
-    // The mode already chosen changes nothing, so nobody is notified.
-    AppSettings::instance().setDisplayMode(mode);
-}
-
 } // namespace
 
-SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent)
+SettingsScreen::SettingsScreen(AppSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
 {
+    // The mode already chosen changes nothing, so nobody is notified.
+    const auto choose = [&settings](DisplayMode mode) { settings.setDisplayMode(mode); };
     setObjectName(QStringLiteral("settingsScreen"));
     auto* appBar = new AppBar(QStringLiteral("Ustawienia"), this);
     appBar->addBackButton([this] { emit backRequested(); });
@@ -57,7 +53,7 @@ SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent)
         m_entries[i] = new ModeEntry(modeCaptions[i].mode, QString::fromUtf8(modeCaptions[i].title),
                                      QString::fromUtf8(modeCaptions[i].description), choose, content);
         // The arrows choose the neighbouring mode and take the focus there, as in any radio group.
-        m_entries[i]->setOnStep([this, i](int step) {
+        m_entries[i]->setOnStep([this, i, choose](int step) {
             const auto next = static_cast<std::size_t>(qBound<qsizetype>(
                 0, static_cast<qsizetype>(i) + step, static_cast<qsizetype>(m_entries.size()) - 1));
             choose(m_entries[next]->mode());
@@ -82,14 +78,13 @@ SettingsScreen::SettingsScreen(QWidget* parent) : QWidget(parent)
     layout->addWidget(appBar);
     layout->addWidget(scroll, 1);
 
-    connect(&AppSettings::instance(), &AppSettings::displayModeChanged, this,
-            &SettingsScreen::showCurrentMode);
+    connect(&settings, &AppSettings::displayModeChanged, this, &SettingsScreen::showCurrentMode);
     showCurrentMode();
 }
 
 void SettingsScreen::showCurrentMode()
 {
-    const DisplayMode current = AppSettings::instance().displayMode();
+    const DisplayMode current = m_settings.displayMode();
     for (ModeEntry* entry : m_entries)
         entry->setSelected(entry->mode() == current);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/display_mode.h"
+#include "settings/app_settings.h"
+#include "settings/display_mode.h"
 
 #include <array>
 #include <QWidget>
@@ -15,7 +16,8 @@ class SettingsScreen : public QWidget
     Q_OBJECT
 
 public:
-    explicit SettingsScreen(QWidget* parent = nullptr);
+    // Shows and sets the display mode of the settings it is handed.
+    explicit SettingsScreen(AppSettings& settings = AppSettings::instance(), QWidget* parent = nullptr);
 
 signals:
     void backRequested();
@@ -23,6 +25,7 @@ signals:
 private:
     void showCurrentMode();
 
+    AppSettings& m_settings;
     std::array<ModeEntry*, 3> m_entries{};
 };
 

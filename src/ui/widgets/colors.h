@@ -34,26 +34,3 @@ inline const QColor orangeText{0xBF, 0x43, 0x00};
 inline const QColor orangeIcon{0xC8, 0x58, 0x00};
 
 } // namespace zelvar::colors
-
-namespace zelvar {
-
-// The colours that carry a meaning, one entry per state, as the result panel shows them.
-struct StateTone
-{
-    QColor fill;
-    QColor border;
-    QColor text; // also the headings'
-    QColor icon;
-};
-
-enum class PanelState
-{
-    findings,
-    error,
-    placeholder,
-    result
-};
-
-[[nodiscard]] const StateTone& toneOf(PanelState state);
-
-} // namespace zelvar

@@ -1,4 +1,6 @@
-#include "colors.h"
+#include "panel_state.h"
+
+#include "ui/widgets/colors.h"
 
 #include <array>
 
