@@ -4,6 +4,7 @@
 #include "service/health_api.h"
 #include "settings/app_settings.h"
 #include "wire/health_api_exception.h"
+#include "wire/quoted_name.h"
 #include "wire/service_error.h"
 
 #include <algorithm>
@@ -60,7 +61,7 @@ struct Options
 
 QString quoted(const QString& text)
 {
-    return u'\u201E' + text + u'\u201D';
+    return QString::fromStdString(quotedName(text.toStdString()));
 }
 
 QString dashed(const QString& name)

@@ -40,9 +40,4 @@ void AccessLog::request(std::string_view clientAddress, std::string_view method,
     m_out.flush();
 }
 
-void AccessLog::note(std::string_view line)
-{
-    m_out << line << '\n' << std::flush;
-}
-
 } // namespace zelvar

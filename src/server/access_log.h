@@ -15,7 +15,6 @@ public:
 
     void request(std::string_view clientAddress, std::string_view method, std::string_view target,
                  int status);
-    void note(std::string_view line);
 
     // Printable ASCII as is, every other byte as \xNN, a backslash doubled; at most maxLength
     // bytes of input, then "…".

@@ -1,6 +1,7 @@
 #include "http_connection.h"
 
 #include "http_server.h"
+#include "wire/ascii.h"
 
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/error.hpp>
@@ -21,14 +22,6 @@ namespace {
 constexpr std::size_t bufferLimit = 64 * 1024;
 constexpr std::size_t firstRead = 4 * 1024;
 constexpr std::chrono::seconds lingerTime{1};
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string_view trimmed(std::string_view text)
 {
@@ -111,23 +104,27 @@ void HttpConnection::readHeader()
                             });
 }
 
+// What a read error means, for the header and the body alike: a limit passed is refused with
+// its status, a client gone is let go, anything else is a bad request. False when there was none.
+bool HttpConnection::endOnReadError(const boost::system::error_code& error, bool cutShortMeansGone)
+{
+    if (!error)
+        return false;
+    if (error == http::error::header_limit || error == http::error::buffer_overflow)
+        refuse(431);
+    else if (error == http::error::body_limit)
+        refuse(413);
+    else if (clientGone(error) || (cutShortMeansGone && error == http::error::partial_message))
+        close();
+    else
+        refuse(400);
+    return true;
+}
+
 void HttpConnection::onHeader(const boost::system::error_code& error)
 {
-    if (error == http::error::header_limit || error == http::error::buffer_overflow) {
-        refuse(431);
+    if (endOnReadError(error, false))
         return;
-    }
-    if (error == http::error::body_limit) {
-        refuse(413);
-        return;
-    }
-    if (error) {
-        if (clientGone(error))
-            close();
-        else
-            refuse(400);
-        return;
-    }
     if (const std::optional<int> refusal = refusalOfHeader()) {
         refuse(*refusal);
         return;
@@ -188,22 +185,9 @@ void HttpConnection::readBody()
 
 void HttpConnection::onBody(const boost::system::error_code& error)
 {
-    if (error == http::error::body_limit) {
-        refuse(413);
+    // A body cut short is a client gone too.
+    if (endOnReadError(error, true))
         return;
-    }
-    if (error == http::error::buffer_overflow) {
-        refuse(431);
-        return;
-    }
-    if (error) {
-        // A body cut short is a client gone too.
-        if (clientGone(error) || error == http::error::partial_message)
-            close();
-        else
-            refuse(400);
-        return;
-    }
     const auto& request = m_parser->get();
     HttpReply reply = m_server.service().handle(
         {method(), target(), std::string_view(request.body()), std::string_view(m_clientAddress)});

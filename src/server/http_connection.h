@@ -38,6 +38,7 @@ private:
     void awaitRequest();
     void readHeader();
     void onHeader(const boost::system::error_code& error);
+    bool endOnReadError(const boost::system::error_code& error, bool cutShortMeansGone);
     void readBody();
     void onBody(const boost::system::error_code& error);
     void refuse(int status);

@@ -1,5 +1,6 @@
 #include "body_decoding.h"
 
+#include "ascii.h"
 #include "service_error.h"
 
 #include <algorithm>
@@ -9,22 +10,6 @@
 namespace zelvar {
 
 namespace {
-
-[[noreturn]] void unusable(const std::string& why)
-{
-    throw ServiceError(ServiceError::Kind::format, "nieprawidłowa odpowiedź serwera: " + why);
-}
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
-}
 
 // Names and aliases from the IANA character-set registry, plus the bare name "ascii".
 constexpr std::array<std::string_view, 2> utf8Names{"utf-8", "csUTF8"};
@@ -96,7 +81,7 @@ private:
     void expect(char c)
     {
         if (peek() != c || atEnd())
-            unusable("nagłówek Content-Type jest nieczytelny");
+            throwUnusableReply("nagłówek Content-Type jest nieczytelny");
         ++m_pos;
     }
 
@@ -106,7 +91,7 @@ private:
         while (!atEnd() && isTokenChar(peek()))
             ++m_pos;
         if (m_pos == start)
-            unusable("nagłówek Content-Type jest nieczytelny");
+            throwUnusableReply("nagłówek Content-Type jest nieczytelny");
         return std::string(m_text.substr(start, m_pos - start));
     }
 
@@ -206,12 +191,12 @@ std::string decodeBody(std::string_view bytes, Charset charset)
     switch (charset) {
     case Charset::utf8:
         if (!isValidUtf8(bytes))
-            unusable("treść nie jest poprawnym tekstem UTF-8");
+            throwUnusableReply("treść nie jest poprawnym tekstem UTF-8");
         return std::string(bytes);
     case Charset::usAscii:
         if (std::any_of(bytes.begin(), bytes.end(),
                         [](char c) { return static_cast<unsigned char>(c) > 127; }))
-            unusable("treść nie jest poprawnym tekstem US-ASCII");
+            throwUnusableReply("treść nie jest poprawnym tekstem US-ASCII");
         return std::string(bytes);
     case Charset::latin1:
         break;

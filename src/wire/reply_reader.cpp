@@ -17,22 +17,17 @@ namespace {
 
 using Json = nlohmann::json;
 
-[[noreturn]] void unusable(const std::string& why)
-{
-    throw ServiceError(ServiceError::Kind::format, "nieprawidłowa odpowiedź serwera: " + why);
-}
-
 Json parseObject(const std::optional<std::string>& contentType, const std::string& body)
 {
     const std::string text = decodeBody(body, charsetOf(contentType));
     wire::BoundedJson parsed = wire::parseBoundedJson(text);
     if (parsed.problem == wire::JsonProblem::tooDeep)
-        unusable("JSON jest zagnieżdżony zbyt głęboko");
+        throwUnusableReply("JSON jest zagnieżdżony zbyt głęboko");
     if (!parsed.value)
-        unusable("treść nie jest poprawnym JSON-em");
+        throwUnusableReply("treść nie jest poprawnym JSON-em");
     Json json = std::move(*parsed.value);
     if (!json.is_object())
-        unusable("treść nie jest obiektem JSON");
+        throwUnusableReply("treść nie jest obiektem JSON");
     return json;
 }
 
@@ -40,9 +35,9 @@ const Json& number(const Json& object, const char* key)
 {
     const auto it = object.find(key);
     if (it == object.end())
-        unusable("brak pola " + quotedName(key));
+        throwUnusableReply("brak pola " + quotedName(key));
     if (!it->is_number())
-        unusable("pole " + quotedName(key) + " nie jest liczbą");
+        throwUnusableReply("pole " + quotedName(key) + " nie jest liczbą");
     return *it;
 }
 
@@ -60,13 +55,13 @@ std::int64_t readInteger(const Json& object, const char* key)
     if (value.is_number_unsigned()) {
         const auto unsignedValue = value.get<std::uint64_t>();
         if (unsignedValue > static_cast<std::uint64_t>(INT64_MAX))
-            unusable("pole " + quotedName(key) + " jest poza zakresem");
+            throwUnusableReply("pole " + quotedName(key) + " jest poza zakresem");
         return static_cast<std::int64_t>(unsignedValue);
     }
     const double truncated = std::trunc(value.get<double>());
     constexpr double bound = 9223372036854775808.0; // 2^63
     if (!(truncated >= -bound && truncated < bound))
-        unusable("pole " + quotedName(key) + " jest poza zakresem");
+        throwUnusableReply("pole " + quotedName(key) + " jest poza zakresem");
     return static_cast<std::int64_t>(truncated);
 }
 
@@ -74,14 +69,14 @@ std::vector<std::string> readKeys(const Json& object, const char* key)
 {
     const auto it = object.find(key);
     if (it == object.end())
-        unusable("brak pola " + quotedName(key));
+        throwUnusableReply("brak pola " + quotedName(key));
     if (!it->is_array())
-        unusable("pole " + quotedName(key) + " nie jest listą");
+        throwUnusableReply("pole " + quotedName(key) + " nie jest listą");
     std::vector<std::string> keys;
     keys.reserve(it->size());
     for (const Json& element : *it) {
         if (!element.is_string())
-            unusable("pole " + quotedName(key) + " zawiera element, który nie jest tekstem");
+            throwUnusableReply("pole " + quotedName(key) + " zawiera element, który nie jest tekstem");
         keys.push_back(element.get<std::string>());
     }
     return keys;

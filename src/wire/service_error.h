@@ -27,4 +27,10 @@ private:
     Kind m_kind;
 };
 
+// A reply that cannot be read as the service's answer, and why.
+[[noreturn]] inline void throwUnusableReply(const std::string& why)
+{
+    throw ServiceError(ServiceError::Kind::format, "nieprawidłowa odpowiedź serwera: " + why);
+}
+
 } // namespace zelvar

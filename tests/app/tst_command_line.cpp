@@ -85,7 +85,8 @@ void TestCommandLine::parsing()
 
     const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("zelvar")} + arguments);
     QCOMPARE(commandLine.action, action);
-    QCOMPARE(commandLine.serverUrl, action == Action::run ? serverUrl : commandLine.serverUrl);
+    if (action == Action::run)
+        QCOMPARE(commandLine.serverUrl, serverUrl);
     QCOMPARE(commandLine.error, error);
 }
 

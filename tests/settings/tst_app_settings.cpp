@@ -23,24 +23,27 @@ void TestAppSettings::firstReadGivesTheDefaults()
 {
     QCOMPARE(AppSettings::instance().serverUrl(), QString());
     QCOMPARE(displayModeText(AppSettings::instance().displayMode()), u"DisplayMode.standardowy"_s);
-    QCOMPARE(&AppSettings::instance(), &AppSettings::instance());
 }
 
 void TestAppSettings::textFormOfDisplayMode_data()
 {
     QTest::addColumn<DisplayMode>("mode");
     QTest::addColumn<QString>("text");
-    QTest::newRow("standardowy") << DisplayMode::standardowy << u"DisplayMode.standardowy"_s;
-    QTest::newRow("zKalkulatorami") << DisplayMode::zKalkulatorami << u"DisplayMode.zKalkulatorami"_s;
-    QTest::newRow("klasyczny") << DisplayMode::klasyczny << u"DisplayMode.klasyczny"_s;
+    QTest::addColumn<int>("position"); // the declared order is part of the type
+    QTest::newRow("standardowy") << DisplayMode::standardowy << u"DisplayMode.standardowy"_s << 0;
+    QTest::newRow("zKalkulatorami") << DisplayMode::zKalkulatorami << u"DisplayMode.zKalkulatorami"_s << 1;
+    QTest::newRow("klasyczny") << DisplayMode::klasyczny << u"DisplayMode.klasyczny"_s << 2;
 }
 
 void TestAppSettings::textFormOfDisplayMode()
 {
     QFETCH(DisplayMode, mode);
     QFETCH(QString, text);
+    QFETCH(int, position);
     QCOMPARE(displayModeText(mode), text);
-    QCOMPARE(static_cast<int>(DisplayMode::klasyczny), 2);
+    QCOMPARE(static_cast<int>(mode), position);
+    // The bare name, as the command line takes it, gives the mode back.
+    QCOMPARE(displayModeNamed(text.section(u'.', 1)), std::optional(mode));
 }
 
 void TestAppSettings::listenersRunInOrderOnlyForADifferentValue()

@@ -10,6 +10,7 @@
 #include "text_row.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/app_texts.h"
 #include "ui/widgets/divider.h"
 #include "ui/widgets/option_button.h"
 
@@ -52,8 +53,7 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
 
 HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_state(std::make_unique<HomeScreenState>(settings)),
-      m_appBar(new AppBar(QStringLiteral("Vivade zoro zivivaz azadoro"), this)),
-      m_cardPrinter(std::make_unique<CardPrinter>())
+      m_appBar(new AppBar(homeTitle(), this)), m_cardPrinter(std::make_unique<CardPrinter>())
 {
     setObjectName(QStringLiteral("homeScreen"));
     m_appBar->addAction(u"refresh", QStringLiteral("Wyczyść / Nowy"), QStringLiteral("clearButton"),

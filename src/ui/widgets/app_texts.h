@@ -11,6 +11,12 @@ namespace zelvar {
                           "organizowanych przez PELSK.");
 }
 
+// The questionnaire screen's title, as the design has it.
+[[nodiscard]] inline QString homeTitle()
+{
+    return QStringLiteral("Vivade zoro zivivaz azadoro");
+}
+
 // Where the application's figure is, among the embedded resources.
 inline constexpr char16_t figureResource[] = u":/zelvar/icon/figurka_tight.png";
 
