@@ -173,7 +173,7 @@ ZelvarResult zelvarStrict(const ZelvarInput& input)
 
     // A former smoker keeps the effect of having smoked; a current smoker is scored as a never-smoker.
     const HabitInfo& smoking = habitInfo(Habit::smoking);
-    const std::int64_t potentialSmoking = input.smoking == 2 ? 2 : 1;
+    const std::int64_t potentialSmoking = input.smoking == formerSmokerCode ? formerSmokerCode : 1;
     const double fp = t.baseAgeFraction + entry(smoking.*t.ageFraction, potentialSmoking);
     const double yp = t.baseLifeYears + entry(smoking.*t.lifeYears, potentialSmoking);
 

@@ -63,6 +63,10 @@ struct HabitInfo
 
 [[nodiscard]] const HabitInfo& habitInfo(Habit habit);
 
+// The smoking answer of someone who gave it up: they keep the effect of having smoked, and an
+// answer field takes "x" for it.
+inline constexpr std::int64_t formerSmokerCode = 2;
+
 // The questionnaire's field holding a habit's answer code: input.*answerField(habit).
 [[nodiscard]] std::int64_t ZelvarInput::*answerField(Habit habit);
 

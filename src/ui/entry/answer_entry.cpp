@@ -107,7 +107,7 @@ std::optional<qint64> codeForTypedText(Habit habit, const QString& text, bool cl
         return std::nullopt;
     }
     if (habit == Habit::smoking && trimmed == u"x")
-        return 2; // gave up smoking
+        return formerSmokerCode;
     if (!number)
         return std::nullopt;
     return quantityToCode(habit, *number);

@@ -4,6 +4,12 @@ namespace zelvar {
 
 namespace {
 
+// "1-4": the codes a classic answer field takes, from the habit's scale.
+QString codeRange(Habit habit)
+{
+    return QStringLiteral("1-%1").arg(habitInfo(habit).highestCode);
+}
+
 // Breakfast and exercise share one legend.
 QMap<qint64, QString> frequencyLegend()
 {
@@ -21,7 +27,7 @@ const std::array<QuestionConfig, habitCount>& table()
          QStringLiteral("bedtime"),
          QStringLiteral("Ile godzin śpisz zwykle w nocy?"),
          QStringLiteral("godz."),
-         QStringLiteral("1-4"),
+         codeRange(Habit::sleep),
          std::nullopt,
          {{1, QStringLiteral("≤5")},
           {2, QStringLiteral("6")},
@@ -38,7 +44,7 @@ const std::array<QuestionConfig, habitCount>& table()
              "Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej "
              "20-30 minut?"),
          QStringLiteral("razy/tydz."),
-         QStringLiteral("1-3"),
+         codeRange(Habit::exercise),
          std::nullopt,
          {{1, QStringLiteral("Prawie każdego dnia")},
           {2, QStringLiteral("Mniej niż 3 razy")},
@@ -49,7 +55,7 @@ const std::array<QuestionConfig, habitCount>& table()
          QStringLiteral("smoking_rooms"),
          QStringLiteral("Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /"),
          QStringLiteral("0/x/1/2…"),
-         QStringLiteral("1-4"),
+         codeRange(Habit::smoking),
          InputFilter{QStringLiteral("[0-9xX]"), 2},
          {{1, QStringLiteral("Nigdy nie paliłem")},
           {2, QStringLiteral("Rzuciłem palenie")},
@@ -66,7 +72,7 @@ const std::array<QuestionConfig, habitCount>& table()
              "Jakie ilości alkoholu spożywasz w tygodniu? (Butelka piwa, lampka wina czy kieliszek "
              "wódki)"),
          QStringLiteral("porcji/tydz."),
-         QStringLiteral("1-4"),
+         codeRange(Habit::alcohol),
          std::nullopt,
          {{1, QStringLiteral("W ogóle")},
           {2, QStringLiteral("1-2 porcje")},
@@ -81,7 +87,7 @@ const std::array<QuestionConfig, habitCount>& table()
          QStringLiteral("breakfast_dining"),
          QStringLiteral("Jak często jesz pożywne śniadanie? (owoce, płatki, chleb itp.)"),
          QStringLiteral("0-2"),
-         QStringLiteral("1-3"),
+         codeRange(Habit::breakfast),
          std::nullopt,
          {{1, QStringLiteral("Prawie codziennie")},
           {2, QStringLiteral("Czasami")},
@@ -92,7 +98,7 @@ const std::array<QuestionConfig, habitCount>& table()
          QStringLiteral("cookie"),
          QStringLiteral("Jak często jesz przekąski między posiłkami?"),
          QStringLiteral("0-2"),
-         QStringLiteral("1-3"),
+         codeRange(Habit::snacking),
          std::nullopt,
          // The healthy answer first, as for every other question.
          {{3, QStringLiteral("Rzadko lub nigdy")},

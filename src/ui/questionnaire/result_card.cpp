@@ -148,7 +148,8 @@ double ResultCard::paintTiles(QPainter& painter, double top) const
                   QRectF(x + boxWidth + 10, y, tileWidth - boxWidth - 10, boxHeight),
                   cardFont(11, QFont::Bold), Qt::AlignLeft | Qt::AlignVCenter);
     }
-    return top + 3 * boxHeight + 2 * gap;
+    const auto rows = static_cast<double>((tileCount + 1) / 2);
+    return top + rows * boxHeight + (rows - 1) * gap;
 }
 
 // What shapes the result, line by line, drawn as the panel's chart draws it.

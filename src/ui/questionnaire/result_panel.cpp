@@ -115,11 +115,18 @@ QWidget* ResultPanel::ensureView(View view)
     return built;
 }
 
+// The opening every view shares: a widget of the panel, named for tests and tools.
+QWidget* ResultPanel::newView(const QString& objectName)
+{
+    auto* view = new QWidget(this);
+    view->setObjectName(objectName);
+    return view;
+}
+
 QWidget* ResultPanel::buildFindingsView()
 {
     const StateTone& tone = toneOf(View::findings);
-    auto* view = new QWidget(this);
-    view->setObjectName(QStringLiteral("findingsView"));
+    QWidget* view = newView(QStringLiteral("findingsView"));
     auto* layout = column(view, 8);
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
@@ -139,8 +146,7 @@ QWidget* ResultPanel::buildFindingsView()
 QWidget* ResultPanel::buildErrorView()
 {
     const StateTone& tone = toneOf(View::error);
-    auto* view = new QWidget(this);
-    view->setObjectName(QStringLiteral("errorView"));
+    QWidget* view = newView(QStringLiteral("errorView"));
     auto* layout = new QHBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
@@ -162,8 +168,7 @@ QWidget* ResultPanel::buildErrorView()
 QWidget* ResultPanel::buildPlaceholderView()
 {
     const StateTone& tone = toneOf(View::placeholder);
-    auto* view = new QWidget(this);
-    view->setObjectName(QStringLiteral("placeholderView"));
+    QWidget* view = newView(QStringLiteral("placeholderView"));
     auto* layout = column(view);
 
     m_busyLine = new QWidget(view);
@@ -194,8 +199,7 @@ QWidget* ResultPanel::buildPlaceholderView()
 QWidget* ResultPanel::buildResultView()
 {
     const StateTone& tone = toneOf(View::result);
-    auto* view = new QWidget(this);
-    view->setObjectName(QStringLiteral("resultView"));
+    QWidget* view = newView(QStringLiteral("resultView"));
     auto* layout = column(view);
 
     // The heading and the gap under it come and go together.
@@ -437,10 +441,9 @@ QString ResultPanel::announcementOf(const ResultPanelContent& content) const
     case View::placeholder:
         return content.busy ? QStringLiteral("Obliczam wynik…") : QString();
     case View::result: {
-        // The age of health, then the potential age, the years added and the good habits.
-        constexpr std::array<std::size_t, 4> headline{highlightedTile, 3, 4, 0};
+        // The headline tiles, in the order the tile table gives.
         QString text = QStringLiteral("Wynik.");
-        for (const std::size_t tile : headline)
+        for (const std::size_t tile : announcedTiles())
             text += u' ' + m_tiles[tile]->accessibleName() + u'.';
         return text;
     }

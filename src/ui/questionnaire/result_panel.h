@@ -78,6 +78,7 @@ protected:
 
 private:
     QWidget* ensureView(View view);
+    [[nodiscard]] QWidget* newView(const QString& objectName);
     QWidget* buildFindingsView();
     QWidget* buildErrorView();
     QWidget* buildPlaceholderView();

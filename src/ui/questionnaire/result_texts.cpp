@@ -40,16 +40,31 @@ QString improvementText(const std::string& key)
 const std::array<TileText, tileCount>& tileTexts()
 {
     static const std::array<TileText, tileCount> texts{{
-        {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia"},
-        {"ageTile", "Twój wiek", "wynikający z aktu urodzenia"},
-        {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia"},
+        {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia",
+         [](const ZelvarResult& result, const QString&) {
+             return QString::number(result.practices) + QStringLiteral(" / ") +
+                    QString::number(practiceCount);
+         },
+         4},
+        {"ageTile", "Twój wiek", "wynikający z aktu urodzenia",
+         [](const ZelvarResult&, const QString& age) {
+             const QString trimmed = age.trimmed();
+             return trimmed.isEmpty() ? QStringLiteral("–") : trimmed;
+         },
+         0},
+        {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia",
+         [](const ZelvarResult& result, const QString&) { return formatNumber(result.zelvar, false); }, 1},
         {"potentialTile", "Potencjalny wiek Twojego zdrowia",
-         "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"},
+         "jeżeli wprowadziłbyś w życie wszystkie siedem zasad",
+         [](const ZelvarResult& result, const QString&) { return formatNumber(result.potential, false); }, 2},
         {"addYearsTile", "Dodatkowe lata życia",
-         "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią"},
+         "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią",
+         [](const ZelvarResult& result, const QString&) { return formatNumber(result.add_years, true); }, 3},
         {"potAddYearsTile", "Potencjalnie dodatkowe lata życia",
          "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem "
-         "zasad."},
+         "zasad.",
+         [](const ZelvarResult& result, const QString&) { return formatNumber(result.pot_add_years, true); },
+         0},
     }};
     return texts;
 }
@@ -62,13 +77,23 @@ QString formatNumber(double value, bool signedValue)
 
 std::array<QString, tileCount> tileValues(const ZelvarResult& result, const QString& age)
 {
-    const QString trimmedAge = age.trimmed();
-    return {QString::number(result.practices) + QStringLiteral(" / ") + QString::number(practiceCount),
-            trimmedAge.isEmpty() ? QStringLiteral("–") : trimmedAge,
-            formatNumber(result.zelvar, false),
-            formatNumber(result.potential, false),
-            formatNumber(result.add_years, true),
-            formatNumber(result.pot_add_years, true)};
+    std::array<QString, tileCount> values;
+    for (std::size_t i = 0; i < tileCount; ++i)
+        values[i] = tileTexts()[i].value(result, age);
+    return values;
+}
+
+std::vector<std::size_t> announcedTiles()
+{
+    std::vector<std::size_t> tiles;
+    for (std::size_t i = 0; i < tileCount; ++i) {
+        if (tileTexts()[i].announced > 0)
+            tiles.push_back(i);
+    }
+    std::sort(tiles.begin(), tiles.end(), [](std::size_t a, std::size_t b) {
+        return tileTexts()[a].announced < tileTexts()[b].announced;
+    });
+    return tiles;
 }
 
 bool isGood(const ZelvarResult& result, std::size_t practice)

@@ -6,15 +6,20 @@
 #include <array>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace zelvar {
 
-// The words of a result, for the panel and the card alike.
+// One tile of a result, for the panel, the card and what a screen reader hears alike.
 struct TileText
 {
     const char* objectName;
     const char* label;
     const char* explanation;
+    // The value as the tile shows it, from the result and the age as typed.
+    QString (*value)(const ZelvarResult& result, const QString& age);
+    // Where the tile comes in the announcement of a new result, from 1; 0: not announced.
+    int announced;
 };
 
 // The six tiles, left then right, row by row; the third is the one highlighted.
@@ -25,6 +30,8 @@ inline constexpr std::size_t highlightedTile = 2;
 // The six values as the tiles show them: "5 / 7", the age as typed (or "–"), one decimal,
 // signed for the two year values.
 [[nodiscard]] std::array<QString, tileCount> tileValues(const ZelvarResult& result, const QString& age);
+// The tiles a new result's announcement names, in the order it names them.
+[[nodiscard]] std::vector<std::size_t> announcedTiles();
 
 // "+2.0", "0.0", "-3.4": one decimal, a plus only above zero when signed.
 [[nodiscard]] QString formatNumber(double value, bool signedValue);
