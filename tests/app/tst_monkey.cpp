@@ -4,6 +4,7 @@
 #include "core/validation.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"
+#include "settle.h"
 #include "ui/entry/answer_entry.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -135,8 +136,7 @@ void TestMonkey::randomUse()
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : home, Qt::Key_Tab);
             break;
         }
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        settle();
 
         QCOMPARE_EQ(window.currentScreen(), home);
         const bool complete = completeAndValid(state);

@@ -5,6 +5,7 @@
 #include "display_mode_printer.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
+#include "settle.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/panel_state.h"
@@ -27,11 +28,19 @@ Q_DECLARE_METATYPE(QAccessible::Role)
 
 namespace {
 
-void settle()
+// The questionnaire as a visitor meets it: shown, active, settled.
+struct ShownScreen
 {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
+    ShownScreen()
+    {
+        screen.resize(1000, 900);
+        screen.show();
+        (void)QTest::qWaitForWindowExposed(&screen);
+        screen.activateWindow();
+        settle();
+    }
+    HomeScreen screen;
+};
 
 QAccessibleInterface* interfaceOf(QObject* object)
 {
@@ -148,11 +157,8 @@ void TestAccessibility::everyControlIsNamed()
     QFETCH(QString, description);
 
     AppSettings::instance().setDisplayMode(mode);
-    HomeScreen screen;
-    screen.resize(1000, 900);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    settle();
+    ShownScreen shown;
+    HomeScreen& screen = shown.screen;
     QAccessibleInterface* iface = interfaceOf(screen.findChild<QWidget*>(objectName));
     QVERIFY(iface);
     QCOMPARE(iface->role(), role);
@@ -163,9 +169,8 @@ void TestAccessibility::everyControlIsNamed()
 
 void TestAccessibility::tilesAreOneObjectEach()
 {
-    HomeScreen screen;
-    screen.resize(1000, 900);
-    screen.show();
+    ShownScreen shown;
+    HomeScreen& screen = shown.screen;
     fill(*screen.state(), manOfFifty());
     settle();
     QAccessibleInterface* tile = interfaceOf(screen.findChild<QWidget*>(QStringLiteral("zelvarTile")));
@@ -181,9 +186,8 @@ void TestAccessibility::tilesAreOneObjectEach()
 // platform has no accessibility bridge to send them through: what is said is what counts.)
 void TestAccessibility::changesAreAnnounced()
 {
-    HomeScreen screen;
-    screen.resize(1000, 900);
-    screen.show();
+    ShownScreen shown;
+    HomeScreen& screen = shown.screen;
     Announcer* announcer = screen.resultPanel()->announcer();
     QCOMPARE(interfaceOf(announcer)->role(), QAccessible::Notification);
     QSignalSpy said(announcer, &Announcer::announced);
@@ -232,12 +236,8 @@ void TestAccessibility::tabStopsPerMode()
     QFETCH(DisplayMode, mode);
     QFETCH(QStringList, stops);
     AppSettings::instance().setDisplayMode(mode);
-    HomeScreen screen;
-    screen.resize(1000, 900);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    screen.activateWindow();
-    settle();
+    ShownScreen shown;
+    HomeScreen& screen = shown.screen;
     screen.field(FormField::imie)->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < stops.size(); ++i) {
@@ -257,11 +257,8 @@ void TestAccessibility::tabStopsPerMode()
 
 void TestAccessibility::arrowsStayWithinTheQuestion()
 {
-    HomeScreen screen;
-    screen.resize(1000, 900);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    screen.activateWindow();
+    ShownScreen shown;
+    HomeScreen& screen = shown.screen;
     screen.state()->setSen(4);
     settle();
     auto* last = screen.findChild<OptionButton*>(QStringLiteral("senOption4"));

@@ -15,10 +15,8 @@ class TestAnswerEntry : public QObject
     Q_OBJECT
 
 private slots:
-    void typedQuantity_data();
-    void typedQuantity();
-    void typedCode_data();
-    void typedCode();
+    void typedText_data();
+    void typedText();
     void textForCodeRoundTrip_data();
     void textForCodeRoundTrip();
     void sexLetters_data();
@@ -29,14 +27,17 @@ private slots:
     void wholeNumbers();
 };
 
-void TestAnswerEntry::typedQuantity_data()
+// A field takes a real-world quantity (hours, times a week …) in the calculators' mode and the
+// answer code itself in the classic one.
+void TestAnswerEntry::typedText_data()
 {
     QTest::addColumn<Habit>("question");
+    QTest::addColumn<bool>("classic");
     QTest::addColumn<QString>("text");
     QTest::addColumn<OptCode>("code");
 
     const auto row = [](const char* tag, Habit q, const char* text, OptCode code) {
-        QTest::newRow(tag) << q << QString::fromUtf8(text) << code;
+        QTest::newRow(tag) << q << false << QString::fromUtf8(text) << code;
     };
     row("sleep 5", Habit::sleep, "5", 1);
     row("sleep 0", Habit::sleep, "0", 1);
@@ -68,36 +69,26 @@ void TestAnswerEntry::typedQuantity_data()
     row("snacks 1", Habit::snacking, "1", 2);
     row("snacks 3", Habit::snacking, "3", std::nullopt);
     row("past 64 bits", Habit::sleep, "99999999999999999999", std::nullopt);
+
+    const auto code = [](const char* tag, Habit q, const char* text, OptCode code) {
+        QTest::addRow("code: %s", tag) << q << true << QString::fromUtf8(text) << code;
+    };
+    code("sleep 0", Habit::sleep, "0", std::nullopt);
+    code("sleep 4", Habit::sleep, "4", 4);
+    code("sleep 5", Habit::sleep, "5", std::nullopt);
+    code("smoking x", Habit::smoking, "x", std::nullopt);
+    code("breakfast 3", Habit::breakfast, "3", 3);
+    code("snacks 4", Habit::snacking, "4", std::nullopt);
+    code("exercise 1", Habit::exercise, "1", 1);
 }
 
-void TestAnswerEntry::typedQuantity()
+void TestAnswerEntry::typedText()
 {
     QFETCH(Habit, question);
+    QFETCH(bool, classic);
     QFETCH(QString, text);
     QFETCH(OptCode, code);
-    QCOMPARE(codeForTypedText(question, text, false), code);
-}
-
-void TestAnswerEntry::typedCode_data()
-{
-    QTest::addColumn<Habit>("question");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<OptCode>("code");
-    QTest::newRow("sleep 0") << Habit::sleep << QStringLiteral("0") << OptCode();
-    QTest::newRow("sleep 4") << Habit::sleep << QStringLiteral("4") << OptCode(4);
-    QTest::newRow("sleep 5") << Habit::sleep << QStringLiteral("5") << OptCode();
-    QTest::newRow("smoking x") << Habit::smoking << QStringLiteral("x") << OptCode();
-    QTest::newRow("breakfast 3") << Habit::breakfast << QStringLiteral("3") << OptCode(3);
-    QTest::newRow("snacks 4") << Habit::snacking << QStringLiteral("4") << OptCode();
-    QTest::newRow("exercise 1") << Habit::exercise << QStringLiteral("1") << OptCode(1);
-}
-
-void TestAnswerEntry::typedCode()
-{
-    QFETCH(Habit, question);
-    QFETCH(QString, text);
-    QFETCH(OptCode, code);
-    QCOMPARE(codeForTypedText(question, text, true), code);
+    QCOMPARE(codeForTypedText(question, text, classic), code);
 }
 
 void TestAnswerEntry::textForCodeRoundTrip_data()

@@ -1,5 +1,6 @@
 #include "settings/app_settings.h"
 #include "settings_reset.h"
+#include "settle.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_cell.h"
@@ -29,12 +30,6 @@ struct Screen
         QVERIFY(QTest::qWaitForWindowExposed(&screen));
         screen.activateWindow();
         settle();
-    }
-
-    static void settle()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
     }
 
     template <typename T = QWidget> T* find(const char* name) const
@@ -223,7 +218,7 @@ void TestHomeScreen::resizeKeepsEverything()
     weight->setSelection(0, 1);
     for (const int width : {650, 550, 1000, 560}) {
         s.screen.resize(width, 800);
-        Screen::settle();
+        settle();
         QCOMPARE(s.screen.isNarrow(), width < 600);
         QCOMPARE(weight->text(), QStringLiteral("90"));
         QCOMPARE(weight->selectedText(), QStringLiteral("9"));
@@ -294,7 +289,7 @@ void TestHomeScreen::modeSwitchRebuildsForm()
     QVERIFY(!s.field("senField")->isVisible());
 
     AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
-    Screen::settle();
+    settle();
     QVERIFY(s.field("senField")->isVisible());
     QCOMPARE(s.field("senField")->text(), QStringLiteral("2"));
     for (auto* option : s.screen.findChildren<OptionButton*>())
@@ -308,7 +303,7 @@ void TestHomeScreen::modeSwitchRebuildsForm()
     QCOMPARE(zelvarShown(s), QStringLiteral("47.1")); // seven hours of sleep instead of six
 
     AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
-    Screen::settle();
+    settle();
     QCOMPARE(s.field("senField")->text(), QStringLiteral("7"));
     QVERIFY(s.find<OptionButton>("senOption3")->isChecked());
 }
@@ -352,7 +347,7 @@ void TestHomeScreen::panelKeepsItsPlace()
 
     // Without a name, the tiles start at the top: the gap under the heading goes with it.
     s.field("imieField")->clear();
-    Screen::settle();
+    settle();
     auto* firstTile = s.find<ResultCell>("practicesTile");
     QCOMPARE(firstTile->mapTo(s.find("resultView"), QPoint()).y(), 0);
 }

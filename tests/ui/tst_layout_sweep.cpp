@@ -6,6 +6,7 @@
 #include "display_mode_printer.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
+#include "settle.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_cell.h"
@@ -28,12 +29,6 @@ constexpr int step = 20;
 int widest()
 {
     return static_cast<int>(1920 / qApp->devicePixelRatio());
-}
-
-void settle()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
 }
 
 // Everything a visitor must be able to see and reach.

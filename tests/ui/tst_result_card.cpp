@@ -2,6 +2,7 @@
 #include "core/algorithm.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
+#include "settle.h"
 #include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -110,8 +111,7 @@ void TestResultCard::printAndSaveFromThePanel()
     screen.resize(1000, 900);
     screen.show();
     fill(*screen.state(), manOfFifty());
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    settle();
     auto* print = screen.findChild<QPushButton*>(QStringLiteral("printButton"));
     auto* save = screen.findChild<QPushButton*>(QStringLiteral("saveButton"));
     QVERIFY(print->isVisible() && save->isVisible());
