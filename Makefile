@@ -1,10 +1,11 @@
 # The two everyday commands: `make run` opens the application, `make test` runs every test.
 # Both install missing Debian packages first, then configure and build.
 
-BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
+# The build folders and their settings are CMakePresets.json's; BUILD_DIR is the dev preset's.
+BUILD_DIR = build
 JOBS ?= $(shell nproc)
-# CI sets WERROR=ON: a warning then fails the build.
+# CI sets WERROR=ON: a warning then fails the build. CMake runs on every call, so the flag
+# reaches a build folder that already exists.
 WERROR ?= OFF
 CMAKE_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
@@ -22,10 +23,10 @@ test: build
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $$(( $(JOBS) * 2 ))
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build --preset dev -j $(JOBS)
 
 configure: deps
-	@test -f $(BUILD_DIR)/build.ninja || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	cmake --preset dev $(CMAKE_FLAGS) >/dev/null
 
 deps:
 	./scripts/install-deps.sh
@@ -36,16 +37,14 @@ clean:
 # Benchmarks in an optimised build of their own, printed as one table.
 bench: deps
 	ZELVAR_EXTRA_PACKAGES="libbenchmark-dev wrk" ./scripts/install-deps.sh
-	@test -f build-release/build.ninja || cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release \
-		-DZELVAR_BUILD_TESTS=OFF -DZELVAR_BUILD_BENCHMARKS=ON
-	cmake --build build-release -j $(JOBS) --target benchmarks
+	cmake --preset release >/dev/null
+	cmake --build --preset release -j $(JOBS)
 	./bench/run.sh build-release
 
 # The whole test suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 sanitize: deps
-	@test -f build-asan/build.ninja || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELVAR_SANITIZE=ON \
-		$(CMAKE_FLAGS)
-	cmake --build build-asan -j $(JOBS)
+	cmake --preset asan $(CMAKE_FLAGS) >/dev/null
+	cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -59,9 +58,8 @@ FUZZ_MAX_LEN ?= 262144
 FUZZERS = fuzz_reply_reader fuzz_field_parsing fuzz_request_reader
 fuzz: deps
 	ZELVAR_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh
-	@test -f build-fuzz/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELVAR_FUZZ=ON -DZELVAR_BUILD_TESTS=OFF $(CMAKE_FLAGS)
-	cmake --build build-fuzz -j $(JOBS) --target $(FUZZERS)
+	cmake --preset fuzz $(CMAKE_FLAGS) >/dev/null
+	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZERS)
 	set -e; passed=0; for target in $(FUZZERS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
 		echo "fuzzing $$target for $(FUZZ_SECONDS) s"; \
@@ -75,9 +73,8 @@ fuzz: deps
 # The whole tree, tests included, with clang and optimised: its warnings are not GCC's.
 clang-check: deps
 	ZELVAR_EXTRA_PACKAGES="clang" ./scripts/install-deps.sh
-	@test -f build-clang-release/build.ninja || CC=clang CXX=clang++ cmake -S . -B build-clang-release -G Ninja \
-		-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build build-clang-release -j $(JOBS)
+	cmake --preset clang-release $(CMAKE_FLAGS) >/dev/null
+	cmake --build --preset clang-release -j $(JOBS)
 
 # The house style, from .clang-format: applied, or checked without changing anything.
 format:
