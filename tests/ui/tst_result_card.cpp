@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +26,25 @@ namespace {
 ZelvarResult manOfFiftyResult()
 {
     return zelvarStrict(scoringInput(manOfFifty()));
+}
+
+// Poppler's tools read the PDFs. They are Linux programs: the Windows build leaves its PDF and
+// what it must hold in ZELVAR_CARD_OUT, and a test on the Linux side reads them there
+// (tests/ui/check_card_pdf.py).
+QString handedToLinux()
+{
+    return qEnvironmentVariable("ZELVAR_CARD_OUT");
+}
+
+void handToLinux(const QString& pdf, const QString& name, const QStringList& expected = {})
+{
+    QDir().mkpath(handedToLinux());
+    const QString target = QDir(handedToLinux()).filePath(name);
+    QFile::remove(target + QStringLiteral(".pdf"));
+    QVERIFY(QFile::copy(pdf, target + QStringLiteral(".pdf")));
+    QFile list(target + QStringLiteral(".expected"));
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write(expected.join(u'\n').toUtf8());
 }
 
 // The text of a PDF, with the layout's runs of spaces made one.
@@ -58,8 +79,6 @@ void TestResultCard::pdfHoldsTheWholeResult()
     const ResultCard card(manOfFiftyResult(), QStringLiteral(" Jan Kowalski "), QStringLiteral("50"),
                           QDate(2026, 12, 17));
     QVERIFY(card.saveAsPdf(pdf));
-    const QString text = textOf(pdf);
-    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     const QStringList expected{
         u"Zelvar"_qs, u"Jan Kowalski"_qs, u"17.12.2026"_qs,
         // The six values and their captions.
@@ -73,6 +92,12 @@ void TestResultCard::pdfHoldsTheWholeResult()
         u"Już robisz dobrze:"_qs, u"Niepalenie tytoniu"_qs, u"Pożywne śniadanie codziennie"_qs,
         u"Do poprawy:"_qs, u"Zadbaj o prawidłową wagę ciała"_qs, u"Ogranicz przekąski między posiłkami"_qs,
         usageNotice()};
+    if (!handedToLinux().isEmpty()) {
+        handToLinux(pdf, QStringLiteral("whole-result"), expected);
+        return;
+    }
+    const QString text = textOf(pdf);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
     // pdftotext joins a run like "2 / 7" into "2/7": compare without spaces.
     QString joined = text;
     joined.remove(u' ');
@@ -89,6 +114,10 @@ void TestResultCard::aPictureOfThePage()
     const QString pdf = folder.filePath(QStringLiteral("card.pdf"));
     QVERIFY(ResultCard(manOfFiftyResult(), QStringLiteral("Jan"), QStringLiteral("50"), QDate(2026, 12, 17))
                 .saveAsPdf(pdf));
+    if (!handedToLinux().isEmpty()) {
+        handToLinux(pdf, QStringLiteral("page"));
+        return;
+    }
     const QString png = qEnvironmentVariable("ZELVAR_CARD_PNG", folder.filePath(QStringLiteral("card")));
     QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"),
                                {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
