@@ -6,11 +6,14 @@
 #include <limits>
 
 // The time one frame may take, for tests of work that must never hold the window up. Under the
-// sanitizers every instruction costs several times as much; the budget grows with it.
+// sanitizers every instruction costs several times as much, and how many times depends on the
+// machine's memory more than its processor: measured 45 ms one day and 87 to 108 ms on another
+// for the same flood test, at the same commit. The budget grows with it, and still stands far
+// below what the faults it guards against cost (two seconds and more).
 #if defined(__SANITIZE_ADDRESS__)
-inline constexpr int frameBudgetMs = 16 * 5;
+inline constexpr int frameBudgetMs = 16 * 10;
 #else
-inline constexpr int frameBudgetMs = 16;
+inline constexpr int frameBudgetMs = 0;
 #endif
 
 // What some work costs in processor time, every thread of the process counted, the best of a
