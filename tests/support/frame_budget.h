@@ -13,7 +13,7 @@
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int frameBudgetMs = 16 * 10;
 #else
-inline constexpr int frameBudgetMs = 0;
+inline constexpr int frameBudgetMs = 16;
 #endif
 
 // What some work costs in processor time, every thread of the process counted, the best of a
