@@ -166,12 +166,10 @@ void ZelvarApp::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_watchingScreen && windowHandle()) {
         m_watchingScreen = true;
+        // A new resolution leaves the state full screen but the window at the old size.
         const auto watch = [this](QScreen* screen) {
             if (screen)
-                connect(screen, &QScreen::geometryChanged, this, [this] {
-                    if (m_stand && !m_leaving && isVisible())
-                        showFullScreen();
-                });
+                connect(screen, &QScreen::geometryChanged, this, &ZelvarApp::takeBackFullScreen);
         };
         watch(windowHandle()->screen());
         connect(windowHandle(), &QWindow::screenChanged, this, watch);
@@ -182,7 +180,14 @@ void ZelvarApp::keepFullScreen()
 {
     const Qt::WindowStates state = windowState();
     const bool fullScreen = (state & Qt::WindowFullScreen) && !(state & Qt::WindowMinimized);
-    if (!m_stand || m_leaving || !isVisible() || fullScreen)
+    if (!fullScreen)
+        takeBackFullScreen();
+}
+
+// Once the event that took it away is handled: showing full screen from inside it is undone.
+void ZelvarApp::takeBackFullScreen()
+{
+    if (!m_stand || m_leaving || !isVisible())
         return;
     QTimer::singleShot(0, this, [this] {
         if (m_stand && !m_leaving && isVisible()) {
@@ -226,7 +231,6 @@ void ZelvarApp::forgetVisitor()
     // A dialog that was closed took the active window with it: the next key must land here.
     raise();
     activateWindow();
-    m_home->scrollToTop();
 }
 
 void ZelvarApp::popScreen()

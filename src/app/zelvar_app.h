@@ -57,6 +57,7 @@ protected:
 
 private:
     void keepFullScreen();
+    void takeBackFullScreen();
 
     QStackedWidget* m_stack;
     HomeScreen* m_home;

@@ -17,6 +17,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "deploy"))
+from check_nginx import questionnaire  # noqa: E402  the same visitors as the nginx check
+
 STARTUP_SECONDS = 60  # Wine's first start in a fresh prefix takes a while
 
 
@@ -56,13 +59,6 @@ def ask(port, method, path, body=None):
     result = reply.status, reply.read()
     connection.close()
     return result
-
-
-def questionnaire(i):
-    return {"age": 18 + i % 70, "sex": "M" if i % 2 == 0 else "K", "weight": 45.0 + i % 70,
-            "height": 150.0 + i % 45, "fat": None if i % 3 else 15.0 + i % 20, "sleep": 1 + i % 4,
-            "exercise": 1 + i % 3, "smoking": 1 + (i // 2) % 4, "alcohol": 1 + (i // 4) % 4,
-            "breakfast": 1 + (i // 3) % 3, "snacking": 1 + (i // 5) % 3}
 
 
 def wait_for_exit(process, seconds, what):
