@@ -1,10 +1,12 @@
 #include "app/command_line.h"
+#include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "platform/console.h"
 #include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
@@ -17,6 +19,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     zelvar::ZelvarApp::configure(app);
     zelvar::applyCommandLine(commandLine);
+    if (commandLine.stand && QGuiApplication::primaryScreen())
+        zelvar::enlargeForStand(app, QGuiApplication::primaryScreen()->size());
 
     zelvar::ZelvarApp window;
     window.homeScreen()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));

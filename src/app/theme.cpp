@@ -1,10 +1,12 @@
 #include "theme.h"
 
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/metrics.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QStyleFactory>
 
 namespace zelvar {
@@ -62,10 +64,26 @@ QPalette paletteFrom(const SeedScheme& s)
     return p;
 }
 
+// Every length in a sheet at the current factor: the sheet is written for the desktop.
+QString scaled(const QString& sheet)
+{
+    if (!metrics::isEnlarged())
+        return sheet;
+    static const QRegularExpression length(QStringLiteral("\\b(\\d+)px\\b"));
+    QString result;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : length.globalMatch(sheet)) {
+        result += QStringView(sheet).mid(from, match.capturedStart() - from);
+        result += QString::number(px(match.captured(1).toInt())) + QStringLiteral("px");
+        from = match.capturedEnd();
+    }
+    return result + sheet.mid(from);
+}
+
 QString baseStyleSheet()
 {
     QFile sheet(QStringLiteral(":/zelvar/theme/light.qss"));
-    return sheet.open(QIODevice::ReadOnly) ? QString::fromUtf8(sheet.readAll()) : QString();
+    return sheet.open(QIODevice::ReadOnly) ? scaled(QString::fromUtf8(sheet.readAll())) : QString();
 }
 
 } // namespace
@@ -75,9 +93,9 @@ void applyTheme(QApplication& app)
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(paletteFrom(SeedScheme{}));
     loadMaterialIconFont();
-    // Sizes in the screens are in pixels; the body text is 14 of them.
+    // Sizes in the screens are in pixels; the body text is 14 of them on a desktop.
     QFont font = QApplication::font();
-    font.setPixelSize(14);
+    font.setPixelSize(px(14));
     QApplication::setFont(font);
 
     app.setStyleSheet(baseStyleSheet());
@@ -85,9 +103,26 @@ void applyTheme(QApplication& app)
 
 void applyTouchTargets(QApplication& app, bool touch)
 {
-    static const QString touchSheet =
-        QStringLiteral("QAbstractButton { min-height: 40px; min-width: 40px; }");
+    // A finger's size whatever the factor; a field's frame and padding come on top of its
+    // content's height.
+    const int target = qMax(metrics::touchTarget, px(32));
+    const QString touchSheet =
+        QStringLiteral(
+            "QAbstractButton { min-height: %1px; min-width: %1px; }\n"
+            "QRadioButton::indicator { width: %3px; height: %3px; }\n"
+            "QPushButton { padding: 0px %4px; }\n"
+            "QLineEdit[fieldKind=\"outlined\"], QLineEdit[fieldKind=\"answer\"] { min-height: %2px; }\n")
+            .arg(target)
+            .arg(target - 12)
+            .arg(px(16))
+            .arg(px(16));
     app.setStyleSheet(touch ? baseStyleSheet() + touchSheet : baseStyleSheet());
+}
+
+void enlargeForStand(QApplication& app, QSize screen)
+{
+    metrics::setScale(metrics::standScaleFor(screen));
+    applyTheme(app);
 }
 
 } // namespace zelvar

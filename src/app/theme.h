@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QApplication;
 
 namespace zelvar {
@@ -8,7 +10,11 @@ namespace zelvar {
 // seed's tonal roles, the icon font and the application style sheet.
 void applyTheme(QApplication& app);
 
-// At a stand every option and button is at least 40 by 40, for a finger rather than a mouse.
+// At a stand every option, field and button is at least 48 high, for a finger rather than a mouse.
 void applyTouchTargets(QApplication& app, bool touch);
+
+// A stand's screen is read from a step away: every text and length grows in proportion to the
+// screen (its logical size). Only before the window is built, which takes its sizes once.
+void enlargeForStand(QApplication& app, QSize screen);
 
 } // namespace zelvar

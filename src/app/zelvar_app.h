@@ -13,6 +13,7 @@ class HomeScreen;
 class LinkGuard;
 class IdleBanner;
 class IdleWatcher;
+class Keypad;
 
 // The one window: the questionnaire screen at the bottom of a stack of screens.
 class ZelvarApp : public QWidget
@@ -41,6 +42,7 @@ public:
     void setIdleReset(std::chrono::milliseconds idle);
     [[nodiscard]] IdleWatcher* idleWatcher() const { return m_idle; }
     [[nodiscard]] IdleBanner* idleBanner() const { return m_banner; }
+    [[nodiscard]] Keypad* keypad() const { return m_keypad; }
 
     // Nothing of the visitor remains: the form as new, any dialog and tooltip closed, back on
     // the questionnaire at its top with the cursor in the name. The display mode stays.
@@ -65,6 +67,7 @@ private:
     IdleWatcher* m_idle;
     QShortcut* m_leaveChord;
     LinkGuard* m_links;
+    Keypad* m_keypad;
     bool m_stand = false;
     bool m_leaving = false;
     bool m_watchingScreen = false;

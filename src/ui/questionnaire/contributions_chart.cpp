@@ -6,6 +6,7 @@
 #include "ui/entry/question_table.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
@@ -108,20 +109,20 @@ void ContributionsChart::Line::show(const QString& label, const QString& value, 
 
 QSize ContributionsChart::Line::sizeHint() const
 {
-    return {widestLabel + gap + 120 + gap + valueWidth, lineHeight + (m_kind == Kind::total ? 6 : 0)};
+    return {px(widestLabel + gap + 120 + gap + valueWidth), px(lineHeight + (m_kind == Kind::total ? 6 : 0))};
 }
 
 QSize ContributionsChart::Line::minimumSizeHint() const
 {
-    return {narrowestLabel + gap + narrowestBar + gap + valueWidth, sizeHint().height()};
+    return {px(narrowestLabel + gap + narrowestBar + gap + valueWidth), sizeHint().height()};
 }
 
 void ContributionsChart::Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int top = m_kind == Kind::total ? 6 : 0;
-    paint(painter, QRectF(0, top, width(), lineHeight), m_kind, m_label, m_value, m_fraction, font(),
+    const int top = m_kind == Kind::total ? px(6) : 0;
+    paint(painter, QRectF(0, top, width(), px(lineHeight)), m_kind, m_label, m_value, m_fraction, font(),
           palette().color(QPalette::WindowText));
 }
 

@@ -1,5 +1,7 @@
 #include "form_row.h"
 
+#include "ui/widgets/metrics.h"
+
 #include <QBoxLayout>
 #include <QResizeEvent>
 
@@ -8,7 +10,7 @@ namespace zelvar {
 FormRow::FormRow(QWidget* parent) : QWidget(parent), m_layout(new QBoxLayout(QBoxLayout::TopToBottom, this))
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(narrowLabelGap);
+    m_layout->setSpacing(px(narrowLabelGap));
     // The row's minimum stays the narrow one, whichever arrangement it is in.
     m_layout->setSizeConstraint(QLayout::SetNoConstraint);
 }
@@ -32,7 +34,7 @@ QSize FormRow::minimumSizeHint() const
 
 int FormRow::wideMinimumWidth() const
 {
-    return labelColumnWidth + (m_answer ? m_answer->minimumSizeHint().width() : 0);
+    return px(labelColumnWidth) + (m_answer ? m_answer->minimumSizeHint().width() : 0);
 }
 
 void FormRow::setNarrowForced(bool forced)
@@ -67,9 +69,9 @@ void FormRow::rearrange()
         return;
     m_wide = wide;
     m_layout->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    m_layout->setSpacing(wide ? 0 : narrowLabelGap);
+    m_layout->setSpacing(wide ? 0 : px(narrowLabelGap));
     if (wide) {
-        m_label->setFixedWidth(labelColumnWidth);
+        m_label->setFixedWidth(px(labelColumnWidth));
         m_label->setContentsMargins(0, qMax(m_labelTop, 0), 0, 0);
         m_layout->setAlignment(m_label, m_labelTop < 0 ? Qt::AlignVCenter : Qt::AlignTop);
     } else {

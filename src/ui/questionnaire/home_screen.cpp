@@ -3,6 +3,7 @@
 #include "card_printer.h"
 #include "home_screen_state.h"
 #include "pair_line.h"
+#include "phone_code.h"
 #include "radio_row.h"
 #include "result_card.h"
 #include "result_panel.h"
@@ -12,6 +13,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/divider.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
 
 #include <QBoxLayout>
@@ -25,6 +27,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScroller>
 #include <QTimer>
 
 namespace zelvar {
@@ -43,7 +46,7 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
     auto* content = new QWidget(area);
     content->setObjectName(QStringLiteral("scrollPage"));
     page = new QVBoxLayout(content);
-    page->setContentsMargins(16, 16, 16, 16);
+    page->setContentsMargins(px(16), px(16), px(16), px(16));
     page->setSpacing(0);
     area->setWidget(content);
     return area;
@@ -83,7 +86,7 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     m_formPage->addWidget(buildForm(m_formScroll->widget()));
     m_panelSeparator = new QWidget(m_formScroll->widget());
     auto* separator = new QVBoxLayout(m_panelSeparator);
-    separator->setContentsMargins(0, 24, 0, 8);
+    separator->setContentsMargins(0, px(24), 0, px(8));
     separator->addWidget(new Divider(Qt::Horizontal, m_panelSeparator));
     m_formPage->addWidget(m_panelSeparator);
     m_formPage->addStretch(1);
@@ -91,6 +94,7 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     m_panel = new ResultPanel(m_panelScroll->widget());
     connect(m_panel, &ResultPanel::printRequested, this, &HomeScreen::printCard);
     connect(m_panel, &ResultPanel::saveRequested, this, &HomeScreen::saveCard);
+    connect(m_panel, &ResultPanel::phoneCodeRequested, this, &HomeScreen::showPhoneCode);
     m_panelPage->addWidget(m_panel);
     m_panelPage->addStretch(1);
     orderTabs();
@@ -115,7 +119,7 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
     form->setObjectName(QStringLiteral("form"));
     auto* layout = new QVBoxLayout(form);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    layout->setSpacing(px(12));
 
     // Built in the order of the form, which is also the order of Tab.
     for (const FormField field : personalFields) {
@@ -195,8 +199,15 @@ void HomeScreen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        field(FormField::imie)->setFocus(Qt::OtherFocusReason);
+        field(firstField())->setFocus(Qt::OtherFocusReason);
     }
+}
+
+// A visitor at a stand starts with the age, the first answer that counts; the name is optional
+// and takes letters, which a touch screen makes slow to give.
+FormField HomeScreen::firstField() const
+{
+    return m_stand ? FormField::wiek : FormField::imie;
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event)
@@ -207,14 +218,16 @@ void HomeScreen::resizeEvent(QResizeEvent* event)
 
 void HomeScreen::arrangeForWidth(int width)
 {
-    const bool narrow = width < narrowBelow;
+    const bool narrow = width < px(narrowBelow);
     if (narrow != m_narrow || !m_arranged) {
         m_arranged = true;
         m_narrow = narrow;
         for (FormRow* row : std::as_const(m_rows))
             row->setNarrowForced(narrow);
     }
-    const bool twoColumns = width >= twoColumnsFrom;
+    // A portrait stand gives the form and the result each the whole width, one under the other.
+    const bool portraitStand = m_stand && height() > width;
+    const bool twoColumns = width >= px(twoColumnsFrom) && !portraitStand;
     if (twoColumns == m_twoColumns &&
         m_panel->parentWidget() == (twoColumns ? m_panelScroll->widget() : m_formScroll->widget()))
         return;
@@ -249,6 +262,9 @@ void HomeScreen::refresh()
         showText(static_cast<FormField>(i));
     m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),
                          state.busy(), state.error(), state.issues()});
+    // The code holds one result: a change of the form takes it away.
+    if (m_phoneCode && m_phoneCode->card() && currentCard() != m_phoneCode->card())
+        m_phoneCode->dismiss();
     // The notice speaks of one card; a change of the result or the name ends it.
     if (m_printNoticeCard && currentCard() != m_printNoticeCard) {
         m_printNoticeCard.reset();
@@ -317,6 +333,16 @@ void HomeScreen::printAtStand()
     });
 }
 
+void HomeScreen::showPhoneCode()
+{
+    const auto card = currentCard();
+    if (!card)
+        return;
+    if (!m_phoneCode)
+        m_phoneCode = new PhoneCode(this);
+    m_phoneCode->showFor(*card);
+}
+
 void HomeScreen::setCardPrinter(std::unique_ptr<CardPrinter> printer)
 {
     m_cardPrinter = std::move(printer);
@@ -348,6 +374,17 @@ void HomeScreen::saveCard()
 void HomeScreen::setStandMode(bool stand)
 {
     m_stand = stand;
+    // The result is what a visitor came for: at a stand it has the larger share of the width.
+    m_columns->setStretch(0, stand ? 2 : 6);
+    m_columns->setStretch(2, stand ? 3 : 4);
+    // A finger drags the page; a mouse keeps its scroll bar.
+    for (QScrollArea* area : {m_formScroll, m_panelScroll}) {
+        if (stand)
+            QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
+        else
+            QScroller::ungrabGesture(area->viewport());
+    }
+    arrangeForWidth(width());
     m_panel->setSavingAllowed(!stand);
     // Checked once, as the stand opens: a stand without a printer offers no printing at all.
     m_panel->setPrintingAllowed(!stand || m_cardPrinter->hasPrinter());
@@ -362,6 +399,8 @@ void HomeScreen::forgetVisitor()
     m_printing = false;
     m_printNoticeCard.reset();
     m_printedCard.reset();
+    if (m_phoneCode)
+        m_phoneCode->dismiss();
     m_state->clearAll();
     m_panel->forget();
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -378,7 +417,7 @@ void HomeScreen::scrollToTop()
 {
     for (QScrollArea* area : {m_formScroll, m_panelScroll})
         area->verticalScrollBar()->setValue(0);
-    field(FormField::imie)->setFocus(Qt::OtherFocusReason);
+    field(firstField())->setFocus(Qt::OtherFocusReason);
 }
 
 void HomeScreen::focusNext(FormField from)

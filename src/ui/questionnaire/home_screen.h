@@ -24,6 +24,7 @@ class Divider;
 class FormRow;
 class HomeScreenState;
 class PairLine;
+class PhoneCode;
 class RadioRow;
 class ResultCard;
 class ResultPanel;
@@ -60,11 +61,14 @@ public:
     [[nodiscard]] std::optional<ResultCard> currentCard() const;
     void printCard();
     void saveCard();
+    // The result as a QR code over the screen, for the visitor's phone.
+    void showPhoneCode();
+    [[nodiscard]] PhoneCode* phoneCode() const { return m_phoneCode; }
     // Where a stand prints; the system's default printer unless set.
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
     // At a stand: no settings, no saving to files, no print dialog.
     void setStandMode(bool stand);
-    // Back to the top of the form, the cursor in the name field.
+    // Back to the top of the form, the cursor in the first field (the name; at a stand the age).
     void scrollToTop();
     // The form as new and nothing of the visitor left: not in hidden widgets, not on the
     // clipboard (when the text there came from here).
@@ -84,6 +88,7 @@ private:
     void arrangeForWidth(int width);
     void orderTabs();
     void printAtStand();
+    [[nodiscard]] FormField firstField() const;
 
     std::unique_ptr<HomeScreenState> m_state;
     AppBar* m_appBar;
@@ -105,6 +110,7 @@ private:
     bool m_shownOnce = false;
     bool m_stand = false;
     std::unique_ptr<CardPrinter> m_cardPrinter;
+    PhoneCode* m_phoneCode = nullptr;
     bool m_printing = false;
     quint64 m_visitor = 0;                              // bumped when a visitor is forgotten
     std::optional<ResultCard> m_printNoticeCard;        // the card the print notice speaks of

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/colors.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
 #include <QHBoxLayout>
@@ -28,7 +29,7 @@ LabelLine::LabelLine(const QString& icon, const QString& label, bool required, Q
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    layout->setSpacing(px(8));
     layout->addWidget(new IconView(icon, 20, colors::grey700, this));
     layout->addWidget(m_label);
     layout->addStretch(1);

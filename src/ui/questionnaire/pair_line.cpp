@@ -1,6 +1,7 @@
 #include "pair_line.h"
 
 #include "form_row.h"
+#include "ui/widgets/metrics.h"
 
 #include <QBoxLayout>
 #include <QResizeEvent>
@@ -11,7 +12,7 @@ PairLine::PairLine(FormRow* left, FormRow* right, QWidget* parent)
     : QWidget(parent), m_layout(new QBoxLayout(QBoxLayout::LeftToRight, this)), m_left(left), m_right(right)
 {
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(gap);
+    m_layout->setSpacing(px(gap));
     m_layout->setSizeConstraint(QLayout::SetNoConstraint);
     left->setParent(this);
     m_layout->addWidget(left, 1, Qt::AlignTop);
@@ -39,8 +40,8 @@ QSize PairLine::minimumSizeHint() const
 void PairLine::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const int half = (event->size().width() - gap) / 2;
-    const bool sideBySide = half >= qMax(narrowestHalf, m_left->minimumSizeHint().width()) &&
+    const int half = (event->size().width() - px(gap)) / 2;
+    const bool sideBySide = half >= qMax(px(narrowestHalf), m_left->minimumSizeHint().width()) &&
                             (!m_right || half >= m_right->minimumSizeHint().width());
     const bool bothWide = !m_right || !sideBySide ||
                           (half >= m_left->wideMinimumWidth() && half >= m_right->wideMinimumWidth());

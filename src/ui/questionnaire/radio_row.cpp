@@ -5,6 +5,7 @@
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
 
@@ -23,6 +24,7 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     m_field = new AnswerField(answer);
     m_field->setObjectName(key + QStringLiteral("Field"));
     applyInputFilter(m_field, m_question.inputFilter.value_or(InputFilter{QStringLiteral("[0-9]")}));
+    m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setAccessibleName(m_question.label);
     connect(m_field, &QLineEdit::textEdited, this, config.onInput);
     if (config.onSubmit)
@@ -31,7 +33,7 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     auto* block = new QWidget(answer);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
+    column->setSpacing(px(4));
     QLabel* question = plainLabel(m_question.question, textStyles::question, block);
     question->setObjectName(key + QStringLiteral("Question"));
     question->setWordWrap(true);
@@ -49,7 +51,7 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
 
     auto* line = new QHBoxLayout(answer);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    line->setSpacing(px(12));
     line->addWidget(m_field, 0, Qt::AlignTop);
     line->addWidget(block, 1);
 

@@ -112,11 +112,11 @@ void ResultCard::paint(QPainter& painter) const
     if (m_contributions)
         top = paintChart(painter, top + 18);
     if (!m_good.isEmpty())
-        top = paintList(painter, top + 16, QStringLiteral("Już robisz dobrze:"), m_good,
-                        toneOf(PanelState::result).text, u"check_circle");
+        top = paintList(painter, top + 16, goodListHeading(), m_good, toneOf(PanelState::result).text,
+                        u"check_circle");
     if (!m_improve.isEmpty())
-        top = paintList(painter, top + 12, QStringLiteral("Do poprawy:"), m_improve,
-                        toneOf(PanelState::error).text, u"priority_high");
+        top = paintList(painter, top + 12, improveListHeading(), m_improve, toneOf(PanelState::error).text,
+                        u"priority_high");
 
     // The notice closes the page, as it closes the about block.
     painter.setPen(colors::grey700);
@@ -189,6 +189,27 @@ double ResultCard::paintList(QPainter& painter, double top, const QString& headi
         top += 16;
     }
     return top;
+}
+
+QString ResultCard::summaryText() const
+{
+    QStringList lines{QStringLiteral("Zelvar — wiek Twojego zdrowia")};
+    if (!m_name.isEmpty())
+        lines << m_name;
+    lines << m_date.toString(QStringLiteral("dd.MM.yyyy")) << QString();
+    for (std::size_t i = 0; i < tileCount; ++i)
+        lines << QString::fromUtf8(tileTexts()[i].label) + QStringLiteral(": ") + m_values[i];
+    const auto list = [&lines](const QString& heading, const QStringList& items) {
+        if (items.isEmpty())
+            return;
+        lines << QString() << heading;
+        for (const QString& item : items)
+            lines << QStringLiteral("- ") + item;
+    };
+    list(goodListHeading(), m_good);
+    list(improveListHeading(), m_improve);
+    lines << QString() << usageNotice();
+    return lines.join(u'\n');
 }
 
 } // namespace zelvar

@@ -38,6 +38,10 @@ public:
     // The same card: the same page would be printed.
     [[nodiscard]] bool operator==(const ResultCard& other) const = default;
 
+    // The card as plain text, short enough for a QR code: the day, the six values with their
+    // captions, both lists and the notice; the name only when the visitor gave one.
+    [[nodiscard]] QString summaryText() const;
+
     // The default file name offered when saving.
     static QString defaultFileName() { return QStringLiteral("zelvar-wynik.pdf"); }
 

@@ -1,9 +1,11 @@
 #include "result_cell.h"
 
 #include "ui/widgets/colors.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/tip_bubble.h"
 
+#include <cmath>
 #include <QAccessible>
 #include <QPainter>
 #include <QTextLayout>
@@ -30,6 +32,16 @@ QList<QTextLine> layOut(QTextLayout& layout, int width)
     }
     layout.endLayout();
     return lines;
+}
+
+// The figure's font: on a desktop a little larger than the text; at a stand the age of health
+// reads from two metres and the others from one.
+int figurePixelSize(bool highlighted)
+{
+    if (!metrics::isEnlarged())
+        return highlighted ? 20 : 18;
+    const double stand = metrics::scale() / 1.5;
+    return static_cast<int>(std::lround((highlighted ? 64 : 32) * stand));
 }
 
 } // namespace
@@ -63,7 +75,7 @@ void ResultCell::updateAccessibleName()
 QFont ResultCell::captionFont() const
 {
     QFont font = this->font();
-    font.setPixelSize(textStyles::tileCaption.pixelSize);
+    font.setPixelSize(px(textStyles::tileCaption.pixelSize));
     font.setWeight(textStyles::tileCaption.weight);
     return font;
 }
@@ -77,14 +89,34 @@ int ResultCell::captionHeight(int width) const
     return qCeil(lines.last().position().y() + lines.last().height());
 }
 
+QFont ResultCell::figureFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(figurePixelSize(m_highlighted));
+    font.setWeight(QFont::Bold);
+    return font;
+}
+
+// Room for the widest figure a tile shows, and never smaller than the design's box.
+QSize ResultCell::box() const
+{
+    if (!metrics::isEnlarged())
+        return {boxWidth, boxHeight};
+    const QFontMetrics figure(figureFont());
+    return {qMax(px(boxWidth), figure.horizontalAdvance(QStringLiteral("+88.8")) + px(16)),
+            qMax(metrics::touchTarget, figure.height() + px(12))};
+}
+
 int ResultCell::heightForWidth(int width) const
 {
-    return qMax(boxHeight, captionTop + captionHeight(width - boxWidth - gap));
+    const QSize box = this->box();
+    return qMax(box.height(), px(captionTop) + captionHeight(width - box.width() - px(gap)));
 }
 
 QSize ResultCell::sizeHint() const
 {
-    const int width = boxWidth + gap + QFontMetrics(captionFont()).horizontalAdvance(m_label) / 2 + 8;
+    const int width =
+        box().width() + px(gap) + QFontMetrics(captionFont()).horizontalAdvance(m_label) / 2 + px(8);
     return {width, heightForWidth(width)};
 }
 
@@ -95,7 +127,7 @@ QSize ResultCell::minimumSizeHint() const
     int longestWord = 0;
     for (const QString& word : m_label.split(u' '))
         longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
-    const int width = boxWidth + gap + longestWord + 2;
+    const int width = box().width() + px(gap) + longestWord + 2;
     return {width, heightForWidth(width)};
 }
 
@@ -105,7 +137,7 @@ void ResultCell::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The value box, its border drawn at its true width of 1.5 inside the box.
-    const QRectF box(0, 0, boxWidth, boxHeight);
+    const QRectF box(QPointF(0, 0), this->box());
     painter.setBrush(m_highlighted ? colors::tileHighlightFill : colors::tileFill);
     if (m_highlighted) {
         constexpr qreal border = 1.5;
@@ -115,18 +147,15 @@ void ResultCell::paintEvent(QPaintEvent*)
         painter.setPen(Qt::NoPen);
         painter.drawRoundedRect(box, 4, 4);
     }
-    QFont valueFont = font();
-    valueFont.setPixelSize(m_highlighted ? 20 : 18);
-    valueFont.setWeight(QFont::Bold);
-    painter.setFont(valueFont);
+    painter.setFont(figureFont());
     painter.setPen(colors::brown900);
     painter.drawText(box, Qt::AlignCenter, m_value);
 
     QTextLayout layout(m_label, captionFont());
-    const int left = boxWidth + gap;
+    const int left = qRound(box.width()) + px(gap);
     layOut(layout, width() - left);
     painter.setPen(palette().color(QPalette::WindowText));
-    layout.draw(&painter, QPointF(left, captionTop));
+    layout.draw(&painter, QPointF(left, px(captionTop)));
 }
 
 } // namespace zelvar

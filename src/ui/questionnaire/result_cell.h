@@ -37,6 +37,8 @@ protected:
 
 private:
     [[nodiscard]] QFont captionFont() const;
+    [[nodiscard]] QFont figureFont() const;
+    [[nodiscard]] QSize box() const;
     [[nodiscard]] int captionHeight(int width) const;
     void updateAccessibleName();
 

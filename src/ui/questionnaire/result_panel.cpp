@@ -8,6 +8,7 @@
 #include "ui/widgets/divider.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
@@ -29,14 +30,15 @@ QString boundedMessage(const QString& message)
 }
 
 constexpr int tileGap = 12;
+constexpr int detailColumnWidth = 260;
 
 // An icon followed by wrapping text, as every line of the findings and habit lists.
 QWidget* iconLine(const QString& icon, const QColor& color, QLabel* text, QWidget* parent)
 {
     auto* line = new QWidget(parent);
     auto* layout = new QHBoxLayout(line);
-    layout->setContentsMargins(0, 2, 0, 2);
-    layout->setSpacing(8);
+    layout->setContentsMargins(0, px(2), 0, px(2));
+    layout->setSpacing(px(8));
     layout->addWidget(new IconView(icon, 16, color, line), 0, Qt::AlignTop);
     text->setParent(line);
     text->setWordWrap(true);
@@ -62,10 +64,10 @@ TextStyle toned(TextStyle style, const QColor& color)
 // A list under the tiles: a divider, a bold heading in the list's colour, then its lines.
 QVBoxLayout* listBlock(QWidget* block, const QString& heading, const QColor& color)
 {
-    auto* layout = column(block, 4);
-    layout->addSpacing(16);
+    auto* layout = column(block, px(4));
+    layout->addSpacing(px(16));
     layout->addWidget(new Divider(Qt::Horizontal, block));
-    layout->addSpacing(4);
+    layout->addSpacing(px(4));
     layout->addWidget(plainLabel(heading, toned({.weight = QFont::Bold}, color), block));
     return layout;
 }
@@ -205,7 +207,7 @@ QWidget* ResultPanel::buildResultView()
     // The heading and the gap under it come and go together.
     m_nameLine = new QWidget(view);
     auto* nameLayout = column(m_nameLine);
-    nameLayout->setContentsMargins(0, 0, 0, 12);
+    nameLayout->setContentsMargins(0, 0, 0, px(12));
     m_name = new ElidedLabel(m_nameLine);
     m_name->setObjectName(QStringLiteral("resultName"));
     applyTextStyle(m_name, textStyles::nameHeading);
@@ -213,8 +215,8 @@ QWidget* ResultPanel::buildResultView()
     layout->addWidget(m_nameLine);
 
     m_tileGrid = new QGridLayout;
-    m_tileGrid->setHorizontalSpacing(tileGap);
-    m_tileGrid->setVerticalSpacing(tileGap);
+    m_tileGrid->setHorizontalSpacing(px(tileGap));
+    m_tileGrid->setVerticalSpacing(px(tileGap));
     for (std::size_t i = 0; i < tileTexts().size(); ++i) {
         const TileText& text = tileTexts()[i];
         auto* tile = new ResultCell(QString::fromUtf8(text.label), QString::fromUtf8(text.explanation),
@@ -224,18 +226,29 @@ QWidget* ResultPanel::buildResultView()
     }
     m_tilesInTwoColumns = false;
     layout->addLayout(m_tileGrid);
-    placeTiles();
 
+    // The chart, then the lists and the card's buttons: one under the other, or side by side
+    // where a large screen gives the panel the room.
+    m_details = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_details->setSpacing(0);
+    layout->addLayout(m_details);
     m_chartBlock = new QWidget(view);
     auto* chart = column(m_chartBlock);
-    chart->setContentsMargins(0, 16, 0, 0);
+    chart->setContentsMargins(0, px(16), 0, 0);
     m_chart = new ContributionsChart(m_chartBlock);
     chart->addWidget(m_chart);
-    layout->addWidget(m_chartBlock);
+    chart->addStretch(1);
+    m_details->addWidget(m_chartBlock);
+    auto* lists = new QWidget(view);
+    lists->setObjectName(QStringLiteral("resultLists"));
+    m_details->addWidget(lists);
+    QWidget* const resultView = view;
+    layout = column(lists);
+    view = lists;
 
     m_goodBlock = new QWidget(view);
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
-    auto* good = listBlock(m_goodBlock, QStringLiteral("Już robisz dobrze:"), tone.text);
+    auto* good = listBlock(m_goodBlock, goodListHeading(), tone.text);
     for (std::size_t i = 0; i < practiceCount; ++i) {
         QLabel* text = plainLabel(goodHabitText(i), toned(textStyles::body, tone.text));
         m_goodLines[i] = iconLine(QStringLiteral("check_circle"), tone.icon, text, m_goodBlock);
@@ -248,17 +261,17 @@ QWidget* ResultPanel::buildResultView()
     const StateTone& red = toneOf(View::error);
     m_improveBlock = new QWidget(view);
     m_improveBlock->setObjectName(QStringLiteral("improveBlock"));
-    auto* improve = listBlock(m_improveBlock, QStringLiteral("Do poprawy:"), red.text);
+    auto* improve = listBlock(m_improveBlock, improveListHeading(), red.text);
     m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), red.icon,
                       red.text,        QStringLiteral("improveText"),   {}};
-    m_improveLines.layout->setSpacing(4);
+    m_improveLines.layout->setSpacing(px(4));
     improve->addLayout(m_improveLines.layout);
     layout->addWidget(m_improveBlock);
 
     // The card to take home, under the lists.
     auto* actions = new QHBoxLayout;
-    actions->setContentsMargins(0, 16, 0, 0);
-    actions->setSpacing(8);
+    actions->setContentsMargins(0, px(16), 0, 0);
+    actions->setSpacing(px(8));
     auto* print = new QPushButton(QStringLiteral("Drukuj"), view);
     print->setObjectName(QStringLiteral("printButton"));
     connect(print, &QPushButton::clicked, this, &ResultPanel::printRequested);
@@ -266,11 +279,15 @@ QWidget* ResultPanel::buildResultView()
     save->setObjectName(QStringLiteral("saveButton"));
     connect(save, &QPushButton::clicked, this, &ResultPanel::saveRequested);
     save->setVisible(m_savingAllowed);
+    auto* phone = new QPushButton(QStringLiteral("Zabierz wynik na telefon"), view);
+    phone->setObjectName(QStringLiteral("phoneButton"));
+    connect(phone, &QPushButton::clicked, this, &ResultPanel::phoneCodeRequested);
     print->setVisible(m_printingAllowed);
     m_saveButton = save;
     m_printButton = print;
     actions->addWidget(print);
     actions->addWidget(save);
+    actions->addWidget(phone);
     m_printNotice = plainLabel(QString(), toned(textStyles::body, colors::black54), view);
     m_printNotice->setObjectName(QStringLiteral("printNotice"));
     m_printNotice->setWordWrap(true);
@@ -278,7 +295,9 @@ QWidget* ResultPanel::buildResultView()
     actions->addWidget(m_printNotice, 1);
     actions->addStretch(0);
     layout->addLayout(actions);
-    return view;
+    layout->addStretch(1);
+    placeTiles();
+    return resultView;
 }
 
 // Two tiles to a line where both fit beside each other, one to a line where they do not.
@@ -290,7 +309,16 @@ void ResultPanel::placeTiles()
     for (const ResultCell* tile : m_tiles)
         widest = qMax(widest, tile->minimumSizeHint().width());
     const int margins = contentsMargins().left() + contentsMargins().right();
-    const bool twoColumns = width() - margins >= 2 * widest + tileGap;
+    const int room = width() - margins;
+    // Only a stand's large screen has the room for the chart beside the lists.
+    const bool detailsSideBySide = metrics::isEnlarged() && room >= 2 * px(detailColumnWidth) + px(24);
+    if (detailsSideBySide != (m_details->direction() == QBoxLayout::LeftToRight)) {
+        m_details->setDirection(detailsSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        m_details->setSpacing(detailsSideBySide ? px(24) : 0);
+        m_details->setStretch(0, detailsSideBySide ? 1 : 0);
+        m_details->setStretch(1, detailsSideBySide ? 1 : 0);
+    }
+    const bool twoColumns = room >= 2 * widest + px(tileGap);
     if (twoColumns == m_tilesInTwoColumns && m_tileGrid->count() == static_cast<int>(m_tiles.size()))
         return;
     m_tilesInTwoColumns = twoColumns;
@@ -380,7 +408,7 @@ void ResultPanel::setView(View view)
         if (m_views[i])
             m_views[i]->setVisible(i == index);
     }
-    const int margin = view == View::placeholder ? 24 : 20;
+    const int margin = px(view == View::placeholder ? 24 : 20);
     setContentsMargins(margin, margin, margin, margin);
     if (view != m_view || !m_viewShown)
         update();

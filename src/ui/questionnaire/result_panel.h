@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <vector>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
@@ -71,6 +72,8 @@ signals:
     // The visitor asked for the result card: on paper, or as a PDF file.
     void printRequested();
     void saveRequested();
+    // The visitor wants the result on their phone, as a QR code.
+    void phoneCodeRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +124,7 @@ private:
     QGridLayout* m_tileGrid = nullptr;
     std::array<ResultCell*, tileCount> m_tiles{};
     bool m_tilesInTwoColumns = true;
+    QBoxLayout* m_details = nullptr;
     QWidget* m_chartBlock = nullptr;
     ContributionsChart* m_chart = nullptr;
     QWidget* m_goodBlock = nullptr;

@@ -45,4 +45,14 @@ inline constexpr qsizetype maxImprovementLines = 16;
 [[nodiscard]] bool isGood(const ZelvarResult& result, std::size_t practice);
 [[nodiscard]] QString goodHabitText(std::size_t practice);
 
+// The headings of the two lists, on the panel, the card and the summary for a phone alike.
+[[nodiscard]] inline QString goodListHeading()
+{
+    return QStringLiteral("Już robisz dobrze:");
+}
+[[nodiscard]] inline QString improveListHeading()
+{
+    return QStringLiteral("Do poprawy:");
+}
+
 } // namespace zelvar

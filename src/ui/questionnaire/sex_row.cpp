@@ -3,6 +3,7 @@
 #include "label_with_star.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
 
@@ -42,7 +43,7 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
 
     auto* line = new QHBoxLayout(answer);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(12);
+    line->setSpacing(px(12));
     line->addWidget(m_field);
     line->addWidget(m_options, 1);
     line->addWidget(m_caption);

@@ -2,6 +2,7 @@
 
 #include "label_with_star.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
@@ -22,7 +23,7 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
         applyInputFilter(m_field, {config.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]")});
     m_field->setInputMethodHints(
         config.numeric ? (config.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly) : Qt::ImhNone);
-    m_field->setMinimumWidth(fieldMinimumWidth);
+    m_field->setMinimumWidth(px(fieldMinimumWidth));
     m_field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     // What a screen reader says after the label: the unit and whether the field must be filled.
@@ -48,7 +49,7 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
 
     auto* line = new QHBoxLayout(answer);
     line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    line->setSpacing(px(8));
     line->addWidget(m_field, 1);
     if (config.unit) {
         m_unit = plainLabel(*config.unit, textStyles::unit, answer);
@@ -78,14 +79,14 @@ void TextRow::showText(const QString& text)
 
 int TextRow::wideMinimumWidth() const
 {
-    return labelColumnWidth + fieldWidth + (m_unit ? 8 + m_unit->sizeHint().width() : 0);
+    return px(labelColumnWidth + fieldWidth) + (m_unit ? px(8) + m_unit->sizeHint().width() : 0);
 }
 
 // Wide: the field 120 wide (the row is wide only with room for that), the unit after it;
 // narrow: the field takes the line. The minimum stays the same, so the row's does too.
 void TextRow::arranged(bool wide)
 {
-    m_field->setMaximumWidth(wide ? fieldWidth : QWIDGETSIZE_MAX);
+    m_field->setMaximumWidth(wide ? px(fieldWidth) : QWIDGETSIZE_MAX);
     auto* line = static_cast<QHBoxLayout*>(answerPart()->layout());
     line->setStretch(line->count() - 1, wide ? 1 : 0);
     line->setStretch(0, wide ? 0 : 1);

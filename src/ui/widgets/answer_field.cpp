@@ -1,5 +1,6 @@
 #include "answer_field.h"
 
+#include "metrics.h"
 #include "text_style.h"
 
 #include <QPainter>
@@ -14,7 +15,7 @@ AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent)
     setAlignment(Qt::AlignCenter);
     // The style sheet leaves the frame to paintEvent, which draws it in the field's greens.
     setProperty("fieldKind", QStringLiteral("answer"));
-    setFixedWidth(fieldWidth);
+    setFixedWidth(px(fieldWidth));
 }
 
 void AnswerField::showText(const QString& shown)
@@ -53,7 +54,7 @@ void AnswerField::paintEvent(QPaintEvent* event)
         style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
     QPainter painter(this);
     QFont font = this->font();
-    font.setPixelSize(textStyles::smallNote.pixelSize);
+    font.setPixelSize(px(textStyles::smallNote.pixelSize));
     font.setItalic(true);
     painter.setFont(font);
     painter.setPen(textStyles::smallNote.color);

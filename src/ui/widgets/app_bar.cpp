@@ -2,6 +2,7 @@
 
 #include "elided_label.h"
 #include "material_icon.h"
+#include "metrics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,8 +31,10 @@ QToolButton* AppBar::makeButton(QStringView icon, const QString& toolTip, const 
     auto* button = new QToolButton(this);
     button->setObjectName(objectName);
     button->setIcon(materialIcon(icon, palette().color(QPalette::WindowText)));
-    button->setIconSize(QSize(24, 24));
-    button->setFixedSize(40, 40);
+    button->setIconSize(QSize(px(24), px(24)));
+    // A finger's size at a stand, where the icons grow too.
+    const int side = metrics::isEnlarged() ? metrics::touchTarget : 40;
+    button->setFixedSize(side, side);
     button->setAutoRaise(true);
     button->setToolTip(toolTip);
     button->setAccessibleName(toolTip);

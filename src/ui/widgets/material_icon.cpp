@@ -1,5 +1,7 @@
 #include "material_icon.h"
 
+#include "metrics.h"
+
 #include <QFontDatabase>
 #include <QIconEngine>
 #include <QPainter>
@@ -94,9 +96,9 @@ QIcon materialIcon(QStringView name, const QColor& color)
 }
 
 IconView::IconView(QStringView name, int size, const QColor& color, QWidget* parent)
-    : QWidget(parent), m_name(name.toString()), m_size(size), m_color(color)
+    : QWidget(parent), m_name(name.toString()), m_size(px(size)), m_color(color)
 {
-    setFixedSize(size, size);
+    setFixedSize(m_size, m_size);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 

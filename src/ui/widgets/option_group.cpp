@@ -2,12 +2,14 @@
 
 #include "accessible_factory.h"
 #include "flow_layout.h"
+#include "metrics.h"
 #include "option_button.h"
 
 namespace zelvar {
 
 OptionGroup::OptionGroup(const QString& name, int spacing, int lineSpacing, QWidget* parent)
-    : QWidget(parent), m_layout(new FlowLayout(spacing, lineSpacing, this))
+    : QWidget(parent),
+      m_layout(new FlowLayout(px(spacing), qMax(px(lineSpacing), metrics::isEnlarged() ? 8 : 0), this))
 {
     // A named group is what a screen reader announces before the option it enters.
     installAccessibleInterface<OptionGroup, AccessibleWithRole<QAccessible::Grouping>>();

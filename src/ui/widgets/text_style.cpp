@@ -1,5 +1,6 @@
 #include "text_style.h"
 
+#include "metrics.h"
 #include "plain_label.h"
 
 namespace zelvar {
@@ -7,7 +8,7 @@ namespace zelvar {
 void applyTextStyle(QWidget* widget, const TextStyle& style)
 {
     QFont font = widget->font();
-    font.setPixelSize(style.pixelSize);
+    font.setPixelSize(px(style.pixelSize));
     font.setWeight(style.weight);
     font.setItalic(style.italic);
     widget->setFont(font);

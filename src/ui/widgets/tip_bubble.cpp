@@ -1,5 +1,6 @@
 #include "tip_bubble.h"
 
+#include "metrics.h"
 #include "plain_label.h"
 #include "text_style.h"
 
@@ -76,7 +77,7 @@ void TipBubble::ensureWindow()
     m_label->setWordWrap(true);
     applyTextStyle(m_label, textStyles::tip);
     auto* layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setContentsMargins(px(8), px(8), px(8), px(8));
     layout->addWidget(m_label);
 }
 

@@ -1,0 +1,32 @@
+# libqrencode makes the QR codes. On Debian it is the system's; for Windows the same version is
+# built from Debian's own source package, statically, into the application.
+if(NOT CMAKE_CROSSCOMPILING)
+    find_package(PkgConfig REQUIRED)
+    pkg_check_modules(ZELVAR_QRENCODE REQUIRED IMPORTED_TARGET libqrencode)
+    add_library(ZelvarQrencode::qrencode INTERFACE IMPORTED)
+    target_link_libraries(ZelvarQrencode::qrencode INTERFACE PkgConfig::ZELVAR_QRENCODE)
+    return()
+endif()
+
+set(ZELVAR_QRENCODE_SOURCE "" CACHE PATH "qrencode's source tree for the Windows build (fetched from Debian when empty)")
+if(NOT ZELVAR_QRENCODE_SOURCE)
+    set(fetched ${CMAKE_BINARY_DIR}/qrencode-source)
+    if(NOT EXISTS ${fetched}/CMakeLists.txt)
+        execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows/fetch-debian-source.sh qrencode ${fetched}
+                        RESULT_VARIABLE fetch_result)
+        if(NOT fetch_result EQUAL 0)
+            message(FATAL_ERROR "could not fetch Debian's qrencode source")
+        endif()
+    endif()
+    set(ZELVAR_QRENCODE_SOURCE ${fetched})
+endif()
+set(WITH_TOOLS OFF CACHE BOOL "" FORCE)
+set(WITH_TESTS OFF CACHE BOOL "" FORCE)
+set(BUILD_SHARED_LIBS OFF CACHE BOOL "" FORCE)
+add_subdirectory(${ZELVAR_QRENCODE_SOURCE} ${CMAKE_BINARY_DIR}/qrencode EXCLUDE_FROM_ALL)
+# Its own warnings are not ours to make errors of.
+set_target_properties(qrencode PROPERTIES COMPILE_WARNING_AS_ERROR OFF)
+target_compile_options(qrencode PRIVATE -w)
+add_library(ZelvarQrencode::qrencode INTERFACE IMPORTED)
+target_link_libraries(ZelvarQrencode::qrencode INTERFACE qrencode)
+target_include_directories(ZelvarQrencode::qrencode INTERFACE ${ZELVAR_QRENCODE_SOURCE})

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Unpacks the upstream source of a Debian source package into a folder, for a library the
+# Windows build compiles itself. Debian serves sources once deb-src is listed (build-qt.sh
+# lists it).
+# usage: fetch-debian-source.sh PACKAGE DESTINATION
+set -euo pipefail
+package=$1
+destination=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+apt-get source --download-only "$package" >/dev/null 2>&1
+tar xf "$package"_*.orig.tar.*
+rm -rf "$destination"
+mkdir -p "$(dirname "$destination")"
+mv "$(find . -mindepth 1 -maxdepth 1 -type d | head -n 1)" "$destination"

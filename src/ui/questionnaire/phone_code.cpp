@@ -1,0 +1,127 @@
+#include "phone_code.h"
+
+#include "ui/widgets/metrics.h"
+#include "ui/widgets/qr_code.h"
+#include "ui/widgets/text_style.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace zelvar {
+
+PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_code(new QLabel(this))
+{
+    setObjectName(QStringLiteral("phoneCode"));
+    setAccessibleName(QStringLiteral("Zabierz wynik na telefon"));
+    // Nothing under it can be reached while it is up; Escape and "Zamknij" take it away.
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* card = new QWidget(this);
+    card->setObjectName(QStringLiteral("phoneCodeCard"));
+    card->setAutoFillBackground(true);
+    QPalette white = card->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    card->setPalette(white);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(px(24), px(24), px(24), px(24));
+    layout->setSpacing(px(12));
+    layout->addWidget(plainLabel(QStringLiteral("Zabierz wynik na telefon"), textStyles::title, card), 0,
+                      Qt::AlignHCenter);
+    QLabel* how = plainLabel(QStringLiteral("Zeskanuj kod aparatem telefonu. Wynik trafia tylko do Twojego "
+                                            "telefonu: nie jest nigdzie wysyłany ani zapisywany."),
+                             textStyles::body, card);
+    how->setWordWrap(true);
+    how->setAlignment(Qt::AlignHCenter);
+    layout->addWidget(how);
+    m_code->setParent(card);
+    m_code->setObjectName(QStringLiteral("phoneCodeImage"));
+    m_code->setAccessibleName(QStringLiteral("Kod QR z wynikiem"));
+    m_code->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_code, 0, Qt::AlignHCenter);
+    m_problem = plainLabel(QStringLiteral("Wynik nie mieści się w kodzie."), textStyles::body, card);
+    m_problem->hide();
+    layout->addWidget(m_problem, 0, Qt::AlignHCenter);
+    auto* close = new QPushButton(QStringLiteral("Zamknij"), card);
+    close->setObjectName(QStringLiteral("phoneCodeClose"));
+    connect(close, &QPushButton::clicked, this, &PhoneCode::dismiss);
+    m_closeButton = close;
+    layout->addWidget(close, 0, Qt::AlignHCenter);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addStretch(1);
+    auto* middle = new QHBoxLayout;
+    middle->addStretch(1);
+    middle->addWidget(card);
+    middle->addStretch(1);
+    outer->addLayout(middle);
+    outer->addStretch(1);
+
+    parent->installEventFilter(this);
+    hide();
+}
+
+void PhoneCode::showFor(const ResultCard& card)
+{
+    m_card = card;
+    m_text = card.summaryText();
+    const std::optional<QImage> code = qrCodeImage(m_text);
+    if (code) {
+        // Whole pixels a module, so that every module stays sharp for the camera.
+        const int side = px(minimumSide);
+        const int moduleSize = (side + code->width() - 1) / code->width();
+        m_code->setPixmap(QPixmap::fromImage(code->scaled(code->size() * moduleSize, Qt::IgnoreAspectRatio,
+                                                          Qt::FastTransformation)));
+        m_code->setAccessibleDescription(m_text);
+    } else {
+        m_code->clear();
+    }
+    m_code->setVisible(code.has_value());
+    m_problem->setVisible(!code.has_value());
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    m_closeButton->setFocus(Qt::OtherFocusReason);
+}
+
+// Nothing of the visitor stays in the hidden widget.
+void PhoneCode::dismiss()
+{
+    const bool hadFocus = isAncestorOf(QApplication::focusWidget()) || hasFocus();
+    hide();
+    m_card.reset();
+    m_text.clear();
+    m_code->clear();
+    m_code->setAccessibleDescription(QString());
+    if (hadFocus && parentWidget())
+        parentWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void PhoneCode::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 140));
+}
+
+bool PhoneCode::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void PhoneCode::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        dismiss();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace zelvar

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "result_card.h"
+
+#include <optional>
+#include <QWidget>
+
+class QLabel;
+
+namespace zelvar {
+
+// The result as a QR code over the questionnaire, for the visitor to take home with a phone's
+// camera: plain text, no address, nothing sent or kept anywhere. It covers the screen until
+// "Zamknij", and goes whenever the result it shows is no longer the one on screen.
+class PhoneCode : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The smallest side of the code with its quiet zone, in pixels at the desktop's size.
+    static constexpr int minimumSide = 300;
+
+    explicit PhoneCode(QWidget* parent);
+
+    void showFor(const ResultCard& card);
+    void dismiss();
+    [[nodiscard]] const std::optional<ResultCard>& card() const { return m_card; }
+    // What the code holds; empty when none is shown.
+    [[nodiscard]] QString text() const { return m_text; }
+    [[nodiscard]] QLabel* codeLabel() const { return m_code; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QLabel* m_code;
+    QLabel* m_problem;
+    QWidget* m_closeButton;
+    std::optional<ResultCard> m_card;
+    QString m_text;
+};
+
+} // namespace zelvar

@@ -1,0 +1,244 @@
+#include "keypad.h"
+
+#include "metrics.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zelvar {
+
+namespace {
+
+const QString backspace = QStringLiteral("⌫");
+const QString next = QStringLiteral("Dalej");
+const QString space = QStringLiteral("␣");
+
+// The Polish alphabet with the letters of foreign names, then what names are joined with.
+const QStringList letterKeys =
+    QStringLiteral("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -").split(u' ');
+
+int keySidePx()
+{
+    return qMax(Keypad::keySide, px(43));
+}
+
+QString accessibleNameOf(const QString& key)
+{
+    if (key == backspace)
+        return QStringLiteral("Usuń ostatni znak");
+    if (key == space)
+        return QStringLiteral("Spacja");
+    if (key == u",")
+        return QStringLiteral("Przecinek");
+    return key;
+}
+
+} // namespace
+
+Keypad::Keypad(QWidget* window) : QFrame(window)
+{
+    setObjectName(QStringLiteral("keypad"));
+    setAccessibleName(QStringLiteral("Klawiatura ekranowa"));
+    setFrameShape(QFrame::StyledPanel);
+    setAutoFillBackground(true);
+    setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    for (const Keys keys : {Keys::digits, Keys::decimal, Keys::letters}) {
+        QWidget* page = build(keys);
+        m_pages[static_cast<std::size_t>(keys)] = page;
+        layout->addWidget(page);
+        page->hide();
+    }
+    hide();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+QWidget* Keypad::build(Keys keys)
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(8);
+    const auto add = [this, page, grid](const QString& text, int row, int column, int columnSpan = 1) {
+        auto* key = new QToolButton(page);
+        key->setObjectName(QStringLiteral("key"));
+        key->setText(text);
+        key->setAccessibleName(accessibleNameOf(text));
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setMinimumSize(keySidePx(), keySidePx());
+        key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        QFont font = key->font();
+        font.setPixelSize(px(18));
+        key->setFont(font);
+        connect(key, &QToolButton::clicked, this, [this, text] { press(text); });
+        grid->addWidget(key, row, column, 1, columnSpan);
+    };
+    if (keys == Keys::letters) {
+        constexpr int columns = 10;
+        for (qsizetype i = 0; i < letterKeys.size(); ++i)
+            add(letterKeys[i], static_cast<int>(i / columns), static_cast<int>(i % columns));
+        const int last = static_cast<int>(letterKeys.size());
+        add(space, last / columns, last % columns, 2);
+        add(backspace, last / columns, last % columns + 2, 2);
+        add(next, last / columns + 1, 0, columns);
+        return page;
+    }
+    for (int digit = 1; digit <= 9; ++digit)
+        add(QString::number(digit), (digit - 1) / 3, (digit - 1) % 3);
+    if (keys == Keys::decimal)
+        add(QStringLiteral(","), 3, 0);
+    add(QStringLiteral("0"), 3, 1);
+    add(backspace, 3, 2);
+    add(next, 4, 0, 3);
+    return page;
+}
+
+QToolButton* Keypad::key(const QString& text) const
+{
+    for (QToolButton* key : m_pages[static_cast<std::size_t>(m_keys)]->findChildren<QToolButton*>()) {
+        if (key->text() == text)
+            return key;
+    }
+    return nullptr;
+}
+
+Keypad::Keys Keypad::keysFor(const QLineEdit& field)
+{
+    const Qt::InputMethodHints hints = field.inputMethodHints();
+    if (hints & Qt::ImhFormattedNumbersOnly)
+        return Keys::decimal;
+    if (hints & Qt::ImhDigitsOnly)
+        return Keys::digits;
+    return Keys::letters;
+}
+
+void Keypad::setActive(bool active)
+{
+    m_active = active;
+    if (!active)
+        attach(nullptr);
+    else if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        focusChanged(field);
+}
+
+void Keypad::focusChanged(QWidget* now)
+{
+    if (!m_active || !now)
+        return; // the window lost the focus: it comes back to the same field
+    auto* field = qobject_cast<QLineEdit*>(now);
+    if (field && field->window() == window() && field->isVisible() && !field->isReadOnly())
+        attach(field);
+    else if (now != this && !isAncestorOf(now))
+        attach(nullptr);
+}
+
+void Keypad::attach(QLineEdit* field)
+{
+    for (const QPointer<QWidget>& followed : std::as_const(m_followed)) {
+        if (followed)
+            followed->removeEventFilter(this);
+    }
+    m_followed.clear();
+    m_field = field;
+    if (!field) {
+        qApp->removeEventFilter(this);
+        hide();
+        return;
+    }
+    m_keys = keysFor(*field);
+    for (std::size_t i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == static_cast<std::size_t>(m_keys));
+    // The page under the field scrolls and the window resizes: the keypad moves with them.
+    for (QWidget* widget = field; widget && widget != window(); widget = widget->parentWidget()) {
+        widget->installEventFilter(this);
+        m_followed << widget;
+    }
+    qApp->installEventFilter(this);
+    adjustSize();
+    place();
+    show();
+    raise();
+}
+
+// Under the field if it fits, else above it, else at the window's bottom; never off the window.
+void Keypad::place()
+{
+    if (!m_field)
+        return;
+    const QRect field(m_field->mapTo(window(), QPoint(0, 0)), m_field->size());
+    const QSize size = sizeHint();
+    const int gap = 8;
+    int top = field.bottom() + 1 + gap;
+    if (top + size.height() > window()->height())
+        top = field.top() - gap - size.height();
+    if (top < 0)
+        top = window()->height() - size.height();
+    const int left = qBound(0, field.left(), qMax(0, window()->width() - size.width()));
+    setGeometry(QRect(QPoint(left, qMax(0, top)), size));
+}
+
+void Keypad::press(const QString& text)
+{
+    QLineEdit* field = m_field;
+    if (!field)
+        return;
+    int key = Qt::Key_unknown;
+    QString typed = text;
+    if (text == backspace) {
+        key = Qt::Key_Backspace;
+        typed.clear();
+    } else if (text == next) {
+        key = Qt::Key_Return;
+        typed = QStringLiteral("\r");
+    } else if (text == space) {
+        key = Qt::Key_Space;
+        typed = QStringLiteral(" ");
+    } else if (m_keys == Keys::letters) {
+        // A name starts each of its parts with a capital and goes on in small letters.
+        const QString before = field->text().left(field->cursorPosition());
+        if (!before.isEmpty() && before.back().isLetter())
+            typed = typed.toLower();
+    }
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(field, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(field, &release);
+    // "Dalej" on the last field has nowhere to go: the keys are done.
+    if (key == Qt::Key_Return && QApplication::focusWidget() == field)
+        attach(nullptr);
+}
+
+bool Keypad::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (watched != qApp && m_followed.contains(qobject_cast<QWidget*>(watched)))
+            place();
+        break;
+    case QEvent::Hide:
+        if (watched == m_field)
+            attach(nullptr);
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin: {
+        // A tap anywhere but on the keys or the field puts the keys away.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && isVisible() && widget != m_field && widget != this && !isAncestorOf(widget) &&
+            widget->window() == window())
+            attach(nullptr);
+        break;
+    }
+    default:
+        break;
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+} // namespace zelvar

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPointer>
+
+class QToolButton;
+
+namespace zelvar {
+
+// Keys on the screen for a stand that has a touch screen and no keyboard. It floats over the
+// window (the page under it does not move), below the field that has the focus: digits for a
+// number, with the decimal comma where the field takes one, letters for text. A key types into
+// the field as the keyboard would, through the field's own filters and limits; "Dalej" is Enter.
+// The keys never take the focus, so the field keeps its cursor.
+class Keypad : public QFrame
+{
+    Q_OBJECT
+
+public:
+    enum class Keys { digits, decimal, letters };
+
+    // The smallest side of a key, in pixels.
+    static constexpr int keySide = 64;
+
+    explicit Keypad(QWidget* window);
+
+    // While active, the keypad follows the focus within its window; off, it stays hidden.
+    void setActive(bool active);
+    [[nodiscard]] bool isActive() const { return m_active; }
+
+    // Shows the keys a field takes under it, or hides the keypad for none.
+    void attach(QLineEdit* field);
+    [[nodiscard]] QLineEdit* field() const { return m_field; }
+    [[nodiscard]] Keys keys() const { return m_keys; }
+    [[nodiscard]] static Keys keysFor(const QLineEdit& field);
+
+    // The key with this text ("7", ",", "Ą", "⌫", "Dalej"), or null.
+    [[nodiscard]] QToolButton* key(const QString& text) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* build(Keys keys);
+    void press(const QString& text);
+    void place();
+    void follow(QWidget* field);
+    void focusChanged(QWidget* now);
+
+    std::array<QWidget*, 3> m_pages{};
+    Keys m_keys = Keys::digits;
+    bool m_active = false;
+    QPointer<QLineEdit> m_field;
+    QList<QPointer<QWidget>> m_followed; // the field and what it sits in, to move with them
+};
+
+} // namespace zelvar
