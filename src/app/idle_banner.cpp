@@ -4,9 +4,11 @@
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -14,22 +16,27 @@
 namespace zelvar {
 
 IdleBanner::IdleBanner(QWidget* parent)
-    : QWidget(parent), m_text(plainLabel(QString(), textStyles::body, this)), m_announcer(new Announcer(this))
+    : QWidget(parent),
+      // Read from a step away at a stand, larger than the page's text.
+      m_text(plainLabel(QString(), {.pixelSize = metrics::isEnlarged() ? 16 : 14}, this)),
+      m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("idleBanner"));
     m_text->setObjectName(QStringLiteral("idleBannerText"));
     auto* stay = new QPushButton(QStringLiteral("Kontynuuj"), this);
     stay->setObjectName(QStringLiteral("continueButton"));
-    stay->setMinimumHeight(40);
+    stay->setMinimumHeight(px(40));
     connect(stay, &QPushButton::clicked, this, &IdleBanner::continueRequested);
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(16, 8, 16, 8);
-    layout->setSpacing(12);
+    layout->setContentsMargins(px(16), px(8), px(16), px(8));
+    layout->setSpacing(px(12));
     layout->addWidget(new IconView(u"hourglass_empty", 24, colors::grey700, this));
     layout->addWidget(m_text, 1);
     layout->addWidget(stay);
     layout->addWidget(m_announcer);
+    if (parent)
+        parent->installEventFilter(this);
 }
 
 void IdleBanner::showCountdown(int secondsLeft)
@@ -40,7 +47,23 @@ void IdleBanner::showCountdown(int secondsLeft)
         m_announcer->announce(QString());
         m_announcer->announce(m_text->text());
     }
+    // Over the top of the page, which stays where it is under a finger already on its way.
+    fitToParent();
     show();
+    raise();
+}
+
+void IdleBanner::fitToParent()
+{
+    if (parentWidget())
+        setGeometry(0, 0, parentWidget()->width(), sizeHint().height());
+}
+
+bool IdleBanner::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
+        fitToParent();
+    return QWidget::eventFilter(watched, event);
 }
 
 QString IdleBanner::text() const

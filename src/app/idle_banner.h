@@ -8,8 +8,8 @@ namespace zelvar {
 
 class Announcer;
 
-// The calm notice at the top of the window before a stand forgets its visitor: how many seconds
-// are left, and a button to stay.
+// The calm notice over the top of the window before a stand forgets its visitor: how many
+// seconds are left, and a button to stay. It floats over the page, which does not move.
 class IdleBanner : public QWidget
 {
     Q_OBJECT
@@ -25,8 +25,11 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitToParent();
+
     QLabel* m_text;
     Announcer* m_announcer;
 };

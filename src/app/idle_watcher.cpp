@@ -25,6 +25,21 @@ bool isInput(QEvent::Type type)
     }
 }
 
+// What someone does to the form, as against a pointer that merely passes over it.
+bool isTouch(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::Wheel:
+    case QEvent::TouchBegin:
+    case QEvent::TabletPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 IdleWatcher::IdleWatcher(QObject* parent) : QObject(parent)
@@ -53,9 +68,10 @@ void IdleWatcher::setIdleTime(std::chrono::milliseconds idle)
     restart();
 }
 
+// An untouched form has nobody to forget: the wait starts with the first touch.
 void IdleWatcher::restart()
 {
-    if (m_idle.count() > 0)
+    if (m_idle.count() > 0 && m_touched)
         m_wait.start(m_idle);
 }
 
@@ -66,12 +82,14 @@ void IdleWatcher::step()
         return;
     }
     m_tick.stop();
+    m_touched = false;
     emit expired();
-    restart();
 }
 
 bool IdleWatcher::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isTouch(event->type()))
+        m_touched = true;
     if (m_idle.count() > 0 && isInput(event->type())) {
         if (m_tick.isActive()) {
             m_tick.stop();

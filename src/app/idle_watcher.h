@@ -8,7 +8,8 @@ namespace zelvar {
 
 // Notices when nobody has touched the application for a while: after the idle time without
 // keyboard, mouse or touch input it counts down, and if nobody intervenes, says so. Any input
-// during the countdown cancels it.
+// during the countdown cancels it. It waits only once someone has touched the application (a
+// key, a click, a tap) since it last expired: an untouched form is never counted down.
 class IdleWatcher : public QObject
 {
     Q_OBJECT
@@ -42,6 +43,7 @@ private:
     QTimer m_wait;
     QTimer m_tick;
     int m_left = 0;
+    bool m_touched = false;
 };
 
 } // namespace zelvar

@@ -46,7 +46,6 @@ ZelvarApp::ZelvarApp(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_banner);
     layout->addWidget(m_stack, 1);
     m_stack->addWidget(m_home);
 

@@ -75,6 +75,12 @@ struct Stand
     }
     ~Stand() { window.setStandMode(false); }
 
+    // Someone taps the screen: only then does the idle time count.
+    void touch() const
+    {
+        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("appBarTitle")), Qt::LeftButton);
+    }
+
     [[nodiscard]] HomeScreenState& state() const { return *window.homeScreen()->state(); }
     [[nodiscard]] QPushButton* button(const QString& name) const
     {
@@ -137,6 +143,7 @@ void TestStandMode::inputCancelsTheCountdown()
 {
     Stand stand;
     fill(stand.state(), manOfFifty());
+    stand.touch();
     IdleBanner* banner = stand.window.idleBanner();
     QSignalSpy countdown(stand.window.idleWatcher(), &IdleWatcher::countdown);
     QTRY_VERIFY(banner->isVisible());
@@ -178,6 +185,7 @@ void TestStandMode::nothingOfTheVisitorRemains()
 
     QSignalSpy expired(stand.window.idleWatcher(), &IdleWatcher::expired);
     stand.window.setIdleReset(150ms);
+    stand.touch();
     QTRY_COMPARE(expired.count(), 1);
     QCoreApplication::processEvents();
 
@@ -195,7 +203,7 @@ void TestStandMode::nothingOfTheVisitorRemains()
     QVERIFY(state.issues().empty());
     QVERIFY(!stand.window.idleBanner()->isVisible());
     QCOMPARE(formScroll->verticalScrollBar()->value(), 0);
-    QCOMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::imie));
+    QCOMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::wiek));
     QCOMPARE(AppSettings::instance().displayMode(), DisplayMode::zKalkulatorami);
 }
 
@@ -237,6 +245,7 @@ void TestStandMode::nothingOfTheVisitorIsHidden()
     } else {
         QSignalSpy expired(stand.window.idleWatcher(), &IdleWatcher::expired);
         stand.window.setIdleReset(150ms);
+        stand.touch();
         QTRY_COMPARE(expired.count(), 1);
     }
     QCoreApplication::processEvents();
@@ -247,7 +256,7 @@ void TestStandMode::nothingOfTheVisitorIsHidden()
             QVERIFY2(!text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
         QVERIFY2(!text.contains(QStringLiteral("Karta wydrukowana")), qPrintable(text));
     }
-    QCOMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::imie));
+    QCOMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::wiek));
 }
 
 // A dialog left open (here the staff's question, the only one a stand has) is cancelled with
@@ -257,6 +266,7 @@ void TestStandMode::openDialogsAreCancelled()
     Stand stand;
     stand.window.setIdleReset(0ms);
     fill(stand.state(), manOfFifty());
+    stand.touch();
     QCoreApplication::processEvents();
     QString open;
     QTimer::singleShot(0, this, [&] {
@@ -269,7 +279,7 @@ void TestStandMode::openDialogsAreCancelled()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!stand.state().result());
     QVERIFY(stand.window.isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::imie));
+    QTRY_COMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::wiek));
 }
 
 void TestStandMode::offUnlessAsked()

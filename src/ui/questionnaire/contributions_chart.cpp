@@ -26,6 +26,12 @@ constexpr int gap = 8;
 constexpr int lineHeight = 24;
 constexpr int barHeight = 10;
 
+// A stand's lines are larger, a little less than everything else, to fit a 768-line screen.
+int linePx(int length)
+{
+    return metrics::isEnlarged() ? qRound(length * metrics::scale() * 0.88) : length;
+}
+
 } // namespace
 
 ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
@@ -109,7 +115,8 @@ void ContributionsChart::Line::show(const QString& label, const QString& value, 
 
 QSize ContributionsChart::Line::sizeHint() const
 {
-    return {px(widestLabel + gap + 120 + gap + valueWidth), px(lineHeight + (m_kind == Kind::total ? 6 : 0))};
+    return {px(widestLabel + gap + 120 + gap + valueWidth),
+            linePx(lineHeight + (m_kind == Kind::total ? 6 : 0))};
 }
 
 QSize ContributionsChart::Line::minimumSizeHint() const
@@ -121,8 +128,8 @@ void ContributionsChart::Line::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int top = m_kind == Kind::total ? px(6) : 0;
-    paint(painter, QRectF(0, top, width(), px(lineHeight)), m_kind, m_label, m_value, m_fraction, font(),
+    const int top = m_kind == Kind::total ? linePx(6) : 0;
+    paint(painter, QRectF(0, top, width(), linePx(lineHeight)), m_kind, m_label, m_value, m_fraction, font(),
           palette().color(QPalette::WindowText));
 }
 

@@ -46,7 +46,7 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
     auto* content = new QWidget(area);
     content->setObjectName(QStringLiteral("scrollPage"));
     page = new QVBoxLayout(content);
-    page->setContentsMargins(px(16), px(16), px(16), px(16));
+    page->setContentsMargins(16, 16, 16, 16);
     page->setSpacing(0);
     area->setWidget(content);
     return area;
@@ -218,7 +218,9 @@ void HomeScreen::resizeEvent(QResizeEvent* event)
 
 void HomeScreen::arrangeForWidth(int width)
 {
-    const bool narrow = width < px(narrowBelow);
+    // A stand's form shares the width with a larger result: its labels go above the answers.
+    const bool narrow =
+        width < px(narrowBelow) || (m_stand && width >= px(standTwoColumnsFrom) && height() <= width);
     if (narrow != m_narrow || !m_arranged) {
         m_arranged = true;
         m_narrow = narrow;
@@ -227,7 +229,7 @@ void HomeScreen::arrangeForWidth(int width)
     }
     // A portrait stand gives the form and the result each the whole width, one under the other.
     const bool portraitStand = m_stand && height() > width;
-    const bool twoColumns = width >= px(twoColumnsFrom) && !portraitStand;
+    const bool twoColumns = width >= px(m_stand ? standTwoColumnsFrom : twoColumnsFrom) && !portraitStand;
     if (twoColumns == m_twoColumns &&
         m_panel->parentWidget() == (twoColumns ? m_panelScroll->widget() : m_formScroll->widget()))
         return;
@@ -379,13 +381,18 @@ void HomeScreen::setStandMode(bool stand)
     m_columns->setStretch(2, stand ? 3 : 4);
     // A finger drags the page; a mouse keeps its scroll bar.
     for (QScrollArea* area : {m_formScroll, m_panelScroll}) {
-        if (stand)
+        if (stand) {
             QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
-        else
+            // A tap reaches the option under it at once; only a drag scrolls.
+            QScrollerProperties properties = QScroller::scroller(area->viewport())->scrollerProperties();
+            properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0);
+            QScroller::scroller(area->viewport())->setScrollerProperties(properties);
+        } else
             QScroller::ungrabGesture(area->viewport());
     }
     arrangeForWidth(width());
     m_panel->setSavingAllowed(!stand);
+    m_panel->setTapExplanations(stand);
     // Checked once, as the stand opens: a stand without a printer offers no printing at all.
     m_panel->setPrintingAllowed(!stand || m_cardPrinter->hasPrinter());
     // The settings and the about block's links are the staff's, not the visitors'.

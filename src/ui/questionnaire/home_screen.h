@@ -41,6 +41,8 @@ class HomeScreen : public QWidget
 public:
     static constexpr int narrowBelow = 600;
     static constexpr int twoColumnsFrom = 700;
+    // A stand gives the result the larger share, which needs more room beside the form.
+    static constexpr int standTwoColumnsFrom = 900;
 
     // Reads and observes the settings it is handed; the process's own unless told otherwise.
     explicit HomeScreen(AppSettings& settings = AppSettings::instance(), QWidget* parent = nullptr);

@@ -75,8 +75,8 @@ void PhoneCode::showFor(const ResultCard& card)
         // Whole pixels a module, so that every module stays sharp for the camera.
         const int side = px(minimumSide);
         const int moduleSize = (side + code->width() - 1) / code->width();
-        m_code->setPixmap(QPixmap::fromImage(code->scaled(code->size() * moduleSize, Qt::IgnoreAspectRatio,
-                                                          Qt::FastTransformation)));
+        m_code->setPixmap(QPixmap::fromImage(
+            code->scaled(code->size() * moduleSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         m_code->setAccessibleDescription(m_text);
     } else {
         m_code->clear();

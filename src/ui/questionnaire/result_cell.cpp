@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -129,6 +130,11 @@ QSize ResultCell::minimumSizeHint() const
         longestWord = qMax(longestWord, metrics.horizontalAdvance(word));
     const int width = box().width() + px(gap) + longestWord + 2;
     return {width, heightForWidth(width)};
+}
+
+void ResultCell::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
 }
 
 void ResultCell::paintEvent(QPaintEvent*)

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] const QString& value() const { return m_value; }
     [[nodiscard]] const QString& label() const { return m_label; }
     [[nodiscard]] TipBubble* tip() const { return m_tip; }
+    // The value's font: larger at a stand, the age of health largest of all.
+    [[nodiscard]] QFont figureFont() const;
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -34,10 +36,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A tap is the tile's own (it explains itself): it goes no further, to the panel.
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     [[nodiscard]] QFont captionFont() const;
-    [[nodiscard]] QFont figureFont() const;
     [[nodiscard]] QSize box() const;
     [[nodiscard]] int captionHeight(int width) const;
     void updateAccessibleName();

@@ -10,6 +10,7 @@
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/tip_bubble.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -215,8 +216,8 @@ QWidget* ResultPanel::buildResultView()
     layout->addWidget(m_nameLine);
 
     m_tileGrid = new QGridLayout;
-    m_tileGrid->setHorizontalSpacing(px(tileGap));
-    m_tileGrid->setVerticalSpacing(px(tileGap));
+    m_tileGrid->setHorizontalSpacing(tileGap);
+    m_tileGrid->setVerticalSpacing(tileGap);
     for (std::size_t i = 0; i < tileTexts().size(); ++i) {
         const TileText& text = tileTexts()[i];
         auto* tile = new ResultCell(QString::fromUtf8(text.label), QString::fromUtf8(text.explanation),
@@ -225,6 +226,7 @@ QWidget* ResultPanel::buildResultView()
         m_tiles[i] = tile;
     }
     m_tilesInTwoColumns = false;
+    setTapExplanations(m_tapExplanations);
     layout->addLayout(m_tileGrid);
 
     // The chart, then the lists and the card's buttons: one under the other, or side by side
@@ -234,7 +236,7 @@ QWidget* ResultPanel::buildResultView()
     layout->addLayout(m_details);
     m_chartBlock = new QWidget(view);
     auto* chart = column(m_chartBlock);
-    chart->setContentsMargins(0, px(16), 0, 0);
+    chart->setContentsMargins(0, metrics::isEnlarged() ? 12 : 16, 0, 0);
     m_chart = new ContributionsChart(m_chartBlock);
     chart->addWidget(m_chart);
     chart->addStretch(1);
@@ -287,7 +289,6 @@ QWidget* ResultPanel::buildResultView()
     m_printButton = print;
     actions->addWidget(print);
     actions->addWidget(save);
-    actions->addWidget(phone);
     m_printNotice = plainLabel(QString(), toned(textStyles::body, colors::black54), view);
     m_printNotice->setObjectName(QStringLiteral("printNotice"));
     m_printNotice->setWordWrap(true);
@@ -295,6 +296,12 @@ QWidget* ResultPanel::buildResultView()
     actions->addWidget(m_printNotice, 1);
     actions->addStretch(0);
     layout->addLayout(actions);
+    // On its own line: the two above already fill the narrowest panel.
+    auto* phoneLine = new QHBoxLayout;
+    phoneLine->setContentsMargins(0, px(8), 0, 0);
+    phoneLine->addWidget(phone);
+    phoneLine->addStretch(1);
+    layout->addLayout(phoneLine);
     layout->addStretch(1);
     placeTiles();
     return resultView;
@@ -318,7 +325,7 @@ void ResultPanel::placeTiles()
         m_details->setStretch(0, detailsSideBySide ? 1 : 0);
         m_details->setStretch(1, detailsSideBySide ? 1 : 0);
     }
-    const bool twoColumns = room >= 2 * widest + px(tileGap);
+    const bool twoColumns = room >= 2 * widest + tileGap;
     if (twoColumns == m_tilesInTwoColumns && m_tileGrid->count() == static_cast<int>(m_tiles.size()))
         return;
     m_tilesInTwoColumns = twoColumns;
@@ -330,6 +337,24 @@ void ResultPanel::placeTiles()
     }
     m_tileGrid->setColumnStretch(0, 1);
     m_tileGrid->setColumnStretch(1, twoColumns ? 1 : 0);
+}
+
+void ResultPanel::setTapExplanations(bool tap)
+{
+    m_tapExplanations = tap;
+    if (!m_tileGrid)
+        return;
+    std::function<QRect()> tiles;
+    if (tap) {
+        tiles = [this] {
+            QRect area;
+            for (const ResultCell* tile : m_tiles)
+                area |= QRect(tile->mapToGlobal(QPoint(0, 0)), tile->size());
+            return area;
+        };
+    }
+    for (ResultCell* tile : m_tiles)
+        tile->tip()->setKeptClear(tiles);
 }
 
 void ResultPanel::setSavingAllowed(bool allowed)
@@ -408,7 +433,8 @@ void ResultPanel::setView(View view)
         if (m_views[i])
             m_views[i]->setVisible(i == index);
     }
-    const int margin = px(view == View::placeholder ? 24 : 20);
+    // A stand's result keeps its margins small: the tiles and the chart must fit a 768-line screen.
+    const int margin = view == View::placeholder ? px(24) : 20;
     setContentsMargins(margin, margin, margin, margin);
     if (view != m_view || !m_viewShown)
         update();

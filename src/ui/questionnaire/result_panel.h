@@ -60,6 +60,10 @@ public:
     // printer it is not offered at all.
     void setSavingAllowed(bool allowed);
     void setPrintingAllowed(bool allowed);
+    // For a touch screen: a tile's explanation shows at a tap until the next one, beside the
+    // tiles instead of over its neighbour.
+    void setTapExplanations(bool tap);
+
     // A line beside the buttons on how printing went; empty hides it.
     void setPrintNotice(const QString& notice);
     [[nodiscard]] QString printNotice() const;
@@ -135,6 +139,7 @@ private:
     QLabel* m_printNotice = nullptr;
     bool m_savingAllowed = true;
     bool m_printingAllowed = true;
+    bool m_tapExplanations = false;
     IconLines m_improveLines;
 };
 

@@ -47,6 +47,10 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+    // The window's touch sizes would make the keys only 48: the keypad's own rule comes first.
+    setStyleSheet(QStringLiteral("QToolButton { min-width: %1px; min-height: %1px; font-size: %2px; }")
+                      .arg(keySidePx())
+                      .arg(px(18)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     for (const Keys keys : {Keys::digits, Keys::decimal, Keys::letters}) {
@@ -71,11 +75,7 @@ QWidget* Keypad::build(Keys keys)
         key->setText(text);
         key->setAccessibleName(accessibleNameOf(text));
         key->setFocusPolicy(Qt::NoFocus);
-        key->setMinimumSize(keySidePx(), keySidePx());
         key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        QFont font = key->font();
-        font.setPixelSize(px(18));
-        key->setFont(font);
         connect(key, &QToolButton::clicked, this, [this, text] { press(text); });
         grid->addWidget(key, row, column, 1, columnSpan);
     };

@@ -19,7 +19,12 @@ class Keypad : public QFrame
     Q_OBJECT
 
 public:
-    enum class Keys { digits, decimal, letters };
+    enum class Keys
+    {
+        digits,
+        decimal,
+        letters
+    };
 
     // The smallest side of a key, in pixels.
     static constexpr int keySide = 64;

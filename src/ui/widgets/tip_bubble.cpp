@@ -4,6 +4,7 @@
 #include "plain_label.h"
 #include "text_style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -85,11 +86,18 @@ void TipBubble::showNow(int durationMs)
 {
     ensureWindow();
     // One line where it fits, wrapped at a comfortable width where it does not.
-    constexpr int widest = 280;
+    const int widest = px(280);
     const int natural = m_label->fontMetrics().horizontalAdvance(m_label->text()) + 2;
     m_label->setFixedWidth(qMin(natural, widest));
     m_window->adjustSize();
     const QSize size = m_window->sizeHint();
+    if (m_keptClear) {
+        m_window->move(besideArea(size));
+        m_window->show();
+        m_window->raise();
+        m_hideTimer.stop();
+        return;
+    }
     const QPoint topCentre = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));
     QPoint position(topCentre.x() - size.width() / 2, topCentre.y() - size.height() - 4);
     if (const QScreen* screen = m_anchor->screen()) {
@@ -104,6 +112,40 @@ void TipBubble::showNow(int durationMs)
         m_hideTimer.start(durationMs);
     else
         m_hideTimer.stop();
+}
+
+void TipBubble::setKeptClear(std::function<QRect()> area)
+{
+    m_keptClear = std::move(area);
+    if (m_keptClear)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+// Level with the anchor to the left of the area, else to its right, else under it, else over
+// it: the first that the screen holds.
+QPoint TipBubble::besideArea(QSize size) const
+{
+    constexpr int gap = 8;
+    const QRect area = m_keptClear();
+    const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
+    const int levelY = anchor.center().y() - size.height() / 2;
+    const int centredX = anchor.center().x() - size.width() / 2;
+    const QList<QPoint> candidates{{area.left() - gap - size.width(), levelY},
+                                   {area.right() + 1 + gap, levelY},
+                                   {centredX, area.bottom() + 1 + gap},
+                                   {centredX, area.top() - gap - size.height()}};
+    const QScreen* screen = m_anchor->screen();
+    const QRect screenArea = screen ? screen->availableGeometry() : QRect(area.topLeft(), area.size() * 3);
+    for (QPoint candidate : candidates) {
+        candidate.setY(qBound(screenArea.top(), candidate.y(), screenArea.bottom() + 1 - size.height()));
+        candidate.setX(qBound(screenArea.left(), candidate.x(), screenArea.right() + 1 - size.width()));
+        const QRect placed(candidate, size);
+        if (!placed.intersects(area))
+            return candidate;
+    }
+    return candidates.front();
 }
 
 void TipBubble::setDelays(int hoverDelay, int shownAfterTap)
@@ -123,6 +165,11 @@ void TipBubble::hide()
 
 bool TipBubble::eventFilter(QObject* watched, QEvent* event)
 {
+    // Shown by a tap, it stays until the next one, wherever that lands.
+    if (m_keptClear && watched != m_anchor &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) &&
+        watched->isWidgetType() && isShown())
+        hide();
     if (watched != m_anchor)
         return false;
     switch (event->type()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <QTimer>
 #include <QWidget>
@@ -30,6 +31,11 @@ public:
     void showNow(int durationMs);
     void hide();
 
+    // For a touch screen: a tap shows the bubble until the next tap anywhere, and it sits beside
+    // the area the function gives (in global coordinates) rather than above the anchor, so that
+    // it never covers that area. An empty function goes back to the tooltip's way.
+    void setKeptClear(std::function<QRect()> area);
+
     // Shorter delays for tests; the defaults are the design's.
     void setDelays(int hoverDelayMs, int shownAfterTapMs);
 
@@ -38,6 +44,7 @@ protected:
 
 private:
     void ensureWindow();
+    [[nodiscard]] QPoint besideArea(QSize size) const;
 
     QWidget* m_anchor;
     QString m_text;
@@ -47,6 +54,7 @@ private:
     QTimer m_hideTimer;
     bool m_shownByTap = false;
     int m_shownAfterTapMs = shownAfterTapMs;
+    std::function<QRect()> m_keptClear;
 };
 
 } // namespace zelvar
