@@ -16,7 +16,10 @@ int main(int argc, char* argv[])
         form->addRow(QString::fromUtf8(label), new QLineEdit(&window));
     for (const char* option : {"Kobieta", "Mężczyzna", "Sen 6", "Sen 7-8"})
         form->addRow(new QRadioButton(QString::fromUtf8(option), &window));
-    new FirstFrameProbe(&window);
+    // Measured from outside, it stays up like the application; from inside, it quits at its
+    // first frame.
+    if (!QCoreApplication::arguments().contains(QStringLiteral("--stay")))
+        new FirstFrameProbe(&window);
     window.show();
     return QApplication::exec();
 }

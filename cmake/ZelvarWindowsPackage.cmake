@@ -17,28 +17,41 @@ endforeach()
 find_program(ZELVAR_MINGW_OBJDUMP x86_64-w64-mingw32-objdump REQUIRED)
 find_program(ZELVAR_MINGW_STRIP x86_64-w64-mingw32-strip REQUIRED)
 install(CODE "
-    set(CMAKE_OBJDUMP \"${ZELVAR_MINGW_OBJDUMP}\")
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
+    set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND \"${ZELVAR_MINGW_OBJDUMP}\")
     set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
     if(DEFINED ENV{DESTDIR})
         set(prefix \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
     endif()
+    # CMake looks for the imported names in lower case (qt6core.dll); on a case-sensitive disk
+    # Qt's Qt6Core.dll is then found through a folder of links named that way.
+    set(names \"${CMAKE_BINARY_DIR}/windows-dll-names\")
+    file(REMOVE_RECURSE \"\${names}\")
+    file(MAKE_DIRECTORY \"\${names}\")
+    file(GLOB qt_libraries \"${ZELVAR_WINDOWS_QT}/bin/*.dll\")
+    foreach(library IN LISTS qt_libraries)
+        get_filename_component(name \"\${library}\" NAME)
+        string(TOLOWER \"\${name}\" name)
+        file(CREATE_LINK \"\${library}\" \"\${names}/\${name}\" SYMBOLIC)
+    endforeach()
     file(GET_RUNTIME_DEPENDENCIES
         EXECUTABLES \"$<TARGET_FILE:zelvar>\" \"$<TARGET_FILE:zelvar-server>\"
         MODULES \"${ZELVAR_WINDOWS_QT}/plugins/platforms/qwindows.dll\"
                 \"${ZELVAR_WINDOWS_QT}/plugins/tls/qschannelbackend.dll\"
-        DIRECTORIES \"${ZELVAR_WINDOWS_QT}/bin\" ${zelvar_mingw_runtime}
-        PLATFORM windows+pe
+        DIRECTORIES \"\${names}\" ${zelvar_mingw_runtime}
         RESOLVED_DEPENDENCIES_VAR found
         UNRESOLVED_DEPENDENCIES_VAR missing
         PRE_EXCLUDE_REGEXES \"^[Aa][Pp][Ii]-[Mm][Ss]-.*\" \"^[Ee][Xx][Tt]-[Mm][Ss]-.*\"
-        POST_INCLUDE_REGEXES \"^${ZELVAR_WINDOWS_QT}/.*\" \"^/usr/.*mingw32.*\"
+        POST_INCLUDE_REGEXES \"^\${names}/.*\" \"^/usr/.*mingw32.*\"
         POST_EXCLUDE_REGEXES \".*\")
     foreach(library IN LISTS found)
-        file(INSTALL \${library} DESTINATION \"\${prefix}/${zelvar_windows_dir}\")
+        file(REAL_PATH \"\${library}\" library)
+        file(INSTALL \"\${library}\" DESTINATION \"\${prefix}/${zelvar_windows_dir}\")
     endforeach()
     # What is left unresolved is the system's own (KERNEL32.dll, USER32.dll …).
     foreach(library IN LISTS missing)
-        if(library MATCHES \"^(Qt6|lib)\")
+        if(library MATCHES \"^(qt6|lib)\")
             message(FATAL_ERROR \"\${library} is needed and was not found\")
         endif()
     endforeach()
@@ -56,7 +69,8 @@ foreach(entry
         "mingw-w64:/usr/share/doc/mingw-w64-x86-64-dev/copyright"
         "material-icons:/usr/share/doc/fonts-material-design-icons-iconfont/copyright"
         "nlohmann-json:/usr/share/doc/nlohmann-json3-dev/copyright"
-        "boost:/usr/share/doc/libboost1.81-dev/copyright")
+        "boost:/usr/share/doc/libboost1.81-dev/copyright"
+        "qrencode:/usr/share/doc/libqrencode4/copyright")
     string(REPLACE ":" ";" entry "${entry}")
     list(GET entry 0 name)
     list(GET entry 1 file)
