@@ -34,7 +34,7 @@ ZelvarApp::ZelvarApp(QWidget* parent)
       m_home(new HomeScreen(AppSettings::instance(), m_stack)), m_banner(new IdleBanner(this)),
       m_idle(new IdleWatcher(this)),
       m_leaveChord(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q), this)),
-      m_links(new LinkGuard(this)), m_keypad(new Keypad(this))
+      m_links(new LinkGuard(this))
 {
     setObjectName(QStringLiteral("zelvarApp"));
     setWindowTitle(QStringLiteral("Zelvar"));
@@ -113,7 +113,11 @@ void ZelvarApp::setStandMode(bool stand)
     applyTouchTargets(*qApp, stand);
     m_leaveChord->setEnabled(stand);
     m_links->setActive(stand);
-    m_keypad->setActive(stand);
+    // Made for the first stand only: a desktop window never needs its keys.
+    if (stand && !m_keypad)
+        m_keypad = new Keypad(this);
+    if (m_keypad)
+        m_keypad->setActive(stand);
     // Above every other window, so that nothing the system opens covers the stand. Changing the
     // flags hides a shown window; it comes back as it was.
     if (bool(windowFlags() & Qt::WindowStaysOnTopHint) != stand) {

@@ -42,6 +42,7 @@ public:
     void setIdleReset(std::chrono::milliseconds idle);
     [[nodiscard]] IdleWatcher* idleWatcher() const { return m_idle; }
     [[nodiscard]] IdleBanner* idleBanner() const { return m_banner; }
+    // The keys on screen, once a stand has made them.
     [[nodiscard]] Keypad* keypad() const { return m_keypad; }
 
     // Nothing of the visitor remains: the form as new, any dialog and tooltip closed, back on
@@ -67,7 +68,7 @@ private:
     IdleWatcher* m_idle;
     QShortcut* m_leaveChord;
     LinkGuard* m_links;
-    Keypad* m_keypad;
+    Keypad* m_keypad = nullptr;
     bool m_stand = false;
     bool m_leaving = false;
     bool m_watchingScreen = false;

@@ -63,8 +63,7 @@ struct TouchStand
 
     [[nodiscard]] HomeScreen* home() const { return window->homeScreen(); }
     [[nodiscard]] Keypad* keypad() const { return window->keypad(); }
-    template <typename T = QWidget>
-    [[nodiscard]] T* find(const QString& name) const
+    template <typename T = QWidget> [[nodiscard]] T* find(const QString& name) const
     {
         return window->findChild<T*>(name);
     }
@@ -101,7 +100,8 @@ struct TouchStand
                  QStringLiteral("Dalej")});
         tapKeys({QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("Dalej")});
         tapOption(QStringLiteral("plecRow"), QStringLiteral("Kobieta"));
-        for (const char* row : {"senRow", "ruchRow", "palenieRow", "alkoholRow", "sniadanieRow", "przekaskiRow"}) {
+        for (const char* row :
+             {"senRow", "ruchRow", "palenieRow", "alkoholRow", "sniadanieRow", "przekaskiRow"}) {
             QList<OptionButton*> options = find(QString::fromLatin1(row))->findChildren<OptionButton*>();
             QVERIFY(!options.isEmpty());
             tap(options.constFirst());
@@ -157,7 +157,8 @@ void TestStandTouch::sizedForAFinger()
     QWidget* window = stand.window.get();
     QList<QWidget*> targets;
     for (QWidget* widget : stand.home()->findChildren<QWidget*>()) {
-        if (widget->isVisible() && (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)))
+        if (widget->isVisible() &&
+            (qobject_cast<QAbstractButton*>(widget) || qobject_cast<QLineEdit*>(widget)))
             targets << widget;
     }
     QVERIFY(targets.size() > 20);
@@ -167,7 +168,8 @@ void TestStandTouch::sizedForAFinger()
                             QString::number(target->height())));
     }
     // The options of one question sit at least 8 apart.
-    const QList<OptionButton*> options = stand.find(QStringLiteral("palenieRow"))->findChildren<OptionButton*>();
+    const QList<OptionButton*> options =
+        stand.find(QStringLiteral("palenieRow"))->findChildren<OptionButton*>();
     for (qsizetype i = 0; i < options.size(); ++i) {
         for (qsizetype j = i + 1; j < options.size(); ++j) {
             const QRect a = rectIn(options[i], window);
@@ -223,8 +225,9 @@ void TestStandTouch::resultWithoutScrolling()
     for (const QString& name : std::as_const(needed)) {
         QWidget* widget = stand.find(name);
         QVERIFY2(widget && widget->isVisible(), qPrintable(name));
-        QVERIFY2(shown.contains(rectIn(widget, window)),
-                 qPrintable(name + QStringLiteral(" at ") + QString::number(rectIn(widget, window).bottom())));
+        QVERIFY2(
+            shown.contains(rectIn(widget, window)),
+            qPrintable(name + QStringLiteral(" at ") + QString::number(rectIn(widget, window).bottom())));
     }
 }
 

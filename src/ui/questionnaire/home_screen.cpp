@@ -387,8 +387,9 @@ void HomeScreen::setStandMode(bool stand)
             QScrollerProperties properties = QScroller::scroller(area->viewport())->scrollerProperties();
             properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0);
             QScroller::scroller(area->viewport())->setScrollerProperties(properties);
-        } else
+        } else if (QScroller::hasScroller(area->viewport())) { // asking for one would make one
             QScroller::ungrabGesture(area->viewport());
+        }
     }
     arrangeForWidth(width());
     m_panel->setSavingAllowed(!stand);
