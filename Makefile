@@ -36,7 +36,7 @@ clean:
 
 # Benchmarks in an optimised build of their own, printed as one table.
 bench: deps
-	ZELVAR_EXTRA_PACKAGES="libbenchmark-dev wrk" ./scripts/install-deps.sh
+	ZELVAR_EXTRA_PACKAGES="libbenchmark-dev wrk xdotool" ./scripts/install-deps.sh
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	./bench/run.sh build-release

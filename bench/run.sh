@@ -11,6 +11,10 @@ echo "|---|---|---|---|---|---|"
 QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$bench/startup_compare" "$bench/startup_zelvar" "$bench/startup_bare" "${STARTUP_RUNS:-15}" 1.25 \
     "exec to a visible window, Xvfb"
+# What a user waits for: the real executable from exec until its window is visible, watched from
+# outside, against the bare window, interleaved; three rounds of five.
+xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$(dirname "$0")/startup_visible.py" \
+    "$build_dir/src/app/zelvar" "$bench/startup_bare" "${VISIBLE_RUNS:-5}" 3 1.25
 "$bench/keystroke_bench" 2>/dev/null
 # The median of seven repetitions, which a busy neighbour disturbs least.
 "$bench/core_bench" --benchmark_format=json --benchmark_min_time=0.2 --benchmark_repetitions=7 \

@@ -48,6 +48,19 @@ def time_to_visible(command):
         process.wait()
 
 
+def measured(command, tries=3):
+    """A start that the display refused (Xvfb turns a connection away now and then under a
+    burst of them) is tried again rather than counted."""
+    for attempt in range(tries):
+        try:
+            return time_to_visible(command)
+        except RuntimeError:
+            if attempt == tries - 1:
+                raise
+            time.sleep(0.2)
+    raise AssertionError("unreachable")
+
+
 def main():
     zelvar, bare = sys.argv[1], sys.argv[2]
     runs = int(sys.argv[3]) if len(sys.argv) > 3 else 5
@@ -55,15 +68,15 @@ def main():
     goal = float(sys.argv[5]) if len(sys.argv) > 5 else 1.25
     env_note = os.environ.get("DISPLAY", "?")
     commands = {"zelvar": [zelvar], "bare": [bare, "--stay"]}
-    time_to_visible(commands["bare"])  # warm the caches for both alike
-    time_to_visible(commands["zelvar"])
+    measured(commands["bare"])  # warm the caches for both alike
+    measured(commands["zelvar"])
     ratios = []
     memory = {"zelvar": [], "bare": []}
     for number in range(1, rounds + 1):
         times = {"zelvar": [], "bare": []}
         for _ in range(runs):
             for name in ("bare", "zelvar"):
-                elapsed, rss = time_to_visible(commands[name])
+                elapsed, rss = measured(commands[name])
                 times[name].append(elapsed)
                 memory[name].append(rss)
         medians = {name: statistics.median(values) for name, values in times.items()}

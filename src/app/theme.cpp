@@ -116,13 +116,18 @@ void applyTouchTargets(QApplication& app, bool touch)
             .arg(target - 12)
             .arg(px(16))
             .arg(px(16));
-    app.setStyleSheet(touch ? baseStyleSheet() + touchSheet : baseStyleSheet());
+    const QString sheet = touch ? baseStyleSheet() + touchSheet : baseStyleSheet();
+    // A new sheet re-polishes every widget there is: tens of milliseconds of a window's start
+    // when nothing changes.
+    if (app.styleSheet() != sheet)
+        app.setStyleSheet(sheet);
 }
 
 void enlargeForStand(QApplication& app, QSize screen)
 {
     metrics::setScale(metrics::standScaleFor(screen));
     applyTheme(app);
+    applyTouchTargets(app, true);
 }
 
 } // namespace zelvar

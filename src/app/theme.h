@@ -14,7 +14,8 @@ void applyTheme(QApplication& app);
 void applyTouchTargets(QApplication& app, bool touch);
 
 // A stand's screen is read from a step away: every text and length grows in proportion to the
-// screen (its logical size). Only before the window is built, which takes its sizes once.
+// screen (its logical size), and the touch targets are set. Only before the window is built,
+// which takes its sizes once.
 void enlargeForStand(QApplication& app, QSize screen);
 
 } // namespace zelvar

@@ -81,10 +81,14 @@ void ZelvarApp::configure(QApplication& app)
     QApplication::setOrganizationName(QStringLiteral("Brimlow"));
     QApplication::setOrganizationDomain(QStringLiteral("brimlow.pl"));
     QApplication::setDesktopFileName(QStringLiteral("pl.brimlow.zelvar"));
-    QIcon icon;
-    for (const int height : {32, 64, 256})
-        icon.addFile(QStringLiteral(":/zelvar/icon/figurka_%1.png").arg(height));
-    QApplication::setWindowIcon(icon);
+    // The icon's images are decoded once the window is on screen: the system shows it in the
+    // title bar and task bar, which the first frame does not wait for.
+    QTimer::singleShot(0, &app, [] {
+        QIcon icon;
+        for (const int height : {32, 64, 256})
+            icon.addFile(QStringLiteral(":/zelvar/icon/figurka_%1.png").arg(height));
+        QApplication::setWindowIcon(icon);
+    });
     // Qt's own texts (context menus, standard buttons, dialogs) speak Polish like the rest. The
     // catalogue travels inside the program, so no installation can lose it.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));

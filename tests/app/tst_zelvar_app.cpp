@@ -52,7 +52,7 @@ void TestZelvarApp::windowIsConfigured()
     QCOMPARE(window.windowTitle(), QStringLiteral("Zelvar"));
     QCOMPARE(window.currentScreen(), window.homeScreen());
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZELVAR_VERSION));
-    QVERIFY(!QApplication::windowIcon().isNull());
+    QTRY_VERIFY(!QApplication::windowIcon().isNull());
 }
 
 void TestZelvarApp::themeComesFromTheGreenSeed()
