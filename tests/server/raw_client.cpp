@@ -1,16 +1,57 @@
 #include "raw_client.h"
 
-#include <arpa/inet.h>
 #include <cerrno>
 #include <charconv>
+#include <utility>
+
+#ifdef _WIN32
+#include <winsock2.h>
+#include <ws2tcpip.h>
+#else
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-#include <utility>
+#endif
 
 namespace {
+
+// The few calls that differ between Berkeley sockets and Winsock.
+#ifdef _WIN32
+using Native = SOCKET;
+constexpr int noSignal = 0;
+int closeSocket(Native socket)
+{
+    return ::closesocket(socket);
+}
+int pollOne(pollfd* descriptor, int timeoutMs)
+{
+    return ::WSAPoll(descriptor, 1, timeoutMs);
+}
+// Winsock is started once for the whole process.
+const bool winsockStarted = [] {
+    WSADATA data;
+    return ::WSAStartup(MAKEWORD(2, 2), &data) == 0;
+}();
+#else
+using Native = int;
+constexpr int noSignal = MSG_NOSIGNAL;
+int closeSocket(Native socket)
+{
+    return ::close(socket);
+}
+int pollOne(pollfd* descriptor, int timeoutMs)
+{
+    return ::poll(descriptor, 1, timeoutMs);
+}
+#endif
+
+Native native(std::intptr_t socket)
+{
+    return static_cast<Native>(socket);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -39,11 +80,17 @@ bool isWholeReply(std::string_view text)
 
 RawClient::RawClient(const char* sourceAddress, int port)
 {
-    m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    if (m_fd < 0)
+    const Native socket = ::socket(AF_INET, SOCK_STREAM, 0);
+#ifdef _WIN32
+    if (socket == INVALID_SOCKET)
         return;
+#else
+    if (socket < 0)
+        return;
+#endif
+    m_fd = static_cast<std::intptr_t>(socket);
     const int on = 1;
-    ::setsockopt(m_fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+    ::setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&on), sizeof on);
     sockaddr_in source{};
     source.sin_family = AF_INET;
     ::inet_pton(AF_INET, sourceAddress, &source.sin_addr);
@@ -51,9 +98,9 @@ RawClient::RawClient(const char* sourceAddress, int port)
     server.sin_family = AF_INET;
     server.sin_port = htons(static_cast<std::uint16_t>(port));
     ::inet_pton(AF_INET, "127.0.0.1", &server.sin_addr);
-    if (::bind(m_fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
-        ::connect(m_fd, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
-        ::close(m_fd);
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0 ||
+        ::connect(socket, reinterpret_cast<sockaddr*>(&server), sizeof server) != 0) {
+        closeSocket(socket);
         m_fd = -1;
     }
 }
@@ -61,13 +108,13 @@ RawClient::RawClient(const char* sourceAddress, int port)
 RawClient::~RawClient()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        closeSocket(native(m_fd));
 }
 
 bool RawClient::send(std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t sent = ::send(m_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        const auto sent = ::send(native(m_fd), bytes.data(), static_cast<int>(bytes.size()), noSignal);
         if (sent < 0 && errno == EINTR)
             continue;
         if (sent <= 0)
@@ -83,10 +130,10 @@ std::string RawClient::receive(std::chrono::milliseconds timeout)
     std::string received = std::exchange(m_pending, {});
     char buffer[4096];
     while (!isWholeReply(received)) {
-        pollfd readable{m_fd, POLLIN, 0};
-        if (::poll(&readable, 1, remainingMs(deadline)) <= 0)
+        pollfd readable{native(m_fd), POLLIN, 0};
+        if (pollOne(&readable, remainingMs(deadline)) <= 0)
             break;
-        const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
+        const auto got = ::recv(native(m_fd), buffer, sizeof buffer, 0);
         if (got <= 0)
             break;
         received.append(buffer, static_cast<std::size_t>(got));
@@ -99,10 +146,10 @@ bool RawClient::closedWithin(std::chrono::milliseconds timeout)
     const Clock::time_point deadline = Clock::now() + timeout;
     char buffer[4096];
     for (;;) {
-        pollfd readable{m_fd, POLLIN, 0};
-        if (::poll(&readable, 1, remainingMs(deadline)) <= 0)
+        pollfd readable{native(m_fd), POLLIN, 0};
+        if (pollOne(&readable, remainingMs(deadline)) <= 0)
             return false;
-        const ssize_t got = ::recv(m_fd, buffer, sizeof buffer, 0);
+        const auto got = ::recv(native(m_fd), buffer, sizeof buffer, 0);
         if (got <= 0)
             return true;
         m_pending.append(buffer, static_cast<std::size_t>(got));

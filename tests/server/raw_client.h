@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,6 @@ public:
     [[nodiscard]] static int statusOf(std::string_view reply);
 
 private:
-    int m_fd = -1;
+    std::intptr_t m_fd = -1; // a socket: a descriptor, or Winsock's handle
     std::string m_pending;
 };
