@@ -7,12 +7,15 @@
 #include "server/zelvar_server.h"
 #include "wire/protocol.h"
 
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
 #include <atomic>
 #include <memory>
 #include <QElapsedTimer>
 #include <QTest>
 #include <sstream>
-#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -138,6 +141,8 @@ private slots:
 void TestServerAbuse::initTestCase()
 {
     // A thousand attackers and as many server ends need more descriptors than some defaults.
+    // (Windows has no such limit on sockets.)
+#ifndef _WIN32
     rlimit files{};
     getrlimit(RLIMIT_NOFILE, &files);
     files.rlim_cur = files.rlim_max;
@@ -145,6 +150,7 @@ void TestServerAbuse::initTestCase()
     if (files.rlim_cur < 2200)
         qWarning("only %llu descriptors: the 1000-connection case will be cut short",
                  static_cast<unsigned long long>(files.rlim_cur));
+#endif
 }
 
 void TestServerAbuse::validClientServedUnderAttack_data()
