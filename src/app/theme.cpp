@@ -92,7 +92,6 @@ void applyTheme(QApplication& app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(paletteFrom(SeedScheme{}));
-    loadMaterialIconFont();
     // Sizes in the screens are in pixels; the body text is 14 of them on a desktop.
     QFont font = QApplication::font();
     font.setPixelSize(px(14));

@@ -82,8 +82,9 @@ void ZelvarApp::configure(QApplication& app)
     QApplication::setOrganizationDomain(QStringLiteral("brimlow.pl"));
     QApplication::setDesktopFileName(QStringLiteral("pl.brimlow.zelvar"));
     // The icon's images are decoded once the window is on screen: the system shows it in the
-    // title bar and task bar, which the first frame does not wait for.
-    QTimer::singleShot(0, &app, [] {
+    // title bar and task bar, which the window's appearing does not wait for. A quarter of a
+    // second is well after the window is mapped and painted.
+    QTimer::singleShot(250, &app, [] {
         QIcon icon;
         for (const int height : {32, 64, 256})
             icon.addFile(QStringLiteral(":/zelvar/icon/figurka_%1.png").arg(height));

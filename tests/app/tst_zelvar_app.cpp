@@ -8,12 +8,15 @@
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/material_icon.h"
 
+#include <functional>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -29,7 +32,7 @@ private slots:
     void cleanup();
     void windowIsConfigured();
     void themeComesFromTheGreenSeed();
-    void iconFontIsEmbedded();
+    void iconsAreBuiltIn();
     void settingsOpenOnTopAndComeBack();
     void qtOwnTextsArePolish();
 };
@@ -65,17 +68,61 @@ void TestZelvarApp::themeComesFromTheGreenSeed()
     QCOMPARE(QApplication::palette().color(QPalette::HighlightedText), QColor(Qt::white));
 }
 
-void TestZelvarApp::iconFontIsEmbedded()
+namespace {
+
+// Where the icon paints: its opaque pixels in a square of the side.
+QImage inked(int side, const std::function<void(QPainter&, const QRect&)>& paint)
 {
-    QVERIFY(loadMaterialIconFont());
-    QVERIFY(QFontDatabase::families().contains(QStringLiteral("Material Icons")));
-    const QFontMetrics metrics(materialIconFont(24));
-    for (const auto* name : {u"refresh", u"settings", u"warning_amber_rounded", u"cookie", u"wc"}) {
-        const QString glyph = materialGlyph(QStringView(name));
-        QVERIFY(!glyph.isEmpty());
-        QVERIFY2(metrics.inFont(glyph.front()), qPrintable(QStringView(name).toString()));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter, image.rect());
+    return image;
+}
+
+} // namespace
+
+// The icons are outlines built into the program: each covers the pixels the font's own glyph
+// covers, drawn the way the font drew it, with no font registered at start-up.
+void TestZelvarApp::iconsAreBuiltIn()
+{
+    const QString fontFile =
+        QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+    const int id = QFontDatabase::addApplicationFont(fontFile);
+    if (id < 0)
+        QSKIP("the Material Icons font is not installed to compare with");
+    QFont font(QFontDatabase::applicationFontFamilies(id).constFirst());
+    font.setStyleStrategy(QFont::NoFontMerging);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    const std::pair<const char16_t*, char16_t> icons[] = {
+        {u"refresh", 0xe5d5}, {u"settings", 0xe8b8}, {u"check_circle", 0xe86c}, {u"cake", 0xe7e9}};
+    constexpr int side = 48;
+    font.setPixelSize(side);
+    for (const auto& [name, codepoint] : icons) {
+        const QImage ours = inked(side, [name = name](QPainter& painter, const QRect& rect) {
+            paintMaterialIcon(painter, rect, QStringView(name), Qt::black);
+        });
+        const QImage theirs =
+            inked(side, [&font, codepoint = codepoint](QPainter& painter, const QRect& rect) {
+                painter.setFont(font);
+                painter.drawText(rect, Qt::AlignCenter, QString(QChar(codepoint)));
+            });
+        int both = 0;
+        int either = 0;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const bool a = qAlpha(ours.pixel(x, y)) > 128;
+                const bool b = qAlpha(theirs.pixel(x, y)) > 128;
+                both += a && b;
+                either += a || b;
+            }
+        }
+        QVERIFY2(either > 0 && both * 10 >= either * 9,
+                 qPrintable(QStringView(name).toString() + u' ' + QString::number(both) + u'/' +
+                            QString::number(either)));
     }
-    QVERIFY(materialGlyph(u"no_such_icon").isEmpty());
+    QFontDatabase::removeApplicationFont(id);
+    QVERIFY(materialIconPath(u"no_such_icon").isEmpty());
 }
 
 void TestZelvarApp::settingsOpenOnTopAndComeBack()

@@ -168,10 +168,8 @@ void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind 
     if (fraction <= 0) {
         // Nothing taken away: a check where a bar would be.
         const qreal size = 16 * scale;
-        painter.setFont(materialIconFont(qRound(size)));
-        painter.setPen(green.icon);
-        painter.drawText(QRectF(barArea.left(), row.center().y() - size / 2, size, size), Qt::AlignCenter,
-                         materialGlyph(u"check_circle"));
+        paintMaterialIcon(painter, QRectF(barArea.left(), row.center().y() - size / 2, size, size),
+                          u"check_circle", green.icon);
         return;
     }
     const qreal height = barHeight * scale;

@@ -181,8 +181,8 @@ double ResultCard::paintList(QPainter& painter, double top, const QString& headi
     painter.drawText(QRectF(margin, top, contentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter, heading);
     top += 20;
     for (const QString& line : lines) {
-        painter.setFont(materialIconFont(12));
-        painter.drawText(QRectF(margin, top, 14, 16), Qt::AlignCenter, materialGlyph(icon));
+        // A 12-point icon in the middle of the line's first 14 by 16.
+        paintMaterialIcon(painter, QRectF(margin + 1, top + 2, 12, 12), icon, colour);
         painter.setFont(cardFont(11));
         painter.drawText(QRectF(margin + 20, top, contentWidth - 20, 16), Qt::AlignLeft | Qt::AlignVCenter,
                          line);

@@ -1,24 +1,23 @@
 #pragma once
 
 #include <QColor>
-#include <QFont>
 #include <QIcon>
+#include <QPainterPath>
 #include <QString>
 #include <QWidget>
 
+class QPainter;
+
 namespace zelvar {
 
-// Registers the embedded Material Icons font; returns false when the resource is missing.
-// Needs the application object.
-bool loadMaterialIconFont();
+// The outline of a named icon, in a square of side 1 with the glyph placed as the font places
+// it; an empty path for a name the application does not use.
+[[nodiscard]] const QPainterPath& materialIconPath(QStringView name);
 
-// The icon font at a pixel size, without fallback to other fonts for a missing glyph.
-[[nodiscard]] QFont materialIconFont(int pixelSize);
+// Paints a named icon centred in the rectangle, as large as its shorter side.
+void paintMaterialIcon(QPainter& painter, const QRectF& rect, QStringView name, const QColor& color);
 
-// The glyph of a named icon, or an empty string for a name the application does not use.
-[[nodiscard]] QString materialGlyph(QStringView name);
-
-// A crisp icon at any size and device pixel ratio, drawn from the font.
+// A crisp icon at any size and device pixel ratio, drawn from the outline.
 [[nodiscard]] QIcon materialIcon(QStringView name, const QColor& color);
 
 // A named icon shown at a fixed size, as a widget of its own.
