@@ -8,9 +8,14 @@ export ZELVAR_WINDOWS_BUILD=$build
 export WINEPREFIX=$build/wineprefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-# A new prefix takes a while to set up: once, before any test's clock starts.
-wineboot --init >/dev/null 2>&1 || true
+# A new prefix takes a while to set up: once, before any test's clock starts. Wine's desktop
+# process, which every window of the prefix goes through, is started on the display the
+# tests use: one started without a display makes every window fail to open.
+wineserver -k >/dev/null 2>&1 || true
 status=0
-xvfb-run -a -s "-screen 0 1920x1080x24" ctest --test-dir "$build" --output-on-failure "$@" || status=$?
+# shellcheck disable=SC2016 # expanded by the inner shell, from its arguments
+xvfb-run -a -s "-screen 0 1920x1080x24" bash -c '
+    wineboot --init >/dev/null 2>&1 || true
+    exec ctest --test-dir "$0" --output-on-failure "$@"' "$build" "$@" || status=$?
 wineserver -k >/dev/null 2>&1 || true
 exit "$status"

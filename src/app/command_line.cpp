@@ -91,9 +91,11 @@ QString parseErrorOf(const QCommandLineParser& parser, const QStringList& argume
     return QStringLiteral("nieprawidłowe argumenty");
 }
 
+// UTF-8 bytes, which the console is set to take: a Windows code page would lose the Polish
+// letters.
 void printLine(std::FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(text.toUtf8().constData(), stream);
     std::fputc('\n', stream);
 }
 
@@ -214,7 +216,7 @@ std::optional<int> answerWithoutWindow(const CommandLine& commandLine)
     case CommandLine::Action::run:
         return std::nullopt;
     case CommandLine::Action::help:
-        std::fputs(helpText().toLocal8Bit().constData(), stdout);
+        std::fputs(helpText().toUtf8().constData(), stdout);
         return 0;
     case CommandLine::Action::version:
         printLine(stdout, QStringLiteral("zelvar " ZELVAR_VERSION));

@@ -95,9 +95,13 @@ struct TouchStand
     void fillByTouch() const
     {
         QCOMPARE(QApplication::focusWidget(), home()->field(FormField::wiek));
+        // Each "Dalej" moves the cursor, and the keys follow it, before the next field is typed.
+        QTRY_COMPARE(keypad()->field(), home()->field(FormField::wiek));
         tapKeys({QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("Dalej")});
+        QTRY_COMPARE(keypad()->field(), home()->field(FormField::waga));
         tapKeys({QStringLiteral("6"), QStringLiteral("8"), QStringLiteral(","), QStringLiteral("5"),
                  QStringLiteral("Dalej")});
+        QTRY_COMPARE(keypad()->field(), home()->field(FormField::wzrost));
         tapKeys({QStringLiteral("1"), QStringLiteral("6"), QStringLiteral("8"), QStringLiteral("Dalej")});
         tapOption(QStringLiteral("plecRow"), QStringLiteral("Kobieta"));
         for (const char* row :

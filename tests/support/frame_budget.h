@@ -5,6 +5,10 @@
 #include <functional>
 #include <limits>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 // The time one frame may take, for tests of work that must never hold the window up. Under the
 // sanitizers every instruction costs several times as much, and how many times depends on the
 // machine's memory more than its processor: measured 45 ms one day and 87 to 108 ms on another
@@ -12,6 +16,14 @@
 // below what the faults it guards against cost (two seconds and more).
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int frameBudgetMs = 16 * 10;
+#elif defined(_WIN32)
+// Under Wine, where the Windows build is tested here, every call into the system crosses to
+// Wine's server process: sockets and windows cost several times what they cost on Windows.
+inline const int frameBudgetMs = [] {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    const bool wine = ntdll && GetProcAddress(ntdll, "wine_get_version");
+    return wine ? 16 * 4 : 16;
+}();
 #else
 inline constexpr int frameBudgetMs = 16;
 #endif

@@ -145,8 +145,13 @@ void TestResultCard::printAndSaveFromThePanel()
     auto* save = screen.findChild<QPushButton*>(QStringLiteral("saveButton"));
     QVERIFY(print->isVisible() && save->isVisible());
 
-    // Each opens its dialog; one cancelled prints and writes nothing.
-    for (QPushButton* button : {print, save}) {
+    // Each opens its dialog; one cancelled prints and writes nothing. Windows' print dialog is
+    // the system's own, outside Qt's widgets: a test cannot answer it there.
+    QList<QPushButton*> buttons{print, save};
+#ifdef Q_OS_WIN
+    buttons.removeOne(print);
+#endif
+    for (QPushButton* button : std::as_const(buttons)) {
         QString opened;
         QTimer::singleShot(0, this, [&] {
             if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
