@@ -14,14 +14,13 @@ LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* paren
     applyTextStyle(this, textStyles::label);
     // The star is for the eye; a screen reader hears "pole wymagane" from the field itself.
     setAccessibleName(label);
-    if (!required) {
-        setTextFormat(Qt::PlainText);
-        setText(label);
-        return;
-    }
+    // Every label goes through the same text layout, with its star or without, so that two
+    // labels side by side are equally tall in any font (a plain one was 3 pixels shorter with
+    // Windows' fonts). The label is escaped: nothing in it is read as markup.
     setTextFormat(Qt::RichText);
-    setText(QStringLiteral("%1<span style=\"color:%2\"> *</span>")
-                .arg(label.toHtmlEscaped(), colors::red700.name()));
+    const QString star = required ? QStringLiteral("<span style=\"color:%1\"> *</span>").arg(colors::red700.name())
+                                  : QString();
+    setText(label.toHtmlEscaped() + star);
 }
 
 LabelLine::LabelLine(const QString& icon, const QString& label, bool required, QWidget* parent)
