@@ -18,8 +18,9 @@ LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* paren
     // labels side by side are equally tall in any font (a plain one was 3 pixels shorter with
     // Windows' fonts). The label is escaped: nothing in it is read as markup.
     setTextFormat(Qt::RichText);
-    const QString star = required ? QStringLiteral("<span style=\"color:%1\"> *</span>").arg(colors::red700.name())
-                                  : QString();
+    const QString star = required
+                             ? QStringLiteral("<span style=\"color:%1\"> *</span>").arg(colors::red700.name())
+                             : QString();
     setText(label.toHtmlEscaped() + star);
 }
 
