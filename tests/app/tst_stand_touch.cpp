@@ -166,6 +166,9 @@ void TestStandTouch::sizedForAFinger()
             targets << widget;
     }
     QVERIFY(targets.size() > 20);
+    // Pages are dragged: no thin scroll bar offers itself to a finger.
+    for (const QScrollBar* bar : stand.home()->findChildren<QScrollBar*>())
+        QVERIFY(!bar->isVisible());
     for (const QWidget* target : std::as_const(targets)) {
         QVERIFY2(target->width() >= 48 && target->height() >= 48,
                  qPrintable(target->objectName() + u' ' + QString::number(target->width()) + u'x' +

@@ -379,8 +379,9 @@ void HomeScreen::setStandMode(bool stand)
     // The result is what a visitor came for: at a stand it has the larger share of the width.
     m_columns->setStretch(0, stand ? 2 : 6);
     m_columns->setStretch(2, stand ? 3 : 4);
-    // A finger drags the page; a mouse keeps its scroll bar.
+    // A finger drags the page; a mouse keeps its scroll bar, which is no target for a finger.
     for (QScrollArea* area : {m_formScroll, m_panelScroll}) {
+        area->setVerticalScrollBarPolicy(stand ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
         if (stand) {
             QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
             // A tap reaches the option under it at once; only a drag scrolls.
