@@ -7,24 +7,6 @@ namespace zelvar {
 
 namespace {
 
-bool isInput(QEvent::Type type)
-{
-    switch (type) {
-    case QEvent::KeyPress:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::HoverMove:
-    case QEvent::Wheel:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TabletPress:
-    case QEvent::TabletMove:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // What someone does to the form, as against a pointer that merely passes over it.
 bool isTouch(QEvent::Type type)
 {
@@ -37,6 +19,20 @@ bool isTouch(QEvent::Type type)
         return true;
     default:
         return false;
+    }
+}
+
+// Any sign of someone at the screen: a touch, or a pointer or finger on the move.
+bool isInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseMove:
+    case QEvent::HoverMove:
+    case QEvent::TouchUpdate:
+    case QEvent::TabletMove:
+        return true;
+    default:
+        return isTouch(type);
     }
 }
 

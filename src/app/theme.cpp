@@ -109,11 +109,10 @@ void applyTouchTargets(QApplication& app, bool touch)
         QStringLiteral(
             "QAbstractButton { min-height: %1px; min-width: %1px; }\n"
             "QRadioButton::indicator { width: %3px; height: %3px; }\n"
-            "QPushButton { padding: 0px %4px; }\n"
+            "QPushButton { padding: 0px %3px; }\n"
             "QLineEdit[fieldKind=\"outlined\"], QLineEdit[fieldKind=\"answer\"] { min-height: %2px; }\n")
             .arg(target)
             .arg(target - 12)
-            .arg(px(16))
             .arg(px(16));
     const QString sheet = touch ? baseStyleSheet() + touchSheet : baseStyleSheet();
     // A new sheet re-polishes every widget there is: tens of milliseconds of a window's start

@@ -218,18 +218,17 @@ void HomeScreen::resizeEvent(QResizeEvent* event)
 
 void HomeScreen::arrangeForWidth(int width)
 {
+    // A portrait stand gives the form and the result each the whole width, one under the other.
+    const bool portraitStand = m_stand && height() > width;
+    const bool twoColumns = width >= px(m_stand ? standTwoColumnsFrom : twoColumnsFrom) && !portraitStand;
     // A stand's form shares the width with a larger result: its labels go above the answers.
-    const bool narrow =
-        width < px(narrowBelow) || (m_stand && width >= px(standTwoColumnsFrom) && height() <= width);
+    const bool narrow = width < px(narrowBelow) || (m_stand && twoColumns);
     if (narrow != m_narrow || !m_arranged) {
         m_arranged = true;
         m_narrow = narrow;
         for (FormRow* row : std::as_const(m_rows))
             row->setNarrowForced(narrow);
     }
-    // A portrait stand gives the form and the result each the whole width, one under the other.
-    const bool portraitStand = m_stand && height() > width;
-    const bool twoColumns = width >= px(m_stand ? standTwoColumnsFrom : twoColumnsFrom) && !portraitStand;
     if (twoColumns == m_twoColumns &&
         m_panel->parentWidget() == (twoColumns ? m_panelScroll->widget() : m_formScroll->widget()))
         return;
@@ -264,11 +263,15 @@ void HomeScreen::refresh()
         showText(static_cast<FormField>(i));
     m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),
                          state.busy(), state.error(), state.issues()});
-    // The code holds one result: a change of the form takes it away.
-    if (m_phoneCode && m_phoneCode->card() && currentCard() != m_phoneCode->card())
+    // The QR code and the print notice each speak of one card: a change of the result or the
+    // name ends them. The card is drawn only while one of them is there.
+    const bool phoneCodeShown = m_phoneCode && m_phoneCode->card();
+    if (!phoneCodeShown && !m_printNoticeCard)
+        return;
+    const std::optional<ResultCard> card = currentCard();
+    if (phoneCodeShown && card != m_phoneCode->card())
         m_phoneCode->dismiss();
-    // The notice speaks of one card; a change of the result or the name ends it.
-    if (m_printNoticeCard && currentCard() != m_printNoticeCard) {
+    if (m_printNoticeCard && card != m_printNoticeCard) {
         m_printNoticeCard.reset();
         m_panel->setPrintNotice(QString());
     }

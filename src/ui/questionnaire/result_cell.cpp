@@ -41,7 +41,7 @@ int figurePixelSize(bool highlighted)
 {
     if (!metrics::isEnlarged())
         return highlighted ? 20 : 18;
-    const double stand = metrics::scale() / 1.5;
+    const double stand = metrics::scale() / metrics::standEnlargement;
     return static_cast<int>(std::lround((highlighted ? 64 : 32) * stand));
 }
 

@@ -9,7 +9,6 @@ namespace {
 
 double g_scale = 1.0;
 
-constexpr double standEnlargement = 1.5;
 constexpr double fullHdShortSide = 1080.0;
 constexpr double fullHdLongSide = 1920.0;
 
@@ -30,7 +29,7 @@ double metrics::standScaleFor(QSize screen)
     const int shortSide = std::min(screen.width(), screen.height());
     const int longSide = std::max(screen.width(), screen.height());
     const double beyondFullHd = std::min(shortSide / fullHdShortSide, longSide / fullHdLongSide);
-    return standEnlargement * std::max(1.0, beyondFullHd);
+    return metrics::standEnlargement * std::max(1.0, beyondFullHd);
 }
 
 int px(int length)

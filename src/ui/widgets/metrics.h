@@ -16,6 +16,9 @@ void setScale(double scale);
     return scale() > 1.0;
 }
 
+// How much larger a stand draws than a desktop on a full-HD screen.
+inline constexpr double standEnlargement = 1.5;
+
 // The factor of a stand on a screen of this logical size: half as large again as the desktop,
 // so that body text reaches 21 pixels and questions 18, and more on screens beyond full HD, in
 // proportion to their shorter side.

@@ -91,19 +91,21 @@ void TipBubble::showNow(int durationMs)
     m_label->setFixedWidth(qMin(natural, widest));
     m_window->adjustSize();
     const QSize size = m_window->sizeHint();
+    QPoint position;
     if (m_keptClear) {
-        m_window->move(besideArea(size));
-        m_window->show();
-        m_window->raise();
-        m_hideTimer.stop();
-        return;
-    }
-    const QPoint topCentre = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));
-    QPoint position(topCentre.x() - size.width() / 2, topCentre.y() - size.height() - 4);
-    if (const QScreen* screen = m_anchor->screen()) {
-        const QRect area = screen->availableGeometry();
-        position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - size.width())));
-        position.setY(qMax(area.top(), position.y()));
+        position = besideArea(size);
+        // It stays until the next tap anywhere: the application's presses are watched while it
+        // shows, and only then.
+        qApp->installEventFilter(this);
+        durationMs = 0;
+    } else {
+        const QPoint topCentre = m_anchor->mapToGlobal(QPoint(m_anchor->width() / 2, 0));
+        position = QPoint(topCentre.x() - size.width() / 2, topCentre.y() - size.height() - 4);
+        if (const QScreen* screen = m_anchor->screen()) {
+            const QRect area = screen->availableGeometry();
+            position.setX(qBound(area.left(), position.x(), qMax(area.left(), area.right() - size.width())));
+            position.setY(qMax(area.top(), position.y()));
+        }
     }
     m_window->move(position);
     m_window->show();
@@ -117,10 +119,6 @@ void TipBubble::showNow(int durationMs)
 void TipBubble::setKeptClear(std::function<QRect()> area)
 {
     m_keptClear = std::move(area);
-    if (m_keptClear)
-        qApp->installEventFilter(this);
-    else
-        qApp->removeEventFilter(this);
 }
 
 // Level with the anchor to the left of the area, else to its right, else under it, else over
@@ -159,6 +157,7 @@ void TipBubble::hide()
     m_hoverDelay.stop();
     m_hideTimer.stop();
     m_shownByTap = false;
+    qApp->removeEventFilter(this);
     if (m_window)
         m_window->hide();
 }
