@@ -18,11 +18,13 @@
 inline constexpr int frameBudgetMs = 16 * 10;
 #elif defined(_WIN32)
 // Under Wine, where the Windows build is tested here, every call into the system crosses to
-// Wine's server process: sockets and windows cost several times what they cost on Windows.
+// Wine's server process: sockets and windows cost several times what they cost on Windows
+// (the thousand-connection case took 291 and 547 ms in two runs), as much as under the
+// sanitizers.
 inline const int frameBudgetMs = [] {
     const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     const bool wine = ntdll && GetProcAddress(ntdll, "wine_get_version");
-    return wine ? 16 * 4 : 16;
+    return wine ? 16 * 10 : 16;
 }();
 #else
 inline constexpr int frameBudgetMs = 16;
