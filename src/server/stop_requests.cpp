@@ -5,6 +5,7 @@
 #ifdef _WIN32
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <windows.h>
@@ -66,6 +67,7 @@ struct StopRequests::Platform
 {
     std::thread thread;
     std::atomic<DWORD> threadId{0};
+    std::promise<void> windowReady;
 
     void run()
     {
@@ -80,7 +82,10 @@ struct StopRequests::Platform
         // enumeration is how the stop request finds the process.
         HWND window = CreateWindowExW(0, className, L"zelvar-server", WS_OVERLAPPED, 0, 0, 0, 0, nullptr,
                                       nullptr, windowClass.hInstance, nullptr);
+        // Gives the thread its queue now, so that a WM_QUIT posted from here on is not lost.
         MSG message;
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+        windowReady.set_value();
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
@@ -98,7 +103,11 @@ StopRequests::StopRequests(asio::io_context& io, std::function<void()> onStop)
         activeStop = [&io, onStop = std::move(onStop)] { asio::post(io, onStop); };
     }
     SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+    std::future<void> ready = m_platform->windowReady.get_future();
     m_platform->thread = std::thread([platform = m_platform.get()] { platform->run(); });
+    // A stop request that comes right after start looks for the window: it must be there by the
+    // time the caller says it is listening, or the request is lost and the server runs on.
+    ready.wait();
 }
 
 void StopRequests::cancel()
@@ -109,9 +118,7 @@ void StopRequests::cancel()
     }
     if (!m_platform->thread.joinable())
         return;
-    // The window's thread may not have its queue yet: ask until it has.
-    while (m_platform->threadId == 0 || !PostThreadMessageW(m_platform->threadId, WM_QUIT, 0, 0))
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    PostThreadMessageW(m_platform->threadId, WM_QUIT, 0, 0);
     m_platform->thread.join();
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
 }

@@ -82,12 +82,19 @@ void ScriptedHttpServer::stream(const QByteArray& head, const QByteArray& chunk)
     m_streamChunk = chunk;
 }
 
-// Keeps a little queued ahead of the client, so the stream goes only as fast as it reads.
+// Keeps a little queued ahead of the client, so the stream goes only as fast as it reads, and
+// stops at a bound far past what any client should take. Wine's sockets take whatever is sent at
+// once, and a stream without end then keeps this thread's loop too busy for the client sharing
+// it to see a byte; a client that does not stop reading still shows, as a wait on a stream that
+// no longer comes.
 void ScriptedHttpServer::feed(QTcpSocket* socket)
 {
-    while (socket->state() == QAbstractSocket::ConnectedState &&
+    constexpr qint64 bound = 4 * 1024 * 1024;
+    qint64 sent = socket->property("streamed").toLongLong();
+    while (socket->state() == QAbstractSocket::ConnectedState && sent < bound &&
            socket->bytesToWrite() < 4 * m_streamChunk.size())
-        socket->write(m_streamChunk);
+        sent += socket->write(m_streamChunk);
+    socket->setProperty("streamed", sent);
 }
 
 void ScriptedHttpServer::release()

@@ -24,7 +24,7 @@ public:
     void staySilent() { m_response.clear(); }
     // Reads each request, then closes the connection without a byte of reply.
     void closeAfterRead() { m_closeAfterRead = true; }
-    // Sends the head, then the chunk again and again for as long as the client reads.
+    // Sends the head, then the chunk again and again for as long as the client reads (up to 4 MiB).
     void stream(const QByteArray& head, const QByteArray& chunk);
     // Holds replies back until release(), to let a test act while a request is under way.
     void holdReplies() { m_holding = true; }
