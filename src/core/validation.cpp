@@ -14,13 +14,15 @@ struct RangeCheck
     const char* field;
     double lower;
     double upper;
-    const char* prefix;
-    const char* suffix;
+    const char* text; // %1 and %2: the bounds
 };
 
-constexpr RangeCheck weightCheck{"weight", 20.0, 300.0, "Wpisz wagę pomiędzy ", " kg."};
-constexpr RangeCheck heightCheck{"height", 50.0, 250.0, "Wpisz wzrost pomiędzy ", " cm."};
-constexpr RangeCheck fatCheck{"fat", 3.0, 80.0, "Wpisz poziom tkanki tłuszczowej pomiędzy ", "%."};
+constexpr RangeCheck weightCheck{"weight", 20.0, 300.0,
+                                 ZELVAR_TEXT("zelvar::Message", "Wpisz wagę pomiędzy %1 a %2 kg.")};
+constexpr RangeCheck heightCheck{"height", 50.0, 250.0,
+                                 ZELVAR_TEXT("zelvar::Message", "Wpisz wzrost pomiędzy %1 a %2 cm.")};
+constexpr RangeCheck fatCheck{
+    "fat", 3.0, 80.0, ZELVAR_TEXT("zelvar::Message", "Wpisz poziom tkanki tłuszczowej pomiędzy %1 a %2%.")};
 
 std::string wholeNumber(double value)
 {
@@ -34,16 +36,18 @@ void checkRange(const RangeCheck& check, std::optional<double> value, std::vecto
 {
     if (!value || !(*value < check.lower || *value > check.upper))
         return;
-    issues.emplace_back(check.field, check.prefix + wholeNumber(check.lower) + " a " +
-                                         wholeNumber(check.upper) + check.suffix);
+    issues.emplace_back(check.field, Message(check.text, {Message::verbatim(wholeNumber(check.lower)),
+                                                          Message::verbatim(wholeNumber(check.upper))}));
 }
 
 } // namespace
 
 const ValidationIssue& implausibleFatIssue()
 {
-    static const ValidationIssue issue{"fat", "Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. "
-                                              "Sprawdź pomiar lub pozostaw pole puste."};
+    static const ValidationIssue issue{
+        "fat",
+        Message(ZELVAR_TEXT("zelvar::Message", "Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. "
+                                               "Sprawdź pomiar lub pozostaw pole puste."))};
     return issue;
 }
 
@@ -53,8 +57,12 @@ std::vector<ValidationIssue> validateInput(std::optional<std::int64_t> age,
                                            std::optional<double> fat)
 {
     std::vector<ValidationIssue> issues;
-    if (age && (*age < 5 || *age > 120))
-        issues.emplace_back("age", "Wpisz wiek pomiędzy 5 a 120 lat.");
+    constexpr std::int64_t youngest = 5;
+    constexpr std::int64_t oldest = 120;
+    if (age && (*age < youngest || *age > oldest))
+        issues.emplace_back("age", Message(ZELVAR_TEXT("zelvar::Message", "Wpisz wiek pomiędzy %1 a %2 lat."),
+                                           {Message::verbatim(std::to_string(youngest)),
+                                            Message::verbatim(std::to_string(oldest))}));
     checkRange(weightCheck, weight, issues);
     checkRange(heightCheck, height, issues);
     checkRange(fatCheck, fat, issues);

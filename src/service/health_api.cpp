@@ -71,48 +71,48 @@ namespace {
 
 ServiceError connectionError(QNetworkReply::NetworkError error)
 {
-    const auto message = [error]() -> std::string {
+    const auto text = [error]() -> Message {
         switch (error) {
         case QNetworkReply::ConnectionRefusedError:
-            return "serwer odmówił połączenia";
+            return Message(ZELVAR_TEXT("zelvar::Message", "serwer odmówił połączenia"));
         case QNetworkReply::RemoteHostClosedError:
-            return "serwer zamknął połączenie";
+            return Message(ZELVAR_TEXT("zelvar::Message", "serwer zamknął połączenie"));
         case QNetworkReply::ContentReSendError:
-            return "serwer zamknął połączenie bez odpowiedzi";
+            return Message(ZELVAR_TEXT("zelvar::Message", "serwer zamknął połączenie bez odpowiedzi"));
         case QNetworkReply::HostNotFoundError:
-            return "nie znaleziono serwera";
+            return Message(ZELVAR_TEXT("zelvar::Message", "nie znaleziono serwera"));
         case QNetworkReply::TimeoutError:
-            return "serwer nie odpowiada";
+            return Message(ZELVAR_TEXT("zelvar::Message", "serwer nie odpowiada"));
         case QNetworkReply::OperationCanceledError:
-            return "żądanie zostało przerwane";
+            return requestAbandoned();
         case QNetworkReply::SslHandshakeFailedError:
-            return "nie udało się nawiązać bezpiecznego połączenia";
+            return Message(ZELVAR_TEXT("zelvar::Message", "nie udało się nawiązać bezpiecznego połączenia"));
         case QNetworkReply::NetworkSessionFailedError:
         case QNetworkReply::TemporaryNetworkFailureError:
         case QNetworkReply::BackgroundRequestNotAllowedError:
-            return "sieć jest niedostępna";
+            return Message(ZELVAR_TEXT("zelvar::Message", "sieć jest niedostępna"));
         case QNetworkReply::ProtocolUnknownError:
-            return "nieobsługiwany protokół";
+            return Message(ZELVAR_TEXT("zelvar::Message", "nieobsługiwany protokół"));
         default:
-            return "błąd sieci (kod " + std::to_string(static_cast<int>(error)) + ")";
+            return Message(ZELVAR_TEXT("zelvar::Message", "błąd sieci (kod %1)"),
+                           {Message::verbatim(std::to_string(static_cast<int>(error)))});
         }
     }();
-    return ServiceError(ServiceError::Kind::connection, message);
+    return ServiceError(ServiceError::Kind::connection, text);
 }
 
 ServiceError tooLarge()
 {
-    return ServiceError(ServiceError::Kind::format,
-                        "nieprawidłowa odpowiedź serwera: odpowiedź jest większa niż " +
-                            std::to_string(HealthApi::replyLimit / 1024) + " KiB");
+    return unusableReply(Message(ZELVAR_TEXT("zelvar::Message", "odpowiedź jest większa niż %1 KiB"),
+                                 {Message::verbatim(std::to_string(HealthApi::replyLimit / 1024))}));
 }
 
 // "5 s" for the real limit, milliseconds for the short ones of tests.
-std::string limitText(std::chrono::milliseconds limit)
+Message limitText(std::chrono::milliseconds limit)
 {
     if (limit.count() % 1000 == 0)
-        return std::to_string(limit.count() / 1000) + " s";
-    return std::to_string(limit.count()) + " ms";
+        return Message::verbatim(std::to_string(limit.count() / 1000) + " s");
+    return Message::verbatim(std::to_string(limit.count()) + " ms");
 }
 
 // Qt reports a broken transfer with codes below 100; codes above describe a status the
@@ -123,6 +123,11 @@ bool brokeInTransfer(QNetworkReply::NetworkError error)
 }
 
 } // namespace
+
+Message requestAbandoned()
+{
+    return Message(ZELVAR_TEXT("zelvar::Message", "żądanie zostało przerwane"));
+}
 
 // Joined, not resolved: one trailing slash goes, the service path is appended.
 QUrl HealthApi::serviceUrl(const QString& baseUrl)
@@ -136,14 +141,17 @@ QUrl HealthApi::serviceUrl(const QString& baseUrl)
     const QStringView authority =
         QStringView(base).mid(authorityStart).left(base.indexOf(u'/', authorityStart) - authorityStart);
     if (base.contains(u'?') || base.contains(u'#') || (authorityStart > 1 && authority.contains(u'@')))
-        throw HealthApiException("Nieprawidłowy adres usługi " + quotedName(baseUrl.toStdString()) +
-                                 ": podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), "
-                                 "fragmentu (#) i danych logowania (@)");
+        throw HealthApiException(Message(
+            ZELVAR_TEXT("zelvar::Message", "Nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, "
+                                           "port i ścieżkę, bez zapytania (?), fragmentu (#) i danych "
+                                           "logowania (@)"),
+            {Message::verbatim(baseUrl.toStdString())}));
     QUrl url(base + QString::fromUtf8(protocol::servicePath), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
         throw ServiceError(ServiceError::Kind::address,
-                           "nieprawidłowy adres usługi " + quotedName(baseUrl.toStdString()));
+                           Message(ZELVAR_TEXT("zelvar::Message", "nieprawidłowy adres usługi „%1”"),
+                                   {Message::verbatim(baseUrl.toStdString())}));
     return url;
 }
 
@@ -203,8 +211,9 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
     // A coarse timer may fire up to 5 % early; a deadline must not.
     deadline->setTimerType(Qt::PreciseTimer);
     connect(deadline, &QTimer::timeout, reply, [exchange, limit = m_timeLimit] {
-        exchange->abandon(
-            ServiceError(ServiceError::Kind::timeout, "przekroczono limit czasu " + limitText(limit)));
+        exchange->abandon(ServiceError(
+            ServiceError::Kind::timeout,
+            Message(ZELVAR_TEXT("zelvar::Message", "przekroczono limit czasu %1"), {limitText(limit)})));
     });
     deadline->start(m_timeLimit);
 

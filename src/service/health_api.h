@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message.h"
 #include "core/zelvar_input.h"
 #include "core/zelvar_result.h"
 
@@ -14,6 +15,9 @@
 class QNetworkAccessManager;
 
 namespace zelvar {
+
+// Why an exchange ended without an answer when the client itself gave up on it.
+[[nodiscard]] Message requestAbandoned();
 
 // The client of the remote computation service. The application makes one per request:
 // construct, compute, close; one kept longer holds only the exchanges still under way. The future fails with

@@ -81,7 +81,8 @@ private:
     void expect(char c)
     {
         if (peek() != c || atEnd())
-            throwUnusableReply("nagłówek Content-Type jest nieczytelny");
+            throwUnusableReply(
+                Message(ZELVAR_TEXT("zelvar::Message", "nagłówek Content-Type jest nieczytelny")));
         ++m_pos;
     }
 
@@ -91,7 +92,8 @@ private:
         while (!atEnd() && isTokenChar(peek()))
             ++m_pos;
         if (m_pos == start)
-            throwUnusableReply("nagłówek Content-Type jest nieczytelny");
+            throwUnusableReply(
+                Message(ZELVAR_TEXT("zelvar::Message", "nagłówek Content-Type jest nieczytelny")));
         return std::string(m_text.substr(start, m_pos - start));
     }
 
@@ -191,12 +193,14 @@ std::string decodeBody(std::string_view bytes, Charset charset)
     switch (charset) {
     case Charset::utf8:
         if (!isValidUtf8(bytes))
-            throwUnusableReply("treść nie jest poprawnym tekstem UTF-8");
+            throwUnusableReply(
+                Message(ZELVAR_TEXT("zelvar::Message", "treść nie jest poprawnym tekstem UTF-8")));
         return std::string(bytes);
     case Charset::usAscii:
         if (std::any_of(bytes.begin(), bytes.end(),
                         [](char c) { return static_cast<unsigned char>(c) > 127; }))
-            throwUnusableReply("treść nie jest poprawnym tekstem US-ASCII");
+            throwUnusableReply(
+                Message(ZELVAR_TEXT("zelvar::Message", "treść nie jest poprawnym tekstem US-ASCII")));
         return std::string(bytes);
     case Charset::latin1:
         break;

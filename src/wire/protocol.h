@@ -4,6 +4,7 @@
 // written once. CMake reads the numbers below for the files it generates (the nginx site, the
 // manual pages): keep each on one line of the form `inline constexpr … name = value;`.
 
+#include "core/message.h"
 #include "core/zelvar_result.h"
 
 #include <cstddef>
@@ -28,9 +29,10 @@ inline constexpr int defaultRateLimit = 1;
 inline constexpr int defaultRateBurst = 5;
 
 // The answer to a client past its limit, and what the client shows for a 429 however it came.
+inline constexpr const char* tooFastText = ZELVAR_TEXT("zelvar::Message", "Za szybko — limit %1 req/sek");
 [[nodiscard]] inline std::string tooFastMessage(int perSecond = defaultRateLimit)
 {
-    return "Za szybko — limit " + std::to_string(perSecond) + " req/sek";
+    return fillArguments(tooFastText, {std::to_string(perSecond)});
 }
 
 // The keys of a request body, in their order; the habits' own keys follow "fat" (core/habit.h).

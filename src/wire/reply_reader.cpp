@@ -5,7 +5,6 @@
 #include "core/habit.h"
 #include "health_api_exception.h"
 #include "protocol.h"
-#include "quoted_name.h"
 #include "service_error.h"
 
 #include <cmath>
@@ -17,17 +16,30 @@ namespace {
 
 using Json = nlohmann::json;
 
+// What can be wrong with a field of a reply; %1 is the field's name.
+constexpr const char* missingField = ZELVAR_TEXT("zelvar::Message", "brak pola „%1”");
+constexpr const char* notANumber = ZELVAR_TEXT("zelvar::Message", "pole „%1” nie jest liczbą");
+constexpr const char* outOfRange = ZELVAR_TEXT("zelvar::Message", "pole „%1” jest poza zakresem");
+constexpr const char* notAList = ZELVAR_TEXT("zelvar::Message", "pole „%1” nie jest listą");
+constexpr const char* notAllText =
+    ZELVAR_TEXT("zelvar::Message", "pole „%1” zawiera element, który nie jest tekstem");
+
+[[noreturn]] void throwBadField(const char* what, const char* key)
+{
+    throwUnusableReply(Message(what, {Message::verbatim(key)}));
+}
+
 Json parseObject(const std::optional<std::string>& contentType, const std::string& body)
 {
     const std::string text = decodeBody(body, charsetOf(contentType));
     wire::BoundedJson parsed = wire::parseBoundedJson(text);
     if (parsed.problem == wire::JsonProblem::tooDeep)
-        throwUnusableReply("JSON jest zagnieżdżony zbyt głęboko");
+        throwUnusableReply(Message(ZELVAR_TEXT("zelvar::Message", "JSON jest zagnieżdżony zbyt głęboko")));
     if (!parsed.value)
-        throwUnusableReply("treść nie jest poprawnym JSON-em");
+        throwUnusableReply(Message(ZELVAR_TEXT("zelvar::Message", "treść nie jest poprawnym JSON-em")));
     Json json = std::move(*parsed.value);
     if (!json.is_object())
-        throwUnusableReply("treść nie jest obiektem JSON");
+        throwUnusableReply(Message(ZELVAR_TEXT("zelvar::Message", "treść nie jest obiektem JSON")));
     return json;
 }
 
@@ -35,9 +47,9 @@ const Json& number(const Json& object, const char* key)
 {
     const auto it = object.find(key);
     if (it == object.end())
-        throwUnusableReply("brak pola " + quotedName(key));
+        throwBadField(missingField, key);
     if (!it->is_number())
-        throwUnusableReply("pole " + quotedName(key) + " nie jest liczbą");
+        throwBadField(notANumber, key);
     return *it;
 }
 
@@ -55,13 +67,13 @@ std::int64_t readInteger(const Json& object, const char* key)
     if (value.is_number_unsigned()) {
         const auto unsignedValue = value.get<std::uint64_t>();
         if (unsignedValue > static_cast<std::uint64_t>(INT64_MAX))
-            throwUnusableReply("pole " + quotedName(key) + " jest poza zakresem");
+            throwBadField(outOfRange, key);
         return static_cast<std::int64_t>(unsignedValue);
     }
     const double truncated = std::trunc(value.get<double>());
     constexpr double bound = 9223372036854775808.0; // 2^63
     if (!(truncated >= -bound && truncated < bound))
-        throwUnusableReply("pole " + quotedName(key) + " jest poza zakresem");
+        throwBadField(outOfRange, key);
     return static_cast<std::int64_t>(truncated);
 }
 
@@ -69,14 +81,14 @@ std::vector<std::string> readKeys(const Json& object, const char* key)
 {
     const auto it = object.find(key);
     if (it == object.end())
-        throwUnusableReply("brak pola " + quotedName(key));
+        throwBadField(missingField, key);
     if (!it->is_array())
-        throwUnusableReply("pole " + quotedName(key) + " nie jest listą");
+        throwBadField(notAList, key);
     std::vector<std::string> keys;
     keys.reserve(it->size());
     for (const Json& element : *it) {
         if (!element.is_string())
-            throwUnusableReply("pole " + quotedName(key) + " zawiera element, który nie jest tekstem");
+            throwBadField(notAllText, key);
         keys.push_back(element.get<std::string>());
     }
     return keys;
@@ -112,17 +124,18 @@ std::optional<Contributions> readContributions(const Json& object)
     return parts;
 }
 
-std::string errorMessage(int status, const std::optional<std::string>& contentType, const std::string& body)
+Message errorMessage(int status, const std::optional<std::string>& contentType, const std::string& body)
 {
-    const std::string fallback = "Błąd serwera (" + std::to_string(status) + ")";
+    const Message fallback(ZELVAR_TEXT("zelvar::Message", "Błąd serwera (%1)"),
+                           {Message::verbatim(std::to_string(status))});
     try {
         const Json json = parseObject(contentType, body);
         const auto it = json.find("message");
         if (it == json.end() || it->is_null())
             return fallback;
         // The depth is bounded by the parse, so the text form of any other value is too.
-        return it->is_string() ? it->get<std::string>()
-                               : it->dump(-1, ' ', false, Json::error_handler_t::replace);
+        return Message::verbatim(it->is_string() ? it->get<std::string>()
+                                                 : it->dump(-1, ' ', false, Json::error_handler_t::replace));
     } catch (const ServiceError&) {
         return fallback;
     }
@@ -133,7 +146,8 @@ std::string errorMessage(int status, const std::optional<std::string>& contentTy
 ZelvarResult readReply(int status, const std::optional<std::string>& contentType, const std::string& body)
 {
     if (status == 429)
-        throw HealthApiException(protocol::tooFastMessage());
+        throw HealthApiException(
+            Message(protocol::tooFastText, {Message::verbatim(std::to_string(protocol::defaultRateLimit))}));
     if (status != 200)
         throw HealthApiException(errorMessage(status, contentType, body));
 

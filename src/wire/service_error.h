@@ -1,13 +1,15 @@
 #pragma once
 
+#include "core/message.h"
+
 #include <stdexcept>
 #include <string>
 
 namespace zelvar {
 
 // Every failure of a service request other than an answer of the service itself: the
-// address, the connection, the time limit or an unusable reply. what() is Polish UTF-8,
-// shown to the user behind "Błąd połączenia: ".
+// address, the connection, the time limit or an unusable reply. text() is what the user is
+// told behind "Błąd połączenia: ", in words for any language; what() is the same in Polish.
 class ServiceError : public std::runtime_error
 {
 public:
@@ -19,18 +21,28 @@ public:
         format
     };
 
-    ServiceError(Kind kind, const std::string& message) : std::runtime_error(message), m_kind(kind) {}
+    ServiceError(Kind kind, Message text)
+        : std::runtime_error(text.polish()), m_kind(kind), m_text(std::move(text))
+    {}
 
     [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] const Message& text() const { return m_text; }
 
 private:
     Kind m_kind;
+    Message m_text;
 };
 
 // A reply that cannot be read as the service's answer, and why.
-[[noreturn]] inline void throwUnusableReply(const std::string& why)
+[[nodiscard]] inline ServiceError unusableReply(Message why)
 {
-    throw ServiceError(ServiceError::Kind::format, "nieprawidłowa odpowiedź serwera: " + why);
+    return ServiceError(
+        ServiceError::Kind::format,
+        Message(ZELVAR_TEXT("zelvar::Message", "nieprawidłowa odpowiedź serwera: %1"), {std::move(why)}));
+}
+[[noreturn]] inline void throwUnusableReply(Message why)
+{
+    throw unusableReply(std::move(why));
 }
 
 } // namespace zelvar
