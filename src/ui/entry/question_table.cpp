@@ -1,5 +1,7 @@
 #include "question_table.h"
 
+#include <QCoreApplication>
+
 namespace zelvar {
 
 namespace {
@@ -11,11 +13,11 @@ QString codeRange(Habit habit)
 }
 
 // Breakfast and exercise share one legend.
-QMap<qint64, QString> frequencyLegend()
+QMap<qint64, const char*> frequencyLegend()
 {
-    return {{1, QStringLiteral("Prawie każdego dnia")},
-            {2, QStringLiteral("Czasami")},
-            {3, QStringLiteral("Rzadko lub nigdy")}};
+    return {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Prawie każdego dnia")},
+            {2, QT_TRANSLATE_NOOP("zelvar::Question", "Czasami")},
+            {3, QT_TRANSLATE_NOOP("zelvar::Question", "Rzadko lub nigdy")}};
 }
 
 // In the order of the habits (habit.h).
@@ -23,90 +25,93 @@ const std::array<QuestionConfig, habitCount>& table()
 {
     static const std::array<QuestionConfig, habitCount> questions{{
         {QStringLiteral("sen"),
-         QStringLiteral("Sen"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Sen"),
          QStringLiteral("bedtime"),
-         QStringLiteral("Ile godzin śpisz zwykle w nocy?"),
-         QStringLiteral("godz."),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Ile godzin śpisz zwykle w nocy?"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "godz."),
          codeRange(Habit::sleep),
          std::nullopt,
-         {{1, QStringLiteral("≤5")},
-          {2, QStringLiteral("6")},
-          {3, QStringLiteral("7-8")},
-          {4, QStringLiteral("≥9")}},
-         {{1, QStringLiteral("5 godzin lub mniej")},
-          {2, QStringLiteral("6 godzin")},
-          {3, QStringLiteral("7-8 godzin")},
-          {4, QStringLiteral("9 godzin lub więcej")}}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "≤5")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "6")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "7-8")},
+          {4, QT_TRANSLATE_NOOP("zelvar::Question", "≥9")}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "5 godzin lub mniej")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "6 godzin")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "7-8 godzin")},
+          {4, QT_TRANSLATE_NOOP("zelvar::Question", "9 godzin lub więcej")}}},
         {QStringLiteral("ruch"),
-         QStringLiteral("Ruch"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Ruch"),
          QStringLiteral("fitness_center"),
-         QStringLiteral(
+         QT_TRANSLATE_NOOP(
+             "zelvar::Question",
              "Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej "
              "20-30 minut?"),
-         QStringLiteral("razy/tydz."),
+         QT_TRANSLATE_NOOP("zelvar::Question", "razy/tydz."),
          codeRange(Habit::exercise),
          std::nullopt,
-         {{1, QStringLiteral("Prawie każdego dnia")},
-          {2, QStringLiteral("Mniej niż 3 razy")},
-          {3, QStringLiteral("Rzadko")}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Prawie każdego dnia")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "Mniej niż 3 razy")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "Rzadko")}},
          frequencyLegend()},
         {QStringLiteral("palenie"),
-         QStringLiteral("Palenie"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Palenie"),
          QStringLiteral("smoking_rooms"),
-         QStringLiteral("Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /"),
-         QStringLiteral("0/x/1/2…"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "0/x/1/2…"),
          codeRange(Habit::smoking),
          InputFilter{QStringLiteral("[0-9xX]"), 2},
-         {{1, QStringLiteral("Nigdy nie paliłem")},
-          {2, QStringLiteral("Rzuciłem palenie")},
-          {3, QStringLiteral("1 paczka lub mniej")},
-          {4, QStringLiteral("Więcej niż 1 paczkę dziennie")}},
-         {{1, QStringLiteral("Nigdy nie paliłe(a)m")},
-          {2, QStringLiteral("Rzuciłe(a)m palenie")},
-          {3, QStringLiteral("Palę mniej niż 1 paczkę dziennie")},
-          {4, QStringLiteral("Palę więcej niż 1 paczkę")}}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Nigdy nie paliłem")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "Rzuciłem palenie")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "1 paczka lub mniej")},
+          {4, QT_TRANSLATE_NOOP("zelvar::Question", "Więcej niż 1 paczkę dziennie")}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Nigdy nie paliłe(a)m")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "Rzuciłe(a)m palenie")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "Palę mniej niż 1 paczkę dziennie")},
+          {4, QT_TRANSLATE_NOOP("zelvar::Question", "Palę więcej niż 1 paczkę")}}},
         {QStringLiteral("alkohol"),
-         QStringLiteral("Alkohol"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Alkohol"),
          QStringLiteral("local_bar"),
-         QStringLiteral(
+         QT_TRANSLATE_NOOP(
+             "zelvar::Question",
              "Jakie ilości alkoholu spożywasz w tygodniu? (Butelka piwa, lampka wina czy kieliszek "
              "wódki)"),
-         QStringLiteral("porcji/tydz."),
+         QT_TRANSLATE_NOOP("zelvar::Question", "porcji/tydz."),
          codeRange(Habit::alcohol),
          std::nullopt,
-         {{1, QStringLiteral("W ogóle")},
-          {2, QStringLiteral("1-2 porcje")},
-          {3, QStringLiteral("3-10 porcji")},
-          {4, QStringLiteral("Ponad 10")}},
-         {{1, QStringLiteral("W ogóle")},
-          {2, QStringLiteral("1-2 porcje")},
-          {3, QStringLiteral("3-10 porcji")},
-          {4, QStringLiteral("Ponad 10")}}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "W ogóle")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "1-2 porcje")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "3-10 porcji")},
+          {4, QT_TRANSLATE_NOOP("zelvar::Question", "Ponad 10")}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "W ogóle")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "1-2 porcje")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "3-10 porcji")},
+          {4, QT_TRANSLATE_NOOP("zelvar::Question", "Ponad 10")}}},
         {QStringLiteral("sniadanie"),
-         QStringLiteral("Śniadanie"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Śniadanie"),
          QStringLiteral("breakfast_dining"),
-         QStringLiteral("Jak często jesz pożywne śniadanie? (owoce, płatki, chleb itp.)"),
-         QStringLiteral("0-2"),
+         QT_TRANSLATE_NOOP("zelvar::Question",
+                           "Jak często jesz pożywne śniadanie? (owoce, płatki, chleb itp.)"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "0-2"),
          codeRange(Habit::breakfast),
          std::nullopt,
-         {{1, QStringLiteral("Prawie codziennie")},
-          {2, QStringLiteral("Czasami")},
-          {3, QStringLiteral("Rzadko lub nigdy")}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Prawie codziennie")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "Czasami")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "Rzadko lub nigdy")}},
          frequencyLegend()},
         {QStringLiteral("przekaski"),
-         QStringLiteral("Przekąski"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Przekąski"),
          QStringLiteral("cookie"),
-         QStringLiteral("Jak często jesz przekąski między posiłkami?"),
-         QStringLiteral("0-2"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "Jak często jesz przekąski między posiłkami?"),
+         QT_TRANSLATE_NOOP("zelvar::Question", "0-2"),
          codeRange(Habit::snacking),
          std::nullopt,
          // The healthy answer first, as for every other question.
-         {{3, QStringLiteral("Rzadko lub nigdy")},
-          {2, QStringLiteral("Raz na jakiś czas")},
-          {1, QStringLiteral("Prawie każdego dnia")}},
-         {{1, QStringLiteral("Prawie każdego dnia")},
-          {2, QStringLiteral("Raz na jakiś czas")},
-          {3, QStringLiteral("Rzadko lub nigdy")}}},
+         {{3, QT_TRANSLATE_NOOP("zelvar::Question", "Rzadko lub nigdy")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "Raz na jakiś czas")},
+          {1, QT_TRANSLATE_NOOP("zelvar::Question", "Prawie każdego dnia")}},
+         {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Prawie każdego dnia")},
+          {2, QT_TRANSLATE_NOOP("zelvar::Question", "Raz na jakiś czas")},
+          {3, QT_TRANSLATE_NOOP("zelvar::Question", "Rzadko lub nigdy")}}},
     }};
     return questions;
 }
@@ -116,6 +121,11 @@ const std::array<QuestionConfig, habitCount>& table()
 const QuestionConfig& questionConfig(Habit habit)
 {
     return table()[indexOf(habit)];
+}
+
+QString questionText(const char* source)
+{
+    return QCoreApplication::translate("zelvar::Question", source);
 }
 
 } // namespace zelvar

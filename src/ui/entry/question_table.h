@@ -15,24 +15,27 @@ namespace zelvar {
 struct AnswerOption
 {
     qint64 alg;
-    QString text;
+    const char* text;
 };
 
-// The fixed configuration of one question.
+// The fixed configuration of one question. Its words are source texts, which questionText()
+// gives in the language on screen.
 struct QuestionConfig
 {
-    QString key;   // the question's Polish name, used in object names: "sen", "ruch", …
-    QString label; // "Sen"
+    QString key;       // the question's Polish name, used in object names: "sen", "ruch", …
+    const char* label; // "Sen"
     QString icon;
-    QString question;
-    QString unitHint;
+    const char* question;
+    const char* unitHint;
     QString codeHint;
     std::optional<InputFilter> inputFilter; // the row's digits-only default when absent
     QList<AnswerOption> options;            // in display order
-    QMap<qint64, QString> legend;
+    QMap<qint64, const char*> legend;
 };
 
 // The question that asks about a habit, in the form's words.
 [[nodiscard]] const QuestionConfig& questionConfig(Habit habit);
+// A text of the question table in the language on screen.
+[[nodiscard]] QString questionText(const char* source);
 
 } // namespace zelvar

@@ -5,6 +5,7 @@
 #include "result_texts.h"
 #include "ui/entry/question_table.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -37,14 +38,13 @@ int linePx(int length)
 ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("contributionsChart"));
-    setAccessibleName(QStringLiteral("Co wpływa na wynik"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
-    QLabel* heading = plainLabel(QStringLiteral("Co wpływa na wynik"),
-                                 {.weight = QFont::Bold, .color = toneOf(PanelState::result).text}, this);
-    heading->setObjectName(QStringLiteral("contributionsHeading"));
-    layout->addWidget(heading);
+    QLabel* title =
+        plainLabel(QString(), {.weight = QFont::Bold, .color = toneOf(PanelState::result).text}, this);
+    title->setObjectName(QStringLiteral("contributionsHeading"));
+    layout->addWidget(title);
     layout->addSpacing(4);
     for (std::size_t i = 0; i < lineCount; ++i) {
         const LineKind kind = i == 0               ? LineKind::best
@@ -59,33 +59,58 @@ ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
                       QString::fromUtf8(practiceKeys()[i - 1].data(), practiceKeys()[i - 1].size()));
         layout->addWidget(m_lines[i]);
     }
+    onLanguageChange(this, [this, title] {
+        setAccessibleName(heading());
+        title->setText(heading());
+        if (m_shown)
+            setContributions(m_shown->first, m_shown->second);
+        else
+            clear();
+    });
+}
+
+QString ContributionsChart::heading()
+{
+    return tr("Co wpływa na wynik");
+}
+
+std::array<QString, ContributionsChart::lineCount> ContributionsChart::labels()
+{
+    std::array<QString, lineCount> labels;
+    labels.front() = tr("Najlepszy możliwy wynik");
+    labels[1] = fieldText(personalFieldInfo(FormField::waga).label);
+    for (const Habit habit : allHabits)
+        labels[2 + indexOf(habit)] = questionText(questionConfig(habit).label);
+    labels.back() = tr("Twój wynik");
+    return labels;
 }
 
 std::array<ContributionsChart::LineContent, ContributionsChart::lineCount>
 ContributionsChart::linesOf(const Contributions& parts, double addYears)
 {
-    std::array<std::pair<QString, double>, 1 + habitCount> factors;
-    factors[0] = {personalFieldInfo(FormField::waga).label.toString(), parts.weight};
+    std::array<double, 1 + habitCount> factors;
+    factors[0] = parts.weight;
     for (const Habit habit : allHabits)
-        factors[1 + indexOf(habit)] = {questionConfig(habit).label, parts.habits[indexOf(habit)]};
+        factors[1 + indexOf(habit)] = parts.habits[indexOf(habit)];
     double widest = 0.0;
-    for (const auto& [label, value] : factors)
+    for (const double value : factors)
         widest = qMax(widest, -value);
 
+    const std::array<QString, lineCount> label = labels();
     std::array<LineContent, lineCount> lines;
-    lines.front() = {LineKind::best, QStringLiteral("Najlepszy możliwy wynik"),
-                     formatNumber(parts.base, true), 0};
+    lines.front() = {LineKind::best, label.front(), formatNumber(parts.base, true), 0};
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        const auto& [label, value] = factors[i];
-        lines[1 + i] = {LineKind::factor, label, formatNumber(value, true),
+        const double value = factors[i];
+        lines[1 + i] = {LineKind::factor, label[1 + i], formatNumber(value, true),
                         widest > 0 ? -value / widest : 0.0};
     }
-    lines.back() = {LineKind::total, QStringLiteral("Twój wynik"), formatNumber(addYears, true), 0};
+    lines.back() = {LineKind::total, label.back(), formatNumber(addYears, true), 0};
     return lines;
 }
 
 void ContributionsChart::setContributions(const Contributions& parts, double addYears)
 {
+    m_shown = {parts, addYears};
     const auto lines = linesOf(parts, addYears);
     for (std::size_t i = 0; i < lineCount; ++i)
         m_lines[i]->show(lines[i].label, lines[i].value, lines[i].fraction);
@@ -93,8 +118,10 @@ void ContributionsChart::setContributions(const Contributions& parts, double add
 
 void ContributionsChart::clear()
 {
-    for (Line* line : m_lines)
-        line->show(line->label(), QString(), 0.0);
+    m_shown.reset();
+    const std::array<QString, lineCount> label = labels();
+    for (std::size_t i = 0; i < lineCount; ++i)
+        m_lines[i]->show(label[i], QString(), 0.0);
 }
 
 ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)

@@ -3,8 +3,10 @@
 #include "core/contributions.h"
 
 #include <array>
+#include <optional>
 #include <QString>
 #include <QWidget>
+#include <utility>
 
 class QPainter;
 
@@ -43,12 +45,17 @@ public:
     // weight and the habits in the order of the practices, then the visitor's own years.
     [[nodiscard]] static std::array<LineContent, lineCount> linesOf(const Contributions& parts,
                                                                     double addYears);
+    // The lines' labels alone, and the chart's heading, in the language on screen.
+    [[nodiscard]] static std::array<QString, lineCount> labels();
+    [[nodiscard]] static QString heading();
 
     // One line of the chart, painted: its label, its bar or check, and its value.
     class Line;
 
 private:
     std::array<Line*, lineCount> m_lines = {};
+    // What is shown, to be shown again in another language.
+    std::optional<std::pair<Contributions, double>> m_shown;
 };
 
 class ContributionsChart::Line : public QWidget

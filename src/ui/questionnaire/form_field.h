@@ -44,19 +44,22 @@ inline constexpr std::array<FormField, personalFieldCount> personalFields{
     return static_cast<FormField>(indexOf(FormField::sen) + indexOf(habit));
 }
 
-// How a personal field is asked for: icon, label, object name, unit, what may be typed.
+// How a personal field is asked for: icon, label, object name, unit, what may be typed. The
+// label and the unit are source texts, translated with fieldText().
 struct PersonalFieldInfo
 {
     QStringView icon;
-    QStringView label;
+    const char* label;
     QStringView objectName;
-    QStringView unit; // none when empty
+    const char* unit; // none when null
     bool numeric;
     bool decimal;
     bool required;
 };
 
 [[nodiscard]] const PersonalFieldInfo& personalFieldInfo(FormField field);
+// A label or unit of the form's fields in the language on screen.
+[[nodiscard]] QString fieldText(const char* source);
 
 // Enter moves along this chain: the personal fields, then the answer fields; the sex field
 // is not in it.

@@ -126,9 +126,9 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
         const PersonalFieldInfo& row = personalFieldInfo(field);
         auto* textRow = new TextRow(
             {.icon = row.icon.toString(),
-             .label = row.label.toString(),
+             .label = QString::fromUtf8(row.label),
              .objectName = row.objectName.toString(),
-             .unit = row.unit.isEmpty() ? std::nullopt : std::optional(row.unit.toString()),
+             .unit = row.unit ? std::optional(QString::fromUtf8(row.unit)) : std::nullopt,
              .numeric = row.numeric,
              .decimal = row.decimal,
              .required = row.required,

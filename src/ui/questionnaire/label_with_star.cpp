@@ -9,16 +9,22 @@
 
 namespace zelvar {
 
-LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* parent) : QLabel(parent)
+LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* parent)
+    : QLabel(parent), m_required(required)
 {
     applyTextStyle(this, textStyles::label);
+    setLabel(label);
+}
+
+void LabelWithStar::setLabel(const QString& label)
+{
     // The star is for the eye; a screen reader hears "pole wymagane" from the field itself.
     setAccessibleName(label);
     // Every label goes through the same text layout, with its star or without, so that two
     // labels side by side are equally tall in any font (a plain one was 3 pixels shorter with
     // Windows' fonts). The label is escaped: nothing in it is read as markup.
     setTextFormat(Qt::RichText);
-    const QString star = required
+    const QString star = m_required
                              ? QStringLiteral("<span style=\"color:%1\"> *</span>").arg(colors::red700.name())
                              : QString();
     setText(label.toHtmlEscaped() + star);

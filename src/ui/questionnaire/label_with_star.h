@@ -11,6 +11,11 @@ class LabelWithStar : public QLabel
 
 public:
     LabelWithStar(const QString& label, bool required, QWidget* parent = nullptr);
+
+    void setLabel(const QString& label);
+
+private:
+    bool m_required;
 };
 
 // The icon, a gap of 8 and the label, as every row starts.

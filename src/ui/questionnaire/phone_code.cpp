@@ -1,5 +1,6 @@
 #include "phone_code.h"
 
+#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/qr_code.h"
 #include "ui/widgets/text_style.h"
@@ -17,7 +18,6 @@ namespace zelvar {
 PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_code(new QLabel(this))
 {
     setObjectName(QStringLiteral("phoneCode"));
-    setAccessibleName(QStringLiteral("Zabierz wynik na telefon"));
     // Nothing under it can be reached while it is up; Escape and "Zamknij" take it away.
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
@@ -31,23 +31,20 @@ PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_code(new QLabel(this)
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(px(24), px(24), px(24), px(24));
     layout->setSpacing(px(12));
-    layout->addWidget(plainLabel(QStringLiteral("Zabierz wynik na telefon"), textStyles::title, card), 0,
-                      Qt::AlignHCenter);
-    QLabel* how = plainLabel(QStringLiteral("Zeskanuj kod aparatem telefonu. Wynik trafia tylko do Twojego "
-                                            "telefonu: nie jest nigdzie wysyłany ani zapisywany."),
-                             textStyles::body, card);
+    QLabel* title = plainLabel(QString(), textStyles::title, card);
+    layout->addWidget(title, 0, Qt::AlignHCenter);
+    QLabel* how = plainLabel(QString(), textStyles::body, card);
     how->setWordWrap(true);
     how->setAlignment(Qt::AlignHCenter);
     layout->addWidget(how);
     m_code->setParent(card);
     m_code->setObjectName(QStringLiteral("phoneCodeImage"));
-    m_code->setAccessibleName(QStringLiteral("Kod QR z wynikiem"));
     m_code->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_code, 0, Qt::AlignHCenter);
-    m_problem = plainLabel(QStringLiteral("Wynik nie mieści się w kodzie."), textStyles::body, card);
+    m_problem = plainLabel(QString(), textStyles::body, card);
     m_problem->hide();
     layout->addWidget(m_problem, 0, Qt::AlignHCenter);
-    auto* close = new QPushButton(QStringLiteral("Zamknij"), card);
+    auto* close = new QPushButton(card);
     close->setObjectName(QStringLiteral("phoneCodeClose"));
     connect(close, &QPushButton::clicked, this, &PhoneCode::dismiss);
     m_closeButton = close;
@@ -62,8 +59,23 @@ PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_code(new QLabel(this)
     outer->addLayout(middle);
     outer->addStretch(1);
 
+    onLanguageChange(this, [this, title, how, close] {
+        setAccessibleName(buttonText());
+        title->setText(buttonText());
+        how->setText(tr("Zeskanuj kod aparatem telefonu. Wynik trafia tylko do Twojego telefonu: nie jest "
+                        "nigdzie wysyłany ani zapisywany."));
+        m_code->setAccessibleName(tr("Kod QR z wynikiem"));
+        m_problem->setText(tr("Wynik nie mieści się w kodzie."));
+        close->setText(tr("Zamknij"));
+    });
+
     parent->installEventFilter(this);
     hide();
+}
+
+QString PhoneCode::buttonText()
+{
+    return tr("Zabierz wynik na telefon");
 }
 
 void PhoneCode::showFor(const ResultCard& card)

@@ -22,6 +22,9 @@ public:
 
     explicit PhoneCode(QWidget* parent);
 
+    // Its title, which is also the words of the button that opens it.
+    [[nodiscard]] static QString buttonText();
+
     void showFor(const ResultCard& card);
     void dismiss();
     [[nodiscard]] const std::optional<ResultCard>& card() const { return m_card; }

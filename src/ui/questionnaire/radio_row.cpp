@@ -5,7 +5,9 @@
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/option_button.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
 
@@ -25,7 +27,6 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     m_field->setObjectName(key + QStringLiteral("Field"));
     applyInputFilter(m_field, m_question.inputFilter.value_or(InputFilter{QStringLiteral("[0-9]")}));
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
-    m_field->setAccessibleName(m_question.label);
     connect(m_field, &QLineEdit::textEdited, this, config.onInput);
     if (config.onSubmit)
         connect(m_field, &QLineEdit::returnPressed, this, config.onSubmit);
@@ -34,15 +35,15 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(px(4));
-    QLabel* question = plainLabel(m_question.question, textStyles::question, block);
+    QLabel* question = plainLabel(QString(), textStyles::question, block);
     question->setObjectName(key + QStringLiteral("Question"));
     question->setWordWrap(true);
     column->addWidget(question);
 
-    m_options = new OptionGroup(m_question.label + QStringLiteral(": ") + m_question.question, 12, 4, block);
+    m_options = new OptionGroup(QString(), 12, 4, block);
     m_options->setObjectName(key + QStringLiteral("Options"));
     for (const AnswerOption& option : m_question.options) {
-        m_options->addOption(option.text, key + QStringLiteral("Option") + QString::number(option.alg),
+        m_options->addOption(QString(), key + QStringLiteral("Option") + QString::number(option.alg),
                              [onChosen = config.onChosen, alg = option.alg] { onChosen(alg); });
     }
     column->addWidget(m_options);
@@ -55,15 +56,51 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     line->addWidget(m_field, 0, Qt::AlignTop);
     line->addWidget(block, 1);
 
-    auto* labelLine = new LabelLine(m_question.icon, m_question.label, true, this);
+    auto* labelLine = new LabelLine(m_question.icon, QString(), true, this);
     labelLine->label()->setBuddy(m_field);
     setParts(labelLine, answer, 8 /* level with the field beside it */);
     setPresentation(true, false);
+
+    onLanguageChange(this, [this, labelLine, question] {
+        const QString label = questionText(m_question.label);
+        labelLine->label()->setLabel(label);
+        m_field->setAccessibleName(label);
+        question->setText(questionText(m_question.question));
+        m_options->setAccessibleName(label + QStringLiteral(": ") + questionText(m_question.question));
+        m_options->setAccessibleDescription(tr("pole wymagane"));
+        for (int i = 0; i < m_question.options.size(); ++i)
+            m_options->options()[i]->setText(questionText(m_question.options[i].text));
+        describeField();
+        if (m_legend)
+            nameLegend();
+    });
 }
 
 QString RadioRow::labelFor(const QuestionConfig& question, const AnswerOption& option)
 {
-    return question.legend.value(option.alg, option.text);
+    return questionText(question.legend.value(option.alg, option.text));
+}
+
+void RadioRow::nameLegend()
+{
+    m_legend->setAccessibleName(tr("%1: kody odpowiedzi").arg(questionText(m_question.label)));
+    for (const AnswerOption& option : m_question.options) {
+        for (const auto& [alg, entry] : std::as_const(m_legendEntries)) {
+            if (alg == option.alg)
+                entry->setText(QString::number(option.alg) + QStringLiteral(" = ") +
+                               labelFor(m_question, option));
+        }
+    }
+}
+
+// What a screen reader says after the label: the question, what to type and that it is needed.
+void RadioRow::describeField()
+{
+    const QString question = questionText(m_question.question);
+    m_field->setHint(m_classic ? m_question.codeHint : questionText(m_question.unitHint));
+    m_field->setAccessibleDescription(
+        m_classic ? tr("%1 Wpisz kod odpowiedzi %2, pole wymagane").arg(question, m_question.codeHint)
+                  : tr("%1 Wpisz: %2, pole wymagane").arg(question, questionText(m_question.unitHint)));
 }
 
 // The legend only the classic mode shows, built the first time it does: most stands never
@@ -75,16 +112,15 @@ void RadioRow::ensureLegend()
     const QString& key = m_question.key;
     m_legend = new QWidget(m_options->parentWidget());
     m_legend->setObjectName(key + QStringLiteral("Legend"));
-    m_legend->setAccessibleName(m_question.label + QStringLiteral(": kody odpowiedzi"));
     auto* legend = new FlowLayout(12, 4, m_legend);
     for (const AnswerOption& option : m_question.options) {
-        auto* entry = new LegendEntry(
-            QString::number(option.alg) + QStringLiteral(" = ") + labelFor(m_question, option), m_legend);
+        auto* entry = new LegendEntry(QString(), m_legend);
         entry->setObjectName(key + QStringLiteral("Legend") + QString::number(option.alg));
         entry->setChosen(m_code == option.alg);
         legend->addWidget(entry);
         m_legendEntries.append({option.alg, entry});
     }
+    nameLegend();
     m_block->addWidget(m_legend);
 }
 
@@ -92,12 +128,7 @@ void RadioRow::setPresentation(bool showRadio, bool showInput)
 {
     m_classic = !showRadio && showInput;
     m_field->setVisible(showInput);
-    m_field->setHint(m_classic ? m_question.codeHint : m_question.unitHint);
-    m_field->setAccessibleDescription(m_question.question +
-                                      (m_classic
-                                           ? QStringLiteral(" Wpisz kod odpowiedzi ") + m_question.codeHint
-                                           : QStringLiteral(" Wpisz: ") + m_question.unitHint) +
-                                      QStringLiteral(", pole wymagane"));
+    describeField();
     m_options->setVisible(showRadio);
     // With a field to type into, Tab goes to the field and never to the options.
     m_options->setKeyboardReachable(!showInput);

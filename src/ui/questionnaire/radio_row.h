@@ -50,6 +50,8 @@ protected:
 
 private:
     void ensureLegend();
+    void nameLegend();
+    void describeField();
 
     const QuestionConfig& m_question;
     QVBoxLayout* m_block = nullptr;

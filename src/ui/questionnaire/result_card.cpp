@@ -67,7 +67,7 @@ bool ResultCard::saveAsPdf(const QString& path) const
 {
     QPdfWriter writer(path);
     writer.setResolution(300);
-    writer.setTitle(QStringLiteral("Zelvar — wiek Twojego zdrowia"));
+    writer.setTitle(title());
     writer.setCreator(QStringLiteral("Zelvar ") + QCoreApplication::applicationVersion());
     return paintOn(writer);
 }
@@ -98,7 +98,7 @@ void ResultCard::paint(QPainter& painter) const
     painter.setFont(cardFont(12));
     painter.setPen(colors::grey700);
     painter.drawText(QRectF(margin + 80, margin + 38, 240, 20), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Wiek Twojego zdrowia"));
+                     QCoreApplication::translate("zelvar::ResultCard", "Wiek Twojego zdrowia"));
     const QRectF aside(margin + 320, margin + 4, contentWidth - 320, 54);
     painter.setPen(ink);
     if (!m_name.isEmpty())
@@ -144,7 +144,7 @@ double ResultCard::paintTiles(QPainter& painter, double top) const
         painter.setFont(cardFont(highlighted ? 17 : 15, QFont::Bold));
         painter.drawText(box, Qt::AlignCenter, m_values[i]);
         painter.setPen(colors::black87);
-        paragraph(painter, QString::fromUtf8(tileTexts()[i].label),
+        paragraph(painter, resultText(tileTexts()[i].label),
                   QRectF(x + boxWidth + 10, y, tileWidth - boxWidth - 10, boxHeight),
                   cardFont(11, QFont::Bold), Qt::AlignLeft | Qt::AlignVCenter);
     }
@@ -159,7 +159,7 @@ double ResultCard::paintChart(QPainter& painter, double top) const
     painter.setPen(toneOf(PanelState::result).text);
     painter.setFont(cardFont(12, QFont::Bold));
     painter.drawText(QRectF(margin, top, contentWidth, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Co wpływa na wynik"));
+                     ContributionsChart::heading());
     top += 22;
     constexpr double row = 17;
     const QFont base = cardFont(11);
@@ -191,14 +191,19 @@ double ResultCard::paintList(QPainter& painter, double top, const QString& headi
     return top;
 }
 
+QString ResultCard::title()
+{
+    return QCoreApplication::translate("zelvar::ResultCard", "Zelvar — wiek Twojego zdrowia");
+}
+
 QString ResultCard::summaryText() const
 {
-    QStringList lines{QStringLiteral("Zelvar — wiek Twojego zdrowia")};
+    QStringList lines{title()};
     if (!m_name.isEmpty())
         lines << m_name;
     lines << m_date.toString(QStringLiteral("dd.MM.yyyy")) << QString();
     for (std::size_t i = 0; i < tileCount; ++i)
-        lines << QString::fromUtf8(tileTexts()[i].label) + QStringLiteral(": ") + m_values[i];
+        lines << resultText(tileTexts()[i].label) + QStringLiteral(": ") + m_values[i];
     const auto list = [&lines](const QString& heading, const QStringList& items) {
         if (items.isEmpty())
             return;

@@ -42,6 +42,9 @@ public:
     // captions, both lists and the notice; the name only when the visitor gave one.
     [[nodiscard]] QString summaryText() const;
 
+    // The card's title, as a PDF's and a phone's summary have it.
+    [[nodiscard]] static QString title();
+
     // The default file name offered when saving.
     static QString defaultFileName() { return QStringLiteral("zelvar-wynik.pdf"); }
 

@@ -59,6 +59,16 @@ ResultCell::ResultCell(const QString& label, const QString& explanation, bool hi
     updateAccessibleName();
 }
 
+void ResultCell::setTexts(const QString& label, const QString& explanation)
+{
+    m_label = label;
+    m_tip->setText(explanation);
+    setAccessibleDescription(explanation);
+    updateAccessibleName();
+    updateGeometry();
+    update();
+}
+
 void ResultCell::setValue(const QString& value)
 {
     if (m_value == value)

@@ -23,6 +23,8 @@ public:
                QWidget* parent = nullptr);
 
     void setValue(const QString& value);
+    // The caption and the explanation, in another language.
+    void setTexts(const QString& label, const QString& explanation);
     [[nodiscard]] const QString& value() const { return m_value; }
     [[nodiscard]] const QString& label() const { return m_label; }
     [[nodiscard]] TipBubble* tip() const { return m_tip; }

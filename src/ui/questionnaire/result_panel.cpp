@@ -1,12 +1,14 @@
 #include "result_panel.h"
 
 #include "contributions_chart.h"
+#include "phone_code.h"
 #include "result_cell.h"
 #include "result_texts.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/busy_spinner.h"
 #include "ui/widgets/divider.h"
 #include "ui/widgets/elided_label.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -77,7 +79,7 @@ QStringList messagesOf(const std::vector<ValidationIssue>& issues)
 {
     QStringList messages;
     for (const ValidationIssue& issue : issues)
-        messages << QString::fromStdString(issue.message);
+        messages << translated(issue.text);
     return messages;
 }
 
@@ -86,11 +88,16 @@ QStringList messagesOf(const std::vector<ValidationIssue>& issues)
 ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent), m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("resultPanel"));
-    setAccessibleName(QStringLiteral("Wynik"));
     auto* layout = column(this);
     layout->addWidget(m_announcer);
     layout->addStretch(1);
     setContent({});
+    // Each view says its own fixed words again; what the content says is said anew.
+    onLanguageChange(this, [this] {
+        setAccessibleName(tr("Wynik"));
+        if (m_viewShown)
+            setContent(m_content);
+    });
 }
 
 // Each view is built the first time it is needed: most visitors never see an error.
@@ -134,9 +141,9 @@ QWidget* ResultPanel::buildFindingsView()
     auto* heading = new QHBoxLayout;
     heading->setSpacing(8);
     heading->addWidget(new IconView(u"warning_amber_rounded", 24, tone.icon, view));
-    heading->addWidget(plainLabel(QStringLiteral("Sprawdź wpisane dane"),
-                                  {.pixelSize = 15, .weight = QFont::Bold, .color = tone.text}, view),
-                       1);
+    QLabel* title = plainLabel(QString(), {.pixelSize = 15, .weight = QFont::Bold, .color = tone.text}, view);
+    heading->addWidget(title, 1);
+    onLanguageChange(title, [title] { title->setText(findingsHeading()); });
     layout->addLayout(heading);
     m_findingLines = {new QVBoxLayout, QStringLiteral("error_outline"), tone.icon,
                       tone.text,       QStringLiteral("findingText"),   {}};
@@ -156,8 +163,9 @@ QWidget* ResultPanel::buildErrorView()
     layout->addWidget(new IconView(u"error_outline", 24, tone.icon, view), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
-    texts->addWidget(
-        plainLabel(QStringLiteral("Błąd serwera"), toned({.weight = QFont::Bold}, tone.text), view));
+    QLabel* title = plainLabel(QString(), toned({.weight = QFont::Bold}, tone.text), view);
+    onLanguageChange(title, [title] { title->setText(errorHeading()); });
+    texts->addWidget(title);
     m_errorText = plainLabel(QString(), toned(textStyles::body, tone.text), view);
     m_errorText->setObjectName(QStringLiteral("errorText"));
     m_errorText->setWordWrap(true);
@@ -182,17 +190,19 @@ QWidget* ResultPanel::buildPlaceholderView()
     auto* spinner = new BusySpinner(24, 2.5, m_busyLine);
     spinner->setObjectName(QStringLiteral("busySpinner"));
     busy->addWidget(spinner);
-    busy->addWidget(
-        plainLabel(QStringLiteral("Obliczam wynik…"), toned(textStyles::body, colors::black54), m_busyLine),
-        1);
+    QLabel* busyText = plainLabel(QString(), toned(textStyles::body, colors::black54), m_busyLine);
+    onLanguageChange(busyText, [busyText] { busyText->setText(busyNotice()); });
+    busy->addWidget(busyText, 1);
     layout->addWidget(m_busyLine);
 
     m_hint = new QWidget(view);
     m_hint->setObjectName(QStringLiteral("hint"));
     auto* hint = column(m_hint, 8);
     hint->addWidget(new IconView(u"hourglass_empty", 48, tone.icon, m_hint));
-    QLabel* hintText = plainLabel(QStringLiteral("Uzupełnij pola oznaczone gwiazdką, żeby zobaczyć wynik"),
-                                  toned(textStyles::body, tone.text), m_hint);
+    QLabel* hintText = plainLabel(QString(), toned(textStyles::body, tone.text), m_hint);
+    onLanguageChange(hintText, [hintText] {
+        hintText->setText(tr("Uzupełnij pola oznaczone gwiazdką, żeby zobaczyć wynik"));
+    });
     hintText->setWordWrap(true);
     hint->addWidget(hintText);
     layout->addWidget(m_hint);
@@ -220,9 +230,10 @@ QWidget* ResultPanel::buildResultView()
     m_tileGrid->setVerticalSpacing(tileGap);
     for (std::size_t i = 0; i < tileTexts().size(); ++i) {
         const TileText& text = tileTexts()[i];
-        auto* tile = new ResultCell(QString::fromUtf8(text.label), QString::fromUtf8(text.explanation),
-                                    i == highlightedTile, view);
+        auto* tile = new ResultCell(QString(), QString(), i == highlightedTile, view);
         tile->setObjectName(QString::fromUtf8(text.objectName));
+        onLanguageChange(
+            tile, [tile, &text] { tile->setTexts(resultText(text.label), resultText(text.explanation)); });
         m_tiles[i] = tile;
     }
     m_tilesInTwoColumns = false;
@@ -252,7 +263,8 @@ QWidget* ResultPanel::buildResultView()
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
     auto* good = listBlock(m_goodBlock, goodListHeading(), tone.text);
     for (std::size_t i = 0; i < practiceCount; ++i) {
-        QLabel* text = plainLabel(goodHabitText(i), toned(textStyles::body, tone.text));
+        QLabel* text = plainLabel(QString(), toned(textStyles::body, tone.text));
+        onLanguageChange(text, [text, i] { text->setText(goodHabitText(i)); });
         m_goodLines[i] = iconLine(QStringLiteral("check_circle"), tone.icon, text, m_goodBlock);
         m_goodLines[i]->setObjectName(QStringLiteral("good_") +
                                       QString::fromUtf8(practiceKeys()[i].data(), practiceKeys()[i].size()));
@@ -274,14 +286,19 @@ QWidget* ResultPanel::buildResultView()
     auto* actions = new QHBoxLayout;
     actions->setContentsMargins(0, px(16), 0, 0);
     actions->setSpacing(px(8));
-    auto* print = new QPushButton(QStringLiteral("Drukuj"), view);
+    auto* print = new QPushButton(view);
     print->setObjectName(QStringLiteral("printButton"));
     connect(print, &QPushButton::clicked, this, &ResultPanel::printRequested);
-    auto* save = new QPushButton(QStringLiteral("Zapisz PDF"), view);
+    auto* save = new QPushButton(view);
     save->setObjectName(QStringLiteral("saveButton"));
     connect(save, &QPushButton::clicked, this, &ResultPanel::saveRequested);
     save->setVisible(m_savingAllowed);
-    auto* phone = new QPushButton(QStringLiteral("Zabierz wynik na telefon"), view);
+    auto* phone = new QPushButton(view);
+    onLanguageChange(phone, [print, save, phone] {
+        print->setText(tr("Drukuj"));
+        save->setText(saveText());
+        phone->setText(PhoneCode::buttonText());
+    });
     phone->setObjectName(QStringLiteral("phoneButton"));
     connect(phone, &QPushButton::clicked, this, &ResultPanel::phoneCodeRequested);
     print->setVisible(m_printingAllowed);
@@ -388,6 +405,7 @@ QString ResultPanel::printNotice() const
 
 void ResultPanel::forget()
 {
+    m_content = {};
     if (m_name) {
         m_name->setFullText(QString());
         for (ResultCell* tile : m_tiles)
@@ -442,8 +460,29 @@ void ResultPanel::setView(View view)
     m_viewShown = true;
 }
 
+QString ResultPanel::saveText()
+{
+    return tr("Zapisz PDF");
+}
+
+QString ResultPanel::findingsHeading()
+{
+    return tr("Sprawdź wpisane dane");
+}
+
+QString ResultPanel::errorHeading()
+{
+    return tr("Błąd serwera");
+}
+
+QString ResultPanel::busyNotice()
+{
+    return tr("Obliczam wynik…");
+}
+
 void ResultPanel::setContent(const ResultPanelContent& content)
 {
+    m_content = content;
     // The first view that applies, in this order; a result stays while a newer one is awaited.
     const View view = !content.issues.empty() ? View::findings
                       : content.error         ? View::error
@@ -489,14 +528,14 @@ QString ResultPanel::announcementOf(const ResultPanelContent& content) const
 {
     switch (m_view) {
     case View::findings:
-        return QStringLiteral("Sprawdź wpisane dane: ") + messagesOf(content.issues).join(u' ');
+        return findingsHeading() + QStringLiteral(": ") + messagesOf(content.issues).join(u' ');
     case View::error:
-        return QStringLiteral("Błąd serwera: ") + boundedMessage(*content.error);
+        return errorHeading() + QStringLiteral(": ") + boundedMessage(*content.error);
     case View::placeholder:
-        return content.busy ? QStringLiteral("Obliczam wynik…") : QString();
+        return content.busy ? busyNotice() : QString();
     case View::result: {
         // The headline tiles, in the order the tile table gives.
-        QString text = QStringLiteral("Wynik.");
+        QString text = tr("Wynik") + u'.';
         for (const std::size_t tile : announcedTiles())
             text += u' ' + m_tiles[tile]->accessibleName() + u'.';
         return text;

@@ -53,6 +53,8 @@ public:
     explicit ResultPanel(QWidget* parent = nullptr);
 
     void setContent(const ResultPanelContent& content);
+    // The words of the button that saves the card, as its dialog is titled too.
+    [[nodiscard]] static QString saveText();
     [[nodiscard]] View view() const { return m_view; }
     [[nodiscard]] Announcer* announcer() const { return m_announcer; }
 
@@ -84,6 +86,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    [[nodiscard]] static QString findingsHeading();
+    [[nodiscard]] static QString errorHeading();
+    [[nodiscard]] static QString busyNotice();
+
     QWidget* ensureView(View view);
     [[nodiscard]] QWidget* newView(const QString& objectName);
     QWidget* buildFindingsView();
@@ -99,6 +105,7 @@ private:
     [[nodiscard]] QString announcementOf(const ResultPanelContent& content) const;
 
     View m_view = View::placeholder;
+    ResultPanelContent m_content; // what is shown, to be said again in another language
     bool m_viewShown = false;
     std::array<QWidget*, 4> m_views{};
     Announcer* m_announcer;

@@ -1,6 +1,9 @@
 #include "result_texts.h"
 
+#include "ui/widgets/language.h"
+
 #include <algorithm>
+#include <QCoreApplication>
 #include <string_view>
 #include <unordered_set>
 
@@ -17,20 +20,27 @@ struct PracticeTexts
 // What to improve and what is already good, for each practice in the order of practiceKeys():
 // a healthy weight, then the habits.
 const std::array<PracticeTexts, practiceCount> practiceTexts{{
-    {"Zadbaj o prawidłową wagę ciała", "Prawidłowa waga"},
-    {"Wysypiaj się (7–8 godzin)", "Wystarczająca ilość snu"},
-    {"Wprowadź regularny ruch", "Regularny ruch"},
-    {"Rzuć palenie", "Niepalenie tytoniu"},
-    {"Ogranicz alkohol", "Brak/minimalny alkohol"},
-    {"Jedz codziennie pożywne śniadanie", "Pożywne śniadanie codziennie"},
-    {"Ogranicz przekąski między posiłkami", "Brak przekąsek między posiłkami"},
+    {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Zadbaj o prawidłową wagę ciała"),
+     QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Prawidłowa waga")},
+    {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wysypiaj się (7–8 godzin)"),
+     QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wystarczająca ilość snu")},
+    {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wprowadź regularny ruch"),
+     QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Regularny ruch")},
+    {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Rzuć palenie"),
+     QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Niepalenie tytoniu")},
+    {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Ogranicz alkohol"),
+     QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Brak/minimalny alkohol")},
+    {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Jedz codziennie pożywne śniadanie"),
+     QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Pożywne śniadanie codziennie")},
+    {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Ogranicz przekąski między posiłkami"),
+     QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Brak przekąsek między posiłkami")},
 }};
 
 QString improvementText(const std::string& key)
 {
     for (std::size_t i = 0; i < practiceCount; ++i) {
         if (key == practiceKeys()[i])
-            return QString::fromUtf8(practiceTexts[i].improvement);
+            return resultText(practiceTexts[i].improvement);
     }
     return QString::fromStdString(key);
 }
@@ -40,29 +50,35 @@ QString improvementText(const std::string& key)
 const std::array<TileText, tileCount>& tileTexts()
 {
     static const std::array<TileText, tileCount> texts{{
-        {"practicesTile", "Ilość Twoich dobrych nawyków", "dotyczących zdrowia",
+        {"practicesTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Ilość Twoich dobrych nawyków"),
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "dotyczących zdrowia"),
          [](const ZelvarResult& result, const QString&) {
              return QString::number(result.practices) + QStringLiteral(" / ") +
                     QString::number(practiceCount);
          },
          4},
-        {"ageTile", "Twój wiek", "wynikający z aktu urodzenia",
+        {"ageTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Twój wiek"),
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "wynikający z aktu urodzenia"),
          [](const ZelvarResult&, const QString& age) {
              const QString trimmed = age.trimmed();
              return trimmed.isEmpty() ? QStringLiteral("–") : trimmed;
          },
          0},
-        {"zelvarTile", "Wiek Twojego zdrowia", "wynikający z nawyków składających się na styl życia",
+        {"zelvarTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wiek Twojego zdrowia"),
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "wynikający z nawyków składających się na styl życia"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.zelvar, false); }, 1},
-        {"potentialTile", "Potencjalny wiek Twojego zdrowia",
-         "jeżeli wprowadziłbyś w życie wszystkie siedem zasad",
+        {"potentialTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Potencjalny wiek Twojego zdrowia"),
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.potential, false); }, 2},
-        {"addYearsTile", "Dodatkowe lata życia",
-         "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią",
+        {"addYearsTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Dodatkowe lata życia"),
+         QT_TRANSLATE_NOOP(
+             "zelvar::ResultTexts",
+             "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.add_years, true); }, 3},
-        {"potAddYearsTile", "Potencjalnie dodatkowe lata życia",
-         "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem "
-         "zasad.",
+        {"potAddYearsTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Potencjalnie dodatkowe lata życia"),
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts",
+                           "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś "
+                           "wszystkie siedem zasad."),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.pot_add_years, true); },
          0},
     }};
@@ -71,8 +87,22 @@ const std::array<TileText, tileCount>& tileTexts()
 
 QString formatNumber(double value, bool signedValue)
 {
-    const QString text = QString::number(value, 'f', 1);
-    return signedValue && value > 0.0 ? QStringLiteral("+") + text : text;
+    return decimalText(value, signedValue);
+}
+
+QString resultText(const char* source)
+{
+    return QCoreApplication::translate("zelvar::ResultTexts", source);
+}
+
+QString goodListHeading()
+{
+    return QCoreApplication::translate("zelvar::ResultTexts", "Już robisz dobrze:");
+}
+
+QString improveListHeading()
+{
+    return QCoreApplication::translate("zelvar::ResultTexts", "Do poprawy:");
 }
 
 std::array<QString, tileCount> tileValues(const ZelvarResult& result, const QString& age)
@@ -104,7 +134,7 @@ bool isGood(const ZelvarResult& result, std::size_t practice)
 
 QString goodHabitText(std::size_t practice)
 {
-    return QString::fromUtf8(practiceTexts[practice].good);
+    return resultText(practiceTexts[practice].good);
 }
 
 QStringList goodHabitLines(const ZelvarResult& result)

@@ -10,7 +10,8 @@
 
 namespace zelvar {
 
-// One tile of a result, for the panel, the card and what a screen reader hears alike.
+// One tile of a result, for the panel, the card and what a screen reader hears alike; the label
+// and the explanation are source texts of resultText().
 struct TileText
 {
     const char* objectName;
@@ -33,7 +34,7 @@ inline constexpr std::size_t highlightedTile = 2;
 // The tiles a new result's announcement names, in the order it names them.
 [[nodiscard]] std::vector<std::size_t> announcedTiles();
 
-// "+2.0", "0.0", "-3.4": one decimal, a plus only above zero when signed.
+// "+2.0", "0.0", "-3.4": one decimal in the language's form, a plus only above zero when signed.
 [[nodiscard]] QString formatNumber(double value, bool signedValue);
 
 // What is already good, in the order of the practices, and what to improve, in the result's
@@ -46,13 +47,9 @@ inline constexpr qsizetype maxImprovementLines = 16;
 [[nodiscard]] QString goodHabitText(std::size_t practice);
 
 // The headings of the two lists, on the panel, the card and the summary for a phone alike.
-[[nodiscard]] inline QString goodListHeading()
-{
-    return QStringLiteral("Już robisz dobrze:");
-}
-[[nodiscard]] inline QString improveListHeading()
-{
-    return QStringLiteral("Do poprawy:");
-}
+[[nodiscard]] QString goodListHeading();
+[[nodiscard]] QString improveListHeading();
+// A tile's label or explanation (TileText) in the language on screen.
+[[nodiscard]] QString resultText(const char* source);
 
 } // namespace zelvar

@@ -3,7 +3,9 @@
 #include "label_with_star.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/option_button.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
 
@@ -22,21 +24,18 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
     setObjectName(QStringLiteral("plecRow"));
     auto* answer = new QWidget(this);
     m_field = new AnswerField(answer);
-    m_options = new OptionGroup(QStringLiteral("Płeć"), 24, 4, answer);
+    m_options = new OptionGroup(QString(), 24, 4, answer);
     m_caption = plainLabel(QString(), textStyles::sexCaption, answer);
     m_field->setObjectName(QStringLiteral("plecField"));
     m_field->setHint(QStringLiteral("M/K"));
     applyInputFilter(m_field, {QStringLiteral("[MmKkFf]"), 1});
-    m_field->setAccessibleName(QStringLiteral("Płeć"));
-    m_field->setAccessibleDescription(
-        QStringLiteral("litera M (mężczyzna) albo K lub F (kobieta), pole wymagane"));
     connect(m_field, &QLineEdit::textEdited, this, config.onInput);
     connect(m_field, &QLineEdit::returnPressed, this, config.onSubmit);
 
     m_options->setObjectName(QStringLiteral("plecOptions"));
-    m_options->addOption(QStringLiteral("Kobieta"), QStringLiteral("plecOptionK"),
+    m_options->addOption(QString(), QStringLiteral("plecOptionK"),
                          [onChosen = config.onChosen] { onChosen(woman); });
-    m_options->addOption(QStringLiteral("Mężczyzna"), QStringLiteral("plecOptionM"),
+    m_options->addOption(QString(), QStringLiteral("plecOptionM"),
                          [onChosen = config.onChosen] { onChosen(man); });
     m_caption->setObjectName(QStringLiteral("plecCaption"));
     m_caption->hide();
@@ -49,10 +48,22 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
     line->addWidget(m_caption);
     line->addStretch(0);
 
-    auto* labelLine = new LabelLine(QStringLiteral("wc"), QStringLiteral("Płeć"), true, this);
+    auto* labelLine = new LabelLine(QStringLiteral("wc"), QString(), true, this);
     labelLine->label()->setBuddy(m_field);
     setParts(labelLine, answer, -1);
     setPresentation(true, false);
+
+    onLanguageChange(this, [this, labelLine] {
+        const QString label = tr("Płeć");
+        labelLine->label()->setLabel(label);
+        m_options->setAccessibleName(label);
+        m_options->setAccessibleDescription(tr("pole wymagane"));
+        m_options->options()[0]->setText(tr("Kobieta"));
+        m_options->options()[1]->setText(tr("Mężczyzna"));
+        m_field->setAccessibleName(label);
+        m_field->setAccessibleDescription(tr("litera M (mężczyzna) albo K lub F (kobieta), pole wymagane"));
+        updateCaption();
+    });
 }
 
 void SexRow::setPresentation(bool showRadio, bool showInput)
@@ -78,8 +89,7 @@ void SexRow::setCode(const std::optional<QString>& code)
 void SexRow::updateCaption()
 {
     const bool captioned = !m_showRadio && m_code.has_value();
-    m_caption->setText(captioned ? (*m_code == man ? QStringLiteral("Mężczyzna") : QStringLiteral("Kobieta"))
-                                 : QString());
+    m_caption->setText(captioned ? (*m_code == man ? tr("Mężczyzna") : tr("Kobieta")) : QString());
     m_caption->setVisible(captioned);
 }
 

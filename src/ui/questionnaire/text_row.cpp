@@ -1,7 +1,9 @@
 #include "text_row.h"
 
+#include "form_field.h"
 #include "label_with_star.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
@@ -26,14 +28,6 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
     m_field->setMinimumWidth(px(fieldMinimumWidth));
     m_field->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    // What a screen reader says after the label: the unit and whether the field must be filled.
-    QStringList description;
-    if (config.unit)
-        description << QStringLiteral("jednostka: ") + *config.unit;
-    description << (config.required ? QStringLiteral("pole wymagane") : QStringLiteral("pole opcjonalne"));
-    m_field->setAccessibleName(config.label);
-    m_field->setAccessibleDescription(description.join(QStringLiteral(", ")));
-
     // One report per change: a keystroke moves text and cursor, and both signal.
     const auto report = [this, onChanged = config.onChanged] {
         const FieldValue value = current();
@@ -52,14 +46,31 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
     line->setSpacing(px(8));
     line->addWidget(m_field, 1);
     if (config.unit) {
-        m_unit = plainLabel(*config.unit, textStyles::unit, answer);
+        m_unit = plainLabel(QString(), textStyles::unit, answer);
         line->addWidget(m_unit);
     }
     line->addStretch(0);
 
-    auto* labelLine = new LabelLine(config.icon, config.label, config.required, this);
+    auto* labelLine = new LabelLine(config.icon, QString(), config.required, this);
     labelLine->label()->setBuddy(m_field);
     setParts(labelLine, answer, -1);
+
+    onLanguageChange(this,
+                     [this, labelLine, label = config.label, unit = config.unit, required = config.required] {
+                         const QString shownLabel = fieldText(label.toUtf8().constData());
+                         labelLine->label()->setLabel(shownLabel);
+                         // What a screen reader says after the label: the unit and whether the field must be
+                         // filled.
+                         QStringList description;
+                         if (unit) {
+                             const QString shownUnit = fieldText(unit->toUtf8().constData());
+                             m_unit->setText(shownUnit);
+                             description << tr("jednostka: %1").arg(shownUnit);
+                         }
+                         description << (required ? tr("pole wymagane") : tr("pole opcjonalne"));
+                         m_field->setAccessibleName(shownLabel);
+                         m_field->setAccessibleDescription(description.join(QStringLiteral(", ")));
+                     });
 }
 
 TextRow::FieldValue TextRow::current() const

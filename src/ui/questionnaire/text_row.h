@@ -13,7 +13,7 @@ namespace zelvar {
 struct TextRowConfig
 {
     QString icon = {};
-    QString label = {};
+    QString label = {};      // source texts of fieldText(), shown in the language on screen
     QString objectName = {}; // of the field
     std::optional<QString> unit = {};
     bool numeric = false;

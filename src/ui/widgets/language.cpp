@@ -1,0 +1,184 @@
+#include "language.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QObject>
+#include <QPointer>
+#include <QTranslator>
+
+namespace zelvar {
+
+namespace {
+
+struct Installed
+{
+    Language language = Language::pl;
+    QPointer<QTranslator> application;
+    QPointer<QTranslator> qt;
+    QString testCatalogue;
+};
+
+Installed& installed()
+{
+    static Installed state;
+    return state;
+}
+
+QLocale localeOf(Language language)
+{
+    switch (language) {
+    case Language::en:
+        return QLocale(QLocale::English, QLocale::UnitedKingdom);
+    case Language::uk:
+        return QLocale(QLocale::Ukrainian, QLocale::Ukraine);
+    case Language::pl:
+        break;
+    }
+    return QLocale(QLocale::Polish, QLocale::Poland);
+}
+
+// Replaces the translator in `slot` by one loaded from `file`, or by none.
+void install(QPointer<QTranslator>& slot, const QString& file)
+{
+    if (slot) {
+        QCoreApplication::removeTranslator(slot);
+        delete slot;
+    }
+    if (file.isEmpty())
+        return;
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file) && QCoreApplication::installTranslator(translator))
+        slot = translator;
+    else
+        delete translator;
+}
+
+// Sends `apply` on each LanguageChange its owner passes down to its children.
+class LanguageFollower : public QObject
+{
+public:
+    LanguageFollower(QObject* owner, std::function<void()> apply) : QObject(owner), m_apply(std::move(apply))
+    {}
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            m_apply();
+        return QObject::event(event);
+    }
+
+private:
+    std::function<void()> m_apply;
+};
+
+} // namespace
+
+QString languageCode(Language language)
+{
+    switch (language) {
+    case Language::en:
+        return QStringLiteral("en");
+    case Language::uk:
+        return QStringLiteral("uk");
+    case Language::pl:
+        break;
+    }
+    return QStringLiteral("pl");
+}
+
+std::optional<Language> languageFromCode(const QString& code)
+{
+    for (const Language language : allLanguages) {
+        if (languageCode(language) == code)
+            return language;
+    }
+    return std::nullopt;
+}
+
+QString languageCaption(Language language)
+{
+    return languageCode(language).toUpper();
+}
+
+QString languageName(Language language)
+{
+    switch (language) {
+    case Language::en:
+        return QStringLiteral("English");
+    case Language::uk:
+        return QStringLiteral("Українська");
+    case Language::pl:
+        break;
+    }
+    return QStringLiteral("Polski");
+}
+
+void setLanguage(Language language)
+{
+    Installed& state = installed();
+    const bool first = !state.application && !state.qt;
+    if (!first && language == state.language)
+        return;
+    state.language = language;
+    QLocale::setDefault(localeOf(language));
+    // Polish is the source: its texts need no catalogue of ours, only Qt's own.
+    const QString code = languageCode(language);
+    install(state.application, !state.testCatalogue.isEmpty() ? state.testCatalogue
+                               : language == Language::pl
+                                   ? QString()
+                                   : QStringLiteral(":/zelvar/i18n/zelvar_%1.qm").arg(code));
+    install(state.qt, language == Language::en
+                          ? QString()
+                          : QStringLiteral(":/zelvar/translations/qtbase_%1.qm").arg(code));
+}
+
+Language currentLanguage()
+{
+    return installed().language;
+}
+
+void setCatalogueForTesting(const QString& qmFile)
+{
+    installed().testCatalogue = qmFile;
+}
+
+QString translated(const Message& message)
+{
+    if (message.isVerbatim())
+        return QString::fromStdString(message.source());
+    QString text = QCoreApplication::translate(Message::context, message.source());
+    // One pass, as the Polish form is filled in: an argument holding "%2" stays as it is.
+    QString out;
+    out.reserve(text.size());
+    const std::vector<Message>& arguments = message.arguments();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        const int index = next.digitValue() - 1;
+        if (text[i] == u'%' && index >= 0 && index < static_cast<int>(arguments.size())) {
+            out += translated(arguments[static_cast<std::size_t>(index)]);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+QString decimalText(double value, bool signedValue)
+{
+    QString text = QString::number(value, 'f', 1);
+    // Ukrainian writes a decimal comma; Polish keeps the point its result has always shown.
+    if (currentLanguage() == Language::uk)
+        text.replace(u'.', u',');
+    return signedValue && value > 0.0 ? QStringLiteral("+") + text : text;
+}
+
+void onLanguageChange(QObject* owner, std::function<void()> apply)
+{
+    apply();
+    new LanguageFollower(owner, std::move(apply));
+}
+
+} // namespace zelvar

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/message.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <QString>
+
+class QObject;
+
+namespace zelvar {
+
+// The languages the application speaks. Polish is the source of every text and the default.
+enum class Language
+{
+    pl,
+    en,
+    uk,
+};
+
+inline constexpr std::array<Language, 3> allLanguages{Language::pl, Language::en, Language::uk};
+
+// "pl", "en", "uk": for --lang and the catalogues' file names.
+[[nodiscard]] QString languageCode(Language language);
+[[nodiscard]] std::optional<Language> languageFromCode(const QString& code);
+// The switch's caption ("PL") and the language's own name for it ("Polski").
+[[nodiscard]] QString languageCaption(Language language);
+[[nodiscard]] QString languageName(Language language);
+
+// Installs the application's and Qt's catalogues and the locale of a language; every widget
+// hears of it through QEvent::LanguageChange. Nothing happens when it is already the one.
+void setLanguage(Language language);
+[[nodiscard]] Language currentLanguage();
+// A test's own catalogue in place of the application's, for the pseudo-translation check.
+void setCatalogueForTesting(const QString& qmFile);
+
+// Words from the libraries without Qt, in the language on screen.
+[[nodiscard]] QString translated(const Message& message);
+// A number with one decimal in the language's own form; a plus only above zero when signed.
+[[nodiscard]] QString decimalText(double value, bool signedValue = false);
+
+// Runs `apply` now, and again whenever the language changes, for as long as `owner` lives.
+void onLanguageChange(QObject* owner, std::function<void()> apply);
+
+} // namespace zelvar
