@@ -12,7 +12,7 @@ packages=(
     xvfb xauth
     nginx-light openssl systemd poppler-utils man-db
     appstream desktop-file-utils dpkg-dev file
-    qt6-translations-l10n libqrencode-dev zbar-tools
+    qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libqrencode-dev zbar-tools
 )
 if [[ "${ZELVAR_EXTRA_PACKAGES:-}" != "" ]]; then
     read -r -a extra <<<"${ZELVAR_EXTRA_PACKAGES}"

@@ -48,6 +48,12 @@ struct Options
                                QStringLiteral("drukarka, na której stoisko drukuje kartę wyniku "
                                               "(domyślnie drukarka domyślna systemu)"),
                                QStringLiteral("NAZWA")};
+    QCommandLineOption language{
+        QStringLiteral("lang"),
+        QStringLiteral("język na starcie i po każdym wyczyszczeniu formularza: pl, en "
+                       "albo uk (domyślnie pl); zwiedzający zmieniają go przyciskami "
+                       "PL, EN i UK"),
+        QStringLiteral("KOD")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -55,7 +61,7 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return {server, stand, idleReset, mode, printer, help, version};
+        return {server, stand, idleReset, mode, printer, language, help, version};
     }
 };
 
@@ -155,6 +161,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (!commandLine.mode)
             return usageError(QStringLiteral("nieznany tryb ") + quoted(value.left(64)) +
                               QStringLiteral(": oczekiwany standardowy, zKalkulatorami albo klasyczny"));
+    }
+    if (parser.isSet(options.language)) {
+        const QString value = parser.value(options.language).trimmed();
+        const std::optional<Language> language = languageFromCode(value);
+        if (!language)
+            return usageError(QStringLiteral("nieznany język ") + quoted(value.left(64)) +
+                              QStringLiteral(": oczekiwany pl, en albo uk"));
+        commandLine.language = *language;
     }
     if (parser.isSet(options.printer)) {
         const QString value = parser.value(options.printer).trimmed();

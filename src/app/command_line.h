@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/display_mode.h"
+#include "ui/widgets/language.h"
 
 #include <optional>
 #include <QString>
@@ -35,6 +36,7 @@ struct CommandLine
     int idleResetSeconds = 0;             // 0: never
     std::optional<DisplayMode> mode = {}; // the staff's choice of answer mode, when given
     QString printer = {};                 // the printer a stand prints to; empty: the default
+    Language language = Language::pl;     // the language at start, and after each idle reset
 };
 
 // The process's arguments, the program name first, before Qt has seen them.

@@ -3,6 +3,7 @@
 #include "ui/questionnaire/panel_state.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -23,7 +24,7 @@ IdleBanner::IdleBanner(QWidget* parent)
 {
     setObjectName(QStringLiteral("idleBanner"));
     m_text->setObjectName(QStringLiteral("idleBannerText"));
-    auto* stay = new QPushButton(QStringLiteral("Kontynuuj"), this);
+    auto* stay = new QPushButton(this);
     stay->setObjectName(QStringLiteral("continueButton"));
     stay->setMinimumHeight(px(40));
     connect(stay, &QPushButton::clicked, this, &IdleBanner::continueRequested);
@@ -37,11 +38,22 @@ IdleBanner::IdleBanner(QWidget* parent)
     layout->addWidget(m_announcer);
     if (parent)
         parent->installEventFilter(this);
+    onLanguageChange(this, [this, stay] {
+        stay->setText(tr("Kontynuuj"));
+        if (m_secondsLeft >= 0)
+            m_text->setText(countdownText());
+    });
+}
+
+QString IdleBanner::countdownText() const
+{
+    return tr("Formularz zostanie wyczyszczony za %1 s").arg(m_secondsLeft);
 }
 
 void IdleBanner::showCountdown(int secondsLeft)
 {
-    m_text->setText(QStringLiteral("Formularz zostanie wyczyszczony za %1 s").arg(secondsLeft));
+    m_secondsLeft = secondsLeft;
+    m_text->setText(countdownText());
     // Said once, when it appears; the seconds that follow are for the eye.
     if (!isVisible()) {
         m_announcer->announce(QString());

@@ -28,9 +28,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    [[nodiscard]] QString countdownText() const;
     void fitToParent();
 
     QLabel* m_text;
+    int m_secondsLeft = -1;
     Announcer* m_announcer;
 };
 

@@ -26,6 +26,7 @@ int main(int argc, char* argv[])
     window.homeScreen()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
     window.setStandMode(commandLine.stand);
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
+    window.setStartLanguage(commandLine.language);
     if (commandLine.stand)
         window.showFullScreen();
     else

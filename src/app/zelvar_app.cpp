@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QIcon>
-#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -23,7 +22,6 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolTip>
-#include <QTranslator>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -66,6 +64,7 @@ ZelvarApp::ZelvarApp(QWidget* parent)
     connect(m_leaveChord, &QShortcut::activated, this, &ZelvarApp::askToLeaveStand);
 
     // Each opening makes a new settings screen on top; the questionnaire stays underneath.
+    connect(m_home, &HomeScreen::languageRequested, this, [](Language language) { setLanguage(language); });
     connect(m_home, &HomeScreen::settingsRequested, this, [this] {
         auto* settings = new SettingsScreen(AppSettings::instance(), m_stack);
         connect(settings, &SettingsScreen::backRequested, this, &ZelvarApp::popScreen);
@@ -90,12 +89,9 @@ void ZelvarApp::configure(QApplication& app)
             icon.addFile(QStringLiteral(":/zelvar/icon/figurka_%1.png").arg(height));
         QApplication::setWindowIcon(icon);
     });
-    // Qt's own texts (context menus, standard buttons, dialogs) speak Polish like the rest. The
-    // catalogue travels inside the program, so no installation can lose it.
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    auto* qtTexts = new QTranslator(&app);
-    if (qtTexts->load(QStringLiteral(":/zelvar/translations/qtbase_pl.qm")))
-        QCoreApplication::installTranslator(qtTexts);
+    // Qt's own texts (context menus, standard buttons, dialogs) speak the application's language.
+    // The catalogues travel inside the program, so no installation can lose them.
+    setLanguage(Language::pl);
     applyTheme(app);
 }
 
@@ -137,11 +133,11 @@ void ZelvarApp::askToLeaveStand()
 {
     if (!m_stand || m_leaving)
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvar"),
-                    QStringLiteral("Zakończyć tryb stoiska?"), QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvar"), tr("Zakończyć tryb stoiska?"),
+                    QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("leaveStandDialog"));
-    QPushButton* leave = box.addButton(QStringLiteral("Zakończ"), QMessageBox::AcceptRole);
-    QPushButton* stay = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    QPushButton* leave = box.addButton(tr("Zakończ"), QMessageBox::AcceptRole);
+    QPushButton* stay = box.addButton(tr("Anuluj"), QMessageBox::RejectRole);
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();
@@ -213,6 +209,12 @@ void ZelvarApp::setIdleReset(std::chrono::milliseconds idle)
     m_idle->setIdleTime(idle);
 }
 
+void ZelvarApp::setStartLanguage(Language language)
+{
+    m_startLanguage = language;
+    setLanguage(language);
+}
+
 void ZelvarApp::toggleFullScreen()
 {
     if (m_stand)
@@ -238,6 +240,8 @@ void ZelvarApp::forgetVisitor()
     while (currentScreen() != m_home)
         popScreen();
     m_home->forgetVisitor();
+    // The next visitor meets the stand as it was started, whatever this one read it in.
+    setLanguage(m_startLanguage);
     // A dialog that was closed took the active window with it: the next key must land here.
     raise();
     activateWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/language.h"
+
 #include <chrono>
 #include <QWidget>
 
@@ -40,6 +42,8 @@ public:
     [[nodiscard]] bool isStandMode() const { return m_stand; }
     // After this long without input, a countdown, then the visitor is forgotten; zero never.
     void setIdleReset(std::chrono::milliseconds idle);
+    // The language the window starts in, and which each idle reset brings back.
+    void setStartLanguage(Language language);
     [[nodiscard]] IdleWatcher* idleWatcher() const { return m_idle; }
     [[nodiscard]] IdleBanner* idleBanner() const { return m_banner; }
     // The keys on screen, once a stand has made them.
@@ -70,6 +74,7 @@ private:
     LinkGuard* m_links;
     Keypad* m_keypad = nullptr;
     bool m_stand = false;
+    Language m_startLanguage = Language::pl;
     bool m_leaving = false;
     bool m_watchingScreen = false;
 };

@@ -2,6 +2,7 @@
 
 #include "result_card.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -45,7 +46,8 @@ QString CardPrinter::print(const ResultCard& card)
     if (!printsOnPaper(printer))
         return noPrinterText();
     if (!card.paintOn(printer) || printer.printerState() == QPrinter::Error)
-        return QStringLiteral("Drukarka „%1” nie przyjęła karty").arg(printer.printerName());
+        return QCoreApplication::translate("zelvar::CardPrinter", "Drukarka „%1” nie przyjęła karty")
+            .arg(printer.printerName());
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QPrinter;
@@ -29,7 +30,10 @@ public:
     void configure(QPrinter& printer) const;
     [[nodiscard]] static bool printsOnPaper(const QPrinter& printer);
 
-    static QString noPrinterText() { return QStringLiteral("Brak drukarki"); }
+    static QString noPrinterText()
+    {
+        return QCoreApplication::translate("zelvar::CardPrinter", "Brak drukarki");
+    }
 
 private:
     [[nodiscard]] QString targetName() const;

@@ -13,6 +13,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/divider.h"
+#include "ui/widgets/language_switch.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
 
@@ -29,6 +30,7 @@
 #include <QScrollBar>
 #include <QScroller>
 #include <QTimer>
+#include <QToolButton>
 
 namespace zelvar {
 
@@ -56,13 +58,24 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
 
 HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_state(std::make_unique<HomeScreenState>(settings)),
-      m_appBar(new AppBar(homeTitle(), this)), m_cardPrinter(std::make_unique<CardPrinter>())
+      m_appBar(new AppBar(QString(), this)), m_cardPrinter(std::make_unique<CardPrinter>())
 {
     setObjectName(QStringLiteral("homeScreen"));
-    m_appBar->addAction(u"refresh", QStringLiteral("Wyczyść / Nowy"), QStringLiteral("clearButton"),
-                        [this] { forgetVisitor(); });
-    m_appBar->addAction(u"settings", QStringLiteral("Ustawienia"), QStringLiteral("settingsButton"),
-                        [this] { emit settingsRequested(); });
+    auto* languages = new LanguageSwitch(m_appBar);
+    connect(languages, &LanguageSwitch::languageChosen, this, &HomeScreen::languageRequested);
+    m_appBar->addWidget(languages);
+    QToolButton* clear = m_appBar->addAction(u"refresh", QString(), QStringLiteral("clearButton"),
+                                             [this] { forgetVisitor(); });
+    QToolButton* settingsButton = m_appBar->addAction(
+        u"settings", QString(), QStringLiteral("settingsButton"), [this] { emit settingsRequested(); });
+    onLanguageChange(this, [this, clear, settingsButton] {
+        m_appBar->setTitle(homeTitle());
+        AppBar::describe(clear, tr("Wyczyść / Nowy"));
+        AppBar::describe(settingsButton, settingsTitle());
+        // A code on screen carries the result in the words it was made with: made again.
+        if (m_phoneCode && m_phoneCode->isVisible())
+            showPhoneCode();
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -325,7 +338,7 @@ void HomeScreen::printAtStand()
         return;
     m_printing = true;
     m_printNoticeCard = card;
-    m_panel->setPrintNotice(QStringLiteral("Drukuję kartę…"));
+    m_panel->setPrintNotice(tr("Drukuję kartę…"));
     QTimer::singleShot(0, this, [this, card = std::move(*card), visitor = m_visitor] {
         m_printing = false;
         if (visitor != m_visitor)
@@ -334,7 +347,7 @@ void HomeScreen::printAtStand()
         if (error.isEmpty())
             m_printedCard = card;
         if (m_printNoticeCard == card)
-            m_panel->setPrintNotice(error.isEmpty() ? QStringLiteral("Karta wydrukowana") : error);
+            m_panel->setPrintNotice(error.isEmpty() ? tr("Karta wydrukowana") : error);
     });
 }
 
@@ -360,7 +373,7 @@ void HomeScreen::saveCard()
     if (!card)
         return;
     // Qt's own dialog, so that it can be closed from here when a stand forgets its visitor.
-    QFileDialog dialog(this, QStringLiteral("Zapisz PDF"));
+    QFileDialog dialog(this, ResultPanel::saveText());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -371,8 +384,8 @@ void HomeScreen::saveCard()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!card->saveAsPdf(path)) {
-        QMessageBox::warning(this, QStringLiteral("Zapisz PDF"),
-                             QStringLiteral("Nie udało się zapisać pliku „%1”.").arg(path));
+        QMessageBox::warning(this, ResultPanel::saveText(),
+                             tr("Nie udało się zapisać pliku „%1”.").arg(path));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "form_field.h"
 #include "result_card.h"
 #include "settings/app_settings.h"
+#include "ui/widgets/language.h"
 
 #include <array>
 #include <memory>
@@ -78,6 +79,7 @@ public:
 
 signals:
     void settingsRequested();
+    void languageRequested(zelvar::Language language);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

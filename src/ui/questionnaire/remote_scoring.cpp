@@ -1,7 +1,9 @@
 #include "remote_scoring.h"
 
 #include "service/health_api.h"
+#include "ui/widgets/language.h"
 #include "wire/health_api_exception.h"
+#include "wire/service_error.h"
 
 #include <QFutureWatcher>
 
@@ -50,12 +52,14 @@ void RemoteScoring::send()
             try {
                 future.waitForFinished(); // rethrows what the exchange failed with
                 if (future.resultCount() == 0)
-                    throw std::runtime_error("żądanie zostało przerwane");
+                    throw ServiceError(ServiceError::Kind::connection, requestAbandoned());
                 emit resultArrived(future.result());
             } catch (const HealthApiException& failure) {
-                emit failed(QString::fromStdString(failure.message()));
+                emit failed(translated(failure.text()));
+            } catch (const ServiceError& failure) {
+                emit failed(tr("Błąd połączenia: %1").arg(translated(failure.text())));
             } catch (const std::exception& failure) {
-                emit failed(QStringLiteral("Błąd połączenia: ") + QString::fromUtf8(failure.what()));
+                emit failed(tr("Błąd połączenia: %1").arg(QString::fromUtf8(failure.what())));
             }
         }
         api->close();

@@ -4,6 +4,7 @@
 #include "links.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/text_style.h"
 
 #include <QCoreApplication>
@@ -75,7 +76,8 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     title->setObjectName(QStringLiteral("aboutTitle"));
     layout->addWidget(title);
     layout->addSpacing(32);
-    layout->addWidget(centred(plainLabel(QStringLiteral("Wykonane przez"), textStyles::caption, this)));
+    QLabel* madeBy = centred(plainLabel(QString(), textStyles::caption, this));
+    layout->addWidget(madeBy);
     layout->addSpacing(8);
 
     // Logos 36 high, the width following from their proportions.
@@ -85,7 +87,8 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
                       0, Qt::AlignHCenter);
     layout->addSpacing(16);
 
-    layout->addWidget(centred(plainLabel(QStringLiteral("na zlecenie"), textStyles::caption, this)));
+    QLabel* orderedBy = centred(plainLabel(QString(), textStyles::caption, this));
+    layout->addWidget(orderedBy);
     layout->addSpacing(8);
 
     layout->addWidget(imageLink({":/zelvar/logo/pelsk.png", QSize(0, 36), 8, 4, "organisationLink", "PELSK",
@@ -97,12 +100,12 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     auto* noticeBlock = new QVBoxLayout;
     noticeBlock->setContentsMargins(16, 0, 16, 0);
     noticeBlock->setSpacing(6);
-    QLabel* noticeText = centred(plainLabel(notice(), textStyles::smallNote, this));
+    QLabel* noticeText = centred(plainLabel(QString(), textStyles::smallNote, this));
     noticeText->setObjectName(QStringLiteral("aboutNotice"));
     noticeText->setWordWrap(true);
     noticeBlock->addWidget(noticeText);
 
-    auto* licence = new QPushButton(QStringLiteral("Pełna treść licencji →"), this);
+    auto* licence = new QPushButton(this);
     licence->setObjectName(QStringLiteral("licenceLink"));
     licence->setFlat(true);
     licence->setCursor(Qt::PointingHandCursor);
@@ -110,6 +113,13 @@ AboutSection::AboutSection(QWidget* parent) : QWidget(parent)
     connect(licence, &QPushButton::clicked, this, [] { openLink(links::licencePage()); });
     noticeBlock->addWidget(licence, 0, Qt::AlignHCenter);
     layout->addLayout(noticeBlock);
+
+    onLanguageChange(this, [madeBy, orderedBy, noticeText, licence] {
+        madeBy->setText(tr("Wykonane przez"));
+        orderedBy->setText(tr("na zlecenie"));
+        noticeText->setText(notice());
+        licence->setText(tr("Pełna treść licencji →"));
+    });
 }
 
 } // namespace zelvar

@@ -39,26 +39,33 @@ ModeEntry::ModeEntry(DisplayMode mode, const QString& title, const QString& desc
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setAccessibleName(title);
-    setAccessibleDescription(description);
-
     m_mark->setFocusPolicy(Qt::NoFocus);
-    // The entry speaks for its mark; the bare mark would be a second, nameless radio button.
-    m_mark->setAccessibleName(title);
     connect(m_mark, &OptionButton::clicked, this, [this] { m_onChosen(m_mode); });
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
-    texts->addWidget(plainLabel(title, textStyles::entryTitle, this));
-    QLabel* subtitle = plainLabel(description, textStyles::unit, this);
-    subtitle->setWordWrap(true);
-    texts->addWidget(subtitle);
+    m_title = plainLabel(QString(), textStyles::entryTitle, this);
+    texts->addWidget(m_title);
+    m_subtitle = plainLabel(QString(), textStyles::unit, this);
+    m_subtitle->setWordWrap(true);
+    texts->addWidget(m_subtitle);
+    setTexts(title, description);
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(16, 12, 24, 12);
     layout->setSpacing(16);
     layout->addWidget(m_mark, 0, Qt::AlignTop);
     layout->addLayout(texts, 1);
+}
+
+void ModeEntry::setTexts(const QString& title, const QString& description)
+{
+    setAccessibleName(title);
+    setAccessibleDescription(description);
+    // The entry speaks for its mark; the bare mark would be a second, nameless radio button.
+    m_mark->setAccessibleName(title);
+    m_title->setText(title);
+    m_subtitle->setText(description);
 }
 
 void ModeEntry::setSelected(bool selected)

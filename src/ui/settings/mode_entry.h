@@ -5,6 +5,8 @@
 #include <functional>
 #include <QFrame>
 
+class QLabel;
+
 namespace zelvar {
 
 class OptionButton;
@@ -24,6 +26,7 @@ public:
     void setOnStep(std::function<void(int)> onStep) { m_onStep = std::move(onStep); }
 
     [[nodiscard]] DisplayMode mode() const { return m_mode; }
+    void setTexts(const QString& title, const QString& description);
     void setSelected(bool selected);
     [[nodiscard]] bool isSelected() const;
 
@@ -36,6 +39,8 @@ private:
     std::function<void(DisplayMode)> m_onChosen;
     std::function<void(int)> m_onStep;
     OptionButton* m_mark;
+    QLabel* m_title = nullptr;
+    QLabel* m_subtitle = nullptr;
 };
 
 } // namespace zelvar

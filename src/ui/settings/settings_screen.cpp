@@ -3,8 +3,11 @@
 #include "about_section.h"
 #include "mode_entry.h"
 #include "settings/app_settings.h"
+#include "ui/widgets/accessible_group.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/app_texts.h"
 #include "ui/widgets/divider.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/text_style.h"
 
 #include <QLabel>
@@ -24,10 +27,14 @@ struct ModeCaption
 
 // In the order the list shows them.
 constexpr std::array<ModeCaption, 3> modeCaptions{{
-    {DisplayMode::standardowy, "Standardowy", "Tylko opcje do kliknięcia (radio). Najprostszy widok."},
-    {DisplayMode::zKalkulatorami, "Z kalkulatorami",
-     "Opcje do kliknięcia + pole liczbowe — wpisujesz wartość i opcja zaznaczy się sama."},
-    {DisplayMode::klasyczny, "Klasyczny", "Jak w oryginalnej apce: tylko pole tekstowe na każdą odpowiedź."},
+    {DisplayMode::standardowy, QT_TRANSLATE_NOOP("zelvar::SettingsScreen", "Standardowy"),
+     QT_TRANSLATE_NOOP("zelvar::SettingsScreen", "Tylko opcje do kliknięcia (radio). Najprostszy widok.")},
+    {DisplayMode::zKalkulatorami, QT_TRANSLATE_NOOP("zelvar::SettingsScreen", "Z kalkulatorami"),
+     QT_TRANSLATE_NOOP("zelvar::SettingsScreen",
+                       "Opcje do kliknięcia + pole liczbowe — wpisujesz wartość i opcja zaznaczy się sama.")},
+    {DisplayMode::klasyczny, QT_TRANSLATE_NOOP("zelvar::SettingsScreen", "Klasyczny"),
+     QT_TRANSLATE_NOOP("zelvar::SettingsScreen",
+                       "Jak w oryginalnej apce: tylko pole tekstowe na każdą odpowiedź.")},
 }};
 
 } // namespace
@@ -37,7 +44,7 @@ SettingsScreen::SettingsScreen(AppSettings& settings, QWidget* parent) : QWidget
     // The mode already chosen changes nothing, so nobody is notified.
     const auto choose = [&settings](DisplayMode mode) { settings.setDisplayMode(mode); };
     setObjectName(QStringLiteral("settingsScreen"));
-    auto* appBar = new AppBar(QStringLiteral("Ustawienia"), this);
+    auto* appBar = new AppBar(QString(), this);
     appBar->addBackButton([this] { emit backRequested(); });
 
     auto* content = new QWidget(this);
@@ -46,12 +53,18 @@ SettingsScreen::SettingsScreen(AppSettings& settings, QWidget* parent) : QWidget
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(0);
 
-    QLabel* heading = plainLabel(QStringLiteral("Tryb wyświetlania"), textStyles::heading, content);
+    QLabel* heading = plainLabel(QString(), textStyles::heading, content);
     heading->setContentsMargins(16, 8, 16, 4);
     list->addWidget(heading);
+    // One group, named as its heading, as a screen reader expects of radio buttons.
+    auto* modes = new AccessibleGroup(content);
+    modes->setObjectName(QStringLiteral("displayModes"));
+    auto* modeList = new QVBoxLayout(modes);
+    modeList->setContentsMargins(0, 0, 0, 0);
+    modeList->setSpacing(0);
+    list->addWidget(modes);
     for (std::size_t i = 0; i < modeCaptions.size(); ++i) {
-        m_entries[i] = new ModeEntry(modeCaptions[i].mode, QString::fromUtf8(modeCaptions[i].title),
-                                     QString::fromUtf8(modeCaptions[i].description), choose, content);
+        m_entries[i] = new ModeEntry(modeCaptions[i].mode, QString(), QString(), choose, modes);
         // The arrows choose the neighbouring mode and take the focus there, as in any radio group.
         m_entries[i]->setOnStep([this, i, choose](int step) {
             const auto next = static_cast<std::size_t>(qBound<qsizetype>(
@@ -59,8 +72,15 @@ SettingsScreen::SettingsScreen(AppSettings& settings, QWidget* parent) : QWidget
             choose(m_entries[next]->mode());
             m_entries[next]->setFocus(Qt::OtherFocusReason);
         });
-        list->addWidget(m_entries[i]);
+        modeList->addWidget(m_entries[i]);
     }
+    onLanguageChange(this, [this, appBar, heading, modes] {
+        appBar->setTitle(settingsTitle());
+        heading->setText(tr("Tryb wyświetlania"));
+        modes->setAccessibleName(heading->text());
+        for (std::size_t i = 0; i < modeCaptions.size(); ++i)
+            m_entries[i]->setTexts(tr(modeCaptions[i].title), tr(modeCaptions[i].description));
+    });
     list->addWidget(new Divider(Qt::Horizontal, content));
     list->addWidget(new AboutSection(content));
     list->addStretch(1);

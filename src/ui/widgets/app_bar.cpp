@@ -1,6 +1,7 @@
 #include "app_bar.h"
 
 #include "elided_label.h"
+#include "language.h"
 #include "material_icon.h"
 #include "metrics.h"
 
@@ -20,10 +21,26 @@ AppBar::AppBar(const QString& title, QWidget* parent) : QWidget(parent), m_layou
     m_layout->setSpacing(4);
 
     // A long title ends in "…" rather than keep a narrow window from being narrow.
-    auto* titleLabel = new ElidedLabel(this);
-    titleLabel->setObjectName(QStringLiteral("appBarTitle"));
-    titleLabel->setFullText(title);
-    m_layout->addWidget(titleLabel, 1);
+    m_title = new ElidedLabel(this);
+    m_title->setObjectName(QStringLiteral("appBarTitle"));
+    m_title->setFullText(title);
+    m_layout->addWidget(m_title, 1);
+}
+
+void AppBar::setTitle(const QString& title)
+{
+    m_title->setFullText(title);
+}
+
+void AppBar::addWidget(QWidget* widget)
+{
+    m_layout->addWidget(widget);
+}
+
+void AppBar::describe(QToolButton* button, const QString& text)
+{
+    button->setToolTip(text);
+    button->setAccessibleName(text);
 }
 
 QToolButton* AppBar::makeButton(QStringView icon, const QString& toolTip, const QString& objectName)
@@ -36,14 +53,14 @@ QToolButton* AppBar::makeButton(QStringView icon, const QString& toolTip, const 
     const int side = metrics::isEnlarged() ? metrics::touchTarget : 40;
     button->setFixedSize(side, side);
     button->setAutoRaise(true);
-    button->setToolTip(toolTip);
-    button->setAccessibleName(toolTip);
+    describe(button, toolTip);
     return button;
 }
 
 QToolButton* AppBar::addBackButton(std::function<void()> onBack)
 {
-    QToolButton* button = makeButton(u"arrow_back", QStringLiteral("Wstecz"), QStringLiteral("backButton"));
+    QToolButton* button = makeButton(u"arrow_back", QString(), QStringLiteral("backButton"));
+    onLanguageChange(button, [button] { describe(button, tr("Wstecz")); });
     m_layout->setContentsMargins(8, 8, 8, 8);
     m_layout->insertWidget(0, button);
     m_layout->insertSpacing(1, 8);

@@ -8,6 +8,8 @@ class QToolButton;
 
 namespace zelvar {
 
+class ElidedLabel;
+
 // The bar at the top of a screen: an optional back control, the title and icon actions.
 class AppBar : public QWidget
 {
@@ -20,11 +22,18 @@ public:
     QToolButton* addBackButton(std::function<void()> onBack);
     QToolButton* addAction(QStringView icon, const QString& toolTip, const QString& objectName,
                            std::function<void()> onTriggered);
+    // Any widget after the title, before the actions added later.
+    void addWidget(QWidget* widget);
+
+    void setTitle(const QString& title);
+    // What an icon action says, as a tooltip and to a screen reader.
+    static void describe(QToolButton* button, const QString& text);
 
 private:
     QToolButton* makeButton(QStringView icon, const QString& toolTip, const QString& objectName);
 
     QHBoxLayout* m_layout;
+    ElidedLabel* m_title;
 };
 
 } // namespace zelvar

@@ -1,5 +1,6 @@
 #include "keypad.h"
 
+#include "language.h"
 #include "metrics.h"
 
 #include <QApplication>
@@ -14,28 +15,14 @@ namespace zelvar {
 
 namespace {
 
-const QString backspace = QStringLiteral("⌫");
-const QString next = QStringLiteral("Dalej");
-const QString space = QStringLiteral("␣");
-
-// The Polish alphabet with the letters of foreign names, then what names are joined with.
-const QStringList letterKeys =
-    QStringLiteral("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -").split(u' ');
+// What the three keys that type no character of their own stand for.
+const QString backspace = QStringLiteral("\b");
+const QString next = QStringLiteral("\r");
+const QString space = QStringLiteral(" ");
 
 int keySidePx()
 {
     return qMax(Keypad::keySide, px(43));
-}
-
-QString accessibleNameOf(const QString& key)
-{
-    if (key == backspace)
-        return QStringLiteral("Usuń ostatni znak");
-    if (key == space)
-        return QStringLiteral("Spacja");
-    if (key == u",")
-        return QStringLiteral("Przecinek");
-    return key;
 }
 
 } // namespace
@@ -43,7 +30,6 @@ QString accessibleNameOf(const QString& key)
 Keypad::Keypad(QWidget* window) : QFrame(window)
 {
     setObjectName(QStringLiteral("keypad"));
-    setAccessibleName(QStringLiteral("Klawiatura ekranowa"));
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
@@ -53,14 +39,24 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
                       .arg(px(18)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    for (const Keys keys : {Keys::digits, Keys::decimal, Keys::letters}) {
-        QWidget* page = build(keys);
-        m_pages[static_cast<std::size_t>(keys)] = page;
-        layout->addWidget(page);
-        page->hide();
-    }
     hide();
+    onLanguageChange(this, [this] { rebuild(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
+}
+
+void Keypad::rebuild()
+{
+    setAccessibleName(tr("Klawiatura ekranowa"));
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        delete m_pages[i];
+        m_pages[i] = build(static_cast<Keys>(i));
+        layout()->addWidget(m_pages[i]);
+        m_pages[i]->setVisible(m_field && i == static_cast<std::size_t>(m_keys));
+    }
+    if (m_field) {
+        adjustSize();
+        place();
+    }
 }
 
 QWidget* Keypad::build(Keys keys)
@@ -69,34 +65,49 @@ QWidget* Keypad::build(Keys keys)
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
-    const auto add = [this, page, grid](const QString& text, int row, int column, int columnSpan = 1) {
+    const auto add = [this, page, grid](const QString& input, const QString& text, const QString& name,
+                                        int row, int column, int columnSpan = 1) {
         auto* key = new QToolButton(page);
         key->setObjectName(QStringLiteral("key"));
         key->setText(text);
-        key->setAccessibleName(accessibleNameOf(text));
+        key->setAccessibleName(name);
         key->setFocusPolicy(Qt::NoFocus);
         key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(key, &QToolButton::clicked, this, [this, text] { press(text); });
+        connect(key, &QToolButton::clicked, this, [this, input] { press(input); });
         grid->addWidget(key, row, column, 1, columnSpan);
     };
+    const auto typing = [&add](const QString& character, int row, int column) {
+        add(character, character, character, row, column);
+    };
+    const QString backspaceName = tr("Usuń ostatni znak");
     if (keys == Keys::letters) {
+        // The language's alphabet with the letters of foreign names, then what names are joined with.
+        const QStringList letters =
+            tr("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -").split(u' ');
         constexpr int columns = 10;
-        for (qsizetype i = 0; i < letterKeys.size(); ++i)
-            add(letterKeys[i], static_cast<int>(i / columns), static_cast<int>(i % columns));
-        const int last = static_cast<int>(letterKeys.size());
-        add(space, last / columns, last % columns, 2);
-        add(backspace, last / columns, last % columns + 2, 2);
-        add(next, last / columns + 1, 0, columns);
+        for (qsizetype i = 0; i < letters.size(); ++i)
+            typing(letters[i], static_cast<int>(i / columns), static_cast<int>(i % columns));
+        const int last = static_cast<int>(letters.size());
+        add(space, QStringLiteral("␣"), tr("Spacja"), last / columns, last % columns, 2);
+        add(backspace, QStringLiteral("⌫"), backspaceName, last / columns, last % columns + 2, 2);
+        add(next, nextText(), nextText(), last / columns + 1, 0, columns);
         return page;
     }
     for (int digit = 1; digit <= 9; ++digit)
-        add(QString::number(digit), (digit - 1) / 3, (digit - 1) % 3);
-    if (keys == Keys::decimal)
-        add(QStringLiteral(","), 3, 0);
-    add(QStringLiteral("0"), 3, 1);
-    add(backspace, 3, 2);
-    add(next, 4, 0, 3);
+        typing(QString::number(digit), (digit - 1) / 3, (digit - 1) % 3);
+    if (keys == Keys::decimal) {
+        const QString sign = decimalSign();
+        add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 3, 0);
+    }
+    typing(QStringLiteral("0"), 3, 1);
+    add(backspace, QStringLiteral("⌫"), backspaceName, 3, 2);
+    add(next, nextText(), nextText(), 4, 0, 3);
     return page;
+}
+
+QString Keypad::nextText()
+{
+    return tr("Dalej");
 }
 
 QToolButton* Keypad::key(const QString& text) const
@@ -183,22 +194,20 @@ void Keypad::place()
     setGeometry(QRect(QPoint(left, qMax(0, top)), size));
 }
 
-void Keypad::press(const QString& text)
+void Keypad::press(const QString& input)
 {
     QLineEdit* field = m_field;
     if (!field)
         return;
     int key = Qt::Key_unknown;
-    QString typed = text;
-    if (text == backspace) {
+    QString typed = input;
+    if (input == backspace) {
         key = Qt::Key_Backspace;
         typed.clear();
-    } else if (text == next) {
+    } else if (input == next) {
         key = Qt::Key_Return;
-        typed = QStringLiteral("\r");
-    } else if (text == space) {
+    } else if (input == space) {
         key = Qt::Key_Space;
-        typed = QStringLiteral(" ");
     } else if (m_keys == Keys::letters) {
         // A name starts each of its parts with a capital and goes on in small letters.
         const QString before = field->text().left(field->cursorPosition());

@@ -43,13 +43,17 @@ public:
 
     // The key with this text ("7", ",", "Ą", "⌫", "Dalej"), or null.
     [[nodiscard]] QToolButton* key(const QString& text) const;
+    // The words of the key that goes on, as Enter does.
+    [[nodiscard]] static QString nextText();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* build(Keys keys);
-    void press(const QString& text);
+    // Made again in the language on screen: its alphabet, its decimal sign, its words.
+    void rebuild();
+    void press(const QString& input);
     void place();
     void follow(QWidget* field);
     void focusChanged(QWidget* now);

@@ -166,6 +166,11 @@ QString translated(const Message& message)
     return out;
 }
 
+QString decimalSign()
+{
+    return currentLanguage() == Language::en ? QStringLiteral(".") : QStringLiteral(",");
+}
+
 QString decimalText(double value, bool signedValue)
 {
     QString text = QString::number(value, 'f', 1);

@@ -37,6 +37,9 @@ void setCatalogueForTesting(const QString& qmFile);
 
 // Words from the libraries without Qt, in the language on screen.
 [[nodiscard]] QString translated(const Message& message);
+// What the keys offer for a decimal fraction: a point in English, a comma otherwise (fields take
+// either).
+[[nodiscard]] QString decimalSign();
 // A number with one decimal in the language's own form; a plus only above zero when signed.
 [[nodiscard]] QString decimalText(double value, bool signedValue = false);
 
