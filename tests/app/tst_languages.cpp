@@ -1,0 +1,234 @@
+// The application in another language: every text goes through the catalogue (a pseudo-
+// translation wraps each one, so a text that did not is seen), and switching keeps the visitor's
+// answers and result while each idle reset brings back the language the stand started in.
+#include "app/idle_banner.h"
+#include "app/idle_watcher.h"
+#include "app/zelvar_app.h"
+#include "sample_visitor.h"
+#include "settings_reset.h"
+#include "ui/questionnaire/contributions_chart.h"
+#include "ui/questionnaire/home_screen.h"
+#include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/result_card.h"
+#include "ui/questionnaire/result_panel.h"
+#include "ui/settings/settings_screen.h"
+#include "ui/widgets/language.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextDocumentFragment>
+#include <QToolButton>
+
+using namespace zelvar;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Names that are the same in every language, and data the visitor typed.
+const QStringList sameEverywhere{QStringLiteral("Zelvar"),     QStringLiteral("Brimlow"),
+                                 QStringLiteral("PELSK"),      QStringLiteral("PL"),
+                                 QStringLiteral("EN"),         QStringLiteral("UK"),
+                                 QStringLiteral("Polski"),     QStringLiteral("English"),
+                                 QStringLiteral("Українська"), QStringLiteral("Anna")};
+
+// The letters of a text outside its ⟦wrapped⟧ parts, which may nest; the names above aside.
+QString unwrappedLetters(QString text)
+{
+    for (const QString& name : sameEverywhere)
+        text.replace(name, QString());
+    QString outside;
+    int depth = 0;
+    for (const QChar c : std::as_const(text)) {
+        if (c == u'⟦')
+            ++depth;
+        else if (c == u'⟧')
+            depth = qMax(0, depth - 1);
+        else if (depth == 0 && c.isLetter())
+            outside += c;
+    }
+    return outside;
+}
+
+// Every text a widget shows or gives a screen reader, for the visible widgets under root.
+QStringList shownTexts(const QWidget& root)
+{
+    QStringList texts;
+    QList<QWidget*> widgets = root.findChildren<QWidget*>();
+    widgets << const_cast<QWidget*>(&root);
+    for (QWidget* widget : std::as_const(widgets)) {
+        if (!widget->isVisibleTo(const_cast<QWidget*>(&root)) && widget != &root)
+            continue;
+        texts << widget->toolTip() << widget->accessibleName() << widget->accessibleDescription();
+        // A label's markup is ours; its words are what is read.
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+    }
+    texts.removeAll(QString());
+    // The links' addresses are the same in every language.
+    texts.removeIf([](const QString& text) { return text.startsWith(QStringLiteral("https://")); });
+    return texts;
+}
+
+QStringList untranslated(const QStringList& texts)
+{
+    QStringList found;
+    for (const QString& text : texts) {
+        if (!unwrappedLetters(text).isEmpty())
+            found << text;
+    }
+    found.removeDuplicates();
+    return found;
+}
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void cleanup()
+    {
+        setCatalogueForTesting(QString());
+        setLanguage(Language::pl);
+        resetSettings();
+    }
+    void everyTextIsTranslated();
+    void switchingKeepsTheVisitor();
+    void idleResetBringsBackTheStartLanguage();
+    void badLanguageCode_data();
+    void badLanguageCode();
+};
+
+void TestLanguages::everyTextIsTranslated()
+{
+    setCatalogueForTesting(QStringLiteral(ZELVAR_PSEUDO_CATALOGUE));
+    setLanguage(Language::en);
+    ZelvarApp window;
+    window.resize(1400, 900);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HomeScreenState& state = *window.homeScreen()->state();
+    const auto check = [&window](const char* what) {
+        QApplication::processEvents();
+        const QStringList found = untranslated(shownTexts(window));
+        QVERIFY2(found.isEmpty(), qPrintable(QString::fromUtf8(what) + QStringLiteral(": ") +
+                                             found.join(QStringLiteral(" | "))));
+    };
+
+    check("empty form");
+    SampleVisitor visitor = anna();
+    visitor.age = QStringLiteral("200");
+    fill(state, visitor);
+    check("findings");
+    fill(state, anna());
+    QTRY_COMPARE(window.homeScreen()->findChild<ResultPanel*>()->view(), ResultPanel::View::result);
+    check("result and chart");
+
+    ResultPanel* panel = window.homeScreen()->findChild<ResultPanel*>();
+    panel->setContent({.error = QStringLiteral("⟦data⟧")});
+    check("error");
+
+    const ResultCard card(*state.result(), QStringLiteral("Anna"), QStringLiteral("42"), QDate(2026, 12, 17));
+    const QString summary = card.summaryText();
+    QVERIFY2(untranslated(summary.split(u'\n')).isEmpty(), qPrintable(summary));
+
+    auto* banner = window.findChild<IdleBanner*>();
+    QVERIFY(banner);
+    banner->showCountdown(10);
+    check("countdown");
+    banner->hide();
+
+    window.homeScreen()->findChild<QToolButton*>(QStringLiteral("settingsButton"))->click();
+    QTRY_VERIFY(qobject_cast<SettingsScreen*>(window.currentScreen()));
+    check("settings");
+}
+
+// The answers, the result and the focus stay; every text changes at once.
+void TestLanguages::switchingKeepsTheVisitor()
+{
+    ZelvarApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HomeScreen* home = window.homeScreen();
+    fill(*home->state(), anna());
+    auto* panel = home->findChild<ResultPanel*>();
+    QTRY_COMPARE(panel->view(), ResultPanel::View::result);
+    const QString weight = home->field(FormField::waga)->text();
+    auto* chartHeading = home->findChild<QLabel*>(QStringLiteral("contributionsHeading"));
+    QCOMPARE(chartHeading->text(), QStringLiteral("Co wpływa na wynik"));
+
+    struct Step
+    {
+        const char* button;
+        QString heading;
+        QString ageLabel;
+        QString zelvarValue;
+    };
+    const QString value =
+        home->findChild<QWidget*>(QStringLiteral("zelvarTile"))->accessibleName().section(u' ', -1);
+    QString comma = value;
+    comma.replace(u'.', u',');
+    for (const Step& step :
+         {Step{"language_uk", QStringLiteral("Що впливає на результат"), QStringLiteral("Вік"), comma},
+          Step{"language_en", QStringLiteral("What shapes your result"), QStringLiteral("Age"), value},
+          Step{"language_pl", QStringLiteral("Co wpływa na wynik"), QStringLiteral("Wiek"), value}}) {
+        auto* button = home->findChild<QToolButton*>(QString::fromUtf8(step.button));
+        QVERIFY(button);
+        QVERIFY(button->height() >= 40);
+        button->click();
+        QTRY_COMPARE(chartHeading->text(), step.heading);
+        QVERIFY(button->isChecked());
+        QCOMPARE(home->field(FormField::wiek)->accessibleName(), step.ageLabel);
+        QCOMPARE(home->field(FormField::waga)->text(), weight);
+        QCOMPARE(panel->view(), ResultPanel::View::result);
+        QVERIFY(home->findChild<QWidget*>(QStringLiteral("zelvarTile"))
+                    ->accessibleName()
+                    .endsWith(step.zelvarValue));
+    }
+    QCOMPARE(home->findChild<QToolButton*>(QStringLiteral("language_uk"))->accessibleName(),
+             QStringLiteral("Українська"));
+}
+
+void TestLanguages::idleResetBringsBackTheStartLanguage()
+{
+    ZelvarApp window;
+    window.setStartLanguage(Language::en);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.homeScreen()->findChild<QToolButton*>(QStringLiteral("language_uk"))->click();
+    QTRY_COMPARE(currentLanguage(), Language::uk);
+    QTRY_COMPARE(window.homeScreen()->field(FormField::wiek)->accessibleName(), QStringLiteral("Вік"));
+    window.idleWatcher()->setCountdownStep(10ms);
+    window.setIdleReset(50ms);
+    // Someone has touched the form: only then does the idle time count.
+    QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("appBarTitle")), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(currentLanguage(), Language::en, 20000);
+    QTRY_COMPARE(window.homeScreen()->field(FormField::wiek)->accessibleName(), QStringLiteral("Age"));
+}
+
+void TestLanguages::badLanguageCode_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("unknown") << QStringLiteral("de");
+    QTest::newRow("upper case") << QStringLiteral("EN");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("long") << QString(100000, u'x');
+}
+
+void TestLanguages::badLanguageCode()
+{
+    QFETCH(QString, code);
+    QVERIFY(!languageFromCode(code));
+}
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"
