@@ -96,7 +96,7 @@
         </message>
         <message>
             <source>Tk. tłuszczowa</source>
-            <translation>Жирова тканина</translation>
+            <translation>Жир. тканина</translation>
         </message>
         <message>
             <source>% (opc.)</source>
