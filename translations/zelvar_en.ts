@@ -326,7 +326,7 @@
         </message>
         <message>
             <source>Zabierz wynik na telefon</source>
-            <translation>Take the result on your phone</translation>
+            <translation>Result to your phone</translation>
         </message>
     </context>
     <context>

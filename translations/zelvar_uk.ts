@@ -326,7 +326,7 @@
         </message>
         <message>
             <source>Zabierz wynik na telefon</source>
-            <translation>Забрати результат на телефон</translation>
+            <translation>Результат на телефон</translation>
         </message>
     </context>
     <context>

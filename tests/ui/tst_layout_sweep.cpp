@@ -11,6 +11,7 @@
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
+#include "ui/widgets/language.h"
 #include "ui/widgets/option_button.h"
 
 #include <QApplication>
@@ -78,7 +79,15 @@ class TestLayoutSweep : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void initTestCase()
+    {
+        ZelvarApp::configure(*qApp);
+        // Each language's own words, longer or shorter, must fit too.
+        const QString code = qEnvironmentVariable("ZELVAR_TEST_LANGUAGE", QStringLiteral("pl"));
+        const std::optional<Language> language = languageFromCode(code);
+        QVERIFY2(language, qPrintable(code));
+        setLanguage(*language);
+    }
     void cleanup()
     {
         resetSettings();
