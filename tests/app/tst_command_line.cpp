@@ -19,6 +19,8 @@ private slots:
     void parsing();
     void staffOptions_data();
     void staffOptions();
+    void language_data();
+    void language();
     void helpNamesEveryOption();
     void standOptions_data();
     void standOptions();
@@ -188,12 +190,50 @@ void TestCommandLine::staffOptions()
     QCOMPARE(commandLine.printer, printer);
 }
 
+void TestCommandLine::language_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("error");
+
+    const QString expected = QStringLiteral(": oczekiwany pl, en albo uk");
+    QTest::newRow("Polish unless asked") << QStringList{} << int(Language::pl) << QString();
+    QTest::newRow("pl") << QStringList{u"--lang"_qs, u"pl"_qs} << int(Language::pl) << QString();
+    QTest::newRow("en") << QStringList{u"--lang=en"_qs} << int(Language::en) << QString();
+    QTest::newRow("uk, at a stand") << QStringList{u"--stand"_qs, u"--lang"_qs, u"uk"_qs} << int(Language::uk)
+                                    << QString();
+    QTest::newRow("another language")
+        << QStringList{u"--lang=de"_qs} << -1 << QStringLiteral("nieznany język „de”") + expected;
+    QTest::newRow("a country is not a language")
+        << QStringList{u"--lang=ua"_qs} << -1 << QStringLiteral("nieznany język „ua”") + expected;
+    QTest::newRow("case matters") << QStringList{u"--lang=EN"_qs} << -1
+                                  << QStringLiteral("nieznany język „EN”") + expected;
+    QTest::newRow("empty") << QStringList{u"--lang="_qs} << -1
+                           << QStringLiteral("nieznany język „”") + expected;
+    QTest::newRow("a long code is cut in the message")
+        << QStringList{u"--lang="_qs + QString(100000, u'x')} << -1
+        << QStringLiteral("nieznany język „") + QString(64, u'x') + u'\u201D' + expected;
+}
+
+void TestCommandLine::language()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, language);
+    QFETCH(QString, error);
+    const CommandLine commandLine = parseCommandLine(QStringList{QStringLiteral("zelvar")} + arguments);
+    QCOMPARE(commandLine.error, error);
+    QCOMPARE(commandLine.action,
+             error.isEmpty() ? CommandLine::Action::run : CommandLine::Action::usageError);
+    if (error.isEmpty())
+        QCOMPARE(int(commandLine.language), language);
+}
+
 void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = helpText();
     QVERIFY(help.startsWith(QStringLiteral("Użycie: zelvar [opcje]")));
     for (const char* option : {"--server URL", "--stand", "--idle-reset SEKUNDY", "--mode TRYB",
-                               "--printer NAZWA", "Ctrl+Alt+Q", "-h, --help", "-v, --version"})
+                               "--printer NAZWA", "--lang KOD", "Ctrl+Alt+Q", "-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QString::fromUtf8(option)), option);
     // One language: none of Qt's own English lines.
     for (const char* english : {"Usage", "Options", "Displays"})
@@ -216,6 +256,9 @@ void TestCommandLine::executableWithoutDisplay_data()
                                     << QByteArray("zelvar: nieprawidłowy adres usługi „notaurl”");
     QTest::newRow("positional") << QStringList{QStringLiteral("foo")} << 2 << QByteArray()
                                 << QByteArray("zelvar: nieoczekiwany argument „foo”\n");
+    QTest::newRow("unknown language")
+        << QStringList{QStringLiteral("--lang"), QStringLiteral("de")} << 2 << QByteArray()
+        << QByteArray("zelvar: nieznany język „de”: oczekiwany pl, en albo uk\n");
 }
 
 // No display and no platform chosen: the answer must come before Qt looks for either.

@@ -104,8 +104,6 @@ private slots:
     void everyTextIsTranslated();
     void switchingKeepsTheVisitor();
     void idleResetBringsBackTheStartLanguage();
-    void badLanguageCode_data();
-    void badLanguageCode();
 };
 
 void TestLanguages::everyTextIsTranslated()
@@ -172,15 +170,18 @@ void TestLanguages::switchingKeepsTheVisitor()
         QString heading;
         QString ageLabel;
         QString zelvarValue;
+        QLocale::Language locale;
     };
     const QString value =
         home->findChild<QWidget*>(QStringLiteral("zelvarTile"))->accessibleName().section(u' ', -1);
     QString comma = value;
     comma.replace(u'.', u',');
-    for (const Step& step :
-         {Step{"language_uk", QStringLiteral("Що впливає на результат"), QStringLiteral("Вік"), comma},
-          Step{"language_en", QStringLiteral("What shapes your result"), QStringLiteral("Age"), value},
-          Step{"language_pl", QStringLiteral("Co wpływa na wynik"), QStringLiteral("Wiek"), value}}) {
+    for (const Step& step : {Step{"language_uk", QStringLiteral("Що впливає на результат"),
+                                  QStringLiteral("Вік"), comma, QLocale::Ukrainian},
+                             Step{"language_en", QStringLiteral("What shapes your result"),
+                                  QStringLiteral("Age"), value, QLocale::English},
+                             Step{"language_pl", QStringLiteral("Co wpływa na wynik"), QStringLiteral("Wiek"),
+                                  value, QLocale::Polish}}) {
         auto* button = home->findChild<QToolButton*>(QString::fromUtf8(step.button));
         QVERIFY(button);
         QVERIFY(button->height() >= 40);
@@ -189,6 +190,7 @@ void TestLanguages::switchingKeepsTheVisitor()
         QVERIFY(button->isChecked());
         QCOMPARE(home->field(FormField::wiek)->accessibleName(), step.ageLabel);
         QCOMPARE(home->field(FormField::waga)->text(), weight);
+        QCOMPARE(home->locale().language(), step.locale);
         QCOMPARE(panel->view(), ResultPanel::View::result);
         QVERIFY(home->findChild<QWidget*>(QStringLiteral("zelvarTile"))
                     ->accessibleName()
@@ -213,21 +215,6 @@ void TestLanguages::idleResetBringsBackTheStartLanguage()
     QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("appBarTitle")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(currentLanguage(), Language::en, 20000);
     QTRY_COMPARE(window.homeScreen()->field(FormField::wiek)->accessibleName(), QStringLiteral("Age"));
-}
-
-void TestLanguages::badLanguageCode_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::newRow("unknown") << QStringLiteral("de");
-    QTest::newRow("upper case") << QStringLiteral("EN");
-    QTest::newRow("empty") << QString();
-    QTest::newRow("long") << QString(100000, u'x');
-}
-
-void TestLanguages::badLanguageCode()
-{
-    QFETCH(QString, code);
-    QVERIFY(!languageFromCode(code));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -1,11 +1,13 @@
 #include "language.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
 #include <QTranslator>
+#include <QWidget>
 
 namespace zelvar {
 
@@ -122,7 +124,12 @@ void setLanguage(Language language)
     if (!first && language == state.language)
         return;
     state.language = language;
-    QLocale::setDefault(localeOf(language));
+    // The locale goes with the words: number forms, Qt's own dialogs, and the language a screen
+    // reader is told the windows speak. Windows opened later take the default.
+    const QLocale locale = localeOf(language);
+    QLocale::setDefault(locale);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->setLocale(locale);
     // Polish is the source: its texts need no catalogue of ours, only Qt's own.
     const QString code = languageCode(language);
     install(state.application, !state.testCatalogue.isEmpty() ? state.testCatalogue
