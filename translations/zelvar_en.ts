@@ -305,6 +305,10 @@
             <source>nieprawidłowa odpowiedź serwera: %1</source>
             <translation>invalid server reply: %1</translation>
         </message>
+        <message>
+            <source>Błąd połączenia: %1</source>
+            <translation>Connection error: %1</translation>
+        </message>
     </context>
     <context>
         <name>zelvar::PhoneCode</name>
@@ -525,13 +529,6 @@
         <message>
             <source>%1 Wpisz: %2, pole wymagane</source>
             <translation>%1 Type: %2, required field</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::RemoteScoring</name>
-        <message>
-            <source>Błąd połączenia: %1</source>
-            <translation>Connection error: %1</translation>
         </message>
     </context>
     <context>

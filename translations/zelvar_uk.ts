@@ -305,6 +305,10 @@
             <source>nieprawidłowa odpowiedź serwera: %1</source>
             <translation>неправильна відповідь сервера: %1</translation>
         </message>
+        <message>
+            <source>Błąd połączenia: %1</source>
+            <translation>Помилка з’єднання: %1</translation>
+        </message>
     </context>
     <context>
         <name>zelvar::PhoneCode</name>
@@ -525,13 +529,6 @@
         <message>
             <source>%1 Wpisz: %2, pole wymagane</source>
             <translation>%1 Введіть: %2, обов’язкове поле</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::RemoteScoring</name>
-        <message>
-            <source>Błąd połączenia: %1</source>
-            <translation>Помилка з’єднання: %1</translation>
         </message>
     </context>
     <context>

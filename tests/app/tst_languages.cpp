@@ -5,6 +5,8 @@
 #include "app/idle_watcher.h"
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
+#include "scripted_http_server.h"
+#include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/contributions_chart.h"
 #include "ui/questionnaire/home_screen.h"
@@ -104,6 +106,7 @@ private slots:
     void everyTextIsTranslated();
     void switchingKeepsTheVisitor();
     void idleResetBringsBackTheStartLanguage();
+    void serviceErrorsFollowTheLanguage();
 };
 
 void TestLanguages::everyTextIsTranslated()
@@ -215,6 +218,31 @@ void TestLanguages::idleResetBringsBackTheStartLanguage()
     QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("appBarTitle")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(currentLanguage(), Language::en, 20000);
     QTRY_COMPARE(window.homeScreen()->field(FormField::wiek)->accessibleName(), QStringLiteral("Age"));
+}
+
+// Our words about a service's failure change with the language; a service's own words do not.
+void TestLanguages::serviceErrorsFollowTheLanguage()
+{
+    ScriptedHttpServer server;
+    server.respond(503, "application/json", QByteArray());
+    AppSettings::instance().setServerUrl(server.baseUrl());
+    ZelvarApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    fill(*window.homeScreen()->state(), anna());
+    QLabel* text = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((text = window.homeScreen()->findChild<QLabel*>(QStringLiteral("errorText"))),
+                             10000);
+    QTRY_COMPARE(text->text(), QStringLiteral("Błąd serwera (503)"));
+    setLanguage(Language::uk);
+    QTRY_COMPARE(text->text(), QStringLiteral("Помилка сервера (503)"));
+
+    server.respond(500, "application/json", R"({"message":"Brak miejsca"})");
+    setLanguage(Language::en);
+    window.homeScreen()->state()->onPersonalEdit(FormField::waga, QStringLiteral("69"));
+    QTRY_COMPARE_WITH_TIMEOUT(text->text(), QStringLiteral("Brak miejsca"), 10000);
+    setLanguage(Language::pl);
+    QTRY_COMPARE(text->text(), QStringLiteral("Brak miejsca"));
 }
 
 QTEST_MAIN(TestLanguages)

@@ -115,7 +115,8 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
 
     connect(m_state.get(), &HomeScreenState::changed, this, &HomeScreen::refresh);
     connect(m_state.get(), &HomeScreenState::textRewritten, this, &HomeScreen::showText);
-    refresh();
+    // What the state words for the panel (a service's error) is worded again in the new language.
+    onLanguageChange(this, [this] { refresh(); });
 }
 
 // The state goes before the widgets that QWidget's destructor deletes: its subscriptions end

@@ -4,6 +4,7 @@
 #include "core/validation.h"
 #include "remote_scoring.h"
 #include "ui/entry/answer_entry.h"
+#include "ui/widgets/language.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ HomeScreenState::HomeScreenState(AppSettings& settings, QObject* parent)
             m_error.reset();
         });
     });
-    connect(m_remote, &RemoteScoring::failed, this, [this](const QString& message) {
+    connect(m_remote, &RemoteScoring::failed, this, [this](const Message& message) {
         rebuild([&] {
             m_busy = false;
             m_error = message;
@@ -35,6 +36,11 @@ HomeScreenState::~HomeScreenState()
 {
     disconnect(&m_settings, nullptr, this, nullptr);
     m_remote->cancel();
+}
+
+std::optional<QString> HomeScreenState::error() const
+{
+    return m_error ? std::optional(translated(*m_error)) : std::nullopt;
 }
 
 bool HomeScreenState::showRadio() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/habit.h"
+#include "core/message.h"
 #include "core/validation_issue.h"
 #include "core/zelvar_result.h"
 #include "form_field.h"
@@ -34,7 +35,8 @@ public:
     [[nodiscard]] std::optional<qint64> answer(Habit habit) const { return m_answers[indexOf(habit)]; }
     [[nodiscard]] const std::optional<ZelvarResult>& result() const { return m_result; }
     [[nodiscard]] bool busy() const { return m_busy; }
-    [[nodiscard]] const std::optional<QString>& error() const { return m_error; }
+    // In the language on screen.
+    [[nodiscard]] std::optional<QString> error() const;
     [[nodiscard]] const std::vector<ValidationIssue>& issues() const { return m_issues; }
     [[nodiscard]] RemoteScoring& remote() const { return *m_remote; }
 
@@ -94,7 +96,7 @@ private:
     std::optional<ZelvarResult> m_result;
     AppSettings& m_settings;
     bool m_busy = false;
-    std::optional<QString> m_error;
+    std::optional<Message> m_error;
     std::vector<ValidationIssue> m_issues;
     RemoteScoring* m_remote;
     bool m_refreshPending = false;

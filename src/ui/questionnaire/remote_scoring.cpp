@@ -1,13 +1,21 @@
 #include "remote_scoring.h"
 
 #include "service/health_api.h"
-#include "ui/widgets/language.h"
 #include "wire/health_api_exception.h"
 #include "wire/service_error.h"
 
 #include <QFutureWatcher>
 
 namespace zelvar {
+
+namespace {
+
+Message connectionFailure(Message why)
+{
+    return Message(ZELVAR_TEXT("zelvar::Message", "Błąd połączenia: %1"), {std::move(why)});
+}
+
+} // namespace
 
 RemoteScoring::RemoteScoring(QObject* parent) : QObject(parent), m_timeLimit(HealthApi::timeLimit)
 {
@@ -55,11 +63,11 @@ void RemoteScoring::send()
                     throw ServiceError(ServiceError::Kind::connection, requestAbandoned());
                 emit resultArrived(future.result());
             } catch (const HealthApiException& failure) {
-                emit failed(translated(failure.text()));
+                emit failed(failure.text());
             } catch (const ServiceError& failure) {
-                emit failed(tr("Błąd połączenia: %1").arg(translated(failure.text())));
+                emit failed(connectionFailure(failure.text()));
             } catch (const std::exception& failure) {
-                emit failed(tr("Błąd połączenia: %1").arg(QString::fromUtf8(failure.what())));
+                emit failed(connectionFailure(Message::verbatim(failure.what())));
             }
         }
         api->close();

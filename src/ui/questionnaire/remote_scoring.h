@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message.h"
 #include "core/zelvar_input.h"
 #include "core/zelvar_result.h"
 #include "wire/protocol.h"
@@ -41,7 +42,7 @@ public:
 signals:
     void resultArrived(const zelvar::ZelvarResult& result);
     // The message to show: the service's own, or "Błąd połączenia: " and what went wrong.
-    void failed(const QString& message);
+    void failed(const zelvar::Message& message);
 
 private:
     void send();
