@@ -60,7 +60,11 @@ void HttpConnection::start()
 void HttpConnection::shutDown()
 {
     m_closing = true;
-    if (m_idle)
+    // A request whose first bytes have reached this machine, but not yet this program, is under
+    // way for its client all the same: the read waiting for them will take it on.
+    boost::system::error_code error;
+    const std::size_t waiting = m_stream.socket().available(error);
+    if (m_idle && (error || waiting == 0))
         close();
 }
 
