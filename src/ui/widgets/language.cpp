@@ -27,17 +27,32 @@ Installed& installed()
     return state;
 }
 
+// What each language is called and written with, in the order of allLanguages.
+struct LanguageFacts
+{
+    const char16_t* code;
+    const char16_t* name; // in the language itself
+    QLocale::Language locale;
+    QLocale::Country country;
+    // Polish results have always shown a point, though its keys offer the comma Poles type.
+    char16_t resultDecimal;
+    char16_t keyDecimal;
+};
+
+constexpr std::array<LanguageFacts, allLanguages.size()> facts{{
+    {u"pl", u"Polski", QLocale::Polish, QLocale::Poland, u'.', u','},
+    {u"en", u"English", QLocale::English, QLocale::UnitedKingdom, u'.', u'.'},
+    {u"uk", u"Українська", QLocale::Ukrainian, QLocale::Ukraine, u',', u','},
+}};
+
+const LanguageFacts& factsOf(Language language)
+{
+    return facts[static_cast<std::size_t>(language)];
+}
+
 QLocale localeOf(Language language)
 {
-    switch (language) {
-    case Language::en:
-        return QLocale(QLocale::English, QLocale::UnitedKingdom);
-    case Language::uk:
-        return QLocale(QLocale::Ukrainian, QLocale::Ukraine);
-    case Language::pl:
-        break;
-    }
-    return QLocale(QLocale::Polish, QLocale::Poland);
+    return QLocale(factsOf(language).locale, factsOf(language).country);
 }
 
 // Replaces the translator in `slot` by one loaded from `file`, or by none.
@@ -79,15 +94,7 @@ private:
 
 QString languageCode(Language language)
 {
-    switch (language) {
-    case Language::en:
-        return QStringLiteral("en");
-    case Language::uk:
-        return QStringLiteral("uk");
-    case Language::pl:
-        break;
-    }
-    return QStringLiteral("pl");
+    return QString::fromUtf16(factsOf(language).code);
 }
 
 std::optional<Language> languageFromCode(const QString& code)
@@ -106,15 +113,7 @@ QString languageCaption(Language language)
 
 QString languageName(Language language)
 {
-    switch (language) {
-    case Language::en:
-        return QStringLiteral("English");
-    case Language::uk:
-        return QStringLiteral("Українська");
-    case Language::pl:
-        break;
-    }
-    return QStringLiteral("Polski");
+    return QString::fromUtf16(factsOf(language).name);
 }
 
 void setLanguage(Language language)
@@ -175,15 +174,13 @@ QString translated(const Message& message)
 
 QString decimalSign()
 {
-    return currentLanguage() == Language::en ? QStringLiteral(".") : QStringLiteral(",");
+    return QChar(factsOf(currentLanguage()).keyDecimal);
 }
 
 QString decimalText(double value, bool signedValue)
 {
     QString text = QString::number(value, 'f', 1);
-    // Ukrainian writes a decimal comma; Polish keeps the point its result has always shown.
-    if (currentLanguage() == Language::uk)
-        text.replace(u'.', u',');
+    text.replace(u'.', QChar(factsOf(currentLanguage()).resultDecimal));
     return signedValue && value > 0.0 ? QStringLiteral("+") + text : text;
 }
 
