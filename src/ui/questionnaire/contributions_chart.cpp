@@ -59,14 +59,12 @@ ContributionsChart::ContributionsChart(QWidget* parent) : QWidget(parent)
                       QString::fromUtf8(practiceKeys()[i - 1].data(), practiceKeys()[i - 1].size()));
         layout->addWidget(m_lines[i]);
     }
+    // The lines' words come with their figures, which the panel gives again in a new language.
     onLanguageChange(this, [this, title] {
         setAccessibleName(heading());
         title->setText(heading());
-        if (m_shown)
-            setContributions(m_shown->first, m_shown->second);
-        else
-            clear();
     });
+    clear();
 }
 
 QString ContributionsChart::heading()
@@ -110,7 +108,6 @@ ContributionsChart::linesOf(const Contributions& parts, double addYears)
 
 void ContributionsChart::setContributions(const Contributions& parts, double addYears)
 {
-    m_shown = {parts, addYears};
     const auto lines = linesOf(parts, addYears);
     for (std::size_t i = 0; i < lineCount; ++i)
         m_lines[i]->show(lines[i].label, lines[i].value, lines[i].fraction);
@@ -118,7 +115,6 @@ void ContributionsChart::setContributions(const Contributions& parts, double add
 
 void ContributionsChart::clear()
 {
-    m_shown.reset();
     const std::array<QString, lineCount> label = labels();
     for (std::size_t i = 0; i < lineCount; ++i)
         m_lines[i]->show(label[i], QString(), 0.0);

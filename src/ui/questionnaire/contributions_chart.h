@@ -3,10 +3,8 @@
 #include "core/contributions.h"
 
 #include <array>
-#include <optional>
 #include <QString>
 #include <QWidget>
-#include <utility>
 
 class QPainter;
 
@@ -54,8 +52,6 @@ public:
 
 private:
     std::array<Line*, lineCount> m_lines = {};
-    // What is shown, to be shown again in another language.
-    std::optional<std::pair<Contributions, double>> m_shown;
 };
 
 class ContributionsChart::Line : public QWidget

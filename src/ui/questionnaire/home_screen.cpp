@@ -68,14 +68,6 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
                                              [this] { forgetVisitor(); });
     QToolButton* settingsButton = m_appBar->addAction(
         u"settings", QString(), QStringLiteral("settingsButton"), [this] { emit settingsRequested(); });
-    onLanguageChange(this, [this, clear, settingsButton] {
-        m_appBar->setTitle(homeTitle());
-        AppBar::describe(clear, tr("Wyczyść / Nowy"));
-        AppBar::describe(settingsButton, settingsTitle());
-        // A code on screen carries the result in the words it was made with: made again.
-        if (m_phoneCode && m_phoneCode->isVisible())
-            showPhoneCode();
-    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -115,8 +107,16 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
 
     connect(m_state.get(), &HomeScreenState::changed, this, &HomeScreen::refresh);
     connect(m_state.get(), &HomeScreenState::textRewritten, this, &HomeScreen::showText);
-    // What the state words for the panel (a service's error) is worded again in the new language.
-    onLanguageChange(this, [this] { refresh(); });
+    // Every word again in the new language: the bar's, a QR code's (made again from the card), and
+    // what the state words for the panel, a service's error among them.
+    onLanguageChange(this, [this, clear, settingsButton] {
+        m_appBar->setTitle(homeTitle());
+        AppBar::describe(clear, tr("Wyczyść / Nowy"));
+        AppBar::describe(settingsButton, settingsTitle());
+        if (m_phoneCode && m_phoneCode->isVisible())
+            showPhoneCode();
+        refresh();
+    });
 }
 
 // The state goes before the widgets that QWidget's destructor deletes: its subscriptions end

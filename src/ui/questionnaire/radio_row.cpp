@@ -84,12 +84,11 @@ QString RadioRow::labelFor(const QuestionConfig& question, const AnswerOption& o
 void RadioRow::nameLegend()
 {
     m_legend->setAccessibleName(tr("%1: kody odpowiedzi").arg(questionText(m_question.label)));
-    for (const AnswerOption& option : m_question.options) {
-        for (const auto& [alg, entry] : std::as_const(m_legendEntries)) {
-            if (alg == option.alg)
-                entry->setText(QString::number(option.alg) + QStringLiteral(" = ") +
-                               labelFor(m_question, option));
-        }
+    // The entries stand in the order of the options.
+    for (qsizetype i = 0; i < m_legendEntries.size(); ++i) {
+        const AnswerOption& option = m_question.options[i];
+        m_legendEntries[i].second->setText(QString::number(option.alg) + QStringLiteral(" = ") +
+                                           labelFor(m_question, option));
     }
 }
 

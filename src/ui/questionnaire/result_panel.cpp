@@ -92,12 +92,9 @@ ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent), m_announcer(new Ann
     layout->addWidget(m_announcer);
     layout->addStretch(1);
     setContent({});
-    // Each view says its own fixed words again; what the content says is said anew.
-    onLanguageChange(this, [this] {
-        setAccessibleName(tr("Wynik"));
-        if (m_viewShown)
-            setContent(m_content);
-    });
+    // Each view says its own fixed words again; the content's words come with the content, which
+    // the screen gives again in the new language.
+    onLanguageChange(this, [this] { setAccessibleName(tr("Wynik")); });
 }
 
 // Each view is built the first time it is needed: most visitors never see an error.
@@ -405,7 +402,6 @@ QString ResultPanel::printNotice() const
 
 void ResultPanel::forget()
 {
-    m_content = {};
     if (m_name) {
         m_name->setFullText(QString());
         for (ResultCell* tile : m_tiles)
@@ -482,7 +478,6 @@ QString ResultPanel::busyNotice()
 
 void ResultPanel::setContent(const ResultPanelContent& content)
 {
-    m_content = content;
     // The first view that applies, in this order; a result stays while a newer one is awaited.
     const View view = !content.issues.empty() ? View::findings
                       : content.error         ? View::error

@@ -105,7 +105,6 @@ private:
     [[nodiscard]] QString announcementOf(const ResultPanelContent& content) const;
 
     View m_view = View::placeholder;
-    ResultPanelContent m_content; // what is shown, to be said again in another language
     bool m_viewShown = false;
     std::array<QWidget*, 4> m_views{};
     Announcer* m_announcer;

@@ -87,7 +87,8 @@ const std::array<TileText, tileCount>& tileTexts()
 
 QString formatNumber(double value, bool signedValue)
 {
-    return decimalText(value, signedValue);
+    const QString text = QString::number(value, 'f', 1).replace(u'.', resultDecimal());
+    return signedValue && value > 0.0 ? QStringLiteral("+") + text : text;
 }
 
 QString resultText(const char* source)

@@ -15,7 +15,7 @@ namespace {
 
 struct Installed
 {
-    Language language = Language::pl;
+    std::optional<Language> language; // none before the first
     QPointer<QTranslator> application;
     QPointer<QTranslator> qt;
     QString testCatalogue;
@@ -119,8 +119,7 @@ QString languageName(Language language)
 void setLanguage(Language language)
 {
     Installed& state = installed();
-    const bool first = !state.application && !state.qt;
-    if (!first && language == state.language)
+    if (language == state.language)
         return;
     state.language = language;
     // The locale goes with the words: number forms, Qt's own dialogs, and the language a screen
@@ -142,7 +141,7 @@ void setLanguage(Language language)
 
 Language currentLanguage()
 {
-    return installed().language;
+    return installed().language.value_or(Language::pl);
 }
 
 void setCatalogueForTesting(const QString& qmFile)
@@ -154,22 +153,11 @@ QString translated(const Message& message)
 {
     if (message.isVerbatim())
         return QString::fromStdString(message.source());
-    QString text = QCoreApplication::translate(Message::context, message.source());
-    // One pass, as the Polish form is filled in: an argument holding "%2" stays as it is.
-    QString out;
-    out.reserve(text.size());
-    const std::vector<Message>& arguments = message.arguments();
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        const int index = next.digitValue() - 1;
-        if (text[i] == u'%' && index >= 0 && index < static_cast<int>(arguments.size())) {
-            out += translated(arguments[static_cast<std::size_t>(index)]);
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+    std::vector<std::string> arguments;
+    for (const Message& argument : message.arguments())
+        arguments.push_back(translated(argument).toStdString());
+    const QString text = QCoreApplication::translate(Message::context, message.source());
+    return QString::fromStdString(fillArguments(text.toStdString(), arguments));
 }
 
 QString decimalSign()
@@ -177,11 +165,9 @@ QString decimalSign()
     return QChar(factsOf(currentLanguage()).keyDecimal);
 }
 
-QString decimalText(double value, bool signedValue)
+QChar resultDecimal()
 {
-    QString text = QString::number(value, 'f', 1);
-    text.replace(u'.', QChar(factsOf(currentLanguage()).resultDecimal));
-    return signedValue && value > 0.0 ? QStringLiteral("+") + text : text;
+    return factsOf(currentLanguage()).resultDecimal;
 }
 
 void onLanguageChange(QObject* owner, std::function<void()> apply)

@@ -40,8 +40,9 @@ void setCatalogueForTesting(const QString& qmFile);
 // What the keys offer for a decimal fraction: a point in English, a comma otherwise (fields take
 // either).
 [[nodiscard]] QString decimalSign();
-// A number with one decimal in the language's own form; a plus only above zero when signed.
-[[nodiscard]] QString decimalText(double value, bool signedValue = false);
+// What separates a result's decimal fraction: a comma in Ukrainian, a point otherwise (Polish
+// results have always shown one).
+[[nodiscard]] QChar resultDecimal();
 
 // Runs `apply` now, and again whenever the language changes, for as long as `owner` lives.
 void onLanguageChange(QObject* owner, std::function<void()> apply);
