@@ -141,8 +141,11 @@ void ZelvarApp::askToLeaveStand()
     box.setDefaultButton(stay);
     box.setEscapeButton(stay);
     box.exec();
-    if (box.clickedButton() != leave)
+    if (box.clickedButton() != leave) {
+        // The closed dialog took the active window with it: the next tap must land here.
+        activateWindow();
         return;
+    }
     m_leaving = true;
     close();
     QCoreApplication::exit(0);

@@ -64,14 +64,18 @@ TextStyle toned(TextStyle style, const QColor& color)
     return style;
 }
 
-// A list under the tiles: a divider, a bold heading in the list's colour, then its lines.
-QVBoxLayout* listBlock(QWidget* block, const QString& heading, const QColor& color)
+// A list under the tiles: a divider, a bold heading in the list's colour, then its lines. The
+// heading is said again in each new language.
+QVBoxLayout* listBlock(QWidget* block, QString (*heading)(), const QString& objectName, const QColor& color)
 {
     auto* layout = column(block, px(4));
     layout->addSpacing(px(16));
     layout->addWidget(new Divider(Qt::Horizontal, block));
     layout->addSpacing(px(4));
-    layout->addWidget(plainLabel(heading, toned({.weight = QFont::Bold}, color), block));
+    QLabel* title = plainLabel(QString(), toned({.weight = QFont::Bold}, color), block);
+    title->setObjectName(objectName);
+    onLanguageChange(title, [title, heading] { title->setText(heading()); });
+    layout->addWidget(title);
     return layout;
 }
 
@@ -258,7 +262,7 @@ QWidget* ResultPanel::buildResultView()
 
     m_goodBlock = new QWidget(view);
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
-    auto* good = listBlock(m_goodBlock, goodListHeading(), tone.text);
+    auto* good = listBlock(m_goodBlock, goodListHeading, QStringLiteral("goodHeading"), tone.text);
     for (std::size_t i = 0; i < practiceCount; ++i) {
         QLabel* text = plainLabel(QString(), toned(textStyles::body, tone.text));
         onLanguageChange(text, [text, i] { text->setText(goodHabitText(i)); });
@@ -272,7 +276,7 @@ QWidget* ResultPanel::buildResultView()
     const StateTone& red = toneOf(View::error);
     m_improveBlock = new QWidget(view);
     m_improveBlock->setObjectName(QStringLiteral("improveBlock"));
-    auto* improve = listBlock(m_improveBlock, improveListHeading(), red.text);
+    auto* improve = listBlock(m_improveBlock, improveListHeading, QStringLiteral("improveHeading"), red.text);
     m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), red.icon,
                       red.text,        QStringLiteral("improveText"),   {}};
     m_improveLines.layout->setSpacing(px(4));

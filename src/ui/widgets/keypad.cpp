@@ -48,7 +48,13 @@ void Keypad::rebuild()
 {
     setAccessibleName(tr("Klawiatura ekranowa"));
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        delete m_pages[i];
+        // The language change that got us here is still on its way to the old pages: they go
+        // once it has been delivered, never under it.
+        if (QWidget* old = m_pages[i]) {
+            layout()->removeWidget(old);
+            old->hide();
+            old->deleteLater();
+        }
         m_pages[i] = build(static_cast<Keys>(i));
         layout()->addWidget(m_pages[i]);
         m_pages[i]->setVisible(m_field && i == static_cast<std::size_t>(m_keys));
@@ -131,6 +137,13 @@ Keypad::Keys Keypad::keysFor(const QLineEdit& field)
 
 void Keypad::setActive(bool active)
 {
+    if (active != m_active) {
+        // Taps anywhere in the window put the keys away or bring them back.
+        if (active)
+            qApp->installEventFilter(this);
+        else
+            qApp->removeEventFilter(this);
+    }
     m_active = active;
     if (!active)
         attach(nullptr);
@@ -158,7 +171,6 @@ void Keypad::attach(QLineEdit* field)
     m_followed.clear();
     m_field = field;
     if (!field) {
-        qApp->removeEventFilter(this);
         hide();
         return;
     }
@@ -170,7 +182,6 @@ void Keypad::attach(QLineEdit* field)
         widget->installEventFilter(this);
         m_followed << widget;
     }
-    qApp->installEventFilter(this);
     adjustSize();
     place();
     show();
@@ -237,10 +248,18 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: {
-        // A tap anywhere but on the keys or the field puts the keys away.
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && isVisible() && widget != m_field && widget != this && !isAncestorOf(widget) &&
-            widget->window() == window())
+        if (!widget || widget->window() != window())
+            break;
+        // A tap on the field the keys were put away from brings them back: its focus does not
+        // change, so nothing else would.
+        auto* field = qobject_cast<QLineEdit*>(widget);
+        if (field && !isVisible() && field == QApplication::focusWidget() && !field->isReadOnly()) {
+            attach(field);
+            break;
+        }
+        // A tap anywhere but on the keys or the field puts the keys away.
+        if (isVisible() && widget != m_field && widget != this && !isAncestorOf(widget))
             attach(nullptr);
         break;
     }

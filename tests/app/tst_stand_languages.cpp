@@ -1,0 +1,190 @@
+// A stand's visitors switch languages as they please, with the keys open or closed, a QR code or
+// the staff's dialog over the form, and walk away: the idle reset then brings back the start
+// language. None of it may take the stand down, and every view says its words again.
+#include "app/idle_banner.h"
+#include "app/idle_watcher.h"
+#include "app/theme.h"
+#include "app/zelvar_app.h"
+#include "sample_visitor.h"
+#include "settings_reset.h"
+#include "ui/questionnaire/home_screen.h"
+#include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/phone_code.h"
+#include "ui/questionnaire/result_texts.h"
+#include "ui/widgets/keypad.h"
+#include "ui/widgets/metrics.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace zelvar;
+using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(QList<zelvar::Language>)
+
+namespace {
+
+enum class Over
+{
+    nothing,
+    keypad,
+    phoneCode,
+    staffDialog,
+};
+
+QString labelText(const QWidget& root, const QString& objectName)
+{
+    const auto* label = root.findChild<QLabel*>(objectName);
+    return label ? label->text() : QString();
+}
+
+} // namespace
+
+class TestStandLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void init() { resetSettings(); }
+    void cleanup()
+    {
+        setLanguage(Language::pl);
+        metrics::setScale(1.0);
+        applyTheme(*qApp);
+    }
+    void anyOrderOfTaps_data();
+    void anyOrderOfTaps();
+    void idleResetAfterASwitch_data();
+    void idleResetAfterASwitch();
+};
+
+void TestStandLanguages::anyOrderOfTaps_data()
+{
+    QTest::addColumn<Language>("start");
+    QTest::addColumn<QList<Language>>("taps");
+    QTest::addColumn<Over>("over");
+    const QList<QList<Language>> orders{
+        {Language::uk, Language::en},
+        {Language::uk, Language::pl},
+        {Language::pl, Language::en, Language::uk, Language::pl},
+        {Language::en, Language::uk, Language::en, Language::uk, Language::pl},
+    };
+    const std::array<std::pair<const char*, Over>, 4> overs{{{"closed", Over::nothing},
+                                                             {"keys open", Over::keypad},
+                                                             {"QR code", Over::phoneCode},
+                                                             {"staff dialog", Over::staffDialog}}};
+    for (const Language start : allLanguages) {
+        for (qsizetype i = 0; i < orders.size(); ++i) {
+            for (const auto& [name, over] : overs) {
+                QTest::addRow("from %s, order %lld, %s", qPrintable(languageCode(start)), i, name)
+                    << start << orders[i] << over;
+            }
+        }
+    }
+}
+
+// The crash met on a real stand: the keys were made anew while the language change was still
+// being delivered to the old ones.
+void TestStandLanguages::anyOrderOfTaps()
+{
+    QFETCH(Language, start);
+    QFETCH(QList<Language>, taps);
+    QFETCH(Over, over);
+    enlargeForStand(*qApp, {1366, 768});
+    ZelvarApp window;
+    window.setStandMode(true);
+    window.setStartLanguage(start);
+    window.resize(1366, 768);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    HomeScreen* home = window.homeScreen();
+    fill(*home->state(), manOfFifty());
+    QTest::mouseClick(home->field(FormField::wiek), Qt::LeftButton);
+    QTRY_VERIFY(window.keypad()->isVisible());
+
+    const auto tap = [&](Language language) {
+        auto* button = home->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(language));
+        QVERIFY(button);
+        if (over == Over::staffDialog) {
+            // The dialog is modal: the switch comes while it runs its own loop.
+            QTimer::singleShot(0, &window, [language] {
+                setLanguage(language);
+                QApplication::activeModalWidget()->close();
+            });
+            window.askToLeaveStand();
+        } else {
+            QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(currentLanguage(), language);
+    };
+    for (const Language language : taps) {
+        if (over == Over::keypad)
+            QTest::mouseClick(home->field(FormField::waga), Qt::LeftButton);
+        else if (over == Over::phoneCode)
+            home->showPhoneCode();
+        tap(language);
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(window.isVisible());
+    // Each list's heading, made once, in the language now on screen.
+    const HomeScreenState& state = *home->state();
+    QVERIFY(state.result());
+    QCOMPARE(labelText(*home, QStringLiteral("goodHeading")), goodListHeading());
+    QCOMPARE(labelText(*home, QStringLiteral("improveHeading")), improveListHeading());
+    // The keys speak it too.
+    QTest::mouseClick(home->field(FormField::waga), Qt::LeftButton);
+    QTRY_VERIFY(window.keypad()->isVisible());
+    QVERIFY(window.keypad()->key(Keypad::nextText()));
+    window.setStandMode(false);
+}
+
+void TestStandLanguages::idleResetAfterASwitch_data()
+{
+    QTest::addColumn<Language>("start");
+    QTest::addColumn<Language>("chosen");
+    for (const Language start : allLanguages) {
+        for (const Language chosen : allLanguages) {
+            if (chosen != start)
+                QTest::addRow("%s to %s", qPrintable(languageCode(start)), qPrintable(languageCode(chosen)))
+                    << start << chosen;
+        }
+    }
+}
+
+// The visitor switched and walked away, the keys still open: the next one meets the start language.
+void TestStandLanguages::idleResetAfterASwitch()
+{
+    QFETCH(Language, start);
+    QFETCH(Language, chosen);
+    enlargeForStand(*qApp, {1920, 1080});
+    ZelvarApp window;
+    window.setStandMode(true);
+    window.setStartLanguage(start);
+    window.resize(1920, 1080);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.idleWatcher()->setCountdownStep(10ms);
+    window.setIdleReset(50ms);
+    HomeScreen* home = window.homeScreen();
+    QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(chosen)),
+                      Qt::LeftButton);
+    QTest::mouseClick(home->field(FormField::wiek), Qt::LeftButton);
+    QTRY_VERIFY(window.keypad()->isVisible());
+    QTRY_COMPARE(currentLanguage(), chosen);
+    QTRY_COMPARE_WITH_TIMEOUT(currentLanguage(), start, 20000);
+    QCoreApplication::processEvents();
+    QVERIFY(window.isVisible());
+    QVERIFY(!home->state()->result());
+    window.setStandMode(false);
+}
+
+QTEST_MAIN(TestStandLanguages)
+#include "tst_stand_languages.moc"
