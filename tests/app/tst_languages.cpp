@@ -15,6 +15,7 @@
 #include "ui/questionnaire/result_panel.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/language.h"
+#include "warning_guard.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -96,7 +97,11 @@ class TestLanguages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void initTestCase()
+    {
+        failOnWarnings();
+        ZelvarApp::configure(*qApp);
+    }
     void cleanup()
     {
         setCatalogueForTesting(QString());

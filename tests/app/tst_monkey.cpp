@@ -12,6 +12,7 @@
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/option_button.h"
+#include "warning_guard.h"
 
 #include <QLineEdit>
 #include <QRandomGenerator>
@@ -55,6 +56,7 @@ class TestMonkey : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void randomUse();
 };
 

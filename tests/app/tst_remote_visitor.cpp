@@ -7,6 +7,7 @@
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/remote_scoring.h"
+#include "warning_guard.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -38,7 +39,11 @@ class TestRemoteVisitor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void initTestCase()
+    {
+        failOnWarnings();
+        ZelvarApp::configure(*qApp);
+    }
     void cleanup() { resetSettings(); }
     void humanRhythmsAreNeverRefused_data();
     void humanRhythmsAreNeverRefused();

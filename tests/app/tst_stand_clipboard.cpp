@@ -7,6 +7,7 @@
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "warning_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,6 +30,7 @@ private slots:
 
 void TestStandClipboard::initTestCase()
 {
+    failOnWarnings();
     if (QGuiApplication::platformName() != u"xcb")
         QSKIP("needs a real display (run under Xvfb with QT_QPA_PLATFORM=xcb)");
     ZelvarApp::configure(*qApp);

@@ -13,6 +13,7 @@
 #include "ui/questionnaire/result_texts.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/metrics.h"
+#include "warning_guard.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -49,7 +50,11 @@ class TestStandLanguages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void initTestCase()
+    {
+        failOnWarnings();
+        ZelvarApp::configure(*qApp);
+    }
     void init() { resetSettings(); }
     void cleanup()
     {

@@ -16,6 +16,7 @@
 #include "ui/questionnaire/result_texts.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/option_button.h"
+#include "warning_guard.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -119,7 +120,11 @@ class TestStandMode : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ZelvarApp::configure(*qApp); }
+    void initTestCase()
+    {
+        failOnWarnings();
+        ZelvarApp::configure(*qApp);
+    }
     void cleanup() { resetSettings(); }
     void inputCancelsTheCountdown();
     void nothingOfTheVisitorRemains();

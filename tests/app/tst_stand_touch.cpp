@@ -19,6 +19,7 @@
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
 #include "ui/widgets/tip_bubble.h"
+#include "warning_guard.h"
 
 #include <QApplication>
 #include <QDir>
@@ -130,6 +131,7 @@ class TestStandTouch : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void init() { resetSettings(); }
     void sizedForAFinger_data();
     void sizedForAFinger();

@@ -7,6 +7,7 @@
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/widgets/material_icon.h"
+#include "warning_guard.h"
 
 #include <functional>
 #include <QApplication>
@@ -39,6 +40,7 @@ private slots:
 
 void TestZelvarApp::initTestCase()
 {
+    failOnWarnings();
     ZelvarApp::configure(*qApp);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/option_button.h"
+#include "warning_guard.h"
 
 #include <cmath>
 #include <QAccessible>
@@ -97,6 +98,7 @@ private slots:
 
 void TestAccessibility::initTestCase()
 {
+    failOnWarnings();
     ZelvarApp::configure(*qApp);
 }
 

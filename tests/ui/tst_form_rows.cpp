@@ -6,6 +6,7 @@
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/option_button.h"
+#include "warning_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,6 +58,7 @@ class TestFormRows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void textRowFilters_data();
     void textRowFilters();
     void textRowSubmitsAndStretches();

@@ -6,6 +6,7 @@
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/option_button.h"
+#include "warning_guard.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -82,6 +83,7 @@ class TestHomeScreen : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void init();
     void cleanup() { init(); }
 

@@ -6,6 +6,7 @@
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/remote_scoring.h"
+#include "warning_guard.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -49,6 +50,7 @@ class TestHomeScreenState : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void init();
     void cleanup();
 

@@ -13,6 +13,7 @@
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/option_button.h"
+#include "warning_guard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -81,6 +82,7 @@ class TestLayoutSweep : public QObject
 private slots:
     void initTestCase()
     {
+        failOnWarnings();
         ZelvarApp::configure(*qApp);
         // Each language's own words, longer or shorter, must fit too.
         const QString code = qEnvironmentVariable("ZELVAR_TEST_LANGUAGE", QStringLiteral("pl"));

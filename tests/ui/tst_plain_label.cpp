@@ -1,5 +1,6 @@
 // A wrapping label answers every height as a fresh QLabel would, after whatever changed.
 #include "ui/widgets/plain_label.h"
+#include "warning_guard.h"
 
 #include <functional>
 #include <QTest>
@@ -32,6 +33,7 @@ class TestPlainLabel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void heightFollowsChanges_data();
     void heightFollowsChanges();
     void textIsNeverMarkup();

@@ -8,6 +8,7 @@
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_card.h"
 #include "ui/widgets/app_texts.h"
+#include "warning_guard.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,6 +66,7 @@ class TestResultCard : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void cleanup() { resetSettings(); }
     void pdfHoldsTheWholeResult();
     void aPictureOfThePage();

@@ -8,6 +8,7 @@
 #include "ui/widgets/busy_spinner.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/tip_bubble.h"
+#include "warning_guard.h"
 #include "wire/reply_reader.h"
 
 #include <functional>
@@ -66,6 +67,7 @@ class TestResultPanel : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void viewPriority_data();
     void viewPriority();
     void placeholderBusyOrHint();

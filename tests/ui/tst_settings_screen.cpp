@@ -5,6 +5,7 @@
 #include "ui/settings/image_link.h"
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
+#include "warning_guard.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -35,6 +36,7 @@ class TestSettingsScreen : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { failOnWarnings(); }
     void init();
     void cleanup();
 
@@ -275,6 +277,8 @@ void TestSettingsScreen::noWayToOpenAPageIsQuiet()
     cleanup(); // no handler: on this platform the system opener reports failure
     SettingsScreen screen;
     screen.show();
+    // Qt's own word on it, to the log: the user sees nothing.
+    expectWarning(QStringLiteral("This plugin does not support QPlatformServices::openUrl()"));
     QTest::mouseClick(screen.findChild<QAbstractButton*>(QStringLiteral("licenceLink")), Qt::LeftButton);
     QVERIFY(screen.isVisible());
     QCOMPARE(screen.findChildren<QWidget*>().size() > 0, true);
