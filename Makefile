@@ -47,7 +47,7 @@ sanitize: deps
 	cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ZELVAR_STAND_MONKEY_STEPS=500 \
 		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS, built with clang and libFuzzer.

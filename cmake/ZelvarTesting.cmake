@@ -28,10 +28,11 @@ function(zelvar_register_test name)
     endif()
 endfunction()
 
-# zelvar_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [WAITS] [TIMEOUT <s>] [COST <s>])
+# zelvar_add_test(<name> SOURCES <files...> LIBRARIES <targets...> [WAITS] [TIMEOUT <s>] [COST <s>]
+#                 [ENVIRONMENT <VAR=value...>])
 # Builds one QtTest executable and registers it.
 function(zelvar_add_test name)
-    cmake_parse_arguments(ARG "WAITS" "TIMEOUT;COST" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "WAITS" "TIMEOUT;COST" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBRARIES})
     # GCC 12 at -O3 takes some string building in tests for an overlapping memcpy, a false
@@ -43,5 +44,6 @@ function(zelvar_add_test name)
     if(ARG_WAITS)
         set(waits WAITS)
     endif()
-    zelvar_register_test(${name} COMMAND ${name} ${waits} TIMEOUT "${ARG_TIMEOUT}" COST "${ARG_COST}")
+    zelvar_register_test(${name} COMMAND ${name} ${waits} TIMEOUT "${ARG_TIMEOUT}" COST "${ARG_COST}"
+        ENVIRONMENT ${ARG_ENVIRONMENT})
 endfunction()

@@ -115,8 +115,10 @@ void ZelvarApp::setStandMode(bool stand)
     m_leaveChord->setEnabled(stand);
     m_links->setActive(stand);
     // Made for the first stand only: a desktop window never needs its keys.
-    if (stand && !m_keypad)
+    if (stand && !m_keypad) {
         m_keypad = new Keypad(this);
+        layout()->addWidget(m_keypad);
+    }
     if (m_keypad)
         m_keypad->setActive(stand);
     // Above every other window, so that nothing the system opens covers the stand. Changing the

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -33,6 +35,7 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setFocusPolicy(Qt::NoFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The window's touch sizes would make the keys only 48: the keypad's own rule comes first.
     setStyleSheet(QStringLiteral("QToolButton { min-width: %1px; min-height: %1px; font-size: %2px; }")
                       .arg(keySidePx())
@@ -56,15 +59,13 @@ void Keypad::rebuild()
             old->deleteLater();
         }
         m_pages[i] = build(static_cast<Keys>(i));
-        layout()->addWidget(m_pages[i]);
+        static_cast<QVBoxLayout*>(layout())->addWidget(m_pages[i], 0, Qt::AlignHCenter);
         m_pages[i]->setVisible(m_field && i == static_cast<std::size_t>(m_keys));
-    }
-    if (m_field) {
-        adjustSize();
-        place();
     }
 }
 
+// Wide rows rather than a phone's block: the keys take the window's width, not its height,
+// which the page above them needs more.
 QWidget* Keypad::build(Keys keys)
 {
     auto* page = new QWidget(this);
@@ -90,24 +91,24 @@ QWidget* Keypad::build(Keys keys)
         // The language's alphabet with the letters of foreign names, then what names are joined with.
         const QStringList letters =
             tr("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -").split(u' ');
-        constexpr int columns = 10;
+        constexpr int columns = 12;
         for (qsizetype i = 0; i < letters.size(); ++i)
             typing(letters[i], static_cast<int>(i / columns), static_cast<int>(i % columns));
-        const int last = static_cast<int>(letters.size());
-        add(space, QStringLiteral("␣"), tr("Spacja"), last / columns, last % columns, 2);
-        add(backspace, QStringLiteral("⌫"), backspaceName, last / columns, last % columns + 2, 2);
-        add(next, nextText(), nextText(), last / columns + 1, 0, columns);
+        const int row = static_cast<int>((letters.size() + columns - 1) / columns);
+        add(space, QStringLiteral("␣"), tr("Spacja"), row, 0, 6);
+        add(backspace, QStringLiteral("⌫"), backspaceName, row, 6, 2);
+        add(next, nextText(), nextText(), row, 8, 4);
         return page;
     }
-    for (int digit = 1; digit <= 9; ++digit)
-        typing(QString::number(digit), (digit - 1) / 3, (digit - 1) % 3);
+    for (int digit = 1; digit <= 10; ++digit)
+        typing(QString::number(digit % 10), 0, digit - 1);
+    int column = 10;
     if (keys == Keys::decimal) {
         const QString sign = decimalSign();
-        add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 3, 0);
+        add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 0, column++);
     }
-    typing(QStringLiteral("0"), 3, 1);
-    add(backspace, QStringLiteral("⌫"), backspaceName, 3, 2);
-    add(next, nextText(), nextText(), 4, 0, 3);
+    add(backspace, QStringLiteral("⌫"), backspaceName, 0, column++);
+    add(next, nextText(), nextText(), 0, column, 3);
     return page;
 }
 
@@ -164,11 +165,6 @@ void Keypad::focusChanged(QWidget* now)
 
 void Keypad::attach(QLineEdit* field)
 {
-    for (const QPointer<QWidget>& followed : std::as_const(m_followed)) {
-        if (followed)
-            followed->removeEventFilter(this);
-    }
-    m_followed.clear();
     m_field = field;
     if (!field) {
         hide();
@@ -177,32 +173,39 @@ void Keypad::attach(QLineEdit* field)
     m_keys = keysFor(*field);
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i == static_cast<std::size_t>(m_keys));
-    // The page under the field scrolls and the window resizes: the keypad moves with them.
-    for (QWidget* widget = field; widget && widget != window(); widget = widget->parentWidget()) {
-        widget->installEventFilter(this);
-        m_followed << widget;
-    }
-    adjustSize();
-    place();
-    show();
-    raise();
+    if (isVisible())
+        revealField();
+    else
+        show();
 }
 
-// Under the field if it fits, else above it, else at the window's bottom; never off the window.
-void Keypad::place()
+void Keypad::showEvent(QShowEvent* event)
 {
-    if (!m_field)
-        return;
-    const QRect field(m_field->mapTo(window(), QPoint(0, 0)), m_field->size());
-    const QSize size = sizeHint();
-    const int gap = 8;
-    int top = field.bottom() + 1 + gap;
-    if (top + size.height() > window()->height())
-        top = field.top() - gap - size.height();
-    if (top < 0)
-        top = window()->height() - size.height();
-    const int left = qBound(0, field.left(), qMax(0, window()->width() - size.width()));
-    setGeometry(QRect(QPoint(left, qMax(0, top)), size));
+    QFrame::showEvent(event);
+    emit shownChanged(true);
+    revealField();
+}
+
+void Keypad::hideEvent(QHideEvent* event)
+{
+    QFrame::hideEvent(event);
+    emit shownChanged(false);
+}
+
+// The window gives up the keys' height at once, but its scroll areas learn their new size only
+// when the layout has run: the field is brought into view after that.
+void Keypad::revealField()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!m_field || !isVisible())
+            return;
+        for (QWidget* widget = m_field->parentWidget(); widget; widget = widget->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+                if (area->widget() && area->widget()->isAncestorOf(m_field))
+                    area->ensureWidgetVisible(m_field, px(16), px(24));
+            }
+        }
+    });
 }
 
 void Keypad::press(const QString& input)
@@ -224,6 +227,13 @@ void Keypad::press(const QString& input)
         const QString before = field->text().left(field->cursorPosition());
         if (!before.isEmpty() && before.back().isLetter())
             typed = typed.toLower();
+    } else if (m_keys == Keys::decimal && input == decimalSign()) {
+        // One decimal sign to a number: a second would make it no number at all.
+        const QString kept = field->hasSelectedText()
+                                 ? field->text().remove(field->selectionStart(), field->selectedText().size())
+                                 : field->text();
+        if (kept.contains(u'.') || kept.contains(u','))
+            return;
     }
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
     QCoreApplication::sendEvent(field, &press);
@@ -237,11 +247,6 @@ void Keypad::press(const QString& input)
 bool Keypad::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-        if (watched != qApp && m_followed.contains(qobject_cast<QWidget*>(watched)))
-            place();
-        break;
     case QEvent::Hide:
         if (watched == m_field)
             attach(nullptr);

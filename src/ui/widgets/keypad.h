@@ -9,11 +9,11 @@ class QToolButton;
 
 namespace zelvar {
 
-// Keys on the screen for a stand that has a touch screen and no keyboard. It floats over the
-// window (the page under it does not move), below the field that has the focus: digits for a
-// number, with the decimal comma where the field takes one, letters for text. A key types into
-// the field as the keyboard would, through the field's own filters and limits; "Dalej" is Enter.
-// The keys never take the focus, so the field keeps its cursor.
+// Keys on the screen for a stand that has a touch screen and no keyboard. Docked along the
+// bottom of its window, in the window's own layout: whatever it types into stays above it, in
+// view. Digits for a number, with one decimal sign where the field takes one, letters for text.
+// A key types into the field as the keyboard would, through the field's own filters and limits;
+// "Dalej" is Enter. The keys never take the focus, so the field keeps its cursor.
 class Keypad : public QFrame
 {
     Q_OBJECT
@@ -29,13 +29,14 @@ public:
     // The smallest side of a key, in pixels.
     static constexpr int keySide = 64;
 
+    // The window lays the keypad out at its bottom; the keypad follows the focus within it.
     explicit Keypad(QWidget* window);
 
     // While active, the keypad follows the focus within its window; off, it stays hidden.
     void setActive(bool active);
     [[nodiscard]] bool isActive() const { return m_active; }
 
-    // Shows the keys a field takes under it, or hides the keypad for none.
+    // Shows the keys a field takes, or hides the keypad for none.
     void attach(QLineEdit* field);
     [[nodiscard]] QLineEdit* field() const { return m_field; }
     [[nodiscard]] Keys keys() const { return m_keys; }
@@ -46,23 +47,28 @@ public:
     // The words of the key that goes on, as Enter does.
     [[nodiscard]] static QString nextText();
 
+signals:
+    // Shown or hidden: the room above it changed.
+    void shownChanged(bool shown);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QWidget* build(Keys keys);
     // Made again in the language on screen: its alphabet, its decimal sign, its words.
     void rebuild();
     void press(const QString& input);
-    void place();
-    void follow(QWidget* field);
     void focusChanged(QWidget* now);
+    // Once the window has made room for the keys: the field in view above them.
+    void revealField();
 
     std::array<QWidget*, 3> m_pages{};
     Keys m_keys = Keys::digits;
     bool m_active = false;
     QPointer<QLineEdit> m_field;
-    QList<QPointer<QWidget>> m_followed; // the field and what it sits in, to move with them
 };
 
 } // namespace zelvar

@@ -1,0 +1,202 @@
+// Visitors at a stand, as a seeded crowd of random fingers: taps on whatever is on screen, the
+// keys, drags, language switches, the QR code, the printer, the reset, countdowns waited out, at
+// the three screens stands have, in each answer mode. The stand must stay up and consistent
+// after every step, and say nothing to the log. ZELVAR_MONKEY_SEED repeats a run (the seed is
+// printed); ZELVAR_STAND_MONKEY_STEPS sets the length of each row (longer under the sanitizers).
+#include "app/idle_banner.h"
+#include "app/idle_watcher.h"
+#include "app/theme.h"
+#include "app/zelvar_app.h"
+#include "settings/app_settings.h"
+#include "settings_reset.h"
+#include "ui/questionnaire/card_printer.h"
+#include "ui/questionnaire/home_screen.h"
+#include "ui/questionnaire/home_screen_state.h"
+#include "ui/widgets/keypad.h"
+#include "ui/widgets/metrics.h"
+#include "warning_guard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace zelvar;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A printer that takes every card: this machine has none, and the stand offers none without one.
+class PaperlessPrinter : public CardPrinter
+{
+public:
+    [[nodiscard]] bool hasPrinter() const override { return true; }
+    [[nodiscard]] QString print(const ResultCard&) override { return {}; }
+};
+
+template <typename T> QList<T*> shown(const QWidget& root)
+{
+    QList<T*> found;
+    for (T* child : root.findChildren<T*>()) {
+        if (child->isVisible() && child->isEnabled() && child->window() == root.window())
+            found << child;
+    }
+    return found;
+}
+
+quint32 monkeySeed()
+{
+    static const quint32 seed = qEnvironmentVariableIsSet("ZELVAR_MONKEY_SEED")
+                                    ? static_cast<quint32>(qEnvironmentVariableIntValue("ZELVAR_MONKEY_SEED"))
+                                    : QRandomGenerator::global()->generate();
+    return seed;
+}
+
+} // namespace
+
+class TestStandMonkey : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        failOnWarnings();
+        ZelvarApp::configure(*qApp);
+        qInfo("seed %u (ZELVAR_MONKEY_SEED=%u repeats this run)", monkeySeed(), monkeySeed());
+    }
+    void cleanup()
+    {
+        setLanguage(Language::pl);
+        resetSettings();
+        metrics::setScale(1.0);
+        applyTheme(*qApp);
+    }
+    void crowd_data();
+    void crowd();
+};
+
+void TestStandMonkey::crowd_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<DisplayMode>("mode");
+    QTest::addColumn<Language>("start");
+    const QList<QSize> screens{{1920, 1080}, {1366, 768}, {1080, 1920}};
+    const std::array modes{DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny};
+    std::size_t row = 0;
+    for (const QSize screen : screens) {
+        for (const DisplayMode mode : modes) {
+            const Language start = allLanguages[row++ % allLanguages.size()];
+            QTest::addRow("%dx%d, %s, %s", screen.width(), screen.height(), qPrintable(displayModeText(mode)),
+                          qPrintable(languageCode(start)))
+                << screen << mode << start;
+        }
+    }
+}
+
+void TestStandMonkey::crowd()
+{
+    QFETCH(QSize, screen);
+    QFETCH(DisplayMode, mode);
+    QFETCH(Language, start);
+    const int steps = qEnvironmentVariableIsSet("ZELVAR_STAND_MONKEY_STEPS")
+                          ? qEnvironmentVariableIntValue("ZELVAR_STAND_MONKEY_STEPS")
+                          : 120;
+    // Each row its own stream, so that one row can be repeated alone.
+    QRandomGenerator random(monkeySeed() ^ qHash(QString::fromUtf8(QTest::currentDataTag())));
+
+    AppSettings::instance().setDisplayMode(mode);
+    enlargeForStand(*qApp, screen);
+    ZelvarApp window;
+    window.homeScreen()->setCardPrinter(std::make_unique<PaperlessPrinter>());
+    window.setStandMode(true);
+    window.setStartLanguage(start);
+    window.resize(screen);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.idleWatcher()->setCountdownStep(1ms);
+    HomeScreen* home = window.homeScreen();
+
+    const auto tap = [](QWidget* widget) {
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+    };
+    for (int step = 0; step < steps; ++step) {
+        const QString where =
+            QStringLiteral("%1, step %2").arg(QString::fromUtf8(QTest::currentDataTag())).arg(step);
+        const quint32 action = random.bounded(100);
+        if (action < 45) {
+            // Anything that takes a tap: an option, a key, a language, the card's buttons, a close.
+            const auto buttons = shown<QAbstractButton>(window);
+            if (!buttons.isEmpty())
+                tap(buttons.at(random.bounded(buttons.size())));
+        } else if (action < 70) {
+            if (window.keypad()->isVisible()) {
+                const auto keys = shown<QAbstractButton>(*window.keypad());
+                if (!keys.isEmpty())
+                    tap(keys.at(random.bounded(keys.size())));
+            } else if (const auto fields = shown<QLineEdit>(window); !fields.isEmpty()) {
+                tap(fields.at(random.bounded(fields.size())));
+            }
+        } else if (action < 78) {
+            const auto areas = shown<QScrollArea>(window);
+            if (!areas.isEmpty()) {
+                QWidget* viewport = areas.at(random.bounded(areas.size()))->viewport();
+                const QPoint from = viewport->rect().center();
+                const QPoint to = from + QPoint(0, static_cast<int>(random.bounded(600)) - 300);
+                QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+                QTest::mouseMove(viewport, (from + to) / 2);
+                QTest::mouseMove(viewport, to);
+                QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+            }
+        } else if (action < 86) {
+            const Language language = allLanguages[random.bounded(static_cast<quint32>(allLanguages.size()))];
+            if (auto* button =
+                    home->findChild<QAbstractButton*>(QStringLiteral("language_") + languageCode(language));
+                button && button->isVisible())
+                tap(button);
+        } else if (action < 90) {
+            // A tap on empty space: the title bar's text.
+            if (auto* title = window.findChild<QWidget*>(QStringLiteral("appBarTitle"));
+                title && title->isVisible())
+                tap(title);
+        } else if (action < 95) {
+            // The visitor walks away: the countdown runs out, or someone stops it halfway.
+            window.setIdleReset(5ms);
+            if (random.bounded(2)) {
+                QTRY_VERIFY2(window.idleBanner()->isVisible() || !window.idleWatcher()->isCountingDown(),
+                             qPrintable(where));
+                if (window.idleBanner()->isVisible())
+                    tap(window.idleBanner()->findChild<QAbstractButton*>(QStringLiteral("continueButton")));
+            } else {
+                QTest::qWait(40);
+            }
+            window.setIdleReset(0ms);
+        } else {
+            window.forgetVisitor();
+        }
+        QCoreApplication::processEvents();
+
+        QVERIFY2(window.isVisible(), qPrintable(where));
+        QVERIFY2(window.currentScreen() == home, qPrintable(where));
+        const HomeScreenState& state = *home->state();
+        for (std::size_t i = 0; i < formFieldCount; ++i) {
+            const auto field = static_cast<FormField>(i);
+            QVERIFY2(home->field(field)->text() == state.text(field), qPrintable(where));
+        }
+        if (state.result()) {
+            QVERIFY2(
+                state.result()->practices + static_cast<qint64>(state.result()->recommendations.size()) == 7,
+                qPrintable(where));
+        }
+        // The keys stay on the window.
+        if (window.keypad()->isVisible())
+            QVERIFY2(window.rect().contains(window.keypad()->geometry()), qPrintable(where));
+    }
+    window.setStandMode(false);
+}
+
+QTEST_MAIN(TestStandMonkey)
+#include "tst_stand_monkey.moc"
