@@ -1,4 +1,6 @@
 #include "app/command_line.h"
+#include "app/stand_supervisor.h"
+#include "app/test_fault.h"
 #include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "platform/console.h"
@@ -8,6 +10,26 @@
 #include <QApplication>
 #include <QScreen>
 
+namespace {
+
+// A stand runs as the child of a small supervisor of its own, which starts it again if it dies
+// or stops answering. The supervisor shows nothing: it needs no display.
+int superviseStand(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    zelvar::SupervisorTimings timings;
+    // The supervisor's own tests wait a shorter silence than a stand's ten seconds.
+    if (const int silence = qEnvironmentVariableIntValue("ZELVAR_TEST_SILENCE_MS"); silence > 0)
+        timings.silence = std::chrono::milliseconds(silence);
+    zelvar::StandSupervisor supervisor(QCoreApplication::applicationFilePath(),
+                                       QCoreApplication::arguments().mid(1), timings);
+    QObject::connect(&supervisor, &zelvar::StandSupervisor::finished, &app, &QCoreApplication::exit);
+    supervisor.start();
+    return QCoreApplication::exec();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     zelvar::prepareConsole();
@@ -15,6 +37,8 @@ int main(int argc, char* argv[])
     const zelvar::CommandLine commandLine = zelvar::parseCommandLine(zelvar::argumentsOf(argc, argv));
     if (const std::optional<int> status = zelvar::answerWithoutWindow(commandLine))
         return *status;
+    if (commandLine.stand && !zelvar::StandSupervisor::isSupervised())
+        return superviseStand(argc, argv);
 
     QApplication app(argc, argv);
     zelvar::ZelvarApp::configure(app);
@@ -27,6 +51,9 @@ int main(int argc, char* argv[])
     window.setStandMode(commandLine.stand);
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
     window.setStartLanguage(commandLine.language);
+    zelvar::Heartbeat heartbeat;
+    zelvar::TestFault fault;
+    fault.watch(*window.homeScreen()->state());
     if (commandLine.stand)
         window.showFullScreen();
     else

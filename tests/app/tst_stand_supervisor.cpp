@@ -1,0 +1,218 @@
+// A stand that dies or freezes is started again at once, by a supervisor of its own; the staff's
+// exit ends both. First against a stand-in child with short times, then the real `zelvar --stand`
+// crashed by its test trigger, killed and frozen by the system.
+#include "app/stand_supervisor.h"
+#include "warning_guard.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zelvar;
+using namespace std::chrono_literals;
+
+namespace {
+
+SupervisorTimings quick()
+{
+    SupervisorTimings timings;
+    timings.silence = 400ms;
+    timings.restartDelay = 50ms;
+    timings.burst = 3;
+    timings.burstWindow = 60s;
+    timings.backoff = 1500ms;
+    return timings;
+}
+
+// The children of a process, from Linux's /proc; empty where there is none.
+QList<qint64> childrenOf(qint64 pid)
+{
+    QList<qint64> children;
+    QFile file(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    if (!file.open(QIODevice::ReadOnly))
+        return children;
+    for (const QByteArray& field : file.readAll().split(' ')) {
+        if (!field.trimmed().isEmpty())
+            children << field.trimmed().toLongLong();
+    }
+    return children;
+}
+
+// Running, not merely waiting to be reaped.
+bool alive(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype afterName = line.lastIndexOf(')');
+    return afterName > 0 && line.mid(afterName + 2, 1) != "Z";
+}
+
+// `zelvar --stand` as the stand computer starts it, on no display.
+struct RealStand
+{
+    explicit RealStand(const QString& fault = {}, int silenceMs = 0)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QString::fromLatin1(StandSupervisor::supervisedVariable));
+        if (!fault.isEmpty())
+            environment.insert(QStringLiteral("ZELVAR_TEST_FAULT"), fault);
+        if (silenceMs > 0)
+            environment.insert(QStringLiteral("ZELVAR_TEST_SILENCE_MS"), QString::number(silenceMs));
+        process.setProcessEnvironment(environment);
+        // What the supervisor says goes to standard error; its standard output stays empty.
+        process.setReadChannel(QProcess::StandardError);
+        process.start(QStringLiteral(ZELVAR_EXECUTABLE), {QStringLiteral("--stand")});
+    }
+    ~RealStand()
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
+    // Waits for the next line the supervisor writes about a restart.
+    QString nextRestartLine(int timeoutMs)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < timeoutMs) {
+            if (!process.canReadLine())
+                process.waitForReadyRead(100);
+            while (process.canReadLine()) {
+                const QString line = QString::fromUtf8(process.readLine()).trimmed();
+                if (line.contains(QStringLiteral("uruchamiam je ponownie")))
+                    return line;
+            }
+        }
+        return {};
+    }
+
+    QProcess process;
+};
+
+} // namespace
+
+class TestStandSupervisor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { failOnWarnings(); }
+    void restartsUnlessTheStaffEnded_data();
+    void restartsUnlessTheStaffEnded();
+    void backsOffWhenItKeepsFailing();
+    void realStandCrashedByItsTrigger();
+    void realStandKilledOrFrozen_data();
+    void realStandKilledOrFrozen();
+};
+
+void TestStandSupervisor::restartsUnlessTheStaffEnded_data()
+{
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<bool>("restarted");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("crash") << QStringLiteral("crash:100") << true << QStringLiteral("awarią");
+    QTest::newRow("hang") << QStringLiteral("hang:100") << true << QStringLiteral("nie odpowiadało");
+    QTest::newRow("exit with an error") << QStringLiteral("exit:3:100") << true << QStringLiteral("stanem 3");
+    QTest::newRow("the staff's exit") << QStringLiteral("exit:0:100") << false << QString();
+}
+
+void TestStandSupervisor::restartsUnlessTheStaffEnded()
+{
+    QFETCH(QString, order);
+    QFETCH(bool, restarted);
+    StandSupervisor supervisor(QStringLiteral(ZELVAR_SUPERVISED_CHILD), {order}, quick());
+    QSignalSpy restarts(&supervisor, &StandSupervisor::restarted);
+    QSignalSpy finished(&supervisor, &StandSupervisor::finished);
+    QElapsedTimer clock;
+    clock.start();
+    supervisor.start();
+    if (restarted) {
+        QTRY_COMPARE_WITH_TIMEOUT(restarts.size(), 1, 5000);
+        QVERIFY(finished.isEmpty());
+        // The next one is up and beating.
+        QTRY_VERIFY_WITH_TIMEOUT(supervisor.childProcessId() > 0, 5000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+        QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
+        QTest::qWait(200);
+        QVERIFY(restarts.isEmpty());
+    }
+}
+
+// A stand that cannot stay up is not started in a tight loop: past the burst, the backoff.
+void TestStandSupervisor::backsOffWhenItKeepsFailing()
+{
+    const SupervisorTimings timings = quick();
+    StandSupervisor supervisor(QStringLiteral(ZELVAR_SUPERVISED_CHILD), {QStringLiteral("crash:0")}, timings);
+    QElapsedTimer clock;
+    QList<qint64> at; // when each restart was decided
+    connect(&supervisor, &StandSupervisor::restarted, this, [&] { at << clock.elapsed(); });
+    clock.start();
+    supervisor.start();
+    QTRY_COMPARE_WITH_TIMEOUT(at.size(), timings.burst + 2, 10000);
+    // The burst at the ordinary pace, then a wait of the backoff before the next attempt.
+    QVERIFY2(at[timings.burst] < timings.backoff.count(), qPrintable(QString::number(at[timings.burst])));
+    const qint64 waited = at[timings.burst + 1] - at[timings.burst];
+    QVERIFY2(waited >= timings.backoff.count(), qPrintable(QString::number(waited)));
+}
+
+// The real stand, crashing a second after each start: each restart comes well within three
+// seconds of the crash before it.
+void TestStandSupervisor::realStandCrashedByItsTrigger()
+{
+    RealStand stand(QStringLiteral("crash:start"));
+    QVERIFY(stand.process.waitForStarted());
+    QVERIFY(!stand.nextRestartLine(10000).isEmpty());
+    QElapsedTimer between;
+    between.start();
+    const QString second = stand.nextRestartLine(10000);
+    QVERIFY(second.contains(QStringLiteral("awarią")));
+    // A restart, start-up and a second of life before the trigger: under three seconds beyond it.
+    QVERIFY2(between.elapsed() < 1000 + 3000, qPrintable(QString::number(between.elapsed())));
+    QVERIFY(!second.contains(QStringLiteral("--stand")));
+}
+
+void TestStandSupervisor::realStandKilledOrFrozen_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("killed") << 9;
+    QTest::newRow("frozen") << 19; // SIGSTOP: the process is there, its event loop is not
+}
+
+void TestStandSupervisor::realStandKilledOrFrozen()
+{
+    QFETCH(int, signal);
+    if (!QDir(QStringLiteral("/proc/self/task")).exists())
+        QSKIP("the system's own signals and /proc are Linux's");
+    const int silenceMs = 1500;
+    RealStand stand({}, silenceMs);
+    QVERIFY(stand.process.waitForStarted());
+    const qint64 supervisor = stand.process.processId();
+    QTRY_COMPARE_WITH_TIMEOUT(childrenOf(supervisor).size(), 1, 5000);
+    const qint64 first = childrenOf(supervisor).constFirst();
+    QTest::qWait(1500); // up and beating
+
+    QElapsedTimer back;
+    back.start();
+    QProcess::execute(QStringLiteral("kill"), {QStringLiteral("-%1").arg(signal), QString::number(first)});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !childrenOf(supervisor).isEmpty() && childrenOf(supervisor).constFirst() != first, silenceMs + 5000);
+    const qint64 tookMs = back.elapsed();
+    QVERIFY2(tookMs < (signal == 19 ? silenceMs : 0) + 3000, qPrintable(QString::number(tookMs)));
+    QVERIFY(!stand.nextRestartLine(3000).isEmpty());
+
+    // The supervisor gone, its stand goes with it: nobody would watch it any more.
+    const qint64 second = childrenOf(supervisor).constFirst();
+    stand.process.kill();
+    stand.process.waitForFinished(5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!alive(second), 5000);
+}
+
+QTEST_MAIN(TestStandSupervisor)
+#include "tst_stand_supervisor.moc"
