@@ -13,6 +13,8 @@ packages=(
     nginx-light openssl systemd poppler-utils man-db
     appstream desktop-file-utils dpkg-dev file
     qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libqrencode-dev zbar-tools
+    libxcb1-dev openbox xdotool
+    cage grim qt6-wayland xwayland
 )
 if [[ "${ZELVAR_EXTRA_PACKAGES:-}" != "" ]]; then
     read -r -a extra <<<"${ZELVAR_EXTRA_PACKAGES}"

@@ -1,8 +1,10 @@
 #include "command_line.h"
 
 #include "idle_watcher.h"
+#include "platform/secret_input.h"
 #include "service/health_api.h"
 #include "settings/app_settings.h"
+#include "staff_pin.h"
 #include "wire/health_api_exception.h"
 #include "wire/quoted_name.h"
 #include "wire/service_error.h"
@@ -30,7 +32,9 @@ struct Options
         QStringLiteral("tryb stoiska: pełny ekran, którego zwiedzający nie zamkną, większe pola "
                        "do dotykania, bez ustawień, wynik drukowany od razu bez okna dialogowego "
                        "i nigdy nie zapisywany; formularz czyści się po %1 s bez dotyku (zob. "
-                       "--idle-reset); obsługa kończy go skrótem Ctrl+Alt+Q")
+                       "--idle-reset); obsługa kończy go skrótem Ctrl+Alt+Q (z kodem, zob. "
+                       "--staff-pin-file); stoisko uruchamia się ponownie, gdy ulegnie awarii "
+                       "albo przestanie odpowiadać")
             .arg(CommandLine::standIdleSeconds)};
     QCommandLineOption idleReset{
         QStringLiteral("idle-reset"),
@@ -54,6 +58,20 @@ struct Options
                        "albo uk (domyślnie pl); zwiedzający zmieniają go przyciskami "
                        "PL, EN i UK"),
         QStringLiteral("KOD")};
+    QCommandLineOption form{QStringLiteral("form"),
+                            QStringLiteral("w trybie stoiska cały formularz naraz, powiększony, zamiast "
+                                           "pytań krok po kroku")};
+    QCommandLineOption staffPinFile{
+        QStringLiteral("staff-pin-file"),
+        QStringLiteral("plik z kodem obsługi (zapisany przez --set-staff-pin): stoisko pyta o ten kod, "
+                       "zanim obsługa je zakończy"),
+        QStringLiteral("PLIK")};
+    QCommandLineOption setStaffPin{QStringLiteral("set-staff-pin"),
+                                   QStringLiteral("pyta dwa razy o nowy kod obsługi (od %1 do %2 cyfr, bez "
+                                                  "wyświetlania) i zapisuje go do PLIKU jako skrót z solą")
+                                       .arg(StaffPin::minDigits)
+                                       .arg(StaffPin::maxDigits),
+                                   QStringLiteral("PLIK")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -61,7 +79,8 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return {server, stand, idleReset, mode, printer, language, help, version};
+        return {server,   stand,        form,        idleReset, mode,   printer,
+                language, staffPinFile, setStaffPin, help,      version};
     }
 };
 
@@ -105,6 +124,39 @@ void printLine(std::FILE* stream, const QString& text)
     std::fputc('\n', stream);
 }
 
+// Asked twice on the terminal, never shown, and only its salted hash written.
+int setStaffPin(const QString& file)
+{
+    std::fputs(QStringLiteral("Nowy kod obsługi (od %1 do %2 cyfr): ")
+                   .arg(StaffPin::minDigits)
+                   .arg(StaffPin::maxDigits)
+                   .toUtf8()
+                   .constData(),
+               stderr);
+    std::fflush(stderr);
+    const std::optional<std::string> first = readSecretLine();
+    if (!first || !StaffPin::isAcceptable(QString::fromStdString(*first))) {
+        printLine(stderr, QStringLiteral("zelvar: kod obsługi musi mieć od %1 do %2 cyfr")
+                              .arg(StaffPin::minDigits)
+                              .arg(StaffPin::maxDigits));
+        return 1;
+    }
+    std::fputs("Powtórz kod: ", stderr);
+    std::fflush(stderr);
+    const std::optional<std::string> second = readSecretLine();
+    if (!second || *second != *first) {
+        printLine(stderr, QStringLiteral("zelvar: kody się różnią; nic nie zapisano"));
+        return 1;
+    }
+    QString error;
+    if (!StaffPin::writeFile(file, QString::fromStdString(*first), &error)) {
+        printLine(stderr, QStringLiteral("zelvar: nie można zapisać pliku kodu obsługi: ") + error);
+        return 1;
+    }
+    printLine(stderr, QStringLiteral("Zapisano kod obsługi w ") + quoted(file));
+    return 0;
+}
+
 } // namespace
 
 QStringList argumentsOf(int argc, const char* const* argv)
@@ -126,6 +178,12 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return {.action = CommandLine::Action::help};
     if (parser.isSet(options.version))
         return {.action = CommandLine::Action::version};
+    if (parser.isSet(options.setStaffPin)) {
+        const QString file = parser.value(options.setStaffPin);
+        if (file.isEmpty() || file.size() > CommandLine::maxPathLength)
+            return usageError(QStringLiteral("nieprawidłowa ścieżka pliku kodu obsługi"));
+        return {.action = CommandLine::Action::setStaffPin, .staffPinFile = file};
+    }
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("nieoczekiwany argument ") +
                           quoted(parser.positionalArguments().constFirst()));
@@ -144,6 +202,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
         }
     }
     commandLine.stand = parser.isSet(options.stand);
+    commandLine.form = parser.isSet(options.form);
+    if (parser.isSet(options.staffPinFile)) {
+        commandLine.staffPinFile = parser.value(options.staffPinFile);
+        if (commandLine.staffPinFile.isEmpty() ||
+            commandLine.staffPinFile.size() > CommandLine::maxPathLength)
+            return usageError(QStringLiteral("nieprawidłowa ścieżka pliku kodu obsługi"));
+    }
     commandLine.idleResetSeconds = commandLine.stand ? CommandLine::standIdleSeconds : 0;
     if (parser.isSet(options.idleReset)) {
         bool number = false;
@@ -235,6 +300,8 @@ std::optional<int> answerWithoutWindow(const CommandLine& commandLine)
     case CommandLine::Action::version:
         printLine(stdout, QStringLiteral("zelvar " ZELVAR_VERSION));
         return 0;
+    case CommandLine::Action::setStaffPin:
+        return setStaffPin(commandLine.staffPinFile);
     case CommandLine::Action::usageError:
         printLine(stderr, QStringLiteral("zelvar: ") + commandLine.error);
         return usageErrorStatus;

@@ -18,6 +18,7 @@ struct CommandLine
         run,
         help,
         version,
+        setStaffPin, // asks for a new staff PIN on the terminal and writes its file
         usageError
     };
 
@@ -28,6 +29,8 @@ struct CommandLine
 
     // The longest printer name taken: CUPS's own limit is far below it.
     static constexpr qsizetype maxPrinterNameLength = 256;
+    // The longest file path taken.
+    static constexpr qsizetype maxPathLength = 4096;
 
     Action action = Action::run;
     QString error = {};                   // one Polish line, for a usage error
@@ -37,6 +40,8 @@ struct CommandLine
     std::optional<DisplayMode> mode = {}; // the staff's choice of answer mode, when given
     QString printer = {};                 // the printer a stand prints to; empty: the default
     Language language = Language::pl;     // the language at start, and after each idle reset
+    bool form = false;                    // a stand shows the enlarged form, not the walk-up flow
+    QString staffPinFile = {};            // the staff PIN's file a stand asks for; empty: none
 };
 
 // The process's arguments, the program name first, before Qt has seen them.
@@ -47,7 +52,8 @@ struct CommandLine
 // The help, in Polish, made from the same option list the parser reads.
 [[nodiscard]] QString helpText();
 
-// Prints the help, the version or the error and gives the exit status; nothing for a run.
+// Prints the help, the version or the error, or sets the staff PIN, and gives the exit status;
+// nothing for a run.
 [[nodiscard]] std::optional<int> answerWithoutWindow(const CommandLine& commandLine);
 
 // Hands what the command line chose to the application's settings.

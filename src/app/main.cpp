@@ -7,6 +7,7 @@
 #include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
 
+#include <cstdio>
 #include <QApplication>
 #include <QScreen>
 
@@ -37,6 +38,17 @@ int main(int argc, char* argv[])
     const zelvar::CommandLine commandLine = zelvar::parseCommandLine(zelvar::argumentsOf(argc, argv));
     if (const std::optional<int> status = zelvar::answerWithoutWindow(commandLine))
         return *status;
+    // A PIN file that cannot be read stops the start: a stand must not open without the PIN the
+    // staff set, nor restart in a loop over it.
+    std::optional<zelvar::StaffPin> staffPin;
+    if (!commandLine.staffPinFile.isEmpty()) {
+        QString error;
+        staffPin = zelvar::StaffPin::fromFile(commandLine.staffPinFile, &error);
+        if (!staffPin) {
+            std::fputs((QStringLiteral("zelvar: ") + error + u'\n').toUtf8().constData(), stderr);
+            return 2;
+        }
+    }
     if (commandLine.stand && !zelvar::StandSupervisor::isSupervised())
         return superviseStand(argc, argv);
 
@@ -48,9 +60,11 @@ int main(int argc, char* argv[])
 
     zelvar::ZelvarApp window;
     window.homeScreen()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
+    window.setStaffGate(zelvar::StaffGate(std::move(staffPin)));
     window.setStandMode(commandLine.stand);
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
     window.setStartLanguage(commandLine.language);
+    QObject::connect(&window, &zelvar::ZelvarApp::standLeft, &app, [] { QCoreApplication::exit(0); });
     zelvar::Heartbeat heartbeat;
     zelvar::TestFault fault;
     fault.watch(*window.homeScreen()->state());

@@ -4,6 +4,8 @@
 #include "idle_watcher.h"
 #include "link_guard.h"
 #include "settings/app_settings.h"
+#include "staff_dialog.h"
+#include "stand_lock.h"
 #include "theme.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -15,7 +17,6 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -32,7 +33,7 @@ ZelvarApp::ZelvarApp(QWidget* parent)
       m_home(new HomeScreen(AppSettings::instance(), m_stack)), m_banner(new IdleBanner(this)),
       m_idle(new IdleWatcher(this)),
       m_leaveChord(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q), this)),
-      m_links(new LinkGuard(this))
+      m_links(new LinkGuard(this)), m_lock(new StandLock(this))
 {
     setObjectName(QStringLiteral("zelvarApp"));
     setWindowTitle(QStringLiteral("Zelvar"));
@@ -114,6 +115,7 @@ void ZelvarApp::setStandMode(bool stand)
     applyTouchTargets(*qApp, stand);
     m_leaveChord->setEnabled(stand);
     m_links->setActive(stand);
+    m_lock->setActive(stand);
     // Made for the first stand only: a desktop window never needs its keys.
     if (stand && !m_keypad) {
         m_keypad = new Keypad(this);
@@ -135,22 +137,15 @@ void ZelvarApp::askToLeaveStand()
 {
     if (!m_stand || m_leaving)
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Zelvar"), tr("Zakończyć tryb stoiska?"),
-                    QMessageBox::NoButton, this);
-    box.setObjectName(QStringLiteral("leaveStandDialog"));
-    QPushButton* leave = box.addButton(tr("Zakończ"), QMessageBox::AcceptRole);
-    QPushButton* stay = box.addButton(tr("Anuluj"), QMessageBox::RejectRole);
-    box.setDefaultButton(stay);
-    box.setEscapeButton(stay);
-    box.exec();
-    if (box.clickedButton() != leave) {
+    StaffDialog dialog(m_gate, this);
+    if (dialog.exec() != QDialog::Accepted) {
         // The closed dialog took the active window with it: the next tap must land here.
         activateWindow();
         return;
     }
     m_leaving = true;
     close();
-    QCoreApplication::exit(0);
+    emit standLeft();
 }
 
 // At a stand neither Alt+F4 nor the window manager's close reaches further than here.

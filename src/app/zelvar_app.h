@@ -1,5 +1,6 @@
 #pragma once
 
+#include "staff_pin.h"
 #include "ui/widgets/language.h"
 
 #include <chrono>
@@ -16,6 +17,7 @@ class LinkGuard;
 class IdleBanner;
 class IdleWatcher;
 class Keypad;
+class StandLock;
 
 // The one window: the questionnaire screen at the bottom of a stack of screens.
 class ZelvarApp : public QWidget
@@ -48,14 +50,22 @@ public:
     [[nodiscard]] IdleBanner* idleBanner() const { return m_banner; }
     // The keys on screen, once a stand has made them.
     [[nodiscard]] Keypad* keypad() const { return m_keypad; }
+    [[nodiscard]] StandLock* standLock() const { return m_lock; }
 
     // Nothing of the visitor remains: the form as new, any dialog and tooltip closed, back on
     // the questionnaire at its top with the cursor in the name. The display mode stays.
     void forgetVisitor();
     // F11, except at a stand, which stays full screen.
     void toggleFullScreen();
-    // The staff's way out of a stand: asks first, then ends the application.
+    // The staff's way out of a stand: asks first (for the PIN, when one is set), then ends the
+    // application.
     void askToLeaveStand();
+    // What the way out asks for; no PIN unless given.
+    void setStaffGate(StaffGate gate) { m_gate = std::move(gate); }
+
+signals:
+    // The staff ended the stand: the application ends with status 0.
+    void standLeft();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +83,8 @@ private:
     QShortcut* m_leaveChord;
     LinkGuard* m_links;
     Keypad* m_keypad = nullptr;
+    StandLock* m_lock;
+    StaffGate m_gate;
     bool m_stand = false;
     Language m_startLanguage = Language::pl;
     bool m_leaving = false;

@@ -63,7 +63,7 @@ private slots:
 void TestMonkey::randomUse()
 {
     const quint32 seed = qEnvironmentVariableIsSet("ZELVAR_MONKEY_SEED")
-                             ? static_cast<quint32>(qEnvironmentVariableIntValue("ZELVAR_MONKEY_SEED"))
+                             ? qgetenv("ZELVAR_MONKEY_SEED").toUInt()
                              : QRandomGenerator::global()->generate();
     const int steps = qEnvironmentVariableIsSet("ZELVAR_MONKEY_STEPS")
                           ? qEnvironmentVariableIntValue("ZELVAR_MONKEY_STEPS")

@@ -2,7 +2,9 @@
 // its end nothing of the visitor left. The idle time and the countdown's step are shortened.
 #include "app/idle_banner.h"
 #include "app/idle_watcher.h"
+#include "app/keyboard_lock.h"
 #include "app/link_guard.h"
+#include "app/staff_pin.h"
 #include "app/zelvar_app.h"
 #include "core/algorithm.h"
 #include "display_mode_printer.h"
@@ -21,12 +23,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -137,6 +140,10 @@ private slots:
     void fullScreenIsTakenBack_data();
     void fullScreenIsTakenBack();
     void staffLeaveWithTheChord();
+    void staffPinGuardsTheWayOut();
+    void noContextMenus();
+    void sessionKeys_data();
+    void sessionKeys();
     void noSettingsAndNoLinks();
     void printingGoesStraightToThePrinter();
     void printerErrorsAreShown();
@@ -361,38 +368,149 @@ void TestStandMode::fullScreenIsTakenBack()
     QVERIFY(stand.window.isVisible());
 }
 
+// Answers the staff's dialog once it is up: types a PIN on its own keys, then taps a button.
+void answerStaffDialog(QObject* context, const QString& pin, const QString& button, QStringList& seen)
+{
+    QTimer::singleShot(0, context, [pin, button, &seen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        seen << dialog->objectName();
+        for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+            if (label->isVisible())
+                seen << label->text();
+        }
+        for (const QChar digit : pin) {
+            for (QToolButton* key : dialog->findChildren<QToolButton*>(QStringLiteral("staffKey"))) {
+                if (key->text() == digit)
+                    key->click();
+            }
+        }
+        dialog->findChild<QPushButton*>(button)->click();
+        for (const QLabel* label : dialog->findChildren<QLabel*>(QStringLiteral("staffMessage"))) {
+            if (label->isVisible())
+                seen << label->text();
+        }
+        // A dialog still open after a wrong code: the test closes it as the staff would.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+
 void TestStandMode::staffLeaveWithTheChord()
 {
     Stand stand;
-    const auto answer = [this](const QString& button, QStringList& seen) {
-        QTimer::singleShot(0, this, [button, &seen] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen << box->objectName() << box->text();
-            for (QAbstractButton* choice : box->buttons())
-                seen << choice->text();
-            for (QAbstractButton* choice : box->buttons()) {
-                if (choice->text() == button)
-                    choice->click();
-            }
-        });
-    };
     QStringList seen;
     QVERIFY(QTest::qWaitForWindowActive(&stand.window));
-    answer(QStringLiteral("Anuluj"), seen);
+    answerStaffDialog(this, {}, QStringLiteral("cancelButton"), seen);
     QTest::keyClick(stand.window.homeScreen()->field(FormField::wiek), Qt::Key_Q,
                     Qt::ControlModifier | Qt::AltModifier);
-    QCOMPARE(seen, (QStringList{QStringLiteral("leaveStandDialog"), QStringLiteral("Zakończyć tryb stoiska?"),
-                                QStringLiteral("Zakończ"), QStringLiteral("Anuluj")}));
+    QCOMPARE(seen,
+             (QStringList{QStringLiteral("leaveStandDialog"), QStringLiteral("Zakończyć tryb stoiska?")}));
     QVERIFY(stand.window.isVisible());
+    // The dialog gave the window back its activity: the next key is the stand's.
+    QTRY_VERIFY(stand.window.isActiveWindow());
 
     seen.clear();
-    QVERIFY(QTest::qWaitForWindowActive(&stand.window));
-    answer(QStringLiteral("Zakończ"), seen);
+    QSignalSpy left(&stand.window, &ZelvarApp::standLeft);
+    answerStaffDialog(this, {}, QStringLiteral("leaveButton"), seen);
     QTest::keyClick(&stand.window, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
     QVERIFY(!seen.isEmpty());
     QVERIFY(!stand.window.isVisible());
+    QCOMPARE(left.size(), 1);
+}
+
+// With a PIN set, only the PIN opens the way; three wrong ones close it for a while, and a visitor
+// learns nothing but that a code is asked for.
+void TestStandMode::staffPinGuardsTheWayOut()
+{
+    const auto pin = StaffPin::fromLine(StaffPin::makeLine(QStringLiteral("2468"), StaffPin::minIterations));
+    QVERIFY(pin);
+    Stand stand;
+    stand.window.setStaffGate(StaffGate(pin, 300ms));
+    QSignalSpy left(&stand.window, &ZelvarApp::standLeft);
+    // The chord is the active window's: a closed dialog hands the activity back first.
+    const auto tryToLeave = [&](const QString& typed) {
+        QStringList seen;
+        if (!QTest::qWaitFor([&] { return stand.window.isActiveWindow(); }))
+            return seen;
+        answerStaffDialog(this, typed, QStringLiteral("leaveButton"), seen);
+        QTest::keyClick(&stand.window, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+        return seen;
+    };
+    QCOMPARE(tryToLeave(QStringLiteral("1111")),
+             (QStringList{QStringLiteral("leaveStandDialog"), QStringLiteral("Kod obsługi"),
+                          QStringLiteral("Nieprawidłowy kod.")}));
+    QVERIFY(stand.window.isVisible());
+    QStringList seen;
+    for (int i = 1; i < StaffGate::triesBeforePause; ++i)
+        seen = tryToLeave(QStringLiteral("1111"));
+    QVERIFY(!seen.isEmpty());
+    QCOMPARE(seen.constLast(), QStringLiteral("Zbyt wiele prób. Spróbuj ponownie później."));
+    // Paused: even the right PIN does nothing.
+    QVERIFY(!tryToLeave(QStringLiteral("2468")).isEmpty());
+    QVERIFY(stand.window.isVisible());
+    QCOMPARE(left.size(), 0);
+    QTest::qWait(400);
+    QVERIFY(!tryToLeave(QStringLiteral("2468")).isEmpty());
+    QVERIFY(!stand.window.isVisible());
+    QCOMPARE(left.size(), 1);
+}
+
+// A long press on a Windows touch screen is a right click: no menu for it anywhere at a stand.
+void TestStandMode::noContextMenus()
+{
+    Stand stand;
+    QLineEdit* name = stand.window.homeScreen()->field(FormField::imie);
+    QContextMenuEvent press(QContextMenuEvent::Mouse, name->rect().center(),
+                            name->mapToGlobal(name->rect().center()));
+    // A menu would run its own loop until closed: the timer sees it, closes it and says so.
+    bool menuShown = false;
+    QTimer::singleShot(0, this, [&menuShown] {
+        if (QWidget* popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    QApplication::sendEvent(name, &press);
+    QCoreApplication::processEvents();
+    QVERIFY(!menuShown);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestStandMode::sessionKeys_data()
+{
+    QTest::addColumn<unsigned>("key");
+    QTest::addColumn<bool>("alt");
+    QTest::addColumn<bool>("control");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<bool>("swallowed");
+    constexpr unsigned tab = 0x09, escape = 0x1B, leftWindows = 0x5B, rightWindows = 0x5C, letterA = 0x41,
+                       f4 = 0x73;
+    QTest::newRow("left Windows key") << leftWindows << false << false << false << true;
+    QTest::newRow("right Windows key") << rightWindows << false << false << false << true;
+    QTest::newRow("Alt+Tab") << tab << true << false << false << true;
+    QTest::newRow("Alt+Shift+Tab") << tab << true << false << true << true;
+    QTest::newRow("Alt+Esc") << escape << true << false << false << true;
+    QTest::newRow("Ctrl+Esc") << escape << false << true << false << true;
+    QTest::newRow("Ctrl+Shift+Esc") << escape << false << true << true << true;
+    QTest::newRow("Tab") << tab << false << false << false << false;
+    QTest::newRow("Shift+Tab") << tab << false << false << true << false;
+    QTest::newRow("Esc") << escape << false << false << false << false;
+    QTest::newRow("a letter") << letterA << false << false << false << false;
+    QTest::newRow("Alt+F4, refused by the window itself") << f4 << true << false << false << false;
+}
+
+// What the Windows hook takes from the session and what it leaves to the stand's own keys.
+void TestStandMode::sessionKeys()
+{
+    QFETCH(unsigned, key);
+    QFETCH(bool, alt);
+    QFETCH(bool, control);
+    QFETCH(bool, shift);
+    QFETCH(bool, swallowed);
+    QCOMPARE(leavesTheSession({.virtualKey = key, .alt = alt, .control = control, .shift = shift}),
+             swallowed);
 }
 
 void TestStandMode::noSettingsAndNoLinks()

@@ -36,11 +36,17 @@ public:
     [[nodiscard]] QString print(const ResultCard&) override { return {}; }
 };
 
+// What a finger can reach: shown, enabled, and on top at its centre, not scrolled out of view or
+// covered by something else.
 template <typename T> QList<T*> shown(const QWidget& root)
 {
     QList<T*> found;
+    QWidget* window = root.window();
     for (T* child : root.findChildren<T*>()) {
-        if (child->isVisible() && child->isEnabled() && child->window() == root.window())
+        if (!child->isVisible() || !child->isEnabled() || child->window() != window)
+            continue;
+        const QWidget* top = window->childAt(child->mapTo(window, child->rect().center()));
+        if (top == child || child->isAncestorOf(top))
             found << child;
     }
     return found;
@@ -49,7 +55,7 @@ template <typename T> QList<T*> shown(const QWidget& root)
 quint32 monkeySeed()
 {
     static const quint32 seed = qEnvironmentVariableIsSet("ZELVAR_MONKEY_SEED")
-                                    ? static_cast<quint32>(qEnvironmentVariableIntValue("ZELVAR_MONKEY_SEED"))
+                                    ? qgetenv("ZELVAR_MONKEY_SEED").toUInt()
                                     : QRandomGenerator::global()->generate();
     return seed;
 }
@@ -105,7 +111,8 @@ void TestStandMonkey::crowd()
                           ? qEnvironmentVariableIntValue("ZELVAR_STAND_MONKEY_STEPS")
                           : 120;
     // Each row its own stream, so that one row can be repeated alone.
-    QRandomGenerator random(monkeySeed() ^ qHash(QString::fromUtf8(QTest::currentDataTag())));
+    QRandomGenerator random(monkeySeed() ^
+                            static_cast<quint32>(qHash(QString::fromUtf8(QTest::currentDataTag()), 0)));
 
     AppSettings::instance().setDisplayMode(mode);
     enlargeForStand(*qApp, screen);
