@@ -62,6 +62,10 @@ install(CODE "
     endforeach()
 ")
 
+# The script that makes the stand the whole session of a dedicated user (Shell Launcher), beside
+# the program it starts.
+install(FILES ${CMAKE_SOURCE_DIR}/deploy/stand/windows/zelvar-stand-shell.ps1 DESTINATION ${zelvar_windows_dir})
+
 # The licences of what the installer bundles.
 foreach(entry
         "qt:/usr/share/doc/libqt6core6/copyright"

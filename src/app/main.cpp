@@ -52,6 +52,9 @@ int main(int argc, char* argv[])
     if (commandLine.stand && !zelvar::StandSupervisor::isSupervised())
         return superviseStand(argc, argv);
 
+    // A stand draws no title bar of Qt's own under a Wayland kiosk compositor: nothing to close.
+    if (commandLine.stand && !qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
     QApplication app(argc, argv);
     zelvar::ZelvarApp::configure(app);
     zelvar::applyCommandLine(commandLine);
@@ -68,8 +71,12 @@ int main(int argc, char* argv[])
     zelvar::Heartbeat heartbeat;
     zelvar::TestFault fault;
     fault.watch(*window.homeScreen()->state());
-    if (commandLine.stand)
+    if (commandLine.stand) {
+        // The first frame already the screen's size: a kiosk compositor shows it as it comes.
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            window.resize(screen->size());
         window.showFullScreen();
+    }
     else
         window.show();
     return QApplication::exec();

@@ -11,7 +11,8 @@ for file in bin/zelvar bin/zelvar-server \
     share/metainfo/pl.brimlow.zelvar.metainfo.xml \
     share/icons/hicolor/scalable/apps/pl.brimlow.zelvar.svg \
     share/man/man1/zelvar.1 share/man/man1/zelvar-server.1 \
-    lib/systemd/system/zelvar-server@.service share/zelvar/nginx/zelvar.conf; do
+    lib/systemd/system/zelvar-server@.service share/zelvar/nginx/zelvar.conf \
+    lib/systemd/system/zelvar-stand.service share/zelvar/stand/zelvar-stand.pam; do
     [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
 desktop-file-validate "$prefix/share/applications/pl.brimlow.zelvar.desktop"
@@ -39,5 +40,11 @@ if command -v systemd-analyze >/dev/null; then
     [[ -z "$complaints" ]] || { echo "systemd finds fault with the unit: $complaints"; exit 1; }
     # The hardening, as systemd scores it (0 is locked down, 10 wide open): at most 2.
     systemd-analyze security --offline=yes --threshold=20 "$unit_dir/zelvar-server@8081.service" >/dev/null
+    # The stand's session unit (cage need not be installed where the tests run: systemd checks
+    # that the command exists, so a stand-in takes its place).
+    sed "s|ExecStart=/usr/bin/cage|ExecStart=$(command -v true)|" \
+        "$prefix/lib/systemd/system/zelvar-stand.service" >"$unit_dir/zelvar-stand.service"
+    complaints=$(systemd-analyze verify --man=no "$unit_dir/zelvar-stand.service" 2>&1 || true)
+    [[ -z "$complaints" ]] || { echo "systemd finds fault with the stand's unit: $complaints"; exit 1; }
 fi
 echo "install layout ok"
