@@ -35,6 +35,9 @@ Json parseObject(const std::optional<std::string>& contentType, const std::strin
     wire::BoundedJson parsed = wire::parseBoundedJson(text);
     if (parsed.problem == wire::JsonProblem::tooDeep)
         throwUnusableReply(Message(ZELVAR_TEXT("zelvar::Message", "JSON jest zagnieżdżony zbyt głęboko")));
+    if (parsed.problem == wire::JsonProblem::duplicateKey)
+        throwUnusableReply(Message(ZELVAR_TEXT("zelvar::Message", "pole „%1” występuje więcej niż raz"),
+                                   {Message::verbatim(parsed.duplicateKey)}));
     if (!parsed.value)
         throwUnusableReply(Message(ZELVAR_TEXT("zelvar::Message", "treść nie jest poprawnym JSON-em")));
     Json json = std::move(*parsed.value);

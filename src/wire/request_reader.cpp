@@ -60,6 +60,8 @@ ZelvarInput readRequest(std::string_view body)
     wire::BoundedJson parsed = wire::parseBoundedJson(body);
     if (parsed.problem == wire::JsonProblem::tooDeep)
         throw BadRequest("Treść żądania jest zagnieżdżona zbyt głęboko.");
+    if (parsed.problem == wire::JsonProblem::duplicateKey)
+        throw BadRequest("Pole " + quotedName(parsed.duplicateKey) + " występuje więcej niż raz.");
     if (!parsed.value)
         throw BadRequest("Treść żądania nie jest poprawnym JSON-em.");
     const Json json = std::move(*parsed.value);

@@ -21,6 +21,8 @@ class TestBoundedJson : public QObject
 private slots:
     void depthIsBounded_data();
     void depthIsBounded();
+    void duplicateKeys_data();
+    void duplicateKeys();
 };
 
 void TestBoundedJson::depthIsBounded_data()
@@ -52,6 +54,31 @@ void TestBoundedJson::depthIsBounded()
     if (parsed.value)
         QCOMPARE(QByteArray::fromStdString(parsed.value->dump()),
                  QByteArray::fromStdString(nlohmann::json::parse(text.toStdString()).dump()));
+}
+
+void TestBoundedJson::duplicateKeys_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("duplicate"); // empty: none
+    QTest::newRow("at the top") << QByteArray(R"({"age":200,"age":40})") << QByteArray("age");
+    QTest::newRow("nested") << QByteArray(R"({"a":{"b":1,"c":2,"b":3}})") << QByteArray("b");
+    QTest::newRow("one key in sibling objects") << QByteArray(R"([{"a":1},{"a":2}])") << QByteArray();
+    QTest::newRow("one key at two levels") << QByteArray(R"({"a":{"a":1}})") << QByteArray();
+    QTest::newRow("an escaped twin") << QByteArray(R"({"a":1,"\u0061":2})") << QByteArray("a");
+    QTest::newRow("case differs") << QByteArray(R"({"a":1,"A":2})") << QByteArray();
+    QTest::newRow("the empty key twice") << QByteArray(R"({"":1,"":2})") << QByteArray("");
+}
+
+void TestBoundedJson::duplicateKeys()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, duplicate);
+    const BoundedJson parsed = parseBoundedJson(text.toStdString());
+    const bool expected = !duplicate.isEmpty() || text.contains(R"("":1,"":2)");
+    QCOMPARE(parsed.problem == JsonProblem::duplicateKey, expected);
+    QCOMPARE(parsed.value.has_value(), !expected);
+    if (expected)
+        QCOMPARE(QByteArray::fromStdString(parsed.duplicateKey), duplicate);
 }
 
 QTEST_APPLESS_MAIN(TestBoundedJson)

@@ -145,6 +145,7 @@ void TestReplyReader::unusableResults_data()
     QTest::newRow("not json") << json << QByteArray("<html/>");
     QTest::newRow("invalid utf-8") << json << QByteArray("{\"x\":\"\xFF\"}");
     QTest::newRow("unparseable content type") << OptText(";;") << result;
+    QTest::newRow("a key twice") << json << QByteArray(R"({"zelvar":10,)") + result.mid(1);
 }
 
 void TestReplyReader::unusableResults()

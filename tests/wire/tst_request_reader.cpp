@@ -61,6 +61,15 @@ void TestRequestReader::rejects_data()
                                 << QStringLiteral("Pole „snacking” musi mieć wartość od 1 do 3.");
     QTest::newRow("code beyond int64") << with(R"("sleep":3)", R"("sleep":18446744073709551615)")
                                        << QStringLiteral("Pole „sleep” ma nieprawidłowy typ.");
+    // A filter in front reading the first key would see another questionnaire than the last.
+    QTest::newRow("age twice") << with(R"("age":40)", R"("age":200,"age":40)")
+                               << QStringLiteral("Pole „age” występuje więcej niż raz.");
+    QTest::newRow("an unknown key twice") << with(R"("age":40)", R"("x":1,"age":40,"x":2)")
+                                          << QStringLiteral("Pole „x” występuje więcej niż raz.");
+    QTest::newRow("a long key twice, quoted short")
+        << with(R"("age":40)",
+                "\"" + QByteArray(300, 'k') + "\":1,\"age\":40,\"" + QByteArray(300, 'k') + "\":2")
+        << QStringLiteral("Pole „%1…” występuje więcej niż raz.").arg(QString(64, u'k'));
 }
 
 void TestRequestReader::rejects()
