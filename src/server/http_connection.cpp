@@ -1,5 +1,6 @@
 #include "http_connection.h"
 
+#include "client_address.h"
 #include "http_server.h"
 #include "wire/ascii.h"
 
@@ -42,9 +43,10 @@ bool clientGone(const boost::system::error_code& error)
 
 } // namespace
 
-HttpConnection::HttpConnection(asio::ip::tcp::socket socket, std::string clientAddress, HttpServer& server)
-    : m_stream(std::move(socket)), m_buffer(bufferLimit), m_clientAddress(std::move(clientAddress)),
-      m_server(server)
+HttpConnection::HttpConnection(asio::ip::tcp::socket socket, asio::ip::address peer, std::string clientKey,
+                               bool proxy, HttpServer& server)
+    : m_stream(std::move(socket)), m_buffer(bufferLimit), m_peer(std::move(peer)),
+      m_clientKey(std::move(clientKey)), m_proxy(proxy), m_server(server)
 {}
 
 HttpConnection::~HttpConnection()
@@ -55,6 +57,12 @@ HttpConnection::~HttpConnection()
 void HttpConnection::start()
 {
     awaitRequest();
+}
+
+void HttpConnection::giveWay()
+{
+    m_closing = true;
+    close();
 }
 
 void HttpConnection::shutDown()
@@ -73,6 +81,7 @@ void HttpConnection::shutDown()
 void HttpConnection::awaitRequest()
 {
     m_idle = true;
+    m_server.waiting(this);
     if (m_closing) {
         close();
         return;
@@ -101,7 +110,8 @@ void HttpConnection::readHeader()
     m_parser.emplace();
     m_parser->header_limit(static_cast<std::uint32_t>(limits.headerBytes));
     m_parser->body_limit(limits.bodyBytes);
-    m_stream.expires_after(limits.requestDeadline);
+    m_requestStart = std::chrono::steady_clock::now();
+    m_stream.expires_after(std::min(limits.headerDeadline, limits.requestDeadline));
     http::async_read_header(m_stream, m_buffer, *m_parser,
                             [self = shared_from_this()](const boost::system::error_code& error, std::size_t) {
                                 self->onHeader(error);
@@ -129,6 +139,10 @@ void HttpConnection::onHeader(const boost::system::error_code& error)
 {
     if (endOnReadError(error, false))
         return;
+    // A request under way: no longer the first to give way, and the rest of its deadline for
+    // the body.
+    m_server.working(this);
+    m_stream.expires_at(m_requestStart + m_server.limits().requestDeadline);
     if (const std::optional<int> refusal = refusalOfHeader()) {
         refuse(*refusal);
         return;
@@ -193,16 +207,18 @@ void HttpConnection::onBody(const boost::system::error_code& error)
     if (endOnReadError(error, true))
         return;
     const auto& request = m_parser->get();
+    const asio::ip::address from = requester();
+    const std::string client = zelvar::clientKey(from);
     HttpReply reply = m_server.service().handle(
-        {method(), target(), std::string_view(request.body()), std::string_view(m_clientAddress)});
+        {method(), target(), std::string_view(request.body()), std::string_view(client)});
     if (reply.logged)
-        m_server.log().request(m_clientAddress, method(), target(), reply.status);
+        m_server.log().request(shownAddress(from), method(), target(), reply.status);
     send(std::move(reply), request.keep_alive() && !m_closing);
 }
 
 void HttpConnection::refuse(int status)
 {
-    m_server.log().request(m_clientAddress, method(), target(), status);
+    m_server.log().request(shownAddress(requester()), method(), target(), status);
     send(m_server.service().refuse(status), false);
 }
 
@@ -260,6 +276,19 @@ void HttpConnection::close()
     boost::system::error_code ignored;
     m_stream.socket().shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
     m_stream.close();
+}
+
+asio::ip::address HttpConnection::requester() const
+{
+    if (!m_proxy || !m_parser || !m_parser->is_header_done())
+        return m_peer;
+    // The proxy sets the header itself; were there several, the last is the one it added.
+    std::string_view forwarded;
+    for (const auto& field : m_parser->get()) {
+        if (equalsIgnoringCase(field.name_string(), "X-Forwarded-For"))
+            forwarded = field.value();
+    }
+    return forwardedClient(forwarded).value_or(m_peer);
 }
 
 std::string_view HttpConnection::method() const

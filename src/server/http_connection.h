@@ -2,11 +2,14 @@
 
 #include "http_service.h"
 
+#include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/string_body.hpp>
+#include <chrono>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,7 +23,10 @@ class HttpServer;
 class HttpConnection : public std::enable_shared_from_this<HttpConnection>
 {
 public:
-    HttpConnection(boost::asio::ip::tcp::socket socket, std::string clientAddress, HttpServer& server);
+    // `clientKey` is whom the connection counts against (empty for a trusted proxy, which speaks
+    // for many clients).
+    HttpConnection(boost::asio::ip::tcp::socket socket, boost::asio::ip::address peer, std::string clientKey,
+                   bool proxy, HttpServer& server);
     ~HttpConnection();
 
     HttpConnection(const HttpConnection&) = delete;
@@ -29,8 +35,11 @@ public:
     void start();
     // The server is stopping: an idle connection closes now, a busy one after its reply.
     void shutDown();
+    // The server is full and this connection has waited longest: it closes now.
+    void giveWay();
 
-    [[nodiscard]] const std::string& clientAddress() const { return m_clientAddress; }
+    [[nodiscard]] const std::string& clientKey() const { return m_clientKey; }
+    [[nodiscard]] bool isProxy() const { return m_proxy; }
 
 private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
@@ -48,6 +57,9 @@ private:
     void close();
 
     [[nodiscard]] std::optional<int> refusalOfHeader() const;
+    // Who sent this request, for the log and the rate limit: the connection's peer, or, from a
+    // trusted proxy, the client it names.
+    [[nodiscard]] boost::asio::ip::address requester() const;
     [[nodiscard]] std::string_view method() const;
     [[nodiscard]] std::string_view target() const;
 
@@ -55,10 +67,16 @@ private:
     boost::beast::flat_buffer m_buffer;
     std::optional<Parser> m_parser;
     boost::beast::http::response<boost::beast::http::string_body> m_response;
-    std::string m_clientAddress;
+    boost::asio::ip::address m_peer;
+    std::string m_clientKey;
+    bool m_proxy;
     HttpServer& m_server;
+    std::chrono::steady_clock::time_point m_requestStart;
     bool m_idle = true;
     bool m_closing = false;
+    // Where the server lists it while it waits for a request.
+    friend class HttpServer;
+    std::optional<std::list<HttpConnection*>::iterator> m_waitingAt;
 };
 
 } // namespace zelvar

@@ -1,7 +1,9 @@
 #include "http_server.h"
 
+#include "client_address.h"
 #include "http_connection.h"
 
+#include <algorithm>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 
@@ -65,6 +67,7 @@ void HttpServer::serve()
 {
     accept();
     m_io.run();
+    m_log.flush();
 }
 
 void HttpServer::stop()
@@ -96,34 +99,96 @@ void HttpServer::accept()
     });
 }
 
+void HttpServer::setTrustedProxies(std::vector<asio::ip::address> proxies)
+{
+    m_trustedProxies = std::move(proxies);
+}
+
+bool HttpServer::trusts(const asio::ip::address& peer) const
+{
+    const std::string shown = shownAddress(peer);
+    return std::any_of(m_trustedProxies.cbegin(), m_trustedProxies.cend(),
+                       [&shown](const asio::ip::address& proxy) { return shownAddress(proxy) == shown; });
+}
+
 void HttpServer::admit(tcp::socket socket)
 {
     boost::system::error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error)
         return;
-    std::string address = peer.address().to_string();
+    const bool proxy = trusts(peer.address());
+    std::string client = proxy ? std::string() : clientKey(peer.address());
     // Past a cap the connection is closed at once: others keep being served.
-    const auto client = m_perClient.find(address);
-    const std::size_t fromClient = client == m_perClient.end() ? 0 : client->second;
-    if (m_connections.size() >= m_limits.connections || fromClient >= m_limits.connectionsPerClient) {
+    if (!proxy) {
+        const auto known = m_perClient.find(client);
+        if (known != m_perClient.end() && known->second >= m_limits.connectionsPerClient) {
+            socket.close(error);
+            return;
+        }
+    }
+    if (m_connections.size() >= m_limits.connections && !makeRoom()) {
         socket.close(error);
         return;
     }
     socket.set_option(tcp::no_delay(true), error);
-    ++m_perClient[address];
-    auto connection = std::make_shared<HttpConnection>(std::move(socket), std::move(address), *this);
+    if (!proxy)
+        ++m_perClient[client];
+    auto connection =
+        std::make_shared<HttpConnection>(std::move(socket), peer.address(), std::move(client), proxy, *this);
     m_connections.insert(connection.get());
     connection->start();
 }
 
+// The connection that has waited longest without a request gives way, a client's before a
+// proxy's, whose idle connections are its pool. None waiting: every one is working, and the
+// newcomer is refused.
+bool HttpServer::makeRoom()
+{
+    auto victim = std::find_if(m_waiting.begin(), m_waiting.end(),
+                               [](const HttpConnection* connection) { return !connection->isProxy(); });
+    if (victim == m_waiting.end())
+        victim = m_waiting.begin();
+    if (victim == m_waiting.end())
+        return false;
+    HttpConnection* connection = *victim;
+    forget(connection);
+    connection->giveWay();
+    return true;
+}
+
+void HttpServer::waiting(HttpConnection* connection)
+{
+    if (!connection->m_waitingAt)
+        connection->m_waitingAt = m_waiting.insert(m_waiting.end(), connection);
+}
+
+void HttpServer::working(HttpConnection* connection)
+{
+    if (connection->m_waitingAt) {
+        m_waiting.erase(*connection->m_waitingAt);
+        connection->m_waitingAt.reset();
+    }
+}
+
+// The connection no longer counts: released, or giving way.
+void HttpServer::forget(HttpConnection* connection)
+{
+    working(connection);
+    if (m_connections.erase(connection) == 0)
+        return;
+    if (!connection->isProxy()) {
+        const auto client = m_perClient.find(connection->clientKey());
+        if (client != m_perClient.end() && --client->second == 0)
+            m_perClient.erase(client);
+    }
+}
+
 void HttpServer::released(HttpConnection* connection)
 {
-    if (m_destroying || m_connections.erase(connection) == 0)
+    if (m_destroying)
         return;
-    const auto client = m_perClient.find(connection->clientAddress());
-    if (client != m_perClient.end() && --client->second == 0)
-        m_perClient.erase(client);
+    forget(connection);
     if (m_stopping && m_connections.empty())
         m_io.stop();
 }

@@ -10,11 +10,13 @@
 #include <boost/asio/steady_timer.hpp>
 #include <chrono>
 #include <cstddef>
+#include <list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace zelvar {
 
@@ -26,11 +28,16 @@ struct HttpLimits
     std::size_t bodyBytes = protocol::bodyLimit; // counted after de-chunking
     std::size_t headerBytes = 8 * 1024;
     std::size_t headerLines = 100;
-    // A request must arrive whole within this, counted from its first byte.
+    // A request's head (the request line and the header) must arrive within this, and the whole
+    // request within requestDeadline, both counted from its first byte.
+    std::chrono::milliseconds headerDeadline{5000};
     std::chrono::milliseconds requestDeadline{10000};
     // A kept-alive connection may wait this long for the next request.
     std::chrono::milliseconds idleTimeout{5000};
+    // At the cap, a new connection takes the place of the one that has waited longest without
+    // completing a request head.
     std::size_t connections = 1024;
+    // Per client (an IPv6 /64 counting as one); a trusted proxy is many clients and has none.
     std::size_t connectionsPerClient = 32;
     // How long requests under way may take to finish once the server is told to stop.
     std::chrono::milliseconds shutdownGrace{1000};
@@ -61,16 +68,27 @@ public:
     // The system's stop requests (SIGINT and SIGTERM, or their Windows counterparts) stop the
     // server the same way.
     void stopOnSignals();
+    // Proxies in front (nginx): for their connections the client is the last hop of
+    // X-Forwarded-For, and the per-client connection cap does not apply to them. Anyone else's
+    // X-Forwarded-For is ignored.
+    void setTrustedProxies(std::vector<boost::asio::ip::address> proxies);
+    [[nodiscard]] bool trusts(const boost::asio::ip::address& peer) const;
 
     // For the connections.
     [[nodiscard]] const HttpLimits& limits() const { return m_limits; }
     [[nodiscard]] HttpService& service() { return m_service; }
     [[nodiscard]] AccessLog& log() { return m_log; }
     void released(HttpConnection* connection);
+    // A connection waits for a request (from its start, and after each reply) until its request
+    // head is complete; the longest waiting is the first to give way at the cap.
+    void waiting(HttpConnection* connection);
+    void working(HttpConnection* connection);
 
 private:
     void accept();
     void admit(boost::asio::ip::tcp::socket socket);
+    bool makeRoom();
+    void forget(HttpConnection* connection);
     void beginShutdown();
 
     HttpLimits m_limits;
@@ -80,6 +98,8 @@ private:
     // Declared before the I/O context: connections that die with it still find these.
     std::unordered_set<HttpConnection*> m_connections;
     std::unordered_map<std::string, std::size_t> m_perClient;
+    std::list<HttpConnection*> m_waiting; // the longest waiting first
+    std::vector<boost::asio::ip::address> m_trustedProxies;
     bool m_stopping = false;
     bool m_destroying = false;
     boost::asio::io_context m_io;

@@ -25,6 +25,8 @@ std::string usage()
            "  --rate-burst B      ponad limit do B żądań naraz po przerwie (domyślnie " +
            std::to_string(defaultRateBurst) +
            "; 0 bez nadwyżki)\n"
+           "  --trusted-proxy ADRES  pośrednik (np. nginx), któremu ufa: dla jego połączeń klientem jest\n"
+           "                      ostatni adres z X-Forwarded-For; można podać wiele razy\n"
            "  --help              pokazuje tę pomoc\n";
 }
 
@@ -81,6 +83,10 @@ int main(int argc, char* argv[])
             if (!burst)
                 badUsage("nieprawidłowa nadwyżka: " + std::string(value));
             options.rateBurst = *burst;
+        } else if (arg == "--trusted-proxy") {
+            if (value.size() > 64 || !zelvar::ZelvarServer::isAddress(std::string(value)))
+                badUsage("nieprawidłowy adres pośrednika: " + std::string(value.substr(0, 64)));
+            options.trustedProxies.emplace_back(value);
         } else {
             badUsage("nieznana opcja: " + std::string(arg));
         }

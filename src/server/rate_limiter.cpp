@@ -5,12 +5,12 @@
 namespace zelvar {
 
 namespace {
-// Past this many tracked addresses, those whose bucket has filled up again are dropped: a full
-// bucket is what a new address starts with, so forgetting one changes nothing.
-constexpr std::size_t trackedAddressesBeforeCleanup = 1024;
+// Clients looked at per call: more than one, so that forgetting keeps ahead of new clients.
+constexpr int lookedAtPerCall = 4;
 } // namespace
 
-RateLimiter::RateLimiter(int perSecond, int burst)
+RateLimiter::RateLimiter(int perSecond, int burst, std::size_t capacity)
+    : m_capacity(std::max<std::size_t>(1, capacity))
 {
     if (perSecond <= 0)
         return;
@@ -18,13 +18,18 @@ RateLimiter::RateLimiter(int perSecond, int burst)
     m_tolerance = m_interval * std::max(0, burst);
 }
 
-bool RateLimiter::allow(const std::string& address, Clock::time_point now)
+bool RateLimiter::allow(const std::string& client, Clock::time_point now)
 {
     if (m_interval == Clock::duration::zero())
         return true;
-    if (m_fullAgainAt.size() > trackedAddressesBeforeCleanup)
-        forgetFullBuckets(now);
-    const auto [it, added] = m_fullAgainAt.try_emplace(address, now);
+    forgetFullBuckets(now);
+    auto it = m_fullAgainAt.find(client);
+    if (it == m_fullAgainAt.end()) {
+        if (m_fullAgainAt.size() >= m_capacity)
+            forgetOldest();
+        it = m_fullAgainAt.emplace(client, now).first;
+        m_queue.emplace_back(now + m_interval, client);
+    }
     const Clock::time_point start = std::max(it->second, now);
     if (start - now > m_tolerance)
         return false;
@@ -34,7 +39,27 @@ bool RateLimiter::allow(const std::string& address, Clock::time_point now)
 
 void RateLimiter::forgetFullBuckets(Clock::time_point now)
 {
-    std::erase_if(m_fullAgainAt, [now](const auto& entry) { return entry.second <= now; });
+    for (int i = 0; i < lookedAtPerCall && !m_queue.empty() && m_queue.front().first <= now; ++i) {
+        auto [queuedAt, client] = std::move(m_queue.front());
+        m_queue.pop_front();
+        const auto it = m_fullAgainAt.find(client);
+        if (it == m_fullAgainAt.end())
+            continue;
+        if (it->second <= now)
+            m_fullAgainAt.erase(it);
+        else
+            m_queue.emplace_back(it->second, std::move(client));
+    }
+}
+
+void RateLimiter::forgetOldest()
+{
+    while (!m_queue.empty()) {
+        const std::string client = std::move(m_queue.front().second);
+        m_queue.pop_front();
+        if (m_fullAgainAt.erase(client) > 0)
+            return;
+    }
 }
 
 } // namespace zelvar

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace zelvar {
 
@@ -18,6 +19,10 @@ struct ServerOptions
     int rateLimit = protocol::defaultRateLimit; // requests a second from one address; 0: no limit
     int rateBurst = protocol::defaultRateBurst; // how many more may come at once
     HttpLimits limits = {};
+    // Access-log lines waiting for a reader that is behind; past them lines are dropped and counted.
+    std::size_t logQueue = AccessLog::defaultQueuedLines;
+    // Proxies whose X-Forwarded-For names the client (nginx in front): addresses as text.
+    std::vector<std::string> trustedProxies = {};
 };
 
 // The reference computation service on its HTTP transport. Logs one line per request, never
@@ -26,6 +31,13 @@ class ZelvarServer
 {
 public:
     ZelvarServer(ServerOptions options, std::ostream& log);
+
+    // An address as --trusted-proxy takes it: a literal IPv4 or IPv6 address.
+    [[nodiscard]] static bool isAddress(const std::string& text);
+    // Access-log lines dropped because the log's reader was behind.
+    [[nodiscard]] std::size_t logDropped() const { return m_log.dropped(); }
+    // Waits until the lines logged so far are written (tests read the log after this).
+    void flushLog() { m_log.flush(); }
 
     // The port, or nothing when it cannot be bound (see bindError()).
     [[nodiscard]] std::optional<int> bind();

@@ -16,6 +16,8 @@ private slots:
     void addressesHaveBucketsOfTheirOwn();
     void zeroTurnsTheLimitOff();
     void manyAddressesAreForgottenOnceFull();
+    void newAddressesNeverPileUp();
+    void theCapForgetsTheOldestFirst();
 };
 
 using Times = QList<int>; // milliseconds from the first request
@@ -95,6 +97,36 @@ void TestRateLimiter::manyAddressesAreForgottenOnceFull()
         QVERIFY(limiter.allow("one-off " + std::to_string(i), t0 + std::chrono::milliseconds(i / 10)));
     QVERIFY(!limiter.allow("busy", t0 + 600ms));
     QVERIFY(limiter.allow("busy", t0 + 1000ms));
+}
+
+// Six thousand new addresses a second for half a minute: only those whose buckets are not full
+// yet are remembered, the few seconds' worth, never the whole crowd.
+void TestRateLimiter::newAddressesNeverPileUp()
+{
+    RateLimiter limiter(protocol::defaultRateLimit, protocol::defaultRateBurst);
+    const auto t0 = RateLimiter::Clock::time_point{} + 100s;
+    constexpr int perSecond = 6000;
+    std::size_t most = 0;
+    for (int i = 0; i < 30 * perSecond; ++i) {
+        const auto now = t0 + std::chrono::microseconds(i * (1000000 / perSecond));
+        QVERIFY(limiter.allow("10." + std::to_string(i), now));
+        most = std::max(most, limiter.tracked());
+    }
+    // A lone request's bucket is full again a second later.
+    QVERIFY2(most <= 2 * perSecond, qPrintable(QString::number(most)));
+}
+
+void TestRateLimiter::theCapForgetsTheOldestFirst()
+{
+    RateLimiter limiter(1, 0, 3);
+    const auto t0 = RateLimiter::Clock::time_point{} + 100s;
+    for (const char* client : {"a", "b", "c"})
+        QVERIFY(limiter.allow(client, t0));
+    QCOMPARE(limiter.tracked(), 3u);
+    QVERIFY(limiter.allow("d", t0)); // past the cap: "a", tracked longest, is forgotten
+    QCOMPARE(limiter.tracked(), 3u);
+    QVERIFY(limiter.allow("a", t0 + 1ms));  // starts again with a full bucket
+    QVERIFY(!limiter.allow("c", t0 + 1ms)); // still remembered
 }
 
 QTEST_APPLESS_MAIN(TestRateLimiter)

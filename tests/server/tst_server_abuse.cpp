@@ -327,13 +327,15 @@ void TestServerAbuse::connectionCaps()
     QVERIFY(otherClient.send(post(questionnaire)));
     QCOMPARE(RawClient::statusOf(otherClient.receive(2s)), 200);
 
-    // Up to the overall cap, then nobody new; those already connected are still served.
+    // Up to the overall cap; past it a newcomer takes the place of the connection that has waited
+    // longest without a request (the kept-alive one, idle since its reply), and the rest stay.
     for (std::size_t i = held.size() + 1; i < limits.connections; ++i)
         held.push_back(std::make_unique<RawClient>("127.0.0.4", server.port()));
-    RawClient oneTooMany("127.0.0.5", server.port());
-    QVERIFY(oneTooMany.closedWithin(1s));
-    QVERIFY(kept.send(post(questionnaire, true)));
-    QCOMPARE(RawClient::statusOf(kept.receive(2s)), 200);
+    RawClient newcomer("127.0.0.5", server.port());
+    QVERIFY(newcomer.send(post(questionnaire)));
+    QCOMPARE(RawClient::statusOf(newcomer.receive(2s)), 200);
+    QVERIFY(kept.closedWithin(1s));
+    QVERIFY(!held.back()->closedWithin(100ms));
 }
 
 void TestServerAbuse::logCannotBeForged()

@@ -1,0 +1,57 @@
+#include "client_address.h"
+
+namespace zelvar {
+
+namespace asio = boost::asio;
+
+namespace {
+
+asio::ip::address plain(const asio::ip::address& address)
+{
+    if (address.is_v6() && address.to_v6().is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    return address;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+std::string clientKey(const asio::ip::address& address)
+{
+    const asio::ip::address client = plain(address);
+    if (client.is_v4())
+        return client.to_string();
+    asio::ip::address_v6::bytes_type bytes = client.to_v6().to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
+std::string shownAddress(const asio::ip::address& address)
+{
+    return plain(address).to_string();
+}
+
+std::optional<asio::ip::address> forwardedClient(std::string_view header)
+{
+    const std::size_t comma = header.rfind(',');
+    const std::string_view last =
+        trimmed(comma == std::string_view::npos ? header : header.substr(comma + 1));
+    // The longest address text is an IPv6 address with an embedded IPv4 one: 45 characters.
+    if (last.empty() || last.size() > 45)
+        return std::nullopt;
+    boost::system::error_code error;
+    const asio::ip::address address = asio::ip::make_address(std::string(last), error);
+    if (error)
+        return std::nullopt;
+    return address;
+}
+
+} // namespace zelvar
