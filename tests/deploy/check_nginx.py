@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """The shipped nginx site in front of two zelvar-server instances, on loopback: TLS,
-balancing, the per-client rate limit, the body limit, and an instance killed mid-way.
+balancing, the per-client rate limit, the body limit, the client named to the instances,
+a client holding many connections, an IPv6 client counted by its /64, and an instance killed
+mid-way.
 
 Usage: check_nginx.py BUILD_DIR BODY_LIMIT_KIB RATE_BURST
 """
@@ -39,7 +41,9 @@ def free_port():
 
 def start_instance(server, work, name):
     log = open(Path(work) / f"{name}.log", "w")
-    process = subprocess.Popen([server, "--port", "0", "--rate-limit", "0"], stdout=subprocess.DEVNULL, stderr=log)
+    # As the systemd unit starts them: no limit of their own, the edge trusted to name the client.
+    process = subprocess.Popen([server, "--port", "0", "--rate-limit", "0", "--trusted-proxy", "127.0.0.1"],
+                               stdout=subprocess.DEVNULL, stderr=log)
     for _ in range(200):
         match = re.search(r"127\.0\.0\.1:(\d+)", (Path(work) / f"{name}.log").read_text())
         if match:
@@ -85,6 +89,58 @@ def direct(port, body):
 
 def answered(work, name):
     return len(re.findall(r"POST /api/zelvar \d+", (Path(work) / f"{name}.log").read_text()))
+
+
+def check_client_map(nginx, work):
+    """The site's own map from an address to a client, in a second nginx that shows what it makes of
+    addresses it is told (loopback has no other IPv6 addresses to come from)."""
+    site = Path(work, "zelvar.conf").read_text()
+    start = site.index("map $remote_addr $zelvar_client")
+    client_map = site[start:site.index("\n}", start) + 2]
+    port = free_port()
+    Path(work, "map.conf").write_text(f"""worker_processes 1;
+pid {work}/map.pid;
+error_log {work}/map.log warn;
+events {{ worker_connections 16; }}
+http {{
+    client_body_temp_path {work}/temp/body;
+    proxy_temp_path {work}/temp/proxy;
+    fastcgi_temp_path {work}/temp/fastcgi;
+    uwsgi_temp_path {work}/temp/uwsgi;
+    scgi_temp_path {work}/temp/scgi;
+    {client_map}
+    server {{
+        listen 127.0.0.1:{port};
+        set_real_ip_from 127.0.0.1;
+        real_ip_header X-Real-IP;
+        location / {{ return 200 "$zelvar_client"; }}
+    }}
+}}
+""")
+    subprocess.run([nginx, "-p", work, "-c", f"{work}/map.conf"], check=True)
+    try:
+        for _ in range(200):
+            try:
+                socket.create_connection(("127.0.0.1", port), timeout=1).close()
+                break
+            except OSError:
+                time.sleep(0.025)
+        for address, client in [("203.0.113.7", "203.0.113.7"),
+                                ("2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"),
+                                ("2001:db8:1:2::1", "2001:db8:1:2::/64"),
+                                ("2001:db8::5", "2001:db8::/64"),
+                                ("2001:db8:0:3::7", "2001:db8:0:3::/64"),
+                                ("2001::1", "2001::/64"),
+                                ("::1", "::/64"),
+                                ("fe80:1:2:3:4::5", "fe80:1:2:3::/64")]:
+            connection = http.client.HTTPConnection("127.0.0.1", port, timeout=5)
+            connection.request("GET", "/", headers={"X-Real-IP": address})
+            seen = connection.getresponse().read().decode()
+            connection.close()
+            if seen != client:
+                fail(f"the site counts {address} as {seen!r}, not {client!r}", work)
+    finally:
+        os.kill(int(Path(work, "map.pid").read_text()), signal.SIGTERM)
 
 
 def main():
@@ -156,6 +212,46 @@ http {{
         through_a, through_b = answered(work, "a"), answered(work, "b")
         if through_a + through_b != visitors or min(through_a, through_b) < visitors // 4:
             fail(f"balancing: {through_a} and {through_b} of {visitors}", work)
+        # The instances log the visitor the edge names, not the edge.
+        logged = (Path(work) / "a.log").read_text() + (Path(work) / "b.log").read_text()
+        if "127.0.0.1 POST" in logged or "127.0.1.1 POST /api/zelvar 200" not in logged:
+            fail("the instances do not log the client the edge names", work)
+
+        # One client opens 48 connections to the health probe at once, again and again, while
+        # five visitors come at a human pace: the client meets its own limits (429), the
+        # instances stay in, and no visitor ever meets a 502.
+        import threading
+        stop = threading.Event()
+        flood_statuses = []
+
+        def flood_one():
+            while not stop.is_set():
+                try:
+                    flood_statuses.append(edge.ask("127.0.11.1", "GET", "/healthz")[0])
+                except OSError:
+                    flood_statuses.append(0)
+
+        flooders = [threading.Thread(target=flood_one) for _ in range(48)]
+        for thread in flooders:
+            thread.start()
+        visitor_statuses = []
+        for i in range(10):
+            body = json.dumps(questionnaire(i), separators=(",", ":"))
+            visitor_statuses.append(edge.ask(f"127.0.12.{1 + i % 5}", "POST", "/api/zelvar", body)[0])
+            visitor_statuses.append(edge.ask(f"127.0.12.{1 + i % 5}", "GET", "/healthz")[0])
+            time.sleep(0.2)
+        stop.set()
+        for thread in flooders:
+            thread.join()
+        if any(status != 200 for status in visitor_statuses):
+            fail(f"visitors during a flood of 48 connections: {visitor_statuses}", work)
+        if 502 in flood_statuses or 429 not in flood_statuses:
+            fail(f"the flooding client: {sorted(set(flood_statuses))}", work)
+        # Refusals are the limits working: logged below the error level nginx logs by default.
+        refusals_as_errors = [line for line in (Path(work) / "nginx.log").read_text().splitlines()
+                              if "limiting" in line and "[error]" in line]
+        if refusals_as_errors:
+            fail(f"refusals fill the error log: {refusals_as_errors[0]}", work)
 
         # A flood from one address: the rate's one and the burst pass, then the edge answers as
         # the service would.
@@ -186,7 +282,9 @@ http {{
             status, reply = edge.ask(f"127.0.10.{1 + i}", "POST", "/api/zelvar", body)
             if (status, reply) != direct(port_reference, body):
                 fail(f"after the kill, visitor {i}: {status} {reply!r}", work)
-        print(f"nginx edge ok: {through_a} + {through_b} of {visitors} balanced; 429, 413, 405, 404, failover")
+        check_client_map(nginx, work)
+        print(f"nginx edge ok: {through_a} + {through_b} of {visitors} balanced; 429, 413, 405, 404, "
+              "the client named, a 48-connection flood, IPv6 by /64, failover")
     finally:
         pid = Path(work, "nginx.pid")
         if pid.exists():
