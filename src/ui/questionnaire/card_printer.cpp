@@ -28,7 +28,7 @@ void CardPrinter::configure(QPrinter& printer) const
     printer.setPrinterName(targetName());
     printer.setOutputFileName(QString());
     printer.setCopyCount(1);
-    printer.setDocName(QStringLiteral("Zelvar — wynik"));
+    printer.setDocName(ResultCard::documentName());
 }
 
 bool CardPrinter::printsOnPaper(const QPrinter& printer)

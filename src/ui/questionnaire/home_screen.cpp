@@ -1,5 +1,6 @@
 #include "home_screen.h"
 
+#include "card_actions.h"
 #include "card_printer.h"
 #include "home_screen_state.h"
 #include "pair_line.h"
@@ -19,17 +20,12 @@
 
 #include <QBoxLayout>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTimer>
 #include <QToolButton>
 
 namespace zelvar {
@@ -58,7 +54,7 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
 
 HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_state(std::make_unique<HomeScreenState>(settings)),
-      m_appBar(new AppBar(QString(), this)), m_cardPrinter(std::make_unique<CardPrinter>())
+      m_appBar(new AppBar(QString(), this)), m_card(new CardActions(*m_state, this))
 {
     setObjectName(QStringLiteral("homeScreen"));
     auto* languages = new LanguageSwitch(m_appBar);
@@ -100,6 +96,7 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     connect(m_panel, &ResultPanel::printRequested, this, &HomeScreen::printCard);
     connect(m_panel, &ResultPanel::saveRequested, this, &HomeScreen::saveCard);
     connect(m_panel, &ResultPanel::phoneCodeRequested, this, &HomeScreen::showPhoneCode);
+    connect(m_card, &CardActions::printNotice, m_panel, &ResultPanel::setPrintNotice);
     m_panelPage->addWidget(m_panel);
     m_panelPage->addStretch(1);
     orderTabs();
@@ -113,8 +110,7 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
         m_appBar->setTitle(homeTitle());
         AppBar::describe(clear, tr("Wyczyść / Nowy"));
         AppBar::describe(settingsButton, settingsTitle());
-        if (m_phoneCode && m_phoneCode->isVisible())
-            showPhoneCode();
+        m_card->reword();
         refresh();
     });
 }
@@ -277,18 +273,7 @@ void HomeScreen::refresh()
         showText(static_cast<FormField>(i));
     m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),
                          state.busy(), state.error(), state.issues()});
-    // The QR code and the print notice each speak of one card: a change of the result or the
-    // name ends them. The card is drawn only while one of them is there.
-    const bool phoneCodeShown = m_phoneCode && m_phoneCode->card();
-    if (!phoneCodeShown && !m_printNoticeCard)
-        return;
-    const std::optional<ResultCard> card = currentCard();
-    if (phoneCodeShown && card != m_phoneCode->card())
-        m_phoneCode->dismiss();
-    if (m_printNoticeCard && card != m_printNoticeCard) {
-        m_printNoticeCard.reset();
-        m_panel->setPrintNotice(QString());
-    }
+    m_card->follow();
 }
 
 void HomeScreen::showText(FormField field)
@@ -303,91 +288,35 @@ void HomeScreen::showText(FormField field)
     }
 }
 
-// Drawn from the result as it is now, whatever happens while a dialog is open.
 std::optional<ResultCard> HomeScreen::currentCard() const
 {
-    if (!m_state->result())
-        return std::nullopt;
-    return ResultCard(*m_state->result(), m_state->text(FormField::imie), m_state->text(FormField::wiek),
-                      QDate::currentDate());
+    return m_card->currentCard();
 }
 
 void HomeScreen::printCard()
 {
-    if (m_stand) {
-        printAtStand();
-        return;
-    }
-    const auto card = currentCard();
-    if (!card)
-        return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Zelvar — wynik"));
-    QPrintDialog dialog(&printer, this);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() == QDialog::Accepted)
-        card->paintOn(printer);
-}
-
-// A stand has no dialog for a visitor to wander off into: the card goes to the printer, once per
-// result however often it is tapped, and a line beside the button says how it went. The notice
-// is painted before the printer is asked, which may take a moment.
-void HomeScreen::printAtStand()
-{
-    auto card = currentCard();
-    if (!card || m_printing || card == m_printedCard)
-        return;
-    m_printing = true;
-    m_printNoticeCard = card;
-    m_panel->setPrintNotice(tr("Drukuję kartę…"));
-    QTimer::singleShot(0, this, [this, card = std::move(*card), visitor = m_visitor] {
-        m_printing = false;
-        if (visitor != m_visitor)
-            return; // forgotten meanwhile: nothing of theirs goes to paper
-        const QString error = m_cardPrinter->print(card);
-        if (error.isEmpty())
-            m_printedCard = card;
-        if (m_printNoticeCard == card)
-            m_panel->setPrintNotice(error.isEmpty() ? tr("Karta wydrukowana") : error);
-    });
-}
-
-void HomeScreen::showPhoneCode()
-{
-    const auto card = currentCard();
-    if (!card)
-        return;
-    if (!m_phoneCode)
-        m_phoneCode = new PhoneCode(this);
-    m_phoneCode->showFor(*card);
-}
-
-void HomeScreen::setCardPrinter(std::unique_ptr<CardPrinter> printer)
-{
-    m_cardPrinter = std::move(printer);
-    setStandMode(m_stand);
+    m_card->print();
 }
 
 void HomeScreen::saveCard()
 {
-    const auto card = m_stand ? std::nullopt : currentCard();
-    if (!card)
-        return;
-    // Qt's own dialog, so that it can be closed from here when a stand forgets its visitor.
-    QFileDialog dialog(this, ResultPanel::saveText());
-    dialog.setObjectName(QStringLiteral("saveDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(ResultCard::defaultFileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    const QString path = dialog.selectedFiles().constFirst();
-    if (!card->saveAsPdf(path)) {
-        QMessageBox::warning(this, ResultPanel::saveText(),
-                             tr("Nie udało się zapisać pliku „%1”.").arg(path));
-    }
+    m_card->save();
+}
+
+void HomeScreen::showPhoneCode()
+{
+    m_card->showPhoneCode();
+}
+
+PhoneCode* HomeScreen::phoneCode() const
+{
+    return m_card->phoneCode();
+}
+
+void HomeScreen::setCardPrinter(std::unique_ptr<CardPrinter> printer)
+{
+    m_card->setCardPrinter(std::move(printer));
+    setStandMode(m_stand);
 }
 
 void HomeScreen::setStandMode(bool stand)
@@ -413,7 +342,8 @@ void HomeScreen::setStandMode(bool stand)
     m_panel->setSavingAllowed(!stand);
     m_panel->setTapExplanations(stand);
     // Checked once, as the stand opens: a stand without a printer offers no printing at all.
-    m_panel->setPrintingAllowed(!stand || m_cardPrinter->hasPrinter());
+    m_card->setStandMode(stand);
+    m_panel->setPrintingAllowed(!stand || m_card->hasPrinter());
     // The settings and the about block's links are the staff's, not the visitors'.
     if (auto* settings = m_appBar->findChild<QWidget*>(QStringLiteral("settingsButton")))
         settings->setVisible(!stand);
@@ -421,12 +351,7 @@ void HomeScreen::setStandMode(bool stand)
 
 void HomeScreen::forgetVisitor()
 {
-    ++m_visitor;
-    m_printing = false;
-    m_printNoticeCard.reset();
-    m_printedCard.reset();
-    if (m_phoneCode)
-        m_phoneCode->dismiss();
+    m_card->forget();
     m_state->clearAll();
     m_panel->forget();
     QClipboard* clipboard = QGuiApplication::clipboard();

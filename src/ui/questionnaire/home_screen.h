@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace zelvar {
 
 class AppBar;
+class CardActions;
 class CardPrinter;
 class Divider;
 class FormRow;
@@ -66,7 +67,7 @@ public:
     void saveCard();
     // The result as a QR code over the screen, for the visitor's phone.
     void showPhoneCode();
-    [[nodiscard]] PhoneCode* phoneCode() const { return m_phoneCode; }
+    [[nodiscard]] PhoneCode* phoneCode() const;
     // Where a stand prints; the system's default printer unless set.
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
     // At a stand: no settings, no saving to files, no print dialog.
@@ -91,7 +92,6 @@ private:
     void showText(FormField field);
     void arrangeForWidth(int width);
     void orderTabs();
-    void printAtStand();
     [[nodiscard]] FormField firstField() const;
 
     std::unique_ptr<HomeScreenState> m_state;
@@ -113,12 +113,7 @@ private:
     bool m_arranged = false;
     bool m_shownOnce = false;
     bool m_stand = false;
-    std::unique_ptr<CardPrinter> m_cardPrinter;
-    PhoneCode* m_phoneCode = nullptr;
-    bool m_printing = false;
-    quint64 m_visitor = 0;                              // bumped when a visitor is forgotten
-    std::optional<ResultCard> m_printNoticeCard;        // the card the print notice speaks of
-    std::optional<ResultCard> m_printedCard;            // printed already: not again
+    CardActions* m_card;
     std::pair<bool, bool> m_presentation{false, false}; // showRadio, showInput as last shown
     bool m_twoColumns = true;
 };

@@ -196,6 +196,18 @@ QString ResultCard::title()
     return QCoreApplication::translate("zelvar::ResultCard", "Zelvar — wiek Twojego zdrowia");
 }
 
+QString ResultCard::defaultFileName()
+{
+    //: The file name offered when the card is saved as a PDF: no spaces, no letters beyond ASCII.
+    return QCoreApplication::translate("zelvar::ResultCard", "zelvar-wynik.pdf");
+}
+
+QString ResultCard::documentName()
+{
+    //: The print job's name, as the printer's queue shows it.
+    return QCoreApplication::translate("zelvar::ResultCard", "Zelvar — wynik");
+}
+
 QString ResultCard::summaryText() const
 {
     QStringList lines{title()};

@@ -45,8 +45,10 @@ public:
     // The card's title, as a PDF's and a phone's summary have it.
     [[nodiscard]] static QString title();
 
-    // The default file name offered when saving.
-    static QString defaultFileName() { return QStringLiteral("zelvar-wynik.pdf"); }
+    // The default file name offered when saving, and the print job's name, in the language on
+    // screen.
+    [[nodiscard]] static QString defaultFileName();
+    [[nodiscard]] static QString documentName();
 
 private:
     double paintTiles(QPainter& painter, double top) const;

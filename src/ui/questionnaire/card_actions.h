@@ -1,0 +1,68 @@
+#pragma once
+
+#include "result_card.h"
+
+#include <memory>
+#include <optional>
+#include <QObject>
+
+class QWidget;
+
+namespace zelvar {
+
+class CardPrinter;
+class HomeScreenState;
+class PhoneCode;
+
+// What a visitor can do with the result card, for whichever screen shows the result: print it
+// (through the system's dialog, or at a stand straight to the printer, once per result, with a
+// notice), save it as a PDF, or take it home as a QR code. The card is always drawn from the
+// state's result as it is at that moment.
+class CardActions : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `host` is where dialogs and the QR code open.
+    CardActions(const HomeScreenState& state, QWidget* host);
+    ~CardActions() override;
+
+    [[nodiscard]] std::optional<ResultCard> currentCard() const;
+
+    void print();
+    void save();
+    void showPhoneCode();
+    [[nodiscard]] PhoneCode* phoneCode() const { return m_phoneCode; }
+
+    // Where a stand prints; the system's default printer unless set.
+    void setCardPrinter(std::unique_ptr<CardPrinter> printer);
+    [[nodiscard]] bool hasPrinter() const;
+    // At a stand: no dialogs, no files; the card straight to the printer.
+    void setStandMode(bool stand) { m_stand = stand; }
+
+    // The state changed: a QR code or print notice that speaks of another card goes.
+    void follow();
+    // The new language: an open QR code speaks it.
+    void reword();
+    // Nothing of the visitor left: the code closed, a print under way dropped.
+    void forget();
+
+signals:
+    // A line on how printing goes; empty when there is nothing to say.
+    void printNotice(const QString& notice);
+
+private:
+    void printAtStand();
+
+    const HomeScreenState& m_state;
+    QWidget* m_host;
+    std::unique_ptr<CardPrinter> m_printer;
+    PhoneCode* m_phoneCode = nullptr;
+    bool m_stand = false;
+    bool m_printing = false;
+    quint64 m_visitor = 0;                       // bumped when a visitor is forgotten
+    std::optional<ResultCard> m_printNoticeCard; // the card the print notice speaks of
+    std::optional<ResultCard> m_printedCard;     // printed already: not again
+};
+
+} // namespace zelvar
