@@ -27,6 +27,9 @@ StandSupervisor::StandSupervisor(QString program, QStringList arguments, Supervi
         if (error == QProcess::FailedToStart)
             scheduleRestart(QStringLiteral("nie dało się go uruchomić"));
     });
+    // Never early: a coarse timer may fire some percent before its time.
+    m_watchdog.setTimerType(Qt::PreciseTimer);
+    m_restart.setTimerType(Qt::PreciseTimer);
     m_watchdog.setSingleShot(true);
     m_watchdog.setInterval(m_timings.silence);
     connect(&m_watchdog, &QTimer::timeout, this, &StandSupervisor::silent);

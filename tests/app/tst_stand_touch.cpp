@@ -22,7 +22,9 @@
 #include "warning_guard.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
+#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -389,15 +391,12 @@ void TestStandTouch::phoneCode()
     const QString read = decodedQrCode(stand.window->grab().toImage());
     QCOMPARE(read, code->text());
     const HomeScreenState& state = *stand.home()->state();
-    QVERIFY(read.contains(QStringLiteral("Wiek Twojego zdrowia: ") +
-                          formatNumber(state.result()->zelvar, false)));
+    QVERIFY(read.contains(QStringLiteral("Wiek zdrowia: ") + formatNumber(state.result()->zelvar, false)));
     QVERIFY(read.contains(QStringLiteral("Twój wiek: 42")));
-    QVERIFY(read.contains(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
+    QVERIFY(read.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
     QVERIFY(read.contains(QStringLiteral("Do poprawy:")));
-    QVERIFY(read.contains(QStringLiteral("organizowanych przez PELSK")));
     QVERIFY(!read.contains(QStringLiteral("http")));
     QVERIFY(!read.contains(QStringLiteral("127.0.0.1")));
-
     stand.tap(stand.find(QStringLiteral("phoneCodeClose")));
     QVERIFY(!code->isVisible());
     QVERIFY(code->text().isEmpty());

@@ -124,9 +124,11 @@ def main():
         except subprocess.TimeoutExpired:
             os.killpg(session.pid, 9)
             session.wait()
-    # The session's end takes the supervisor and its stand with it.
+    # The session's end takes the supervisor and its stand with it (this session's: other tests
+    # may run stands of their own meanwhile).
     time.sleep(1)
-    left = subprocess.run(["pgrep", "-f", f"{zelvar} --stand"], capture_output=True, text=True).stdout.split()
+    left = subprocess.run(["pgrep", "-s", str(session.pid), "-f", zelvar], capture_output=True,
+                          text=True).stdout.split()
     if left:
         print("still running after the session ended:", left)
         subprocess.run(["kill", "-9"] + left)

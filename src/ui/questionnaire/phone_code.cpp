@@ -15,7 +15,7 @@
 
 namespace zelvar {
 
-PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_code(new QLabel(this))
+PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_card(nullptr), m_code(new QLabel(this))
 {
     setObjectName(QStringLiteral("phoneCode"));
     // Nothing under it can be reached while it is up; Escape and "Zamknij" take it away.
@@ -23,6 +23,7 @@ PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_code(new QLabel(this)
     setFocusPolicy(Qt::StrongFocus);
 
     auto* card = new QWidget(this);
+    m_card = card;
     card->setObjectName(QStringLiteral("phoneCodeCard"));
     card->setAutoFillBackground(true);
     QPalette white = card->palette();
@@ -80,13 +81,23 @@ QString PhoneCode::buttonText()
 
 void PhoneCode::showFor(const ResultCard& card)
 {
-    m_card = card;
-    m_text = card.summaryText();
-    const std::optional<QImage> code = qrCodeImage(m_text);
+    m_shownCard = card;
+    // As many of the practices to improve as keep the code one a phone reads from a step away.
+    std::optional<QImage> code;
+    for (qsizetype improvements = 3; improvements >= 0 && !code; --improvements) {
+        m_text = card.phoneText(improvements);
+        code = qrCodeImage(m_text, readableQrVersion);
+    }
+    setGeometry(parentWidget()->rect());
     if (code) {
-        // Whole pixels a module, so that every module stays sharp for the camera.
-        const int side = px(minimumSide);
-        const int moduleSize = (side + code->width() - 1) / code->width();
+        // Whole pixels a module, so that every module stays sharp for the camera: as many as the
+        // room under the words leaves, and at least the desktop's smallest side.
+        m_code->clear();
+        m_code->hide();
+        const int chrome = m_card->sizeHint().height();
+        const int room = qMin(width() - 2 * px(48), height() - chrome - px(32));
+        const int modules = code->width();
+        const int moduleSize = qMax(qMax(1, room / modules), px(minimumSide) / modules);
         m_code->setPixmap(QPixmap::fromImage(
             code->scaled(code->size() * moduleSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         m_code->setAccessibleDescription(m_text);
@@ -95,10 +106,18 @@ void PhoneCode::showFor(const ResultCard& card)
     }
     m_code->setVisible(code.has_value());
     m_problem->setVisible(!code.has_value());
-    setGeometry(parentWidget()->rect());
     show();
     raise();
     m_closeButton->setFocus(Qt::OtherFocusReason);
+}
+
+int PhoneCode::moduleSize() const
+{
+    const QPixmap shown = m_code->pixmap();
+    if (shown.isNull())
+        return 0;
+    const std::optional<QImage> code = qrCodeImage(m_text, readableQrVersion);
+    return code ? shown.width() / code->width() : 0;
 }
 
 // Nothing of the visitor stays in the hidden widget.
@@ -106,7 +125,7 @@ void PhoneCode::dismiss()
 {
     const bool hadFocus = isAncestorOf(QApplication::focusWidget()) || hasFocus();
     hide();
-    m_card.reset();
+    m_shownCard.reset();
     m_text.clear();
     m_code->clear();
     m_code->setAccessibleDescription(QString());

@@ -27,10 +27,12 @@ public:
 
     void showFor(const ResultCard& card);
     void dismiss();
-    [[nodiscard]] const std::optional<ResultCard>& card() const { return m_card; }
+    [[nodiscard]] const std::optional<ResultCard>& card() const { return m_shownCard; }
     // What the code holds; empty when none is shown.
     [[nodiscard]] QString text() const { return m_text; }
     [[nodiscard]] QLabel* codeLabel() const { return m_code; }
+    // Pixels a module of the code shown; 0 when none is.
+    [[nodiscard]] int moduleSize() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,10 +40,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    QWidget* m_card; // the white card the code sits on
     QLabel* m_code;
     QLabel* m_problem;
     QWidget* m_closeButton;
-    std::optional<ResultCard> m_card;
+    std::optional<ResultCard> m_shownCard;
     QString m_text;
 };
 

@@ -1,5 +1,7 @@
 #include "result_card.h"
 
+#include <QLocale>
+
 #include "contributions_chart.h"
 #include "panel_state.h"
 #include "result_texts.h"
@@ -46,8 +48,14 @@ double paragraph(QPainter& painter, const QString& text, const QRectF& area, con
 ResultCard::ResultCard(const ZelvarResult& result, const QString& name, const QString& age, const QDate& date)
     : m_name(name.trimmed()), m_date(date), m_values(tileValues(result, age)),
       m_contributions(result.contributions), m_addYears(result.add_years), m_good(goodHabitLines(result)),
-      m_improve(improvementLines(result))
-{}
+      m_improve(improvementLines(result)), m_practices(static_cast<int>(result.practices))
+{
+    for (const std::string& key : result.recommendations) {
+        const QString name = practiceShortName(key);
+        if (!m_improveShort.contains(name))
+            m_improveShort << name;
+    }
+}
 
 bool ResultCard::paintOn(QPagedPaintDevice& device) const
 {
@@ -206,6 +214,37 @@ QString ResultCard::documentName()
 {
     //: The print job's name, as the printer's queue shows it.
     return QCoreApplication::translate("zelvar::ResultCard", "Zelvar — wynik");
+}
+
+QString ResultCard::phoneText(qsizetype improvements) const
+{
+    const auto value = [this](const char* tile) {
+        for (std::size_t i = 0; i < tileCount; ++i) {
+            if (qstrcmp(tileTexts()[i].objectName, tile) == 0)
+                return m_values[i];
+        }
+        return QString();
+    };
+    const auto line = [](const char* source) { return QCoreApplication::translate("zelvar::ResultCard", source); };
+    QStringList lines{QStringLiteral("Zelvar · ") + QLocale().toString(m_date, QLocale::ShortFormat),
+                      //: On the phone: the age of the visitor's health.
+                      line("Wiek zdrowia: %1").arg(value("zelvarTile")),
+                      //: On the phone: the age of health the visitor could have.
+                      line("Możliwy wiek zdrowia: %1").arg(value("potentialTile")),
+                      //: On the phone: the visitor's age as typed.
+                      line("Twój wiek: %1").arg(value("ageTile")),
+                      //: On the phone: years of life added or taken away now, then possibly.
+                      line("Lata życia: %1, możliwe %2").arg(value("addYearsTile"), value("potAddYearsTile")),
+                      //: On the phone: good health practices, %1 of %2.
+                      line("Dobre nawyki: %1 z %2").arg(m_practices).arg(practiceCount)};
+    if (!m_improveShort.isEmpty() && improvements > 0) {
+        QStringList named = m_improveShort.mid(0, improvements);
+        if (m_improveShort.size() > improvements)
+            named << QStringLiteral("…");
+        //: On the phone: the practices to improve, by name.
+        lines << line("Do poprawy: %1").arg(named.join(QStringLiteral(", ")));
+    }
+    return lines.join(u'\n');
 }
 
 QString ResultCard::summaryText() const

@@ -38,9 +38,13 @@ public:
     // The same card: the same page would be printed.
     [[nodiscard]] bool operator==(const ResultCard& other) const = default;
 
-    // The card as plain text, short enough for a QR code: the day, the six values with their
-    // captions, both lists and the notice; the name only when the visitor gave one.
+    // The card as plain text: the day, the six values with their captions, both lists and the
+    // notice; the name only when the visitor gave one.
     [[nodiscard]] QString summaryText() const;
+    // What a phone takes home from a QR code a step away, in the language on screen: the day,
+    // the figures and at most `improvements` of the practices to improve, by name; never the
+    // visitor's name.
+    [[nodiscard]] QString phoneText(qsizetype improvements = 3) const;
 
     // The card's title, as a PDF's and a phone's summary have it.
     [[nodiscard]] static QString title();
@@ -63,6 +67,8 @@ private:
     double m_addYears;
     QStringList m_good;
     QStringList m_improve;
+    QStringList m_improveShort;
+    int m_practices;
 };
 
 } // namespace zelvar

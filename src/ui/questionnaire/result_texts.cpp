@@ -1,5 +1,7 @@
 #include "result_texts.h"
 
+#include "form_field.h"
+#include "ui/entry/question_table.h"
 #include "ui/widgets/language.h"
 
 #include <algorithm>
@@ -94,6 +96,17 @@ QString formatNumber(double value, bool signedValue)
 QString resultText(const char* source)
 {
     return QCoreApplication::translate("zelvar::ResultTexts", source);
+}
+
+QString practiceShortName(std::string_view key)
+{
+    if (key == practiceKeys().front())
+        return fieldText(personalFieldInfo(FormField::waga).label);
+    for (const Habit habit : allHabits) {
+        if (habitInfo(habit).key == key)
+            return questionText(questionConfig(habit).label);
+    }
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
 QString goodListHeading()

@@ -46,6 +46,10 @@ inline constexpr qsizetype maxImprovementLines = 16;
 [[nodiscard]] bool isGood(const ZelvarResult& result, std::size_t practice);
 [[nodiscard]] QString goodHabitText(std::size_t practice);
 
+// A practice in a word or two, as its question or field is labelled ("Sen", "Waga"), for texts
+// that have room for no more; the key itself for one unknown.
+[[nodiscard]] QString practiceShortName(std::string_view key);
+
 // The headings of the two lists, on the panel, the card and the summary for a phone alike.
 [[nodiscard]] QString goodListHeading();
 [[nodiscard]] QString improveListHeading();

@@ -5,14 +5,16 @@
 
 namespace zelvar {
 
-std::optional<QImage> qrCodeImage(const QString& text)
+std::optional<QImage> qrCodeImage(const QString& text, int maxVersion)
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.isEmpty() || bytes.size() > maxQrCodeBytes)
         return std::nullopt;
-    const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-        QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M), &QRcode_free);
-    if (!code)
+    using Code = std::unique_ptr<QRcode, decltype(&QRcode_free)>;
+    Code code(QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M), &QRcode_free);
+    if (code && code->version > maxVersion)
+        code = Code(QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_L), &QRcode_free);
+    if (!code || code->version > maxVersion)
         return std::nullopt;
     const int modules = code->width;
     const int side = modules + 2 * qrQuietZone;
@@ -27,6 +29,11 @@ std::optional<QImage> qrCodeImage(const QString& text)
         }
     }
     return image;
+}
+
+int qrCodeVersion(const QImage& code)
+{
+    return (code.width() - 2 * qrQuietZone - 17) / 4;
 }
 
 } // namespace zelvar
