@@ -17,37 +17,81 @@
 namespace zelvar {
 
 IdleBanner::IdleBanner(QWidget* parent)
-    : QWidget(parent),
+    : QWidget(parent), m_card(new QWidget(this)),
+      m_question(plainLabel(QString(), {.pixelSize = 32, .weight = QFont::Bold}, m_card)),
       // Read from a step away at a stand, larger than the page's text.
-      m_text(plainLabel(QString(), {.pixelSize = metrics::isEnlarged() ? 16 : 14}, this)),
-      m_announcer(new Announcer(this))
+      m_text(plainLabel(QString(), {.pixelSize = metrics::isEnlarged() ? 16 : 14}, m_card)),
+      m_stay(new QPushButton(m_card)), m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("idleBanner"));
+    m_card->setObjectName(QStringLiteral("idleCard"));
+    m_question->setObjectName(QStringLiteral("idleQuestion"));
+    m_question->setAlignment(Qt::AlignCenter);
+    m_question->setWordWrap(true);
     m_text->setObjectName(QStringLiteral("idleBannerText"));
-    auto* stay = new QPushButton(this);
-    stay->setObjectName(QStringLiteral("continueButton"));
-    stay->setMinimumHeight(px(40));
-    connect(stay, &QPushButton::clicked, this, &IdleBanner::continueRequested);
-
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(px(16), px(8), px(16), px(8));
-    layout->setSpacing(px(12));
-    layout->addWidget(new IconView(u"hourglass_empty", 24, colors::grey700, this));
-    layout->addWidget(m_text, 1);
-    layout->addWidget(stay);
-    layout->addWidget(m_announcer);
+    m_text->setWordWrap(true);
+    m_stay->setObjectName(QStringLiteral("continueButton"));
+    QPalette white = m_card->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_card->setPalette(white);
+    // Over the whole screen at a stand: a tap meant for the page lands here instead.
+    setAttribute(Qt::WA_NoMousePropagation);
+    connect(m_stay, &QPushButton::clicked, this, &IdleBanner::continueRequested);
     if (parent)
         parent->installEventFilter(this);
-    onLanguageChange(this, [this, stay] {
-        stay->setText(tr("Kontynuuj"));
-        if (m_secondsLeft >= 0)
-            m_text->setText(countdownText());
-    });
+    setPrompt(false);
+    onLanguageChange(this, [this] { reword(); });
+}
+
+void IdleBanner::setPrompt(bool prompt)
+{
+    m_prompt = prompt;
+    delete m_card->layout();
+    QBoxLayout* layout = nullptr;
+    if (prompt) {
+        // The middle of the screen: the question, the seconds, a "Tak" a finger cannot miss.
+        layout = new QVBoxLayout(m_card);
+        layout->setContentsMargins(px(40), px(32), px(40), px(32));
+        layout->setSpacing(px(20));
+        layout->addWidget(m_question);
+        layout->addWidget(m_text);
+        layout->addWidget(m_stay, 0, Qt::AlignHCenter);
+        m_text->setAlignment(Qt::AlignCenter);
+        applyTextStyle(m_text, {.pixelSize = 22, .color = colors::black87});
+        m_stay->setMinimumSize(qMax(160, px(160)), qMax(72, px(56)));
+        QFont font = m_stay->font();
+        font.setPixelSize(px(24));
+        font.setWeight(QFont::Bold);
+        m_stay->setFont(font);
+    } else {
+        layout = new QHBoxLayout(m_card);
+        layout->setContentsMargins(px(16), px(8), px(16), px(8));
+        layout->setSpacing(px(12));
+        layout->addWidget(new IconView(u"hourglass_empty", 24, colors::grey700, m_card));
+        layout->addWidget(m_text, 1);
+        layout->addWidget(m_stay);
+        m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_stay->setMinimumSize(0, px(40));
+    }
+    m_question->setVisible(prompt);
+    m_card->setAutoFillBackground(prompt);
+    reword();
+    if (isVisible())
+        fitToParent();
+}
+
+void IdleBanner::reword()
+{
+    m_question->setText(tr("Czy nadal tu jesteś?"));
+    m_stay->setText(m_prompt ? tr("Tak") : tr("Kontynuuj"));
+    if (m_secondsLeft >= 0)
+        m_text->setText(countdownText());
 }
 
 QString IdleBanner::countdownText() const
 {
-    return tr("Formularz zostanie wyczyszczony za %1 s").arg(m_secondsLeft);
+    return m_prompt ? tr("Za %1 s zaczniemy od nowa.").arg(m_secondsLeft)
+                    : tr("Formularz zostanie wyczyszczony za %1 s").arg(m_secondsLeft);
 }
 
 void IdleBanner::showCountdown(int secondsLeft)
@@ -67,8 +111,19 @@ void IdleBanner::showCountdown(int secondsLeft)
 
 void IdleBanner::fitToParent()
 {
-    if (parentWidget())
-        setGeometry(0, 0, parentWidget()->width(), sizeHint().height());
+    if (!parentWidget())
+        return;
+    if (m_prompt) {
+        setGeometry(parentWidget()->rect());
+        const int width = qMin(parentWidget()->width() - 2 * px(24), px(560));
+        const int height = m_card->layout()->heightForWidth(width) > 0
+                               ? m_card->layout()->heightForWidth(width)
+                               : m_card->sizeHint().height();
+        m_card->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
+    } else {
+        setGeometry(0, 0, parentWidget()->width(), m_card->sizeHint().height());
+        m_card->setGeometry(rect());
+    }
 }
 
 bool IdleBanner::eventFilter(QObject* watched, QEvent* event)
@@ -86,6 +141,12 @@ QString IdleBanner::text() const
 void IdleBanner::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_prompt) {
+        // The screen behind dimmed, the card white.
+        painter.fillRect(rect(), QColor(0, 0, 0, 140));
+        painter.fillRect(m_card->geometry(), Qt::white);
+        return;
+    }
     painter.fillRect(rect(), toneOf(PanelState::placeholder).fill);
     painter.setPen(toneOf(PanelState::placeholder).border);
     painter.drawLine(rect().bottomLeft(), rect().bottomRight());

@@ -3,13 +3,16 @@
 #include <QWidget>
 
 class QLabel;
+class QPushButton;
 
 namespace zelvar {
 
 class Announcer;
 
-// The calm notice over the top of the window before a stand forgets its visitor: how many
-// seconds are left, and a button to stay. It floats over the page, which does not move.
+// What comes before the application forgets its visitor. On a desktop, a calm strip over the top
+// of the window: how many seconds are left, and a button to stay; the page does not move. At a
+// stand, a question in the middle of the screen, where the visitor looks: "Czy nadal tu jesteś?",
+// a large "Tak" and the countdown.
 class IdleBanner : public QWidget
 {
     Q_OBJECT
@@ -17,6 +20,9 @@ class IdleBanner : public QWidget
 public:
     explicit IdleBanner(QWidget* parent = nullptr);
 
+    // The stand's question in the middle of the screen, or the desktop's strip.
+    void setPrompt(bool prompt);
+    [[nodiscard]] bool isPrompt() const { return m_prompt; }
     void showCountdown(int secondsLeft);
     [[nodiscard]] QString text() const;
 
@@ -29,10 +35,15 @@ protected:
 
 private:
     [[nodiscard]] QString countdownText() const;
+    void reword();
     void fitToParent();
 
+    QWidget* m_card;
+    QLabel* m_question;
     QLabel* m_text;
+    QPushButton* m_stay;
     int m_secondsLeft = -1;
+    bool m_prompt = false;
     Announcer* m_announcer;
 };
 

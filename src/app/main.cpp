@@ -6,6 +6,7 @@
 #include "platform/console.h"
 #include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
+#include "ui/stand/stand_flow.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -65,19 +66,22 @@ int main(int argc, char* argv[])
     window.homeScreen()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
     window.setStaffGate(zelvar::StaffGate(std::move(staffPin)));
     window.setStandMode(commandLine.stand);
+    if (commandLine.stand && !commandLine.form) {
+        window.setWalkUpFlow(true);
+        window.standFlow()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
+    }
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
     window.setStartLanguage(commandLine.language);
     QObject::connect(&window, &zelvar::ZelvarApp::standLeft, &app, [] { QCoreApplication::exit(0); });
     zelvar::Heartbeat heartbeat;
     zelvar::TestFault fault;
-    fault.watch(*window.homeScreen()->state());
+    fault.watch(window.standFlow() ? *window.standFlow()->state() : *window.homeScreen()->state());
     if (commandLine.stand) {
         // The first frame already the screen's size: a kiosk compositor shows it as it comes.
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window.resize(screen->size());
         window.showFullScreen();
-    }
-    else
+    } else
         window.show();
     return QApplication::exec();
 }

@@ -10,6 +10,7 @@
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/stand/stand_flow.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/tip_bubble.h"
 
@@ -30,8 +31,8 @@ namespace zelvar {
 
 ZelvarApp::ZelvarApp(QWidget* parent)
     : QWidget(parent), m_stack(new QStackedWidget(this)),
-      m_home(new HomeScreen(AppSettings::instance(), m_stack)), m_banner(new IdleBanner(this)),
-      m_idle(new IdleWatcher(this)),
+      m_home(new HomeScreen(AppSettings::instance(), m_stack)), m_base(m_home),
+      m_banner(new IdleBanner(this)), m_idle(new IdleWatcher(this)),
       m_leaveChord(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q), this)),
       m_links(new LinkGuard(this)), m_lock(new StandLock(this))
 {
@@ -96,6 +97,19 @@ void ZelvarApp::configure(QApplication& app)
     applyTheme(app);
 }
 
+void ZelvarApp::setWalkUpFlow(bool walkUp)
+{
+    if (walkUp && !m_flow) {
+        m_flow = new StandFlow(AppSettings::instance(), m_stack);
+        m_stack->insertWidget(0, m_flow);
+        connect(m_flow, &StandFlow::languageRequested, this,
+                [](Language language) { setLanguage(language); });
+        connect(m_flow, &StandFlow::visitorDone, this, &ZelvarApp::forgetVisitor);
+    }
+    m_base = walkUp ? static_cast<QWidget*>(m_flow) : m_home;
+    m_stack->setCurrentWidget(m_base);
+}
+
 QWidget* ZelvarApp::currentScreen() const
 {
     return m_stack->currentWidget();
@@ -116,6 +130,7 @@ void ZelvarApp::setStandMode(bool stand)
     m_leaveChord->setEnabled(stand);
     m_links->setActive(stand);
     m_lock->setActive(stand);
+    m_banner->setPrompt(stand);
     // Made for the first stand only: a desktop window never needs its keys.
     if (stand && !m_keypad) {
         m_keypad = new Keypad(this);
@@ -237,9 +252,11 @@ void ZelvarApp::forgetVisitor()
     QToolTip::hideText();
     for (TipBubble* tip : findChildren<TipBubble*>())
         tip->hide();
-    while (currentScreen() != m_home)
+    while (currentScreen() != m_base)
         popScreen();
     m_home->forgetVisitor();
+    if (m_flow)
+        m_flow->forgetVisitor();
     // The next visitor meets the stand as it was started, whatever this one read it in.
     setLanguage(m_startLanguage);
     // A dialog that was closed took the active window with it: the next key must land here.
@@ -250,7 +267,7 @@ void ZelvarApp::forgetVisitor()
 void ZelvarApp::popScreen()
 {
     QWidget* top = m_stack->currentWidget();
-    if (top == m_home)
+    if (top == m_home || top == m_flow)
         return;
     m_stack->removeWidget(top);
     top->deleteLater();

@@ -17,6 +17,7 @@ class LinkGuard;
 class IdleBanner;
 class IdleWatcher;
 class Keypad;
+class StandFlow;
 class StandLock;
 
 // The one window: the questionnaire screen at the bottom of a stack of screens.
@@ -31,6 +32,10 @@ public:
     static void configure(QApplication& app);
 
     [[nodiscard]] HomeScreen* homeScreen() const { return m_home; }
+    // At a stand, the walk-up flow in place of the form (`--stand --form` keeps the form); made
+    // the first time it is asked for.
+    void setWalkUpFlow(bool walkUp);
+    [[nodiscard]] StandFlow* standFlow() const { return m_flow; }
     [[nodiscard]] QWidget* currentScreen() const;
 
     // Screens pushed on top are owned by the window and deleted when popped.
@@ -52,8 +57,8 @@ public:
     [[nodiscard]] Keypad* keypad() const { return m_keypad; }
     [[nodiscard]] StandLock* standLock() const { return m_lock; }
 
-    // Nothing of the visitor remains: the form as new, any dialog and tooltip closed, back on
-    // the questionnaire at its top with the cursor in the name. The display mode stays.
+    // Nothing of the visitor remains: the form as new (or the walk-up flow back on its start
+    // screen), any dialog and tooltip closed, the start language back. The display mode stays.
     void forgetVisitor();
     // F11, except at a stand, which stays full screen.
     void toggleFullScreen();
@@ -78,6 +83,8 @@ private:
 
     QStackedWidget* m_stack;
     HomeScreen* m_home;
+    StandFlow* m_flow = nullptr;
+    QWidget* m_base; // the screen at the bottom of the stack: the form, or the walk-up flow
     IdleBanner* m_banner;
     IdleWatcher* m_idle;
     QShortcut* m_leaveChord;

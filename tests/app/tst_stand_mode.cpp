@@ -162,9 +162,16 @@ void TestStandMode::inputCancelsTheCountdown()
     QTRY_VERIFY(countdown.count() >= 2);
     QCOMPARE(countdown.at(0).first().toInt(), 10);
     QCOMPARE(countdown.at(1).first().toInt(), 9);
-    QVERIFY(QRegularExpression(QStringLiteral("^Formularz zostanie wyczyszczony za ([1-9]|10) s$"))
+    // At a stand, a question in the middle of the screen.
+    QVERIFY(banner->isPrompt());
+    QCOMPARE(banner->findChild<QLabel*>(QStringLiteral("idleQuestion"))->text(),
+             QStringLiteral("Czy nadal tu jesteś?"));
+    QVERIFY(QRegularExpression(QStringLiteral("^Za ([1-9]|10) s zaczniemy od nowa\\.$"))
                 .match(banner->text())
                 .hasMatch());
+    const QRect card = banner->findChild<QWidget*>(QStringLiteral("idleCard"))->geometry();
+    QVERIFY(qAbs(banner->mapTo(&stand.window, card.center()).y() - stand.window.height() / 2) <
+            stand.window.height() / 10);
 
     // A key anywhere: the banner goes, and everything stays.
     stand.window.idleWatcher()->setCountdownStep(1s); // time enough to act before it ends
@@ -175,7 +182,7 @@ void TestStandMode::inputCancelsTheCountdown()
     QVERIFY(stand.state().result());
     QCOMPARE(stand.state().text(FormField::imie), QStringLiteral("Jan"));
 
-    // "Kontynuuj" does the same.
+    // "Tak" does the same.
     QTRY_VERIFY(banner->isVisible());
     QTest::mouseClick(banner->findChild<QPushButton*>(QStringLiteral("continueButton")), Qt::LeftButton);
     QVERIFY(!banner->isVisible());

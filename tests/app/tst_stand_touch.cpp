@@ -24,9 +24,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
-#include <QLocale>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>

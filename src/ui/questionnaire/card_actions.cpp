@@ -97,7 +97,8 @@ void CardActions::save()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!card->saveAsPdf(path)) {
-        QMessageBox::warning(m_host, ResultPanel::saveText(), tr("Nie udało się zapisać pliku „%1”.").arg(path));
+        QMessageBox::warning(m_host, ResultPanel::saveText(),
+                             tr("Nie udało się zapisać pliku „%1”.").arg(path));
     }
 }
 

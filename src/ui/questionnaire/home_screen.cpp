@@ -13,14 +13,13 @@
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/app_texts.h"
+#include "ui/widgets/clipboard.h"
 #include "ui/widgets/divider.h"
 #include "ui/widgets/language_switch.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
 
 #include <QBoxLayout>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -354,13 +353,7 @@ void HomeScreen::forgetVisitor()
     m_card->forget();
     m_state->clearAll();
     m_panel->forget();
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    for (const QClipboard::Mode mode : {QClipboard::Clipboard, QClipboard::Selection}) {
-        const bool ours =
-            mode == QClipboard::Clipboard ? clipboard->ownsClipboard() : clipboard->ownsSelection();
-        if (ours)
-            clipboard->clear(mode);
-    }
+    forgetCopiedText();
     scrollToTop();
 }
 

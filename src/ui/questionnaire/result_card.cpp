@@ -1,7 +1,5 @@
 #include "result_card.h"
 
-#include <QLocale>
-
 #include "contributions_chart.h"
 #include "panel_state.h"
 #include "result_texts.h"
@@ -12,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QImage>
+#include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -225,7 +224,9 @@ QString ResultCard::phoneText(qsizetype improvements) const
         }
         return QString();
     };
-    const auto line = [](const char* source) { return QCoreApplication::translate("zelvar::ResultCard", source); };
+    const auto line = [](const char* source) {
+        return QCoreApplication::translate("zelvar::ResultCard", source);
+    };
     QStringList lines{QStringLiteral("Zelvar · ") + QLocale().toString(m_date, QLocale::ShortFormat),
                       //: On the phone: the age of the visitor's health.
                       line("Wiek zdrowia: %1").arg(value("zelvarTile")),

@@ -284,6 +284,10 @@ QWidget* ResultPanel::buildResultView()
     layout->addWidget(m_improveBlock);
 
     // The card to take home, under the lists.
+    m_cardButtons = new QWidget(view);
+    m_cardButtons->setObjectName(QStringLiteral("cardButtons"));
+    auto* cardLayout = column(m_cardButtons);
+    layout->addWidget(m_cardButtons);
     auto* actions = new QHBoxLayout;
     actions->setContentsMargins(0, px(16), 0, 0);
     actions->setSpacing(px(8));
@@ -313,13 +317,14 @@ QWidget* ResultPanel::buildResultView()
     m_printNotice->hide();
     actions->addWidget(m_printNotice, 1);
     actions->addStretch(0);
-    layout->addLayout(actions);
+    cardLayout->addLayout(actions);
     // On its own line: the two above already fill the narrowest panel.
     auto* phoneLine = new QHBoxLayout;
     phoneLine->setContentsMargins(0, px(8), 0, 0);
     phoneLine->addWidget(phone);
     phoneLine->addStretch(1);
-    layout->addLayout(phoneLine);
+    cardLayout->addLayout(phoneLine);
+    m_cardButtons->setVisible(m_cardButtonsShown);
     layout->addStretch(1);
     placeTiles();
     return resultView;
@@ -387,6 +392,13 @@ void ResultPanel::setPrintingAllowed(bool allowed)
     m_printingAllowed = allowed;
     if (m_printButton)
         m_printButton->setVisible(allowed);
+}
+
+void ResultPanel::setCardButtonsShown(bool shown)
+{
+    m_cardButtonsShown = shown;
+    if (m_cardButtons)
+        m_cardButtons->setVisible(shown);
 }
 
 void ResultPanel::setPrintNotice(const QString& notice)

@@ -62,6 +62,9 @@ public:
     // printer it is not offered at all.
     void setSavingAllowed(bool allowed);
     void setPrintingAllowed(bool allowed);
+    // Whether the card's buttons (print, save, the phone's code) are the panel's own; a screen
+    // that offers them itself hides them.
+    void setCardButtonsShown(bool shown);
     // For a touch screen: a tile's explanation shows at a tap until the next one, beside the
     // tiles instead of over its neighbour.
     void setTapExplanations(bool tap);
@@ -142,6 +145,8 @@ private:
     QWidget* m_improveBlock = nullptr;
     QWidget* m_saveButton = nullptr;
     QWidget* m_printButton = nullptr;
+    QWidget* m_cardButtons = nullptr; // the print, save and phone buttons' lines
+    bool m_cardButtonsShown = true;
     QLabel* m_printNotice = nullptr;
     bool m_savingAllowed = true;
     bool m_printingAllowed = true;

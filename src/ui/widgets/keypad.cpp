@@ -88,18 +88,22 @@ QWidget* Keypad::build(Keys keys)
     };
     const QString backspaceName = tr("Usuń ostatni znak");
     if (keys == Keys::letters) {
-        // The language's alphabet with the letters of foreign names, then what names are joined with.
+        // The language's alphabet with the letters of foreign names, then what names are joined
+        // with; three rows, the space, ⌫ and "Dalej" ending the last.
         const QStringList letters =
             tr("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -").split(u' ');
-        constexpr int columns = 12;
+        constexpr int rows = 3;
+        constexpr int endKeys = 6; // space 2, ⌫ 1, "Dalej" 3
+        const int columns = qMax(12, static_cast<int>((letters.size() + endKeys + rows - 1) / rows));
         for (qsizetype i = 0; i < letters.size(); ++i)
             typing(letters[i], static_cast<int>(i / columns), static_cast<int>(i % columns));
-        const int row = static_cast<int>((letters.size() + columns - 1) / columns);
-        add(space, QStringLiteral("␣"), tr("Spacja"), row, 0, 6);
-        add(backspace, QStringLiteral("⌫"), backspaceName, row, 6, 2);
-        add(next, nextText(), nextText(), row, 8, 4);
+        const int last = rows * columns - endKeys;
+        add(space, QStringLiteral("␣"), tr("Spacja"), last / columns, last % columns, 2);
+        add(backspace, QStringLiteral("⌫"), backspaceName, (last + 2) / columns, (last + 2) % columns);
+        add(next, nextText(), nextText(), (last + 3) / columns, (last + 3) % columns, 3);
         return page;
     }
+    // One row: the page above needs the height more than the keys need the width.
     for (int digit = 1; digit <= 10; ++digit)
         typing(QString::number(digit % 10), 0, digit - 1);
     int column = 10;
@@ -108,7 +112,7 @@ QWidget* Keypad::build(Keys keys)
         add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 0, column++);
     }
     add(backspace, QStringLiteral("⌫"), backspaceName, 0, column++);
-    add(next, nextText(), nextText(), 0, column, 3);
+    add(next, nextText(), nextText(), 0, column, 2);
     return page;
 }
 
@@ -253,19 +257,13 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget || widget->window() != window())
-            break;
         // A tap on the field the keys were put away from brings them back: its focus does not
-        // change, so nothing else would.
-        auto* field = qobject_cast<QLineEdit*>(widget);
-        if (field && !isVisible() && field == QApplication::focusWidget() && !field->isReadOnly()) {
+        // change, so nothing else would. The keys go only when the focus leaves the fields: a
+        // tap on an answer or a language button, which take no focus, leaves them where they are.
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        if (field && field->window() == window() && !isVisible() && field == QApplication::focusWidget() &&
+            !field->isReadOnly())
             attach(field);
-            break;
-        }
-        // A tap anywhere but on the keys or the field puts the keys away.
-        if (isVisible() && widget != m_field && widget != this && !isAncestorOf(widget))
-            attach(nullptr);
         break;
     }
     default:

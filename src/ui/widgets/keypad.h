@@ -12,6 +12,7 @@ namespace zelvar {
 // Keys on the screen for a stand that has a touch screen and no keyboard. Docked along the
 // bottom of its window, in the window's own layout: whatever it types into stays above it, in
 // view. Digits for a number, with one decimal sign where the field takes one, letters for text.
+// They stay while a field has the focus, and go when it leaves the fields.
 // A key types into the field as the keyboard would, through the field's own filters and limits;
 // "Dalej" is Enter. The keys never take the focus, so the field keeps its cursor.
 class Keypad : public QFrame

@@ -1,0 +1,258 @@
+#include "about_step.h"
+
+#include "choice_button.h"
+#include "ui/entry/answer_entry.h"
+#include "ui/widgets/accessible_group.h"
+#include "ui/widgets/input_filter.h"
+#include "ui/widgets/language.h"
+#include "ui/widgets/metrics.h"
+#include "ui/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace zelvar {
+
+namespace {
+
+// The order of the step's entries; Enter walks the first three, which every result needs.
+constexpr std::array<FormField, personalFieldCount> entryOrder{
+    FormField::wiek, FormField::waga, FormField::wzrost, FormField::tluszcz, FormField::imie};
+constexpr std::array<FormField, 3> enterChain{FormField::wiek, FormField::waga, FormField::wzrost};
+
+// The oldest age taken: an age whose next digit would pass it is complete.
+constexpr qint64 oldestAge = 120;
+
+std::size_t slotOf(FormField field)
+{
+    return static_cast<std::size_t>(std::find(entryOrder.begin(), entryOrder.end(), field) -
+                                    entryOrder.begin());
+}
+
+QString sexText(const char* source)
+{
+    return QCoreApplication::translate("zelvar::SexRow", source);
+}
+
+} // namespace
+
+AboutStep::AboutStep(QWidget* parent)
+    : QWidget(parent), m_sexBox(new AccessibleGroup(this)),
+      m_sexLabel(plainLabel(QString(), {.pixelSize = 18, .weight = QFont::Medium}, m_sexBox)),
+      m_grid(new QGridLayout)
+{
+    setObjectName(QStringLiteral("aboutStep"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(12));
+    m_grid->setHorizontalSpacing(px(32));
+    m_grid->setVerticalSpacing(px(8));
+    layout->addLayout(m_grid);
+    layout->addStretch(1);
+
+    for (std::size_t i = 0; i < entryOrder.size(); ++i) {
+        m_entries[i].field = entryOrder[i];
+        makeEntry(m_entries[i]);
+    }
+    auto* sexLayout = new QVBoxLayout(m_sexBox);
+    sexLayout->setContentsMargins(0, 0, 0, 0);
+    sexLayout->setSpacing(px(6));
+    sexLayout->addWidget(m_sexLabel);
+    auto* choices = new QHBoxLayout;
+    choices->setSpacing(px(12));
+    const std::array<QString, 2> letters{QStringLiteral("K"), QStringLiteral("M")};
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        auto* choice = new ChoiceButton(m_sexBox);
+        choice->setObjectName(QStringLiteral("sex_") + letters[i]);
+        connect(choice, &ChoiceButton::clicked, this,
+                [this, letter = letters[i]] { emit sexChosen(letter); });
+        choices->addWidget(choice);
+        m_sexChoices[i] = choice;
+    }
+    sexLayout->addLayout(choices);
+    sexLayout->addStretch(1);
+    arrange();
+
+    onLanguageChange(this, [this] {
+        for (Entry& entry : m_entries) {
+            const PersonalFieldInfo& info = personalFieldInfo(entry.field);
+            const QString label = fieldText(info.label);
+            entry.label->setText(info.required ? label : tr("%1 (opcjonalnie)").arg(label));
+            entry.edit->setAccessibleName(label);
+            entry.edit->setAccessibleDescription(info.required ? tr("pole wymagane") : tr("pole opcjonalne"));
+            if (entry.unit)
+                entry.unit->setText(fieldText(info.unit));
+        }
+        m_sexLabel->setText(sexText("Płeć"));
+        m_sexBox->setAccessibleName(m_sexLabel->text());
+        m_sexBox->setAccessibleDescription(tr("pole wymagane"));
+        m_sexChoices[0]->setText(sexText("Kobieta"));
+        m_sexChoices[1]->setText(sexText("Mężczyzna"));
+    });
+}
+
+QWidget* AboutStep::makeEntry(Entry& entry)
+{
+    const PersonalFieldInfo& info = personalFieldInfo(entry.field);
+    entry.box = new QWidget(this);
+    auto* layout = new QVBoxLayout(entry.box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(6));
+    entry.label = plainLabel(QString(), {.pixelSize = 18, .weight = QFont::Medium}, entry.box);
+    layout->addWidget(entry.label);
+    auto* line = new QHBoxLayout;
+    line->setSpacing(px(8));
+    entry.edit = new QLineEdit(entry.box);
+    entry.edit->setObjectName(info.objectName.toString());
+    entry.edit->setProperty("fieldKind", QStringLiteral("outlined"));
+    entry.edit->setMinimumHeight(qMax(ChoiceButton::minimumHeight, px(48)));
+    QFont font = entry.edit->font();
+    font.setPixelSize(px(22));
+    entry.edit->setFont(font);
+    entry.label->setBuddy(entry.edit);
+    if (info.numeric) {
+        applyInputFilter(entry.edit, {info.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]"), 6});
+        entry.edit->setInputMethodHints(info.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
+    } else {
+        applyInputFilter(entry.edit, {QString(), maxNameLength});
+    }
+    line->addWidget(entry.edit, 1);
+    if (info.unit) {
+        entry.unit = plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, entry.box);
+        line->addWidget(entry.unit);
+    }
+    layout->addLayout(line);
+    entry.finding = plainLabel(QString(), {.pixelSize = 16, .color = colors::red800}, entry.box);
+    entry.finding->setObjectName(QStringLiteral("finding"));
+    entry.finding->setWordWrap(true);
+    entry.finding->hide();
+    layout->addWidget(entry.finding);
+
+    const FormField field = entry.field;
+    connect(entry.edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+        emit edited(field, text);
+        // Forty-seven is done: no third digit makes an age.
+        const std::optional<qint64> age = field == FormField::wiek ? parseWholeNumber(text) : std::nullopt;
+        if (age && *age * 10 > oldestAge && this->entry(field).edit->cursorPosition() == text.size())
+            submitted(field);
+    });
+    connect(entry.edit, &QLineEdit::returnPressed, this, [this, field] { submitted(field); });
+    return entry.box;
+}
+
+AboutStep::Entry& AboutStep::entry(FormField field)
+{
+    return m_entries[slotOf(field)];
+}
+
+const AboutStep::Entry& AboutStep::entry(FormField field) const
+{
+    return m_entries[slotOf(field)];
+}
+
+QLineEdit* AboutStep::field(FormField field) const
+{
+    return entry(field).edit;
+}
+
+ChoiceButton* AboutStep::sexChoice(const QString& letter) const
+{
+    return letter == u"M" ? m_sexChoices[1] : m_sexChoices[0];
+}
+
+void AboutStep::setColumns(int columns)
+{
+    if (columns == m_columns)
+        return;
+    m_columns = columns;
+    arrange();
+}
+
+// Landscape: age and sex, weight and height, body fat and name, side by side; portrait: one
+// under the other, in the same order.
+void AboutStep::arrange()
+{
+    const std::array<QWidget*, 6> boxes{entry(FormField::wiek).box,    m_sexBox,
+                                        entry(FormField::waga).box,    entry(FormField::wzrost).box,
+                                        entry(FormField::tluszcz).box, entry(FormField::imie).box};
+    for (QWidget* box : boxes)
+        m_grid->removeWidget(box);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const int index = static_cast<int>(i);
+        m_grid->addWidget(boxes[i], index / m_columns, index % m_columns, Qt::AlignTop);
+    }
+    for (int column = 0; column < 2; ++column)
+        m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
+}
+
+void AboutStep::showText(FormField field, const QString& text)
+{
+    if (slotOf(field) >= m_entries.size())
+        return;
+    QLineEdit* edit = entry(field).edit;
+    if (edit->text() == text)
+        return;
+    const QSignalBlocker quiet(edit);
+    edit->setText(text);
+}
+
+void AboutStep::showSex(const std::optional<QString>& letter)
+{
+    m_sexChoices[0]->showChosen(letter == QStringLiteral("K"));
+    m_sexChoices[1]->showChosen(letter == QStringLiteral("M"));
+}
+
+void AboutStep::showFindings(const std::map<FormField, QString>& findings)
+{
+    for (Entry& entry : m_entries) {
+        const auto found = findings.find(entry.field);
+        const bool marked = found != findings.end();
+        entry.finding->setText(marked ? found->second : QString());
+        entry.finding->setVisible(marked);
+        if (entry.edit->property("invalid").toBool() != marked) {
+            entry.edit->setProperty("invalid", marked);
+            // What the eye sees, the screen reader hears: the field's description says why.
+            entry.edit->setStyleSheet(marked ? QStringLiteral("QLineEdit { border: %1px solid %2; }")
+                                                   .arg(qMax(2, px(2)))
+                                                   .arg(colors::red800.name())
+                                             : QString());
+        }
+        const PersonalFieldInfo& info = personalFieldInfo(entry.field);
+        const QString need = info.required ? tr("pole wymagane") : tr("pole opcjonalne");
+        entry.edit->setAccessibleDescription(marked ? need + QStringLiteral(". ") + found->second : need);
+    }
+}
+
+void AboutStep::setReady(bool ready, std::optional<FormField> firstMissing)
+{
+    m_ready = ready;
+    m_firstMissing = firstMissing;
+}
+
+void AboutStep::start()
+{
+    entry(FormField::wiek).edit->setFocus(Qt::OtherFocusReason);
+}
+
+// Enter, or the keys' "Dalej": along the fields every result needs, then on, or back to what is
+// still missing.
+void AboutStep::submitted(FormField from)
+{
+    const auto chained = std::find(enterChain.begin(), enterChain.end(), from);
+    if (chained != enterChain.end() && std::next(chained) != enterChain.end()) {
+        entry(*std::next(chained)).edit->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (m_ready) {
+        emit nextRequested();
+        return;
+    }
+    if (m_firstMissing && slotOf(*m_firstMissing) < m_entries.size() && *m_firstMissing != from)
+        entry(*m_firstMissing).edit->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace zelvar

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "ui/questionnaire/form_field.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zelvar {
+
+class ChoiceButton;
+
+// The first step, "O Tobie": age, sex as two large buttons, weight, height, and the optional body
+// fat and name. A value out of range marks its field and says why beside it. The keys' "Dalej"
+// (Enter) moves along age, weight and height, then on to the next step once this one is complete;
+// an age that no further digit could make valid moves on by itself.
+class AboutStep : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The longest name taken: it is shown, and nothing more is needed of it.
+    static constexpr int maxNameLength = 40;
+
+    explicit AboutStep(QWidget* parent = nullptr);
+
+    [[nodiscard]] QLineEdit* field(FormField field) const;
+    [[nodiscard]] ChoiceButton* sexChoice(const QString& letter) const;
+
+    void showText(FormField field, const QString& text);
+    void showSex(const std::optional<QString>& letter);
+    // The findings, each beside its field (none: every mark cleared).
+    void showFindings(const std::map<FormField, QString>& findings);
+    // Whether the step is complete, and otherwise where to go for what is missing.
+    void setReady(bool ready, std::optional<FormField> firstMissing);
+    // The two columns of a landscape screen, or one.
+    void setColumns(int columns);
+    // The cursor into the first field, as a visitor arrives.
+    void start();
+
+signals:
+    void edited(zelvar::FormField field, const QString& text);
+    void sexChosen(const QString& letter);
+    void nextRequested();
+
+private:
+    struct Entry
+    {
+        FormField field;
+        QWidget* box = nullptr;
+        QLabel* label = nullptr;
+        QLineEdit* edit = nullptr;
+        QLabel* unit = nullptr;
+        QLabel* finding = nullptr;
+    };
+    QWidget* makeEntry(Entry& entry);
+    void submitted(FormField from);
+    void arrange();
+    [[nodiscard]] Entry& entry(FormField field);
+    [[nodiscard]] const Entry& entry(FormField field) const;
+
+    std::array<Entry, personalFieldCount> m_entries{};
+    QWidget* m_sexBox;
+    QLabel* m_sexLabel;
+    std::array<ChoiceButton*, 2> m_sexChoices{};
+    QGridLayout* m_grid;
+    int m_columns = 2;
+    bool m_ready = false;
+    std::optional<FormField> m_firstMissing;
+};
+
+} // namespace zelvar

@@ -1,0 +1,72 @@
+#include "habit_step.h"
+
+#include "choice_button.h"
+#include "ui/entry/question_table.h"
+#include "ui/widgets/accessible_group.h"
+#include "ui/widgets/language.h"
+#include "ui/widgets/metrics.h"
+#include "ui/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace zelvar {
+
+namespace {
+
+// A caption of figures alone ("7-8") says less than its legend ("7-8 godzin"): the step shows
+// the legend then.
+QString choiceText(const QuestionConfig& question, const AnswerOption& option)
+{
+    const QString caption = questionText(option.text);
+    const bool figuresOnly =
+        std::none_of(caption.cbegin(), caption.cend(), [](QChar c) { return c.isLetter(); });
+    const auto legend = question.legend.constFind(option.alg);
+    return figuresOnly && legend != question.legend.cend() ? questionText(*legend) : caption;
+}
+
+} // namespace
+
+HabitStep::HabitStep(Habit habit, QWidget* parent)
+    : QWidget(parent), m_habit(habit),
+      m_question(plainLabel(QString(), {.pixelSize = 26, .weight = QFont::Medium}, this))
+{
+    const QuestionConfig& question = questionConfig(habit);
+    setObjectName(question.key + QStringLiteral("Step"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(px(16));
+    m_question->setObjectName(QStringLiteral("stepQuestion"));
+    m_question->setWordWrap(true);
+    layout->addWidget(m_question);
+    auto* group = new AccessibleGroup(this);
+    auto* choices = new QVBoxLayout(group);
+    choices->setContentsMargins(0, 0, 0, 0);
+    choices->setSpacing(px(12));
+    for (const AnswerOption& option : question.options) {
+        auto* choice = new ChoiceButton(group);
+        const qint64 code = option.alg;
+        connect(choice, &ChoiceButton::clicked, this, [this, code] { emit answered(m_habit, code); });
+        choices->addWidget(choice);
+        m_choices << choice;
+        m_codes << code;
+    }
+    layout->addWidget(group);
+    layout->addStretch(1);
+    onLanguageChange(this, [this, group, &question] {
+        const QString label = questionText(question.label);
+        m_question->setText(questionText(question.question));
+        group->setAccessibleName(label);
+        group->setAccessibleDescription(m_question->text());
+        for (qsizetype i = 0; i < m_choices.size(); ++i)
+            m_choices[i]->setText(choiceText(question, question.options[i]));
+    });
+}
+
+void HabitStep::showAnswer(std::optional<qint64> code)
+{
+    for (qsizetype i = 0; i < m_choices.size(); ++i)
+        m_choices[i]->showChosen(code == m_codes[i]);
+}
+
+} // namespace zelvar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/habit.h"
+
+#include <optional>
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+namespace zelvar {
+
+class ChoiceButton;
+
+// One everyday habit: its question in large type and its answers as whole-width buttons. A tap
+// answers and moves on.
+class HabitStep : public QWidget
+{
+    Q_OBJECT
+
+public:
+    HabitStep(Habit habit, QWidget* parent = nullptr);
+
+    [[nodiscard]] Habit habit() const { return m_habit; }
+    // The answer the state holds, shown as chosen.
+    void showAnswer(std::optional<qint64> code);
+
+signals:
+    void answered(zelvar::Habit habit, qint64 code);
+
+private:
+    Habit m_habit;
+    QLabel* m_question;
+    QList<ChoiceButton*> m_choices;
+    QList<qint64> m_codes;
+};
+
+} // namespace zelvar

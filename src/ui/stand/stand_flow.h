@@ -1,0 +1,90 @@
+#pragma once
+
+#include "core/habit.h"
+#include "settings/app_settings.h"
+#include "ui/questionnaire/form_field.h"
+#include "ui/widgets/language.h"
+
+#include <array>
+#include <memory>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+
+namespace zelvar {
+
+class AboutStep;
+class CardActions;
+class CardPrinter;
+class HabitStep;
+class HomeScreenState;
+class ResultStep;
+class StartPage;
+
+// The stand's walk-up flow: a start screen with the three languages, then one step at a time
+// ("O Tobie", one step per habit, the result), nothing to scroll on any of them, and the result to
+// take home. The answers are the questionnaire's own state and the result its scoring.
+class StandFlow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // The steps a visitor counts: "O Tobie", the habits, the result.
+    static constexpr int stepCount = 1 + static_cast<int>(habitCount) + 1;
+    // How long the thank-you stays before the start screen is back.
+    static constexpr int thanksMs = 3000;
+
+    explicit StandFlow(AppSettings& settings = AppSettings::instance(), QWidget* parent = nullptr);
+    ~StandFlow() override;
+
+    [[nodiscard]] HomeScreenState* state() const { return m_state.get(); }
+    [[nodiscard]] CardActions* card() const { return m_card; }
+    // 0 on the start screen, 1 to stepCount on a step, stepCount + 1 on the thank-you.
+    [[nodiscard]] int step() const { return m_step; }
+    [[nodiscard]] AboutStep* aboutStep() const { return m_about; }
+    [[nodiscard]] ResultStep* resultStep() const { return m_result; }
+
+    void setCardPrinter(std::unique_ptr<CardPrinter> printer);
+    // Back to the start screen with nothing of the visitor left.
+    void forgetVisitor();
+    void goTo(int step);
+
+signals:
+    void languageRequested(zelvar::Language language);
+    // The visitor finished, or chose to start again: the stand forgets them.
+    void visitorDone();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void next();
+    void back();
+    void askToRestart();
+    void finish();
+    void reword();
+    [[nodiscard]] bool aboutReady(QString* reason, std::optional<FormField>* firstMissing) const;
+
+    std::unique_ptr<HomeScreenState> m_state;
+    CardActions* m_card;
+    QWidget* m_header;
+    QPushButton* m_back;
+    QLabel* m_progress;
+    QPushButton* m_restart;
+    QStackedWidget* m_pages;
+    StartPage* m_start;
+    AboutStep* m_about;
+    std::array<HabitStep*, habitCount> m_habits{};
+    ResultStep* m_result;
+    QWidget* m_thanks;
+    QWidget* m_footer;
+    QLabel* m_reason;
+    QPushButton* m_next;
+    QWidget* m_confirm;
+    int m_step = 0;
+};
+
+} // namespace zelvar

@@ -1,0 +1,57 @@
+#include "start_page.h"
+
+#include "ui/widgets/app_texts.h"
+#include "ui/widgets/metrics.h"
+#include "ui/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace zelvar {
+
+StartPage::StartPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("startPage"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(32), px(32), px(32), px(32));
+    layout->setSpacing(px(24));
+    layout->addStretch(2);
+    QLabel* title = plainLabel(QString(), {.pixelSize = 32, .weight = QFont::Bold}, this);
+    title->setObjectName(QStringLiteral("startTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    layout->addWidget(title);
+    QLabel* promise = plainLabel(QString(), {.pixelSize = 20, .color = colors::black87}, this);
+    promise->setObjectName(QStringLiteral("startPromise"));
+    promise->setAlignment(Qt::AlignCenter);
+    promise->setWordWrap(true);
+    layout->addWidget(promise);
+    layout->addStretch(1);
+
+    auto* languages = new QHBoxLayout;
+    languages->setSpacing(px(24));
+    languages->addStretch(1);
+    for (const Language language : allLanguages) {
+        auto* button = new QPushButton(languageName(language), this);
+        button->setObjectName(QStringLiteral("start_") + languageCode(language));
+        button->setMinimumSize(px(200), qMax(96, px(64)));
+        QFont font = button->font();
+        font.setPixelSize(px(24));
+        font.setWeight(QFont::Medium);
+        button->setFont(font);
+        connect(button, &QPushButton::clicked, this, [this, language] { emit languageChosen(language); });
+        languages->addWidget(button);
+    }
+    languages->addStretch(1);
+    layout->addLayout(languages);
+    layout->addStretch(3);
+
+    onLanguageChange(this, [title, promise] {
+        title->setText(homeTitle());
+        promise->setText(tr("Odpowiedz na kilka pytań o siebie i swoje nawyki, a zobaczysz, ile lat ma Twoje "
+                            "zdrowie i co może je odmłodzić. Wybierz język, aby zacząć."));
+    });
+}
+
+} // namespace zelvar

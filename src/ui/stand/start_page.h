@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ui/widgets/language.h"
+
+#include <QWidget>
+
+namespace zelvar {
+
+// What a visitor walking up to the stand sees: the title, what they get in one sentence, and the
+// three languages as large buttons, each named in its own language. One tap starts in it.
+class StartPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit StartPage(QWidget* parent = nullptr);
+
+signals:
+    void languageChosen(zelvar::Language language);
+};
+
+} // namespace zelvar
