@@ -12,6 +12,8 @@
 #include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/stand/about_step.h"
+#include "ui/stand/stand_flow.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/metrics.h"
 #include "warning_guard.h"
@@ -89,16 +91,20 @@ void TestStandMonkey::crowd_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<DisplayMode>("mode");
     QTest::addColumn<Language>("start");
+    QTest::addColumn<bool>("walkUp"); // the walk-up flow, or the form (--stand --form)
     const QList<QSize> screens{{1920, 1080}, {1366, 768}, {1080, 1920}};
     const std::array modes{DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny};
     std::size_t row = 0;
     for (const QSize screen : screens) {
         for (const DisplayMode mode : modes) {
             const Language start = allLanguages[row++ % allLanguages.size()];
-            QTest::addRow("%dx%d, %s, %s", screen.width(), screen.height(), qPrintable(displayModeText(mode)),
-                          qPrintable(languageCode(start)))
-                << screen << mode << start;
+            QTest::addRow("%dx%d, form, %s, %s", screen.width(), screen.height(),
+                          qPrintable(displayModeText(mode)), qPrintable(languageCode(start)))
+                << screen << mode << start << false;
         }
+        const Language start = allLanguages[row++ % allLanguages.size()];
+        QTest::addRow("%dx%d, walk-up, %s", screen.width(), screen.height(), qPrintable(languageCode(start)))
+            << screen << DisplayMode::standardowy << start << true;
     }
 }
 
@@ -107,6 +113,7 @@ void TestStandMonkey::crowd()
     QFETCH(QSize, screen);
     QFETCH(DisplayMode, mode);
     QFETCH(Language, start);
+    QFETCH(bool, walkUp);
     const int steps = qEnvironmentVariableIsSet("ZELVAR_STAND_MONKEY_STEPS")
                           ? qEnvironmentVariableIntValue("ZELVAR_STAND_MONKEY_STEPS")
                           : 120;
@@ -119,6 +126,10 @@ void TestStandMonkey::crowd()
     ZelvarApp window;
     window.homeScreen()->setCardPrinter(std::make_unique<PaperlessPrinter>());
     window.setStandMode(true);
+    if (walkUp) {
+        window.setWalkUpFlow(true);
+        window.standFlow()->setCardPrinter(std::make_unique<PaperlessPrinter>());
+    }
     window.setStartLanguage(start);
     window.resize(screen);
     window.show();
@@ -160,10 +171,11 @@ void TestStandMonkey::crowd()
             }
         } else if (action < 86) {
             const Language language = allLanguages[random.bounded(static_cast<quint32>(allLanguages.size()))];
-            if (auto* button =
-                    home->findChild<QAbstractButton*>(QStringLiteral("language_") + languageCode(language));
-                button && button->isVisible())
-                tap(button);
+            for (auto* button : window.findChildren<QAbstractButton*>(QStringLiteral("language_") +
+                                                                      languageCode(language))) {
+                if (button->isVisible())
+                    tap(button);
+            }
         } else if (action < 90) {
             // A tap on empty space: the title bar's text.
             if (auto* title = window.findChild<QWidget*>(QStringLiteral("appBarTitle"));
@@ -187,11 +199,21 @@ void TestStandMonkey::crowd()
         QCoreApplication::processEvents();
 
         QVERIFY2(window.isVisible(), qPrintable(where));
-        QVERIFY2(window.currentScreen() == home, qPrintable(where));
-        const HomeScreenState& state = *home->state();
-        for (std::size_t i = 0; i < formFieldCount; ++i) {
-            const auto field = static_cast<FormField>(i);
-            QVERIFY2(home->field(field)->text() == state.text(field), qPrintable(where));
+        QVERIFY2(window.currentScreen() == (walkUp ? static_cast<QWidget*>(window.standFlow()) : home),
+                 qPrintable(where));
+        const HomeScreenState& state = walkUp ? *window.standFlow()->state() : *home->state();
+        if (walkUp) {
+            for (const FormField field : personalFields)
+                QVERIFY2(window.standFlow()->aboutStep()->field(field)->text() == state.text(field),
+                         qPrintable(where));
+            QVERIFY2(window.standFlow()->step() >= 0 &&
+                         window.standFlow()->step() <= StandFlow::stepCount + 1,
+                     qPrintable(where));
+        } else {
+            for (std::size_t i = 0; i < formFieldCount; ++i) {
+                const auto field = static_cast<FormField>(i);
+                QVERIFY2(home->field(field)->text() == state.text(field), qPrintable(where));
+            }
         }
         if (state.result()) {
             QVERIFY2(

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 
 namespace zelvar {
 
@@ -109,10 +110,6 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     entry.edit = new QLineEdit(entry.box);
     entry.edit->setObjectName(info.objectName.toString());
     entry.edit->setProperty("fieldKind", QStringLiteral("outlined"));
-    entry.edit->setMinimumHeight(qMax(ChoiceButton::minimumHeight, px(48)));
-    QFont font = entry.edit->font();
-    font.setPixelSize(px(22));
-    entry.edit->setFont(font);
     entry.label->setBuddy(entry.edit);
     if (info.numeric) {
         applyInputFilter(entry.edit, {info.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]"), 6});
@@ -214,13 +211,13 @@ void AboutStep::showFindings(const std::map<FormField, QString>& findings)
         entry.finding->setText(marked ? found->second : QString());
         entry.finding->setVisible(marked);
         if (entry.edit->property("invalid").toBool() != marked) {
+            // The flow's style sheet draws a marked field's border; a property it reads takes a new
+            // polish.
             entry.edit->setProperty("invalid", marked);
-            // What the eye sees, the screen reader hears: the field's description says why.
-            entry.edit->setStyleSheet(marked ? QStringLiteral("QLineEdit { border: %1px solid %2; }")
-                                                   .arg(qMax(2, px(2)))
-                                                   .arg(colors::red800.name())
-                                             : QString());
+            entry.edit->style()->unpolish(entry.edit);
+            entry.edit->style()->polish(entry.edit);
         }
+        // What the eye sees, the screen reader hears: the field's description says why.
         const PersonalFieldInfo& info = personalFieldInfo(entry.field);
         const QString need = info.required ? tr("pole wymagane") : tr("pole opcjonalne");
         entry.edit->setAccessibleDescription(marked ? need + QStringLiteral(". ") + found->second : need);

@@ -11,7 +11,6 @@ ChoiceButton::ChoiceButton(QWidget* parent) : QPushButton(parent)
     setAutoExclusive(true);
     // Tab reaches it; a tap leaves the cursor where it is, and the keys with it.
     setFocusPolicy(Qt::TabFocus);
-    setMinimumHeight(qMax(minimumHeight, px(48)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 

@@ -1,6 +1,5 @@
 #include "result_step.h"
 
-#include "choice_button.h"
 #include "ui/questionnaire/phone_code.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/language.h"
@@ -19,34 +18,28 @@ ResultStep::ResultStep(QWidget* parent)
       m_notice(plainLabel(QString(), textStyles::body, this))
 {
     setObjectName(QStringLiteral("resultStep"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(px(12));
+    m_layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(px(16));
     m_panel->setCardButtonsShown(false);
     m_panel->setSavingAllowed(false);
     m_panel->setTapExplanations(true);
-    layout->addWidget(m_panel, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->setSpacing(px(16));
+    m_layout->addWidget(m_panel, 1);
+    m_buttons = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_buttons->setSpacing(px(16));
     m_phone->setObjectName(QStringLiteral("phoneButton"));
     m_print->setObjectName(QStringLiteral("printButton"));
     m_finish->setObjectName(QStringLiteral("finishButton"));
-    for (QPushButton* button : {m_phone, m_print, m_finish}) {
-        button->setMinimumHeight(qMax(ChoiceButton::minimumHeight, px(48)));
-        QFont font = button->font();
-        font.setPixelSize(px(18));
-        button->setFont(font);
-    }
     m_phone->setDefault(true);
-    buttons->addWidget(m_phone);
-    buttons->addWidget(m_print);
+    m_buttons->addWidget(m_phone);
+    m_buttons->addWidget(m_print);
     m_notice->setObjectName(QStringLiteral("printNotice"));
     m_notice->setWordWrap(true);
     m_notice->hide();
-    buttons->addWidget(m_notice, 1);
-    buttons->addStretch(0);
-    buttons->addWidget(m_finish);
-    layout->addLayout(buttons);
+    m_buttons->addWidget(m_notice);
+    m_buttons->addStretch(1);
+    m_buttons->addWidget(m_finish);
+    m_layout->addLayout(m_buttons);
     connect(m_phone, &QPushButton::clicked, this, &ResultStep::phoneCodeRequested);
     connect(m_print, &QPushButton::clicked, this, &ResultStep::printRequested);
     connect(m_finish, &QPushButton::clicked, this, &ResultStep::finishRequested);
@@ -66,6 +59,18 @@ void ResultStep::setPrintNotice(const QString& notice)
 {
     m_notice->setText(notice);
     m_notice->setVisible(!notice.isEmpty());
+}
+
+void ResultStep::setLandscape(bool landscape)
+{
+    m_layout->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_buttons->setDirection(landscape ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+void ResultStep::holdHeader(QWidget* header)
+{
+    if (header)
+        m_buttons->insertWidget(0, header);
 }
 
 void ResultStep::setResultReady(bool ready)

@@ -5,6 +5,8 @@
 class QLabel;
 class QPushButton;
 
+class QBoxLayout;
+
 namespace zelvar {
 
 class ResultPanel;
@@ -24,6 +26,13 @@ public:
     void setPrintNotice(const QString& notice);
     // Whether there is a result to take home yet (a remote one may still be on its way).
     void setResultReady(bool ready);
+    // On a landscape screen the buttons stand in a column beside the result, which then has the
+    // whole height; on a portrait one in a row under it.
+    void setLandscape(bool landscape);
+    // A landscape screen gives the result the whole height: what heads the other steps (the way
+    // back, the progress, the languages) stands at the top of the buttons' column instead. Null
+    // gives it back.
+    void holdHeader(QWidget* header);
 
 signals:
     void phoneCodeRequested();
@@ -36,6 +45,8 @@ private:
     QPushButton* m_print;
     QPushButton* m_finish;
     QLabel* m_notice;
+    QBoxLayout* m_layout;
+    QBoxLayout* m_buttons;
 };
 
 } // namespace zelvar

@@ -1,6 +1,7 @@
 #include "stand_flow.h"
 
 #include "about_step.h"
+#include "choice_button.h"
 #include "habit_step.h"
 #include "result_step.h"
 #include "start_page.h"
@@ -51,11 +52,7 @@ QPushButton* bigButton(const QString& objectName, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
-    button->setMinimumHeight(qMax(64, px(48)));
     button->setMinimumWidth(px(120));
-    QFont font = button->font();
-    font.setPixelSize(px(18));
-    button->setFont(font);
     return button;
 }
 
@@ -87,13 +84,37 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
       m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new Confirmation(this))
 {
     setObjectName(QStringLiteral("standFlow"));
+    // Larger than the window's touch targets: a visitor reads and taps from a step away. The
+    // chosen answer stands out in the theme's own colour.
+    const int target = qMax(ChoiceButton::minimumHeight, px(48));
+    setStyleSheet(QStringLiteral("QPushButton { min-height: %1px; padding: 0px %2px; font-size: %3px; }\n"
+                                 "QPushButton#choice { font-size: %4px; }\n"
+                                 "QPushButton#choice:checked { background: palette(highlight); "
+                                 "color: palette(highlighted-text); font-weight: bold; }\n"
+                                 "QPushButton#start_pl, QPushButton#start_en, QPushButton#start_uk { "
+                                 "min-height: %5px; min-width: %6px; font-size: %7px; }\n"
+                                 "QToolButton { min-height: %1px; min-width: %1px; font-size: %3px; }\n"
+                                 "QLineEdit[fieldKind=\"outlined\"] { min-height: %8px; font-size: %9px; }\n"
+                                 "QLineEdit[invalid=\"true\"] { border: %10px solid %11; }\n")
+                      .arg(target)
+                      .arg(px(20))
+                      .arg(px(18))
+                      .arg(px(22))
+                      .arg(qMax(96, px(64)))
+                      .arg(px(220))
+                      .arg(px(26))
+                      .arg(target - 14)
+                      .arg(px(22))
+                      .arg(qMax(2, px(2)))
+                      .arg(colors::red800.name()));
     m_card->setStandMode(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(24), px(12), px(24), px(12));
     layout->setSpacing(px(12));
 
     m_header->setObjectName(QStringLiteral("flowHeader"));
-    auto* header = new QHBoxLayout(m_header);
+    auto* header = new QBoxLayout(QBoxLayout::LeftToRight, m_header);
+    m_headerLayout = header;
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(px(16));
     header->addWidget(m_back);
@@ -101,6 +122,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     header->addWidget(m_progress);
     header->addStretch(1);
     auto* languages = new LanguageSwitch(m_header);
+    languages->setButtonSide(target);
     header->addWidget(languages);
     header->addSpacing(px(24));
     header->addWidget(m_restart);
@@ -218,7 +240,14 @@ void StandFlow::setCardPrinter(std::unique_ptr<CardPrinter> printer)
 void StandFlow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    m_about->setColumns(event->size().width() > event->size().height() ? 2 : 1);
+    const bool landscape = event->size().width() > event->size().height();
+    m_about->setColumns(landscape ? 2 : 1);
+    m_result->setLandscape(landscape);
+    m_start->setLandscape(landscape);
+    if (landscape != m_landscape) {
+        m_landscape = landscape;
+        placeHeader();
+    }
     m_confirm->setGeometry(rect());
 }
 
@@ -228,6 +257,7 @@ void StandFlow::goTo(int step)
     m_pages->setCurrentIndex(m_step);
     const bool onStep = m_step >= aboutPage && m_step <= resultPage;
     m_header->setVisible(onStep);
+    placeHeader();
     m_confirm->hide();
     if (m_step == aboutPage)
         m_about->start();
@@ -235,6 +265,24 @@ void StandFlow::goTo(int step)
         page->setFocus(Qt::OtherFocusReason);
     refresh();
     reword();
+}
+
+void StandFlow::placeHeader()
+{
+    const bool beside = m_landscape && m_step == resultPage;
+    auto* flowLayout = static_cast<QVBoxLayout*>(layout());
+    if (beside == (m_header->parentWidget() == m_result))
+        return;
+    if (beside) {
+        flowLayout->removeWidget(m_header);
+        m_headerLayout->setDirection(QBoxLayout::TopToBottom);
+        m_result->holdHeader(m_header);
+    } else {
+        m_header->setParent(this);
+        m_headerLayout->setDirection(QBoxLayout::LeftToRight);
+        flowLayout->insertWidget(0, m_header);
+    }
+    m_header->setVisible(m_step >= aboutPage && m_step <= resultPage);
 }
 
 void StandFlow::next()

@@ -9,6 +9,7 @@
 #include <memory>
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -66,6 +67,8 @@ private:
     void askToRestart();
     void finish();
     void reword();
+    // The header above the step, or, on the result of a landscape screen, beside it.
+    void placeHeader();
     [[nodiscard]] bool aboutReady(QString* reason, std::optional<FormField>* firstMissing) const;
 
     std::unique_ptr<HomeScreenState> m_state;
@@ -84,7 +87,9 @@ private:
     QLabel* m_reason;
     QPushButton* m_next;
     QWidget* m_confirm;
+    QBoxLayout* m_headerLayout;
     int m_step = 0;
+    bool m_landscape = true;
 };
 
 } // namespace zelvar

@@ -29,19 +29,15 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     layout->addWidget(promise);
     layout->addStretch(1);
 
-    auto* languages = new QHBoxLayout;
+    m_languages = new QBoxLayout(QBoxLayout::LeftToRight);
+    auto* languages = m_languages;
     languages->setSpacing(px(24));
     languages->addStretch(1);
     for (const Language language : allLanguages) {
         auto* button = new QPushButton(languageName(language), this);
         button->setObjectName(QStringLiteral("start_") + languageCode(language));
-        button->setMinimumSize(px(200), qMax(96, px(64)));
-        QFont font = button->font();
-        font.setPixelSize(px(24));
-        font.setWeight(QFont::Medium);
-        button->setFont(font);
         connect(button, &QPushButton::clicked, this, [this, language] { emit languageChosen(language); });
-        languages->addWidget(button);
+        languages->addWidget(button, 0, Qt::AlignHCenter);
     }
     languages->addStretch(1);
     layout->addLayout(languages);
@@ -52,6 +48,11 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
         promise->setText(tr("Odpowiedz na kilka pytań o siebie i swoje nawyki, a zobaczysz, ile lat ma Twoje "
                             "zdrowie i co może je odmłodzić. Wybierz język, aby zacząć."));
     });
+}
+
+void StartPage::setLandscape(bool landscape)
+{
+    m_languages->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 } // namespace zelvar

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QBoxLayout;
+
 namespace zelvar {
 
 // What a visitor walking up to the stand sees: the title, what they get in one sentence, and the
@@ -15,8 +17,14 @@ class StartPage : public QWidget
 public:
     explicit StartPage(QWidget* parent = nullptr);
 
+    // The languages side by side on a landscape screen, one under the other on a portrait one.
+    void setLandscape(bool landscape);
+
 signals:
     void languageChosen(zelvar::Language language);
+
+private:
+    QBoxLayout* m_languages;
 };
 
 } // namespace zelvar

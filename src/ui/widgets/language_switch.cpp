@@ -2,6 +2,7 @@
 
 #include "metrics.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -34,6 +35,12 @@ LanguageSwitch::LanguageSwitch(QWidget* parent) : AccessibleGroup(parent)
         connect(button, &QToolButton::clicked, this, [this, language] { emit languageChosen(language); });
     }
     onLanguageChange(this, [this] { follow(); });
+}
+
+void LanguageSwitch::setButtonSide(int side)
+{
+    for (QAbstractButton* button : m_buttons)
+        button->setMinimumSize(side, side);
 }
 
 void LanguageSwitch::follow()

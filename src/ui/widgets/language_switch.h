@@ -18,6 +18,9 @@ class LanguageSwitch : public AccessibleGroup
 public:
     explicit LanguageSwitch(QWidget* parent = nullptr);
 
+    // The side of each button, where a screen wants them larger than its bar's.
+    void setButtonSide(int side);
+
 signals:
     void languageChosen(zelvar::Language language);
 

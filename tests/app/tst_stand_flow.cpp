@@ -1,0 +1,404 @@
+// The stand's walk-up flow as a visitor meets it, by taps alone, at the three screens stands have
+// and in the three languages: the start screen, one step at a time with nothing to scroll, the
+// keys never over the field they type into, findings at the field, the result the scoring's own,
+// a code any phone reads, and nothing left for the next visitor. ZELVAR_FLOW_SHOTS=folder saves
+// what each step looks like.
+#include "app/idle_banner.h"
+#include "app/idle_watcher.h"
+#include "app/theme.h"
+#include "app/zelvar_app.h"
+#include "core/algorithm.h"
+#include "sample_visitor.h"
+#include "settings_reset.h"
+#include "ui/questionnaire/card_actions.h"
+#include "ui/questionnaire/card_printer.h"
+#include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/phone_code.h"
+#include "ui/questionnaire/result_panel.h"
+#include "ui/stand/about_step.h"
+#include "ui/stand/choice_button.h"
+#include "ui/stand/stand_flow.h"
+#include "ui/widgets/keypad.h"
+#include "ui/widgets/metrics.h"
+#include "ui/widgets/qr_code.h"
+#include "warning_guard.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace zelvar;
+using namespace std::chrono_literals;
+
+namespace {
+
+class PaperlessPrinter : public CardPrinter
+{
+public:
+    [[nodiscard]] bool hasPrinter() const override { return true; }
+    [[nodiscard]] QString print(const ResultCard&) override { return {}; }
+};
+
+QString decodedQrCode(const QImage& image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("screen.png"));
+    image.save(path);
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), path});
+    zbar.waitForFinished(20000);
+    QString text = QString::fromUtf8(zbar.readAllStandardOutput());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text;
+}
+
+// `zelvar --stand` on a screen of this size, in the walk-up flow.
+struct FlowStand
+{
+    explicit FlowStand(QSize screen, Language start = Language::pl)
+    {
+        enlargeForStand(*qApp, screen);
+        window = std::make_unique<ZelvarApp>();
+        window->setStandMode(true);
+        window->setWalkUpFlow(true);
+        window->standFlow()->setCardPrinter(std::make_unique<PaperlessPrinter>());
+        window->setStartLanguage(start);
+        window->resize(screen);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    ~FlowStand()
+    {
+        window->setStandMode(false);
+        window.reset();
+        setLanguage(Language::pl);
+        metrics::setScale(1.0);
+        applyTheme(*qApp);
+    }
+
+    [[nodiscard]] StandFlow* flow() const { return window->standFlow(); }
+    [[nodiscard]] Keypad* keypad() const { return window->keypad(); }
+    [[nodiscard]] const HomeScreenState& state() const { return *flow()->state(); }
+    template <typename T = QWidget> [[nodiscard]] T* find(const QString& name) const
+    {
+        for (T* widget : window->findChildren<T*>(name)) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    // A finger: only what is on screen, on top, can be tapped.
+    void tap(QWidget* widget)
+    {
+        QVERIFY(widget);
+        QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName()));
+        const QPoint centre = widget->mapTo(window.get(), widget->rect().center());
+        QWidget* top = window->childAt(centre);
+        QVERIFY2(top == widget || widget->isAncestorOf(top),
+                 qPrintable(widget->objectName() + QStringLiteral(" is covered")));
+        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+        QCoreApplication::processEvents();
+        ++taps;
+    }
+    void tapKey(const QString& key)
+    {
+        QTRY_VERIFY(keypad()->isVisible());
+        tap(keypad()->key(key));
+    }
+    void tapKeys(const QString& keys)
+    {
+        for (const QChar key : keys)
+            tapKey(QString(key));
+    }
+    void tapChoice(int index)
+    {
+        QList<ChoiceButton*> shown;
+        for (ChoiceButton* choice : window->findChildren<ChoiceButton*>()) {
+            if (choice->isVisible() && choice->objectName() == u"choice")
+                shown << choice;
+        }
+        QVERIFY(index < shown.size());
+        tap(shown[index]);
+    }
+
+    // Nothing of the step is cut off or out of the window: it needs no scrolling.
+    void checkNothingScrolls(const QString& where) const
+    {
+        QWidget* page = flow();
+        for (QScrollArea* area : page->findChildren<QScrollArea*>())
+            QVERIFY2(!area->isVisible(), qPrintable(where + QStringLiteral(": a scroll area")));
+        const QRect shown = window->rect();
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->width() == 0 ||
+                !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                  qobject_cast<QLineEdit*>(widget)))
+                continue;
+            const QRect rect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+            QVERIFY2(shown.contains(rect),
+                     qPrintable(where + QStringLiteral(": ") + widget->objectName() + u' ' +
+                                (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
+                                                               : QString())));
+            // Below its own minimum, a layout out of room has squeezed it (a minimum set outright
+            // is the widget's own choice).
+            const int least =
+                widget->minimumHeight() > 0 ? widget->minimumHeight() : widget->minimumSizeHint().height();
+            QVERIFY2(widget->height() >= least - 1,
+                     qPrintable(where + QStringLiteral(": squeezed ") + widget->objectName()));
+            if (keypad()->isVisible())
+                QVERIFY2(
+                    !rect.intersects(QRect(keypad()->mapTo(window.get(), QPoint(0, 0)), keypad()->size())),
+                    qPrintable(where + QStringLiteral(": under the keys ") + widget->objectName()));
+        }
+    }
+
+    void shoot(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("ZELVAR_FLOW_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QCoreApplication::processEvents();
+        window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    }
+
+    std::unique_ptr<ZelvarApp> window;
+    int taps = 0;
+};
+
+const QList<QSize> standScreens{{1920, 1080}, {1366, 768}, {1080, 1920}};
+
+QString sizeName(QSize size)
+{
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
+} // namespace
+
+class TestStandFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        failOnWarnings();
+        ZelvarApp::configure(*qApp);
+    }
+    void init() { resetSettings(); }
+    void byTapsAlone_data();
+    void byTapsAlone();
+    void findingsAtTheField();
+    void startingAgainAsksFirst();
+    void theEndForgetsTheVisitor();
+    void stillThere();
+};
+
+void TestStandFlow::byTapsAlone_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    for (const QSize screen : standScreens) {
+        for (const Language language : allLanguages)
+            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
+                << screen << language;
+    }
+}
+
+// The questionnaire the issue times: 47, a man, 92 kg, 181 cm, no body fat, six habits (the
+// worst answers, for the longest texts), then the code on screen.
+void TestStandFlow::byTapsAlone()
+{
+    QFETCH(QSize, screen);
+    QFETCH(Language, language);
+    FlowStand stand(screen);
+    const QString tag = sizeName(screen) + u'-' + languageCode(language);
+    QCOMPARE(stand.flow()->step(), 0);
+    stand.checkNothingScrolls(QStringLiteral("start"));
+    stand.shoot(tag + QStringLiteral("-0-start"));
+    QElapsedTimer clock;
+    clock.start();
+
+    stand.tap(stand.find(QStringLiteral("start_") + languageCode(language)));
+    QCOMPARE(currentLanguage(), language);
+    QCOMPARE(stand.flow()->step(), 1);
+    AboutStep* about = stand.flow()->aboutStep();
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::wiek));
+    stand.checkNothingScrolls(QStringLiteral("about, the keys up"));
+    stand.tap(about->sexChoice(QStringLiteral("M")));
+    QCOMPARE(stand.keypad()->field(), about->field(FormField::wiek)); // the cursor stays
+    stand.tapKeys(QStringLiteral("47"));
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::waga)); // no third digit makes an age
+    stand.tapKeys(QStringLiteral("92"));
+    stand.tapKey(Keypad::nextText());
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::wzrost));
+    stand.tapKeys(QStringLiteral("181"));
+    stand.checkNothingScrolls(QStringLiteral("about, filled"));
+    stand.shoot(tag + QStringLiteral("-1-about"));
+    stand.tapKey(Keypad::nextText());
+    QTRY_COMPARE(stand.flow()->step(), 2);
+
+    for (int step = 2; step < StandFlow::stepCount; ++step) {
+        QCOMPARE(stand.flow()->step(), step);
+        QCOMPARE(stand.find<QLabel>(QStringLiteral("progress"))->text().contains(QString::number(step)),
+                 true);
+        stand.checkNothingScrolls(QStringLiteral("habit step %1").arg(step));
+        if (step == 4)
+            stand.shoot(tag + QStringLiteral("-4-smoking"));
+        // The last answer of each: the worst habits, so that there is most to improve.
+        QList<ChoiceButton*> shown;
+        for (ChoiceButton* choice : stand.window->findChildren<ChoiceButton*>(QStringLiteral("choice"))) {
+            if (choice->isVisible())
+                shown << choice;
+        }
+        QVERIFY(!shown.isEmpty());
+        for (const ChoiceButton* choice : std::as_const(shown))
+            QVERIFY(choice->height() >= ChoiceButton::minimumHeight);
+        stand.tapChoice(static_cast<int>(shown.size()) - (step == 7 ? static_cast<int>(shown.size()) : 1));
+    }
+    QTRY_COMPARE(stand.flow()->step(), StandFlow::stepCount);
+    const auto& result = stand.state().result();
+    QVERIFY(result);
+    // The scoring's own result for these answers.
+    ZelvarInput input{.age = 47, .sex = "M", .weight = 92.0, .height = 181.0};
+    for (const Habit habit : allHabits)
+        input.*answerField(habit) = *stand.state().answer(habit);
+    const ZelvarResult expected = zelvarStrict(input);
+    QCOMPARE(result->zelvar, expected.zelvar);
+    QCOMPARE(result->recommendations, expected.recommendations);
+    if (screen.width() > screen.height())
+        stand.checkNothingScrolls(QStringLiteral("result"));
+    stand.shoot(tag + QStringLiteral("-8-result"));
+
+    stand.tap(stand.find(QStringLiteral("phoneButton")));
+    PhoneCode* code = stand.flow()->card()->phoneCode();
+    QVERIFY(code && code->isVisible());
+    const qint64 seconds = clock.elapsed();
+    stand.shoot(tag + QStringLiteral("-9-code"));
+    qInfo("%s: %d taps, no drag, %lld ms by script", qPrintable(tag), stand.taps, seconds);
+    QVERIFY2(stand.taps <= 18, qPrintable(QString::number(stand.taps)));
+
+    // A phone reads it from a step away: at most version 10, modules of six pixels or more, the
+    // quiet zone on screen; the figures in the visitor's language, never a name.
+    const auto image = qrCodeImage(code->text(), readableQrVersion);
+    QVERIFY(image);
+    QVERIFY(qrCodeVersion(*image) <= readableQrVersion);
+    QVERIFY2(code->moduleSize() >= 6, qPrintable(QString::number(code->moduleSize())));
+    const QRect shown(code->codeLabel()->mapTo(stand.window.get(), QPoint(0, 0)),
+                      code->codeLabel()->pixmap().size());
+    QVERIFY(stand.window->rect().contains(shown));
+    QVERIFY(code->text().contains(formatNumber(result->zelvar, false)));
+    QVERIFY(code->text().count(u'\n') >= 6);
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        QSKIP("zbarimg (zbar-tools) reads the code; not on this system");
+    QCOMPARE(decodedQrCode(stand.window->grab().toImage()), code->text());
+}
+
+// A value out of range is marked where it was typed and said beside it; the way on stays closed,
+// saying why; the keys take one decimal sign.
+void TestStandFlow::findingsAtTheField()
+{
+    FlowStand stand({1366, 768});
+    stand.tap(stand.find(QStringLiteral("start_pl")));
+    AboutStep* about = stand.flow()->aboutStep();
+    auto* next = stand.find<QPushButton>(QStringLiteral("nextButton"));
+    QVERIFY(!next->isEnabled());
+    QCOMPARE(stand.find<QLabel>(QStringLiteral("nextReason"))->text(),
+             QStringLiteral("Uzupełnij: Wiek, Płeć, Waga, Wzrost"));
+    stand.tapKeys(QStringLiteral("3"));
+    stand.tapKey(Keypad::nextText());
+    QTRY_VERIFY(about->field(FormField::wiek)->property("invalid").toBool());
+    auto* finding =
+        about->field(FormField::wiek)->parentWidget()->findChild<QLabel*>(QStringLiteral("finding"));
+    QVERIFY(finding && finding->isVisible());
+    QCOMPARE(finding->text(), QStringLiteral("Wpisz wiek pomiędzy 5 a 120 lat."));
+    QVERIFY(about->field(FormField::wiek)->accessibleDescription().contains(finding->text()));
+    QCOMPARE(stand.find<QLabel>(QStringLiteral("nextReason"))->text(),
+             QStringLiteral("Popraw zaznaczone pole."));
+    QVERIFY(!next->isEnabled());
+    // The keys: "80,,5" is "80,5".
+    QCOMPARE(stand.keypad()->field(), about->field(FormField::waga));
+    stand.tapKeys(QStringLiteral("80,,5,"));
+    QCOMPARE(about->field(FormField::waga)->text(), QStringLiteral("80,5"));
+    // Mended, and the rest given: the way on opens.
+    stand.tap(about->field(FormField::wiek));
+    QCOMPARE(stand.keypad()->field(), about->field(FormField::wiek));
+    stand.tapKey(QStringLiteral("5"));
+    QTRY_VERIFY(!about->field(FormField::wiek)->property("invalid").toBool());
+    stand.tap(about->sexChoice(QStringLiteral("K")));
+    stand.tap(about->field(FormField::wzrost));
+    stand.tapKeys(QStringLiteral("170"));
+    QTRY_VERIFY(next->isEnabled());
+    QVERIFY(stand.find<QLabel>(QStringLiteral("nextReason"))->text().isEmpty());
+}
+
+void TestStandFlow::startingAgainAsksFirst()
+{
+    FlowStand stand({1920, 1080});
+    stand.tap(stand.find(QStringLiteral("start_pl")));
+    stand.tapKeys(QStringLiteral("47"));
+    stand.tap(stand.find(QStringLiteral("restartButton")));
+    QWidget* confirmation = stand.find(QStringLiteral("restartConfirmation"));
+    QVERIFY(confirmation);
+    stand.tap(stand.find(QStringLiteral("restartNo")));
+    QVERIFY(!confirmation->isVisible());
+    QCOMPARE(stand.state().text(FormField::wiek), QStringLiteral("47"));
+    stand.tap(stand.find(QStringLiteral("restartButton")));
+    stand.tap(stand.find(QStringLiteral("restartYes")));
+    QCOMPARE(stand.flow()->step(), 0);
+    QVERIFY(stand.state().text(FormField::wiek).isEmpty());
+}
+
+// "Zakończ": a thank-you, then the start screen in the start language, nothing of the visitor.
+void TestStandFlow::theEndForgetsTheVisitor()
+{
+    FlowStand stand({1920, 1080}, Language::en);
+    HomeScreenState& state = *stand.flow()->state();
+    stand.tap(stand.find(QStringLiteral("start_uk")));
+    fill(state, manOfFifty());
+    stand.flow()->goTo(StandFlow::stepCount);
+    QTRY_VERIFY(state.result());
+    stand.tap(stand.find(QStringLiteral("finishButton")));
+    QVERIFY(stand.find(QStringLiteral("thanksText")));
+    QVERIFY(!state.result());
+    QTRY_COMPARE_WITH_TIMEOUT(stand.flow()->step(), 0, StandFlow::thanksMs + 2000);
+    QCOMPARE(currentLanguage(), Language::en);
+    QVERIFY(state.text(FormField::imie).isEmpty());
+    QVERIFY(!state.plec());
+}
+
+// The quiet spell: a question in the middle of the screen; "Tak" keeps everything, silence goes
+// back to the start.
+void TestStandFlow::stillThere()
+{
+    FlowStand stand({1080, 1920});
+    stand.window->idleWatcher()->setCountdownStep(20ms);
+    stand.tap(stand.find(QStringLiteral("start_pl")));
+    stand.tapKeys(QStringLiteral("47"));
+    stand.window->setIdleReset(100ms);
+    IdleBanner* banner = stand.window->idleBanner();
+    QTRY_VERIFY(banner->isVisible());
+    QVERIFY(banner->isPrompt());
+    stand.tap(banner->findChild<QPushButton*>(QStringLiteral("continueButton")));
+    QVERIFY(!banner->isVisible());
+    QCOMPARE(stand.state().text(FormField::wiek), QStringLiteral("47"));
+    QCOMPARE(stand.flow()->step(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(stand.flow()->step(), 0, 5000);
+    QVERIFY(stand.state().text(FormField::wiek).isEmpty());
+}
+
+QTEST_MAIN(TestStandFlow)
+#include "tst_stand_flow.moc"
