@@ -1,775 +1,990 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA" sourcelanguage="pl_PL">
-    <context>
-        <name>zelvar::AboutSection</name>
-        <message>
-            <source>Wykonane przez</source>
-            <translation>Розроблено</translation>
-        </message>
-        <message>
-            <source>na zlecenie</source>
-            <translation>на замовлення</translation>
-        </message>
-        <message>
-            <source>Pełna treść licencji →</source>
-            <translation>Повний текст ліцензії →</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::AppBar</name>
-        <message>
-            <source>Wstecz</source>
-            <translation>Назад</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::AppTexts</name>
-        <message>
-            <source>Aplikacja jest przeznaczona wyłącznie do użytku podczas wydarzeń i wystaw organizowanych przez PELSK.</source>
-            <translation>Застосунок призначений виключно для використання під час заходів і виставок, які організовує PELSK.</translation>
-        </message>
-        <message>
-            <source>Vivade zoro zivivaz azadoro</source>
-            <translation>Vivade zoro zivivaz azadoro</translation>
-        </message>
-        <message>
-            <source>Ustawienia</source>
-            <translation>Налаштування</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::CardPrinter</name>
-        <message>
-            <source>Drukarka „%1” nie przyjęła karty</source>
-            <translation>Принтер «%1» не прийняв картку</translation>
-        </message>
-        <message>
-            <source>Brak drukarki</source>
-            <translation>Немає принтера</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::ContributionsChart</name>
-        <message>
-            <source>Co wpływa na wynik</source>
-            <translation>Що впливає на результат</translation>
-        </message>
-        <message>
-            <source>Najlepszy możliwy wynik</source>
-            <translation>Найкращий можливий результат</translation>
-        </message>
-        <message>
-            <source>Twój wynik</source>
-            <translation>Ваш результат</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::FormField</name>
-        <message>
-            <source>Imię</source>
-            <translation>Ім’я</translation>
-        </message>
-        <message>
-            <source>Wiek</source>
-            <translation>Вік</translation>
-        </message>
-        <message>
-            <source>lat</source>
-            <translation>років</translation>
-        </message>
-        <message>
-            <source>Waga</source>
-            <translation>Вага</translation>
-        </message>
-        <message>
-            <source>kg</source>
-            <translation>кг</translation>
-        </message>
-        <message>
-            <source>Wzrost</source>
-            <translation>Зріст</translation>
-        </message>
-        <message>
-            <source>cm</source>
-            <translation>см</translation>
-        </message>
-        <message>
-            <source>Tk. tłuszczowa</source>
-            <translation>Жир. тканина</translation>
-        </message>
-        <message>
-            <source>% (opc.)</source>
-            <translation>% (необов.)</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::HomeScreen</name>
-        <message>
-            <source>Wyczyść / Nowy</source>
-            <translation>Очистити / Нова анкета</translation>
-        </message>
-        <message>
-            <source>Drukuję kartę…</source>
-            <translation>Друкую картку…</translation>
-        </message>
-        <message>
-            <source>Karta wydrukowana</source>
-            <translation>Картку надруковано</translation>
-        </message>
-        <message>
-            <source>Nie udało się zapisać pliku „%1”.</source>
-            <translation>Не вдалося зберегти файл «%1».</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::IdleBanner</name>
-        <message>
-            <source>Kontynuuj</source>
-            <translation>Продовжити</translation>
-        </message>
-        <message>
-            <source>Formularz zostanie wyczyszczony za %1 s</source>
-            <translation>Анкету буде очищено через %1 с</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::Keypad</name>
-        <message>
-            <source>Klawiatura ekranowa</source>
-            <translation>Екранна клавіатура</translation>
-        </message>
-        <message>
-            <source>Usuń ostatni znak</source>
-            <translation>Видалити останній символ</translation>
-        </message>
-        <message>
-            <source>A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -</source>
-            <translation>А Б В Г Ґ Д Е Є Ж З И І Ї Й К Л М Н О П Р С Т У Ф Х Ц Ч Ш Щ Ь Ю Я ’ -</translation>
-        </message>
-        <message>
-            <source>Spacja</source>
-            <translation>Пробіл</translation>
-        </message>
-        <message>
-            <source>Przecinek</source>
-            <translation>Кома</translation>
-        </message>
-        <message>
-            <source>Kropka</source>
-            <translation>Крапка</translation>
-        </message>
-        <message>
-            <source>Dalej</source>
-            <translation>Далі</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::LanguageSwitch</name>
-        <message>
-            <source>Język</source>
-            <translation>Мова</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::Message</name>
-        <message>
-            <source>Wpisz wagę pomiędzy %1 a %2 kg.</source>
-            <translation>Введіть вагу від %1 до %2 кг.</translation>
-        </message>
-        <message>
-            <source>Wpisz wzrost pomiędzy %1 a %2 cm.</source>
-            <translation>Введіть зріст від %1 до %2 см.</translation>
-        </message>
-        <message>
-            <source>Wpisz poziom tkanki tłuszczowej pomiędzy %1 a %2%.</source>
-            <translation>Введіть рівень жирової тканини від %1 до %2%.</translation>
-        </message>
-        <message>
-            <source>Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. Sprawdź pomiar lub pozostaw pole puste.</source>
-            <translation>Показник жирової тканини не відповідає вазі та зросту. Перевірте вимірювання або залиште поле порожнім.</translation>
-        </message>
-        <message>
-            <source>Wpisz wiek pomiędzy %1 a %2 lat.</source>
-            <translation>Введіть вік від %1 до %2 років.</translation>
-        </message>
-        <message>
-            <source>serwer odmówił połączenia</source>
-            <translation>сервер відхилив з’єднання</translation>
-        </message>
-        <message>
-            <source>serwer zamknął połączenie</source>
-            <translation>сервер закрив з’єднання</translation>
-        </message>
-        <message>
-            <source>serwer zamknął połączenie bez odpowiedzi</source>
-            <translation>сервер закрив з’єднання, не відповівши</translation>
-        </message>
-        <message>
-            <source>nie znaleziono serwera</source>
-            <translation>сервер не знайдено</translation>
-        </message>
-        <message>
-            <source>serwer nie odpowiada</source>
-            <translation>сервер не відповідає</translation>
-        </message>
-        <message>
-            <source>nie udało się nawiązać bezpiecznego połączenia</source>
-            <translation>не вдалося встановити захищене з’єднання</translation>
-        </message>
-        <message>
-            <source>sieć jest niedostępna</source>
-            <translation>мережа недоступна</translation>
-        </message>
-        <message>
-            <source>nieobsługiwany protokół</source>
-            <translation>непідтримуваний протокол</translation>
-        </message>
-        <message>
-            <source>błąd sieci (kod %1)</source>
-            <translation>помилка мережі (код %1)</translation>
-        </message>
-        <message>
-            <source>odpowiedź jest większa niż %1 KiB</source>
-            <translation>відповідь більша за %1 КіБ</translation>
-        </message>
-        <message>
-            <source>żądanie zostało przerwane</source>
-            <translation>запит перервано</translation>
-        </message>
-        <message>
-            <source>Nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), fragmentu (#) i danych logowania (@)</source>
-            <translation>Неправильна адреса сервісу «%1»: вкажіть лише схему, хост, порт і шлях, без запиту (?), фрагмента (#) і облікових даних (@)</translation>
-        </message>
-        <message>
-            <source>nieprawidłowy adres usługi „%1”</source>
-            <translation>неправильна адреса сервісу «%1»</translation>
-        </message>
-        <message>
-            <source>przekroczono limit czasu %1</source>
-            <translation>перевищено ліміт часу %1</translation>
-        </message>
-        <message>
-            <source>nagłówek Content-Type jest nieczytelny</source>
-            <translation>заголовок Content-Type неможливо прочитати</translation>
-        </message>
-        <message>
-            <source>treść nie jest poprawnym tekstem UTF-8</source>
-            <translation>вміст не є коректним текстом UTF-8</translation>
-        </message>
-        <message>
-            <source>treść nie jest poprawnym tekstem US-ASCII</source>
-            <translation>вміст не є коректним текстом US-ASCII</translation>
-        </message>
-        <message>
-            <source>Za szybko — limit %1 req/sek</source>
-            <translation>Надто швидко — ліміт %1 запит/с</translation>
-        </message>
-        <message>
-            <source>brak pola „%1”</source>
-            <translation>немає поля «%1»</translation>
-        </message>
-        <message>
-            <source>pole „%1” nie jest liczbą</source>
-            <translation>поле «%1» не є числом</translation>
-        </message>
-        <message>
-            <source>pole „%1” jest poza zakresem</source>
-            <translation>поле «%1» поза допустимим діапазоном</translation>
-        </message>
-        <message>
-            <source>pole „%1” nie jest listą</source>
-            <translation>поле «%1» не є списком</translation>
-        </message>
-        <message>
-            <source>pole „%1” zawiera element, który nie jest tekstem</source>
-            <translation>поле «%1» містить елемент, який не є текстом</translation>
-        </message>
-        <message>
-            <source>JSON jest zagnieżdżony zbyt głęboko</source>
-            <translation>JSON має надто глибоку вкладеність</translation>
-        </message>
-        <message>
-            <source>treść nie jest poprawnym JSON-em</source>
-            <translation>вміст не є коректним JSON</translation>
-        </message>
-        <message>
-            <source>treść nie jest obiektem JSON</source>
-            <translation>вміст не є об’єктом JSON</translation>
-        </message>
-        <message>
-            <source>Błąd serwera (%1)</source>
-            <translation>Помилка сервера (%1)</translation>
-        </message>
-        <message>
-            <source>nieprawidłowa odpowiedź serwera: %1</source>
-            <translation>неправильна відповідь сервера: %1</translation>
-        </message>
-        <message>
-            <source>Błąd połączenia: %1</source>
-            <translation>Помилка з’єднання: %1</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::PhoneCode</name>
-        <message>
-            <source>Zeskanuj kod aparatem telefonu. Wynik trafia tylko do Twojego telefonu: nie jest nigdzie wysyłany ani zapisywany.</source>
-            <translation>Відскануйте код камерою телефона. Результат потрапляє лише на ваш телефон: його нікуди не надсилають і ніде не зберігають.</translation>
-        </message>
-        <message>
-            <source>Kod QR z wynikiem</source>
-            <translation>QR-код із результатом</translation>
-        </message>
-        <message>
-            <source>Wynik nie mieści się w kodzie.</source>
-            <translation>Результат не вміщується в код.</translation>
-        </message>
-        <message>
-            <source>Zamknij</source>
-            <translation>Закрити</translation>
-        </message>
-        <message>
-            <source>Zabierz wynik na telefon</source>
-            <translation>Результат на телефон</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::Question</name>
-        <message>
-            <source>Prawie każdego dnia</source>
-            <translation>Майже щодня</translation>
-        </message>
-        <message>
-            <source>Czasami</source>
-            <translation>Іноді</translation>
-        </message>
-        <message>
-            <source>Rzadko lub nigdy</source>
-            <translation>Рідко або ніколи</translation>
-        </message>
-        <message>
-            <source>Sen</source>
-            <translation>Сон</translation>
-        </message>
-        <message>
-            <source>Ile godzin śpisz zwykle w nocy?</source>
-            <translation>Скільки годин ви зазвичай спите вночі?</translation>
-        </message>
-        <message>
-            <source>godz.</source>
-            <translation>год</translation>
-        </message>
-        <message>
-            <source>≤5</source>
-            <translation>≤5</translation>
-        </message>
-        <message>
-            <source>6</source>
-            <translation>6</translation>
-        </message>
-        <message>
-            <source>7-8</source>
-            <translation>7-8</translation>
-        </message>
-        <message>
-            <source>≥9</source>
-            <translation>≥9</translation>
-        </message>
-        <message>
-            <source>5 godzin lub mniej</source>
-            <translation>5 годин або менше</translation>
-        </message>
-        <message>
-            <source>6 godzin</source>
-            <translation>6 годин</translation>
-        </message>
-        <message>
-            <source>7-8 godzin</source>
-            <translation>7-8 годин</translation>
-        </message>
-        <message>
-            <source>9 godzin lub więcej</source>
-            <translation>9 годин або більше</translation>
-        </message>
-        <message>
-            <source>Ruch</source>
-            <translation>Рух</translation>
-        </message>
-        <message>
-            <source>Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej 20-30 minut?</source>
-            <translation>Скільки разів на тиждень ви інтенсивно тренуєтеся щонайменше 20-30 хвилин?</translation>
-        </message>
-        <message>
-            <source>razy/tydz.</source>
-            <translation>разів/тижд.</translation>
-        </message>
-        <message>
-            <source>Mniej niż 3 razy</source>
-            <translation>Менше 3 разів</translation>
-        </message>
-        <message>
-            <source>Rzadko</source>
-            <translation>Рідко</translation>
-        </message>
-        <message>
-            <source>Palenie</source>
-            <translation>Куріння</translation>
-        </message>
-        <message>
-            <source>Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /</source>
-            <translation>Чи курите ви? / якщо так, то скільки пачок на день /</translation>
-        </message>
-        <message>
-            <source>0/x/1/2…</source>
-            <translation>0/x/1/2…</translation>
-        </message>
-        <message>
-            <source>Nigdy nie paliłem</source>
-            <translation>Ніколи не курив(-ла)</translation>
-        </message>
-        <message>
-            <source>Rzuciłem palenie</source>
-            <translation>Кинув(-ла) курити</translation>
-        </message>
-        <message>
-            <source>1 paczka lub mniej</source>
-            <translation>1 пачка або менше</translation>
-        </message>
-        <message>
-            <source>Więcej niż 1 paczkę dziennie</source>
-            <translation>Понад 1 пачку на день</translation>
-        </message>
-        <message>
-            <source>Nigdy nie paliłe(a)m</source>
-            <translation>Я ніколи не курив(-ла)</translation>
-        </message>
-        <message>
-            <source>Rzuciłe(a)m palenie</source>
-            <translation>Я кинув(-ла) курити</translation>
-        </message>
-        <message>
-            <source>Palę mniej niż 1 paczkę dziennie</source>
-            <translation>Курю менше 1 пачки на день</translation>
-        </message>
-        <message>
-            <source>Palę więcej niż 1 paczkę</source>
-            <translation>Курю понад 1 пачку</translation>
-        </message>
-        <message>
-            <source>Alkohol</source>
-            <translation>Алкоголь</translation>
-        </message>
-        <message>
-            <source>Jakie ilości alkoholu spożywasz w tygodniu? (Butelka piwa, lampka wina czy kieliszek wódki)</source>
-            <translation>Скільки алкоголю ви випиваєте за тиждень? (пляшка пива, келих вина чи чарка горілки)</translation>
-        </message>
-        <message>
-            <source>porcji/tydz.</source>
-            <translation>порцій/тижд.</translation>
-        </message>
-        <message>
-            <source>W ogóle</source>
-            <translation>Зовсім не п’ю</translation>
-        </message>
-        <message>
-            <source>1-2 porcje</source>
-            <translation>1-2 порції</translation>
-        </message>
-        <message>
-            <source>3-10 porcji</source>
-            <translation>3-10 порцій</translation>
-        </message>
-        <message>
-            <source>Ponad 10</source>
-            <translation>Понад 10</translation>
-        </message>
-        <message>
-            <source>Śniadanie</source>
-            <translation>Сніданок</translation>
-        </message>
-        <message>
-            <source>Jak często jesz pożywne śniadanie? (owoce, płatki, chleb itp.)</source>
-            <translation>Як часто ви їсте поживний сніданок? (фрукти, пластівці, хліб тощо)</translation>
-        </message>
-        <message>
-            <source>0-2</source>
-            <translation>0-2</translation>
-        </message>
-        <message>
-            <source>Prawie codziennie</source>
-            <translation>Майже щодня</translation>
-        </message>
-        <message>
-            <source>Przekąski</source>
-            <translation>Перекуси</translation>
-        </message>
-        <message>
-            <source>Jak często jesz przekąski między posiłkami?</source>
-            <translation>Як часто ви перекушуєте між прийомами їжі?</translation>
-        </message>
-        <message>
-            <source>Raz na jakiś czas</source>
-            <translation>Час від часу</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::RadioRow</name>
-        <message>
-            <source>pole wymagane</source>
-            <translation>обов’язкове поле</translation>
-        </message>
-        <message>
-            <source>%1: kody odpowiedzi</source>
-            <translation>%1: коди відповідей</translation>
-        </message>
-        <message>
-            <source>%1 Wpisz kod odpowiedzi %2, pole wymagane</source>
-            <translation>%1 Введіть код відповіді %2, обов’язкове поле</translation>
-        </message>
-        <message>
-            <source>%1 Wpisz: %2, pole wymagane</source>
-            <translation>%1 Введіть: %2, обов’язкове поле</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::ResultCard</name>
-        <message>
-            <source>Wiek Twojego zdrowia</source>
-            <translation>Вік вашого здоров’я</translation>
-        </message>
-        <message>
-            <source>Zelvar — wiek Twojego zdrowia</source>
-            <translation>Zelvar — вік вашого здоров’я</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::ResultPanel</name>
-        <message>
-            <source>Wynik</source>
-            <translation>Результат</translation>
-        </message>
-        <message>
-            <source>Uzupełnij pola oznaczone gwiazdką, żeby zobaczyć wynik</source>
-            <translation>Заповніть поля, позначені зірочкою, щоб побачити результат</translation>
-        </message>
-        <message>
-            <source>Drukuj</source>
-            <translation>Друкувати</translation>
-        </message>
-        <message>
-            <source>Zapisz PDF</source>
-            <translation>Зберегти PDF</translation>
-        </message>
-        <message>
-            <source>Sprawdź wpisane dane</source>
-            <translation>Перевірте введені дані</translation>
-        </message>
-        <message>
-            <source>Błąd serwera</source>
-            <translation>Помилка сервера</translation>
-        </message>
-        <message>
-            <source>Obliczam wynik…</source>
-            <translation>Обчислюю результат…</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::ResultTexts</name>
-        <message>
-            <source>Zadbaj o prawidłową wagę ciała</source>
-            <translation>Подбайте про здорову вагу тіла</translation>
-        </message>
-        <message>
-            <source>Prawidłowa waga</source>
-            <translation>Здорова вага</translation>
-        </message>
-        <message>
-            <source>Wysypiaj się (7–8 godzin)</source>
-            <translation>Висипайтеся (7–8 годин)</translation>
-        </message>
-        <message>
-            <source>Wystarczająca ilość snu</source>
-            <translation>Достатньо сну</translation>
-        </message>
-        <message>
-            <source>Wprowadź regularny ruch</source>
-            <translation>Регулярно рухайтеся</translation>
-        </message>
-        <message>
-            <source>Regularny ruch</source>
-            <translation>Регулярний рух</translation>
-        </message>
-        <message>
-            <source>Rzuć palenie</source>
-            <translation>Киньте курити</translation>
-        </message>
-        <message>
-            <source>Niepalenie tytoniu</source>
-            <translation>Відмова від куріння</translation>
-        </message>
-        <message>
-            <source>Ogranicz alkohol</source>
-            <translation>Обмежте алкоголь</translation>
-        </message>
-        <message>
-            <source>Brak/minimalny alkohol</source>
-            <translation>Без алкоголю або мінімум</translation>
-        </message>
-        <message>
-            <source>Jedz codziennie pożywne śniadanie</source>
-            <translation>Щодня їжте поживний сніданок</translation>
-        </message>
-        <message>
-            <source>Pożywne śniadanie codziennie</source>
-            <translation>Поживний сніданок щодня</translation>
-        </message>
-        <message>
-            <source>Ogranicz przekąski między posiłkami</source>
-            <translation>Обмежте перекуси між прийомами їжі</translation>
-        </message>
-        <message>
-            <source>Brak przekąsek między posiłkami</source>
-            <translation>Без перекусів між прийомами їжі</translation>
-        </message>
-        <message>
-            <source>Ilość Twoich dobrych nawyków</source>
-            <translation>Кількість ваших корисних звичок</translation>
-        </message>
-        <message>
-            <source>dotyczących zdrowia</source>
-            <translation>щодо здоров’я</translation>
-        </message>
-        <message>
-            <source>Twój wiek</source>
-            <translation>Ваш вік</translation>
-        </message>
-        <message>
-            <source>wynikający z aktu urodzenia</source>
-            <translation>за свідоцтвом про народження</translation>
-        </message>
-        <message>
-            <source>Wiek Twojego zdrowia</source>
-            <translation>Вік вашого здоров’я</translation>
-        </message>
-        <message>
-            <source>wynikający z nawyków składających się na styl życia</source>
-            <translation>за звичками, з яких складається ваш спосіб життя</translation>
-        </message>
-        <message>
-            <source>Potencjalny wiek Twojego zdrowia</source>
-            <translation>Потенційний вік вашого здоров’я</translation>
-        </message>
-        <message>
-            <source>jeżeli wprowadziłbyś w życie wszystkie siedem zasad</source>
-            <translation>якби ви втілили в життя всі сім принципів</translation>
-        </message>
-        <message>
-            <source>Dodatkowe lata życia</source>
-            <translation>Додаткові роки життя</translation>
-        </message>
-        <message>
-            <source>Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią</source>
-            <translation>Кількість років, на яку ваше життя буде довшим або коротшим порівняно із середнім</translation>
-        </message>
-        <message>
-            <source>Potencjalnie dodatkowe lata życia</source>
-            <translation>Потенційні додаткові роки життя</translation>
-        </message>
-        <message>
-            <source>Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem zasad.</source>
-            <translation>Кількість років, на яку ваше життя могло б подовжитися, якби ви дотримувалися всіх семи принципів.</translation>
-        </message>
-        <message>
-            <source>Już robisz dobrze:</source>
-            <translation>Ви вже робите добре:</translation>
-        </message>
-        <message>
-            <source>Do poprawy:</source>
-            <translation>Що покращити:</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::SettingsScreen</name>
-        <message>
-            <source>Standardowy</source>
-            <translation>Стандартний</translation>
-        </message>
-        <message>
-            <source>Tylko opcje do kliknięcia (radio). Najprostszy widok.</source>
-            <translation>Лише варіанти для натискання (перемикачі). Найпростіший вигляд.</translation>
-        </message>
-        <message>
-            <source>Z kalkulatorami</source>
-            <translation>З калькуляторами</translation>
-        </message>
-        <message>
-            <source>Opcje do kliknięcia + pole liczbowe — wpisujesz wartość i opcja zaznaczy się sama.</source>
-            <translation>Варіанти для натискання + числове поле — введіть значення, і варіант позначиться сам.</translation>
-        </message>
-        <message>
-            <source>Klasyczny</source>
-            <translation>Класичний</translation>
-        </message>
-        <message>
-            <source>Jak w oryginalnej apce: tylko pole tekstowe na każdą odpowiedź.</source>
-            <translation>Як в оригінальному застосунку: лише текстове поле для кожної відповіді.</translation>
-        </message>
-        <message>
-            <source>Tryb wyświetlania</source>
-            <translation>Режим відображення</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::SexRow</name>
-        <message>
-            <source>Płeć</source>
-            <translation>Стать</translation>
-        </message>
-        <message>
-            <source>pole wymagane</source>
-            <translation>обов’язкове поле</translation>
-        </message>
-        <message>
-            <source>Kobieta</source>
-            <translation>Жінка</translation>
-        </message>
-        <message>
-            <source>Mężczyzna</source>
-            <translation>Чоловік</translation>
-        </message>
-        <message>
-            <source>litera M (mężczyzna) albo K lub F (kobieta), pole wymagane</source>
-            <translation>літера M (чоловік) або K чи F (жінка), обов’язкове поле</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::TextRow</name>
-        <message>
-            <source>jednostka: %1</source>
-            <translation>одиниця: %1</translation>
-        </message>
-        <message>
-            <source>pole wymagane</source>
-            <translation>обов’язкове поле</translation>
-        </message>
-        <message>
-            <source>pole opcjonalne</source>
-            <translation>необов’язкове поле</translation>
-        </message>
-    </context>
-    <context>
-        <name>zelvar::ZelvarApp</name>
-        <message>
-            <source>Zakończyć tryb stoiska?</source>
-            <translation>Вийти з режиму стенда?</translation>
-        </message>
-        <message>
-            <source>Zakończ</source>
-            <translation>Вийти</translation>
-        </message>
-        <message>
-            <source>Anuluj</source>
-            <translation>Скасувати</translation>
-        </message>
-    </context>
+<context>
+    <name>zelvar::AboutSection</name>
+    <message>
+        <source>Wykonane przez</source>
+        <translation>Розроблено</translation>
+    </message>
+    <message>
+        <source>na zlecenie</source>
+        <translation>на замовлення</translation>
+    </message>
+    <message>
+        <source>Pełna treść licencji →</source>
+        <translation>Повний текст ліцензії →</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::AboutStep</name>
+    <message>
+        <source>%1 (opcjonalnie)</source>
+        <translation>%1 (за бажанням)</translation>
+    </message>
+    <message>
+        <source>pole wymagane</source>
+        <translation>обов’язкове поле</translation>
+    </message>
+    <message>
+        <source>pole opcjonalne</source>
+        <translation>необов’язкове поле</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::AppBar</name>
+    <message>
+        <source>Wstecz</source>
+        <translation>Назад</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::AppTexts</name>
+    <message>
+        <source>Aplikacja jest przeznaczona wyłącznie do użytku podczas wydarzeń i wystaw organizowanych przez PELSK.</source>
+        <translation>Застосунок призначений виключно для використання під час заходів і виставок, які організовує PELSK.</translation>
+    </message>
+    <message>
+        <source>Vivade zoro zivivaz azadoro</source>
+        <translation>Vivade zoro zivivaz azadoro</translation>
+    </message>
+    <message>
+        <source>Ustawienia</source>
+        <translation>Налаштування</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::CardActions</name>
+    <message>
+        <source>Drukuję kartę…</source>
+        <translation>Друк картки…</translation>
+    </message>
+    <message>
+        <source>Karta wydrukowana</source>
+        <translation>Картку надруковано</translation>
+    </message>
+    <message>
+        <source>Nie udało się zapisać pliku „%1”.</source>
+        <translation>Не вдалося зберегти файл «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::CardPrinter</name>
+    <message>
+        <source>Drukarka „%1” nie przyjęła karty</source>
+        <translation>Принтер «%1» не прийняв картку</translation>
+    </message>
+    <message>
+        <source>Brak drukarki</source>
+        <translation>Немає принтера</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::ContributionsChart</name>
+    <message>
+        <source>Co wpływa na wynik</source>
+        <translation>Що впливає на результат</translation>
+    </message>
+    <message>
+        <source>Najlepszy możliwy wynik</source>
+        <translation>Найкращий можливий результат</translation>
+    </message>
+    <message>
+        <source>Twój wynik</source>
+        <translation>Ваш результат</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::FormField</name>
+    <message>
+        <source>Imię</source>
+        <extracomment>A field&apos;s label: the visitor&apos;s first name.</extracomment>
+        <translation>Ім’я</translation>
+    </message>
+    <message>
+        <source>Wiek</source>
+        <extracomment>A field&apos;s label: the visitor&apos;s age in years (its unit follows the number, see &quot;lat&quot;).</extracomment>
+        <translation>Вік</translation>
+    </message>
+    <message>
+        <source>Waga</source>
+        <extracomment>A field&apos;s label: body weight.</extracomment>
+        <translation>Вага</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <extracomment>The unit after the weight: kilograms.</extracomment>
+        <translation>кг</translation>
+    </message>
+    <message>
+        <source>Wzrost</source>
+        <extracomment>A field&apos;s label: body height.</extracomment>
+        <translation>Зріст</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <extracomment>The unit after the height: centimetres.</extracomment>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>Tk. tłuszczowa</source>
+        <extracomment>A field&apos;s label: the body-fat reading of a scale, in per cent; short, it shares a line with its field (&quot;Tk.&quot; abbreviates &quot;tkanka&quot;, tissue).</extracomment>
+        <translation>Жир у тілі</translation>
+    </message>
+    <message>
+        <source>% (opc.)</source>
+        <extracomment>The unit after the body-fat reading: per cent, and that the field may stay empty.</extracomment>
+        <translation>%</translation>
+    </message>
+    <message numerus="yes">
+        <source>lat</source>
+        <comment>after an age</comment>
+        <extracomment>The unit after an age, in the form the number takes: one form per plural form of the language (Polish: 1 rok, 2–4 lata, 5 lat; 22 lata; 112 lat).</extracomment>
+        <translation>
+            <numerusform>рік</numerusform>
+            <numerusform>роки</numerusform>
+            <numerusform>років</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::HomeScreen</name>
+    <message>
+        <source>Wyczyść / Nowy</source>
+        <translation>Очистити / Нова анкета</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::IdleBanner</name>
+    <message>
+        <source>Kontynuuj</source>
+        <translation>Продовжити</translation>
+    </message>
+    <message>
+        <source>Formularz zostanie wyczyszczony za %1 s</source>
+        <translation>Анкету буде очищено через %1 с</translation>
+    </message>
+    <message>
+        <source>Czy nadal tu jesteś?</source>
+        <translation>Ви ще тут?</translation>
+    </message>
+    <message>
+        <source>Tak</source>
+        <translation>Так</translation>
+    </message>
+    <message>
+        <source>Za %1 s zaczniemy od nowa.</source>
+        <translation>Почнемо спочатку через %1 с.</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::Keypad</name>
+    <message>
+        <source>Klawiatura ekranowa</source>
+        <translation>Екранна клавіатура</translation>
+    </message>
+    <message>
+        <source>Usuń ostatni znak</source>
+        <translation>Видалити останній символ</translation>
+    </message>
+    <message>
+        <source>A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -</source>
+        <translation>А Б В Г Ґ Д Е Є Ж З И І Ї Й К Л М Н О П Р С Т У Ф Х Ц Ч Ш Щ Ь Ю Я ’ -</translation>
+    </message>
+    <message>
+        <source>Spacja</source>
+        <translation>Пробіл</translation>
+    </message>
+    <message>
+        <source>Przecinek</source>
+        <translation>Кома</translation>
+    </message>
+    <message>
+        <source>Kropka</source>
+        <translation>Крапка</translation>
+    </message>
+    <message>
+        <source>Dalej</source>
+        <translation>Далі</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::LanguageSwitch</name>
+    <message>
+        <source>Język</source>
+        <translation>Мова</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::Message</name>
+    <message>
+        <source>Wpisz wagę pomiędzy %1 a %2 kg.</source>
+        <translation>Введіть вагу від %1 до %2 кг.</translation>
+    </message>
+    <message>
+        <source>Wpisz wzrost pomiędzy %1 a %2 cm.</source>
+        <translation>Введіть зріст від %1 до %2 см.</translation>
+    </message>
+    <message>
+        <source>Wpisz poziom tkanki tłuszczowej pomiędzy %1 a %2%.</source>
+        <translation>Введіть вміст жиру в тілі від %1 до %2%.</translation>
+    </message>
+    <message>
+        <source>Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. Sprawdź pomiar lub pozostaw pole puste.</source>
+        <translation>Показник жиру в тілі не відповідає вазі та зросту. Перевірте вимірювання або залиште поле порожнім.</translation>
+    </message>
+    <message>
+        <source>Wpisz wiek pomiędzy %1 a %2 lat.</source>
+        <translation>Введіть вік від %1 до %2 років.</translation>
+    </message>
+    <message>
+        <source>serwer odmówił połączenia</source>
+        <translation>сервер відхилив з’єднання</translation>
+    </message>
+    <message>
+        <source>serwer zamknął połączenie</source>
+        <translation>сервер закрив з’єднання</translation>
+    </message>
+    <message>
+        <source>serwer zamknął połączenie bez odpowiedzi</source>
+        <translation>сервер закрив з’єднання, не відповівши</translation>
+    </message>
+    <message>
+        <source>nie znaleziono serwera</source>
+        <translation>сервер не знайдено</translation>
+    </message>
+    <message>
+        <source>serwer nie odpowiada</source>
+        <translation>сервер не відповідає</translation>
+    </message>
+    <message>
+        <source>nie udało się nawiązać bezpiecznego połączenia</source>
+        <translation>не вдалося встановити захищене з’єднання</translation>
+    </message>
+    <message>
+        <source>sieć jest niedostępna</source>
+        <translation>мережа недоступна</translation>
+    </message>
+    <message>
+        <source>nieobsługiwany protokół</source>
+        <translation>непідтримуваний протокол</translation>
+    </message>
+    <message>
+        <source>błąd sieci (kod %1)</source>
+        <translation>помилка мережі (код %1)</translation>
+    </message>
+    <message>
+        <source>odpowiedź jest większa niż %1 KiB</source>
+        <translation>відповідь більша за %1 КіБ</translation>
+    </message>
+    <message>
+        <source>żądanie zostało przerwane</source>
+        <translation>запит перервано</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), fragmentu (#) i danych logowania (@)</source>
+        <translation>Неправильна адреса сервісу «%1»: вкажіть лише схему, хост, порт і шлях, без запиту (?), фрагмента (#) і облікових даних (@)</translation>
+    </message>
+    <message>
+        <source>nieprawidłowy adres usługi „%1”</source>
+        <translation>неправильна адреса сервісу «%1»</translation>
+    </message>
+    <message>
+        <source>przekroczono limit czasu %1</source>
+        <translation>перевищено ліміт часу %1</translation>
+    </message>
+    <message>
+        <source>nagłówek Content-Type jest nieczytelny</source>
+        <translation>заголовок Content-Type неможливо прочитати</translation>
+    </message>
+    <message>
+        <source>treść nie jest poprawnym tekstem UTF-8</source>
+        <translation>вміст не є коректним текстом UTF-8</translation>
+    </message>
+    <message>
+        <source>treść nie jest poprawnym tekstem US-ASCII</source>
+        <translation>вміст не є коректним текстом US-ASCII</translation>
+    </message>
+    <message>
+        <source>Za szybko — limit %1 req/sek</source>
+        <translation>Надто швидко — ліміт %1 запит./с</translation>
+    </message>
+    <message>
+        <source>brak pola „%1”</source>
+        <translation>немає поля «%1»</translation>
+    </message>
+    <message>
+        <source>pole „%1” nie jest liczbą</source>
+        <translation>поле «%1» не є числом</translation>
+    </message>
+    <message>
+        <source>pole „%1” jest poza zakresem</source>
+        <translation>поле «%1» поза допустимим діапазоном</translation>
+    </message>
+    <message>
+        <source>pole „%1” nie jest listą</source>
+        <translation>поле «%1» не є списком</translation>
+    </message>
+    <message>
+        <source>pole „%1” zawiera element, który nie jest tekstem</source>
+        <translation>поле «%1» містить елемент, який не є текстом</translation>
+    </message>
+    <message>
+        <source>JSON jest zagnieżdżony zbyt głęboko</source>
+        <translation>JSON має надто глибоку вкладеність</translation>
+    </message>
+    <message>
+        <source>treść nie jest poprawnym JSON-em</source>
+        <translation>вміст не є коректним JSON</translation>
+    </message>
+    <message>
+        <source>treść nie jest obiektem JSON</source>
+        <translation>вміст не є об’єктом JSON</translation>
+    </message>
+    <message>
+        <source>Błąd serwera (%1)</source>
+        <translation>Помилка сервера (%1)</translation>
+    </message>
+    <message>
+        <source>nieprawidłowa odpowiedź serwera: %1</source>
+        <translation>неправильна відповідь сервера: %1</translation>
+    </message>
+    <message>
+        <source>Błąd połączenia: %1</source>
+        <translation>Помилка з’єднання: %1</translation>
+    </message>
+    <message>
+        <source>pole „%1” występuje więcej niż raz</source>
+        <translation>поле «%1» трапляється більше одного разу</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::PhoneCode</name>
+    <message>
+        <source>Zeskanuj kod aparatem telefonu. Wynik trafia tylko do Twojego telefonu: nie jest nigdzie wysyłany ani zapisywany.</source>
+        <translation>Відскануйте код камерою телефону. Результат потрапляє лише на ваш телефон: його нікуди не надсилають і ніде не зберігають.</translation>
+    </message>
+    <message>
+        <source>Kod QR z wynikiem</source>
+        <translation>QR-код із результатом</translation>
+    </message>
+    <message>
+        <source>Wynik nie mieści się w kodzie.</source>
+        <translation>Результат не вміщується в код.</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Zabierz wynik na telefon</source>
+        <translation>Результат на телефон</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::Question</name>
+    <message>
+        <source>Prawie każdego dnia</source>
+        <extracomment>Breakfast and exercise, the legend of answer codes: code 1 is &quot;almost every day&quot;.
+----------
+Exercise options: almost every day, fewer than three times a week, rarely.</extracomment>
+        <translation>Майже щодня</translation>
+    </message>
+    <message>
+        <source>Czasami</source>
+        <translation>Іноді</translation>
+    </message>
+    <message>
+        <source>Rzadko lub nigdy</source>
+        <extracomment>Snack options, the healthy one first: rarely or never, once in a while, almost every day.</extracomment>
+        <translation>Рідко або ніколи</translation>
+    </message>
+    <message>
+        <source>Sen</source>
+        <extracomment>A question&apos;s short label, also the practice&apos;s name on a phone: sleep.</extracomment>
+        <translation>Сон</translation>
+    </message>
+    <message>
+        <source>Ile godzin śpisz zwykle w nocy?</source>
+        <translation>Скільки годин ви зазвичай спите вночі?</translation>
+    </message>
+    <message>
+        <source>godz.</source>
+        <extracomment>The unit hint in the sleep question&apos;s field: hours a night, abbreviated.</extracomment>
+        <translation>год</translation>
+    </message>
+    <message>
+        <source>≤5</source>
+        <extracomment>Sleep options, hours a night: 5 or fewer, 6, 7 to 8 (a range: an en dash where the language uses one), 9 or more.</extracomment>
+        <translation>≤5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7-8</source>
+        <translation>7–8</translation>
+    </message>
+    <message>
+        <source>≥9</source>
+        <translation>≥9</translation>
+    </message>
+    <message>
+        <source>5 godzin lub mniej</source>
+        <translation>5 годин або менше</translation>
+    </message>
+    <message>
+        <source>6 godzin</source>
+        <translation>6 годин</translation>
+    </message>
+    <message>
+        <source>7-8 godzin</source>
+        <translation>7–8 годин</translation>
+    </message>
+    <message>
+        <source>9 godzin lub więcej</source>
+        <translation>9 годин або більше</translation>
+    </message>
+    <message>
+        <source>Ruch</source>
+        <extracomment>A question&apos;s short label: exercise.</extracomment>
+        <translation>Рух</translation>
+    </message>
+    <message>
+        <source>Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej 20-30 minut?</source>
+        <translation>Скільки разів на тиждень ви інтенсивно тренуєтеся щонайменше 20–30 хвилин?</translation>
+    </message>
+    <message>
+        <source>razy/tydz.</source>
+        <extracomment>The unit hint in the exercise question&apos;s field: times a week, abbreviated; short, it follows a field.</extracomment>
+        <translation>разів/тиж.</translation>
+    </message>
+    <message>
+        <source>Mniej niż 3 razy</source>
+        <translation>Менше 3 разів</translation>
+    </message>
+    <message>
+        <source>Rzadko</source>
+        <translation>Рідко</translation>
+    </message>
+    <message>
+        <source>Palenie</source>
+        <extracomment>A question&apos;s short label: smoking.</extracomment>
+        <translation>Куріння</translation>
+    </message>
+    <message>
+        <source>Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /</source>
+        <translation>Чи курите ви? Якщо так, то скільки пачок на день?</translation>
+    </message>
+    <message>
+        <source>0/x/1/2…</source>
+        <extracomment>The smoking field&apos;s hint: packs a day, or x for &quot;I have given up&quot;.</extracomment>
+        <translation>0/x/1/2…</translation>
+    </message>
+    <message>
+        <source>Nigdy nie paliłem</source>
+        <extracomment>Smoking options, the visitor&apos;s own answer: never smoked, has given up, one pack a day or less, more.</extracomment>
+        <translation>Ніколи не курив(-ла)</translation>
+    </message>
+    <message>
+        <source>Rzuciłem palenie</source>
+        <translation>Кинув(-ла) курити</translation>
+    </message>
+    <message>
+        <source>1 paczka lub mniej</source>
+        <translation>1 пачка або менше</translation>
+    </message>
+    <message>
+        <source>Więcej niż 1 paczkę dziennie</source>
+        <translation>Понад 1 пачку на день</translation>
+    </message>
+    <message>
+        <source>Nigdy nie paliłe(a)m</source>
+        <extracomment>Smoking, the legend of answer codes, in the first person (Polish gives both genders).</extracomment>
+        <translation>Я ніколи не курив(-ла)</translation>
+    </message>
+    <message>
+        <source>Rzuciłe(a)m palenie</source>
+        <translation>Я кинув(-ла) курити</translation>
+    </message>
+    <message>
+        <source>Palę mniej niż 1 paczkę dziennie</source>
+        <translation>Курю менше 1 пачки на день</translation>
+    </message>
+    <message>
+        <source>Palę więcej niż 1 paczkę</source>
+        <translation>Курю понад 1 пачку</translation>
+    </message>
+    <message>
+        <source>Alkohol</source>
+        <extracomment>A question&apos;s short label: alcohol.</extracomment>
+        <translation>Алкоголь</translation>
+    </message>
+    <message>
+        <source>Jakie ilości alkoholu spożywasz w tygodniu? (Butelka piwa, lampka wina czy kieliszek wódki)</source>
+        <translation>Скільки алкоголю ви випиваєте за тиждень? (Пляшка пива, келих вина чи чарка горілки — одна порція.)</translation>
+    </message>
+    <message>
+        <source>porcji/tydz.</source>
+        <extracomment>The unit hint in the alcohol question&apos;s field: drinks a week, abbreviated; short, it follows a field.</extracomment>
+        <translation>порц./тиж.</translation>
+    </message>
+    <message>
+        <source>W ogóle</source>
+        <extracomment>Alcohol options, drinks a week: none at all (&quot;W ogóle&quot; answers &quot;how much&quot;: not at all), 1 to 2, 3 to 10, more than 10.</extracomment>
+        <translation>Зовсім не п’ю</translation>
+    </message>
+    <message>
+        <source>1-2 porcje</source>
+        <translation>1–2 порції</translation>
+    </message>
+    <message>
+        <source>3-10 porcji</source>
+        <translation>3–10 порцій</translation>
+    </message>
+    <message>
+        <source>Ponad 10</source>
+        <translation>Понад 10</translation>
+    </message>
+    <message>
+        <source>Śniadanie</source>
+        <extracomment>A question&apos;s short label: breakfast.</extracomment>
+        <translation>Сніданок</translation>
+    </message>
+    <message>
+        <source>Jak często jesz pożywne śniadanie? (owoce, płatki, chleb itp.)</source>
+        <translation>Як часто ви їсте поживний сніданок? (Фрукти, пластівці, хліб тощо.)</translation>
+    </message>
+    <message>
+        <source>0-2</source>
+        <extracomment>The hint of the breakfast and snacks fields: 0 (rarely) to 2 (almost every day).</extracomment>
+        <translation>0–2</translation>
+    </message>
+    <message>
+        <source>Prawie codziennie</source>
+        <extracomment>Breakfast options: almost every day, sometimes, rarely or never.</extracomment>
+        <translation>Майже щодня</translation>
+    </message>
+    <message>
+        <source>Przekąski</source>
+        <extracomment>A question&apos;s short label: snacks between meals.</extracomment>
+        <translation>Перекуси</translation>
+    </message>
+    <message>
+        <source>Jak często jesz przekąski między posiłkami?</source>
+        <translation>Як часто ви перекушуєте між прийомами їжі?</translation>
+    </message>
+    <message>
+        <source>Raz na jakiś czas</source>
+        <translation>Час від часу</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::RadioRow</name>
+    <message>
+        <source>pole wymagane</source>
+        <translation>обов’язкове поле</translation>
+    </message>
+    <message>
+        <source>%1: kody odpowiedzi</source>
+        <translation>%1: коди відповідей</translation>
+    </message>
+    <message>
+        <source>%1 Wpisz kod odpowiedzi %2, pole wymagane</source>
+        <translation>%1 Введіть код відповіді %2, обов’язкове поле</translation>
+    </message>
+    <message>
+        <source>%1 Wpisz: %2, pole wymagane</source>
+        <translation>%1 Введіть: %2, обов’язкове поле</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::ResultCard</name>
+    <message>
+        <source>Wiek Twojego zdrowia</source>
+        <translation>Вік вашого здоров’я</translation>
+    </message>
+    <message>
+        <source>Zelvar — wiek Twojego zdrowia</source>
+        <translation>Zelvar — вік вашого здоров’я</translation>
+    </message>
+    <message>
+        <source>zelvar-wynik.pdf</source>
+        <extracomment>The file name offered when the card is saved as a PDF: no spaces, no letters beyond ASCII.</extracomment>
+        <translation>zelvar-rezultat.pdf</translation>
+    </message>
+    <message>
+        <source>Zelvar — wynik</source>
+        <extracomment>The print job&apos;s name, as the printer&apos;s queue shows it.</extracomment>
+        <translation>Zelvar — результат</translation>
+    </message>
+    <message>
+        <source>Wiek zdrowia: %1</source>
+        <extracomment>On the phone, kept short for the code: the age of the visitor&apos;s health.</extracomment>
+        <translation>Вік здоров’я: %1</translation>
+    </message>
+    <message>
+        <source>Możliwy wiek zdrowia: %1</source>
+        <extracomment>On the phone, kept short: the age of health the visitor could have.</extracomment>
+        <translation>Може бути: %1</translation>
+    </message>
+    <message>
+        <source>Twój wiek: %1</source>
+        <extracomment>On the phone, kept short: the visitor&apos;s age as typed.</extracomment>
+        <translation>Ваш вік: %1</translation>
+    </message>
+    <message>
+        <source>Lata życia: %1, możliwe %2</source>
+        <extracomment>On the phone, kept short: years of life added or taken away now (%1), and possibly (%2).</extracomment>
+        <translation>Роки життя: %1, можливо %2</translation>
+    </message>
+    <message>
+        <source>Dobre nawyki: %1 z %2</source>
+        <extracomment>On the phone, kept short: good health practices, %1 of %2.</extracomment>
+        <translation>Добрі звички: %1 з %2</translation>
+    </message>
+    <message>
+        <source>Do poprawy: %1</source>
+        <extracomment>On the phone, kept short: the practices to improve, by name (Weight, Sleep, …).</extracomment>
+        <translation>Покращити: %1</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::ResultPanel</name>
+    <message>
+        <source>Wynik</source>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Uzupełnij pola oznaczone gwiazdką, żeby zobaczyć wynik</source>
+        <translation>Заповніть поля, позначені зірочкою, щоб побачити результат</translation>
+    </message>
+    <message>
+        <source>Drukuj</source>
+        <translation>Друкувати</translation>
+    </message>
+    <message>
+        <source>Zapisz PDF</source>
+        <translation>Зберегти PDF</translation>
+    </message>
+    <message>
+        <source>Sprawdź wpisane dane</source>
+        <translation>Перевірте введені дані</translation>
+    </message>
+    <message>
+        <source>Błąd serwera</source>
+        <translation>Помилка сервера</translation>
+    </message>
+    <message>
+        <source>Obliczam wynik…</source>
+        <translation>Обчислення результату…</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::ResultStep</name>
+    <message>
+        <source>Drukuj</source>
+        <translation>Друкувати</translation>
+    </message>
+    <message>
+        <source>Zakończ</source>
+        <translation>Завершити</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::ResultTexts</name>
+    <message>
+        <source>Zadbaj o prawidłową wagę ciała</source>
+        <translation>Подбайте про здорову вагу тіла</translation>
+    </message>
+    <message>
+        <source>Prawidłowa waga</source>
+        <translation>Здорова вага</translation>
+    </message>
+    <message>
+        <source>Wysypiaj się (7–8 godzin)</source>
+        <translation>Висипайтеся (7–8 годин)</translation>
+    </message>
+    <message>
+        <source>Wystarczająca ilość snu</source>
+        <translation>Достатньо сну</translation>
+    </message>
+    <message>
+        <source>Wprowadź regularny ruch</source>
+        <translation>Регулярно рухайтеся</translation>
+    </message>
+    <message>
+        <source>Regularny ruch</source>
+        <translation>Регулярний рух</translation>
+    </message>
+    <message>
+        <source>Rzuć palenie</source>
+        <extracomment>Advice to a smoker; then a good habit: the visitor does not smoke (never did, or has given up).</extracomment>
+        <translation>Киньте курити</translation>
+    </message>
+    <message>
+        <source>Niepalenie tytoniu</source>
+        <translation>Ви не курите</translation>
+    </message>
+    <message>
+        <source>Ogranicz alkohol</source>
+        <translation>Обмежте алкоголь</translation>
+    </message>
+    <message>
+        <source>Brak/minimalny alkohol</source>
+        <translation>Мало алкоголю або зовсім без нього</translation>
+    </message>
+    <message>
+        <source>Jedz codziennie pożywne śniadanie</source>
+        <translation>Щодня їжте поживний сніданок</translation>
+    </message>
+    <message>
+        <source>Pożywne śniadanie codziennie</source>
+        <translation>Поживний сніданок щодня</translation>
+    </message>
+    <message>
+        <source>Ogranicz przekąski między posiłkami</source>
+        <translation>Обмежте перекуси між прийомами їжі</translation>
+    </message>
+    <message>
+        <source>Brak przekąsek między posiłkami</source>
+        <translation>Без перекусів між прийомами їжі</translation>
+    </message>
+    <message>
+        <source>Ilość Twoich dobrych nawyków</source>
+        <extracomment>A result tile&apos;s caption: how many of the seven health practices the visitor follows.</extracomment>
+        <translation>Ваші корисні звички</translation>
+    </message>
+    <message>
+        <source>dotyczących zdrowia</source>
+        <extracomment>The tile&apos;s explanation, read alone (a tooltip, a tap, a screen reader): a whole sentence in the translation, though the Polish goes on from the caption.</extracomment>
+        <translation>Скільки із семи правил здоров’я ви вже виконуєте.</translation>
+    </message>
+    <message>
+        <source>Twój wiek</source>
+        <extracomment>A result tile&apos;s caption: the visitor&apos;s age in years.</extracomment>
+        <translation>Ваш вік</translation>
+    </message>
+    <message>
+        <source>wynikający z aktu urodzenia</source>
+        <extracomment>The tile&apos;s explanation, read alone: a whole sentence in the translation.</extracomment>
+        <translation>Ваш вік за датою народження.</translation>
+    </message>
+    <message>
+        <source>Wiek Twojego zdrowia</source>
+        <extracomment>The main result&apos;s caption: the age of the visitor&apos;s health.</extracomment>
+        <translation>Вік вашого здоров’я</translation>
+    </message>
+    <message>
+        <source>wynikający z nawyków składających się na styl życia</source>
+        <extracomment>The tile&apos;s explanation, read alone: a whole sentence in the translation.</extracomment>
+        <translation>Скільки років вашому здоров’ю з огляду на звички, з яких складається ваш спосіб життя.</translation>
+    </message>
+    <message>
+        <source>Potencjalny wiek Twojego zdrowia</source>
+        <extracomment>A result tile&apos;s caption: the age the visitor&apos;s health could have.</extracomment>
+        <translation>Можливий вік вашого здоров’я</translation>
+    </message>
+    <message>
+        <source>jeżeli wprowadziłbyś w życie wszystkie siedem zasad</source>
+        <extracomment>The tile&apos;s explanation, read alone: a whole sentence in the translation.</extracomment>
+        <translation>Яким міг би бути вік вашого здоров’я, якби ви дотримувалися всіх семи правил.</translation>
+    </message>
+    <message>
+        <source>Dodatkowe lata życia</source>
+        <translation>Додаткові роки життя</translation>
+    </message>
+    <message>
+        <source>Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią</source>
+        <translation>Кількість років, на яку ваше життя буде довшим або коротшим порівняно із середнім</translation>
+    </message>
+    <message>
+        <source>Potencjalnie dodatkowe lata życia</source>
+        <translation>Можливі додаткові роки життя</translation>
+    </message>
+    <message>
+        <source>Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem zasad.</source>
+        <translation>Кількість років, на яку ваше життя могло б подовжитися, якби ви дотримувалися всіх семи правил.</translation>
+    </message>
+    <message>
+        <source>Już robisz dobrze:</source>
+        <translation>Ви вже робите добре:</translation>
+    </message>
+    <message>
+        <source>Do poprawy:</source>
+        <translation>Що покращити:</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::SettingsScreen</name>
+    <message>
+        <source>Standardowy</source>
+        <translation>Стандартний</translation>
+    </message>
+    <message>
+        <source>Tylko opcje do kliknięcia (radio). Najprostszy widok.</source>
+        <translation>Лише варіанти для натискання (перемикачі). Найпростіший вигляд.</translation>
+    </message>
+    <message>
+        <source>Z kalkulatorami</source>
+        <translation>З калькуляторами</translation>
+    </message>
+    <message>
+        <source>Opcje do kliknięcia + pole liczbowe — wpisujesz wartość i opcja zaznaczy się sama.</source>
+        <translation>Варіанти для натискання + числове поле — введіть значення, і варіант позначиться сам.</translation>
+    </message>
+    <message>
+        <source>Klasyczny</source>
+        <translation>Класичний</translation>
+    </message>
+    <message>
+        <source>Jak w oryginalnej apce: tylko pole tekstowe na każdą odpowiedź.</source>
+        <translation>Як в оригінальному застосунку: лише текстове поле для кожної відповіді.</translation>
+    </message>
+    <message>
+        <source>Tryb wyświetlania</source>
+        <translation>Режим відображення</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::SexLetters</name>
+    <message>
+        <source>M</source>
+        <comment>a man</comment>
+        <extracomment>The one letter typed for a man in the sex field: the first of the language&apos;s word for man.</extracomment>
+        <translation>Ч</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>a woman</comment>
+        <extracomment>The one letter typed for a woman in the sex field: the first of the language&apos;s word for woman.</extracomment>
+        <translation>Ж</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::SexRow</name>
+    <message>
+        <source>Płeć</source>
+        <translation>Стать</translation>
+    </message>
+    <message>
+        <source>pole wymagane</source>
+        <translation>обов’язкове поле</translation>
+    </message>
+    <message>
+        <source>Kobieta</source>
+        <translation>Жінка</translation>
+    </message>
+    <message>
+        <source>Mężczyzna</source>
+        <translation>Чоловік</translation>
+    </message>
+    <message>
+        <source>litera %1 (mężczyzna) albo %2 (kobieta), pole wymagane</source>
+        <extracomment>What a screen reader says of the sex field in the classic mode: %1 is the letter for a man, %2 for a woman.</extracomment>
+        <translation>літера %1 (чоловік) або %2 (жінка), обов’язкове поле</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::StaffDialog</name>
+    <message>
+        <source>Zakończ</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Kod obsługi</source>
+        <translation>Код персоналу</translation>
+    </message>
+    <message>
+        <source>Zakończyć tryb stoiska?</source>
+        <translation>Вийти з режиму стенда?</translation>
+    </message>
+    <message>
+        <source>Usuń ostatnią cyfrę</source>
+        <translation>Видалити останню цифру</translation>
+    </message>
+    <message>
+        <source>Anuluj</source>
+        <translation>Скасувати</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowy kod.</source>
+        <translation>Неправильний код.</translation>
+    </message>
+    <message>
+        <source>Zbyt wiele prób. Spróbuj ponownie później.</source>
+        <translation>Забагато спроб. Спробуйте пізніше.</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::StandFlow</name>
+    <message>
+        <source>Wstecz</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Zacznij od nowa</source>
+        <translation>Почати спочатку</translation>
+    </message>
+    <message>
+        <source>Dalej</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Dziękujemy! Do zobaczenia.</source>
+        <translation>Дякуємо! До зустрічі.</translation>
+    </message>
+    <message>
+        <source>Zacząć od nowa? Twoje odpowiedzi znikną.</source>
+        <translation>Почати спочатку? Ваші відповіді буде видалено.</translation>
+    </message>
+    <message>
+        <source>Tak, od nowa</source>
+        <translation>Так, спочатку</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Ні</translation>
+    </message>
+    <message>
+        <source>Popraw zaznaczone pole.</source>
+        <translation>Виправте позначене поле.</translation>
+    </message>
+    <message>
+        <source>Uzupełnij: %1</source>
+        <translation>Ще потрібно: %1</translation>
+    </message>
+    <message>
+        <source>Wybierz odpowiedź.</source>
+        <translation>Виберіть відповідь.</translation>
+    </message>
+    <message>
+        <source>Krok %1 z %2</source>
+        <translation>Крок %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::StartPage</name>
+    <message>
+        <source>Odpowiedz na kilka pytań o siebie i swoje nawyki, a zobaczysz, ile lat ma Twoje zdrowie i co może je odmłodzić. Wybierz język, aby zacząć.</source>
+        <translation>Дайте відповідь на кілька запитань про себе та свої звички — і побачите, скільки років вашому здоров’ю і що може його омолодити. Виберіть мову, щоб почати.</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::TextRow</name>
+    <message>
+        <source>jednostka: %1</source>
+        <extracomment>What a screen reader says after a field&apos;s label: its unit (&quot;kg&quot;, &quot;lata&quot;).</extracomment>
+        <translation>одиниця: %1</translation>
+    </message>
+    <message>
+        <source>pole wymagane</source>
+        <translation>обов’язкове поле</translation>
+    </message>
+    <message>
+        <source>pole opcjonalne</source>
+        <translation>необов’язкове поле</translation>
+    </message>
+</context>
 </TS>

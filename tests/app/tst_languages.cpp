@@ -9,11 +9,14 @@
 #include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/contributions_chart.h"
+#include "ui/questionnaire/form_field.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_card.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/widgets/answer_field.h"
+#include "ui/widgets/keypad.h"
 #include "ui/widgets/language.h"
 #include "warning_guard.h"
 
@@ -35,7 +38,7 @@ namespace {
 // Names that are the same in every language, and data the visitor typed.
 const QStringList sameEverywhere{QStringLiteral("Zelvar"),     QStringLiteral("Brimlow"),
                                  QStringLiteral("PELSK"),      QStringLiteral("PL"),
-                                 QStringLiteral("EN"),         QStringLiteral("UK"),
+                                 QStringLiteral("EN"),         QStringLiteral("УКР"),
                                  QStringLiteral("Polski"),     QStringLiteral("English"),
                                  QStringLiteral("Українська"), QStringLiteral("Anna")};
 
@@ -112,6 +115,10 @@ private slots:
     void switchingKeepsTheVisitor();
     void idleResetBringsBackTheStartLanguage();
     void serviceErrorsFollowTheLanguage();
+    void numbersAgreeWithTheirNouns_data();
+    void numbersAgreeWithTheirNouns();
+    void theSexFieldSpeaksEachLanguage_data();
+    void theSexFieldSpeaksEachLanguage();
 };
 
 void TestLanguages::everyTextIsTranslated()
@@ -144,7 +151,9 @@ void TestLanguages::everyTextIsTranslated()
     check("error");
 
     const ResultCard card(*state.result(), QStringLiteral("Anna"), QStringLiteral("42"), QDate(2026, 12, 17));
-    const QString summary = card.summaryText();
+    // The day is the locale's words (its month), not the catalogue's.
+    QString summary = card.summaryText();
+    summary.replace(ResultCard::cardDate(QDate::currentDate()), QString());
     QVERIFY2(untranslated(summary.split(u'\n')).isEmpty(), qPrintable(summary));
 
     auto* banner = window.findChild<IdleBanner*>();
@@ -248,6 +257,92 @@ void TestLanguages::serviceErrorsFollowTheLanguage()
     QTRY_COMPARE_WITH_TIMEOUT(text->text(), QStringLiteral("Brak miejsca"), 10000);
     setLanguage(Language::pl);
     QTRY_COMPARE(text->text(), QStringLiteral("Brak miejsca"));
+}
+
+void TestLanguages::numbersAgreeWithTheirNouns_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("unit");
+    // Polish and Ukrainian: one, a few (2–4, not 12–14), many; English: one, many.
+    const QList<std::pair<int, std::array<const char*, 3>>> table{
+        {1, {"rok", "year", "рік"}},     {2, {"lata", "years", "роки"}},  {4, {"lata", "years", "роки"}},
+        {5, {"lat", "years", "років"}},  {11, {"lat", "years", "років"}}, {12, {"lat", "years", "років"}},
+        {14, {"lat", "years", "років"}}, {21, {"lat", "years", "рік"}},   {22, {"lata", "years", "роки"}},
+        {25, {"lat", "years", "років"}}, {101, {"lat", "years", "рік"}},  {112, {"lat", "years", "років"}},
+    };
+    for (const auto& [count, units] : table) {
+        for (std::size_t i = 0; i < allLanguages.size(); ++i)
+            QTest::addRow("%s, %d", qPrintable(languageCode(allLanguages[i])), count)
+                << allLanguages[i] << count << QString::fromUtf8(units[i]);
+    }
+}
+
+// The age's unit beside the field follows the number typed, as each language says it.
+void TestLanguages::numbersAgreeWithTheirNouns()
+{
+    QFETCH(Language, language);
+    QFETCH(int, count);
+    QFETCH(QString, unit);
+    setLanguage(language);
+    QCOMPARE(yearsUnit(count), unit);
+    ZelvarApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.homeScreen()->state()->onPersonalEdit(FormField::wiek, QString::number(count));
+    QCoreApplication::processEvents();
+    QCOMPARE(window.homeScreen()
+                 ->findChild<QWidget*>(QStringLiteral("wiekFieldRow"))
+                 ->findChild<QLabel*>(QStringLiteral("unit"))
+                 ->text(),
+             unit);
+}
+
+void TestLanguages::theSexFieldSpeaksEachLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("man");
+    QTest::addColumn<QString>("woman");
+    QTest::newRow("pl") << Language::pl << QStringLiteral("M/K") << QStringLiteral("M")
+                        << QStringLiteral("K");
+    QTest::newRow("en") << Language::en << QStringLiteral("M/F") << QStringLiteral("M")
+                        << QStringLiteral("F");
+    QTest::newRow("uk") << Language::uk << QStringLiteral("Ч/Ж") << QStringLiteral("Ч")
+                        << QStringLiteral("Ж");
+}
+
+// In the classic mode the sex is a letter: the language's own, typed on the stand's keys, and the
+// stored answer always "M" or "K".
+void TestLanguages::theSexFieldSpeaksEachLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, hint);
+    QFETCH(QString, man);
+    QFETCH(QString, woman);
+    AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
+    ZelvarApp window;
+    window.setStandMode(true);
+    window.setStartLanguage(language);
+    window.resize(1366, 768);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    HomeScreen* home = window.homeScreen();
+    QLineEdit* field = home->field(FormField::plec);
+    QCOMPARE(static_cast<AnswerField*>(field)->hint(), hint);
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_COMPARE(window.keypad()->field(), field);
+    QCOMPARE(window.keypad()->keys(), Keypad::Keys::letters);
+    for (const auto& [letter, code] :
+         {std::pair{woman, QStringLiteral("K")}, std::pair{man, QStringLiteral("M")}}) {
+        QToolButton* key = window.keypad()->key(letter);
+        QVERIFY2(key, qPrintable(letter));
+        QTest::mouseClick(window.keypad()->key(QStringLiteral("⌫")), Qt::LeftButton);
+        QTest::mouseClick(key, Qt::LeftButton);
+        QTRY_COMPARE(home->state()->plec(), std::optional<QString>(code));
+    }
+    window.setStandMode(false);
 }
 
 QTEST_MAIN(TestLanguages)

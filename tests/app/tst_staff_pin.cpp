@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -183,8 +184,9 @@ void TestStaffPin::setOnTheTerminal()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(!file.readAll().contains("4321"));
-    // Readable by its owner alone, where the system has owners.
-    if (QFile::permissions(path) != QFileDevice::Permissions())
+    // Readable by its owner alone, where the system keeps owners' permissions (Windows keeps
+    // them in access lists, which QFile's permissions do not read).
+    if (QSysInfo::productType() != u"windows")
         QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
                  QFileDevice::Permissions());
 }

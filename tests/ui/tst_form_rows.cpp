@@ -1,5 +1,6 @@
 #include "ui/entry/answer_entry.h"
 #include "ui/entry/question_table.h"
+#include "ui/questionnaire/form_field.h"
 #include "ui/questionnaire/radio_row.h"
 #include "ui/questionnaire/sex_row.h"
 #include "ui/questionnaire/text_row.h"
@@ -98,7 +99,7 @@ void TestFormRows::textRowFilters()
     TextRow row({.icon = QStringLiteral("cake"),
                  .label = QStringLiteral("Wiek"),
                  .objectName = QStringLiteral("wiekField"),
-                 .unit = QStringLiteral("lat"),
+                 .unit = [](const QString& typed) { return unitText(FormField::wiek, typed); },
                  .numeric = numeric,
                  .decimal = decimal,
                  .required = true,

@@ -11,14 +11,21 @@
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
+#include "ui/widgets/answer_field.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/option_button.h"
 #include "warning_guard.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 using namespace zelvar;
 
@@ -46,8 +53,9 @@ QList<QWidget*> reachables(QWidget* root)
     return widgets;
 }
 
-// What reaches past the right edge of its scroll area's viewport, in words.
-QStringList clipped(const HomeScreen& screen)
+// What reaches past the right edge of its scroll area's viewport, in words; with `words`, also
+// the words cut short.
+QStringList clipped(const HomeScreen& screen, bool words)
 {
     QStringList problems;
     for (const QScrollArea* area : screen.findChildren<QScrollArea*>()) {
@@ -69,6 +77,48 @@ QStringList clipped(const HomeScreen& screen)
     for (QWidget* widget : reachables(const_cast<HomeScreen*>(&screen))) {
         if (widget->isVisible() && (widget->width() < 8 || widget->height() < 8))
             problems << widget->objectName() + QStringLiteral(" squeezed to nothing");
+    }
+    if (!words)
+        return problems;
+    // Words cut short: a field's hint, a label or a button narrower than its text. (A name or a
+    // title is elided on purpose, by a label of its own kind.)
+    for (const AnswerField* field : screen.findChildren<AnswerField*>()) {
+        if (field->isVisible() && field->text().isEmpty() && !field->hintFits())
+            problems << QStringLiteral("the hint „%1” of %2 is cut").arg(field->hint(), field->objectName());
+    }
+    for (const QLineEdit* field : screen.findChildren<QLineEdit*>()) {
+        if (!field->isVisible() || !field->text().isEmpty() || field->placeholderText().isEmpty())
+            continue;
+        const QMargins margins = field->textMargins();
+        const int room = field->width() - margins.left() - margins.right() - 12;
+        if (field->fontMetrics().horizontalAdvance(field->placeholderText()) > room)
+            problems << QStringLiteral("the hint „%1” of %2 is cut")
+                            .arg(field->placeholderText(), field->objectName());
+    }
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->wordWrap() || label->text().isEmpty() ||
+            label->inherits("zelvar::ElidedLabel"))
+            continue;
+        // A label's own markup (the required field's star) is not its words.
+        const QString words = label->textFormat() == Qt::PlainText
+                                  ? label->text()
+                                  : QTextDocumentFragment::fromHtml(label->text()).toPlainText();
+        if (label->fontMetrics().horizontalAdvance(words) > label->contentsRect().width() + 1)
+            problems << QStringLiteral("„%1” is cut").arg(words);
+    }
+    for (QAbstractButton* button : screen.findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty())
+            continue;
+        // Where the button's style puts its words.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+        const QRect words =
+            radio ? button->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, button)
+                  : button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        if (button->fontMetrics().horizontalAdvance(button->text()) > words.width() + 1)
+            problems << QStringLiteral("the button „%1” is cut").arg(button->text());
     }
     return problems;
 }
@@ -143,7 +193,9 @@ void TestLayoutSweep::nothingIsClipped()
     for (int width = narrowest; width <= widest(); width += step) {
         screen.resize(width, 900);
         settle();
-        const QStringList problems = clipped(screen);
+        // The desktop's sizes in every language; a stand's own screens are the stand tests'.
+        const QStringList problems = clipped(screen, !touch);
+
         QVERIFY2(problems.isEmpty(),
                  qPrintable(QStringLiteral("at %1 px: ").arg(width) + problems.join(QStringLiteral("; "))));
     }

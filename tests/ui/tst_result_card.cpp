@@ -82,7 +82,7 @@ void TestResultCard::pdfHoldsTheWholeResult()
                           QDate(2026, 12, 17));
     QVERIFY(card.saveAsPdf(pdf));
     const QStringList expected{
-        u"Zelvar"_qs, u"Jan Kowalski"_qs, u"17.12.2026"_qs,
+        u"Zelvar"_qs, u"Jan Kowalski"_qs, ResultCard::cardDate(QDate(2026, 12, 17)),
         // The six values and their captions.
         u"2 / 7"_qs, u"Ilość Twoich dobrych nawyków"_qs, u"Twój wiek"_qs, u"49.1"_qs,
         u"Wiek Twojego zdrowia"_qs, u"45.3"_qs, u"Potencjalny wiek Twojego zdrowia"_qs, u"+1.3"_qs,

@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace zelvar {
@@ -122,12 +123,30 @@ QString textForCode(Habit habit, std::optional<qint64> code, bool classic)
     return quantityText(habit, *code);
 }
 
+SexLetters sexLetters()
+{
+    //: The one letter typed for a man in the sex field: the first of the language's word for man.
+    const QString man = QCoreApplication::translate("zelvar::SexLetters", "M", "a man");
+    //: The one letter typed for a woman in the sex field: the first of the language's word for woman.
+    const QString woman = QCoreApplication::translate("zelvar::SexLetters", "K", "a woman");
+    return {man.left(1).toUpper(), woman.left(1).toUpper()};
+}
+
+QString sexLetterPattern()
+{
+    const SexLetters letters = sexLetters();
+    QString accepted = QStringLiteral("MKF") + letters.man + letters.woman;
+    accepted += accepted.toLower();
+    return u'[' + QRegularExpression::escape(accepted) + u']';
+}
+
 std::optional<QString> sexForText(const QString& text)
 {
     const QString letter = text.trimmed().toUpper();
-    if (letter == u"M")
+    const SexLetters letters = sexLetters();
+    if (letter == u"M" || letter == letters.man)
         return QStringLiteral("M");
-    if (letter == u"K" || letter == u"F")
+    if (letter == u"K" || letter == u"F" || letter == letters.woman)
         return QStringLiteral("K");
     return std::nullopt;
 }

@@ -15,7 +15,20 @@ namespace zelvar {
 // The field text that stands for a code in the given mode; empty for an absent code.
 [[nodiscard]] QString textForCode(Habit habit, std::optional<qint64> code, bool classic);
 
-// The sex a field's text stands for: "M", "K" (also for "F"), or nothing.
+// The letters the sex field takes in the language on screen, a man's and a woman's: "M" and "K"
+// in Polish, "M" and "F" in English, "Ч" and "Ж" in Ukrainian.
+struct SexLetters
+{
+    QString man;
+    QString woman;
+};
+[[nodiscard]] SexLetters sexLetters();
+// What one character of the sex field may be: the language's letters, and the Latin M, K and F
+// in every language, in either case.
+[[nodiscard]] QString sexLetterPattern();
+
+// The sex a field's text stands for: "M" (the language's letter for a man, or M), "K" (its letter
+// for a woman, or K or F), or nothing. The stored answer is always "M" or "K".
 [[nodiscard]] std::optional<QString> sexForText(const QString& text);
 
 // A whole decimal number, as typed; absent for anything else or past 64 bits.

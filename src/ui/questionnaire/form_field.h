@@ -51,7 +51,7 @@ struct PersonalFieldInfo
     QStringView icon;
     const char* label;
     QStringView objectName;
-    const char* unit; // none when null
+    const char* unit; // none when null; see unitText()
     bool numeric;
     bool decimal;
     bool required;
@@ -60,6 +60,12 @@ struct PersonalFieldInfo
 [[nodiscard]] const PersonalFieldInfo& personalFieldInfo(FormField field);
 // A label or unit of the form's fields in the language on screen.
 [[nodiscard]] QString fieldText(const char* source);
+// The unit after a field, in the language on screen and, for the age, in the form that agrees
+// with the number typed ("1 rok", "22 lata", "25 lat"; a field without a number takes the
+// form of five). Empty for a field without a unit.
+[[nodiscard]] QString unitText(FormField field, const QString& typed);
+// The age's unit for a count: "rok", "lata", "lat"; "year", "years"; "рік", "роки", "років".
+[[nodiscard]] QString yearsUnit(qint64 count);
 
 // Enter moves along this chain: the personal fields, then the answer fields; the sex field
 // is not in it.

@@ -137,7 +137,9 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
             {.icon = row.icon.toString(),
              .label = QString::fromUtf8(row.label),
              .objectName = row.objectName.toString(),
-             .unit = row.unit ? std::optional(QString::fromUtf8(row.unit)) : std::nullopt,
+             .unit = row.unit
+                         ? std::function([field](const QString& typed) { return unitText(field, typed); })
+                         : std::function<QString(const QString&)>(),
              .numeric = row.numeric,
              .decimal = row.decimal,
              .required = row.required,

@@ -112,7 +112,7 @@ void ResultCard::paint(QPainter& painter) const
         painter.drawText(aside, Qt::AlignRight | Qt::AlignTop,
                          painter.fontMetrics().elidedText(m_name, Qt::ElideRight, qRound(aside.width())));
     painter.setPen(colors::grey700);
-    painter.drawText(aside, Qt::AlignRight | Qt::AlignBottom, m_date.toString(QStringLiteral("dd.MM.yyyy")));
+    painter.drawText(aside, Qt::AlignRight | Qt::AlignBottom, cardDate(m_date));
 
     double top = margin + 84;
     top = paintTiles(painter, top);
@@ -203,6 +203,12 @@ QString ResultCard::title()
     return QCoreApplication::translate("zelvar::ResultCard", "Zelvar — wiek Twojego zdrowia");
 }
 
+// The day in the language's own words: "17 grudnia 2026", "17 December 2026", "17 грудня 2026".
+QString ResultCard::cardDate(const QDate& date)
+{
+    return QLocale().toString(date, QStringLiteral("d MMMM yyyy"));
+}
+
 QString ResultCard::defaultFileName()
 {
     //: The file name offered when the card is saved as a PDF: no spaces, no letters beyond ASCII.
@@ -224,26 +230,29 @@ QString ResultCard::phoneText(qsizetype improvements) const
         }
         return QString();
     };
-    const auto line = [](const char* source) {
-        return QCoreApplication::translate("zelvar::ResultCard", source);
-    };
-    QStringList lines{QStringLiteral("Zelvar · ") + QLocale().toString(m_date, QLocale::ShortFormat),
-                      //: On the phone: the age of the visitor's health.
-                      line("Wiek zdrowia: %1").arg(value("zelvarTile")),
-                      //: On the phone: the age of health the visitor could have.
-                      line("Możliwy wiek zdrowia: %1").arg(value("potentialTile")),
-                      //: On the phone: the visitor's age as typed.
-                      line("Twój wiek: %1").arg(value("ageTile")),
-                      //: On the phone: years of life added or taken away now, then possibly.
-                      line("Lata życia: %1, możliwe %2").arg(value("addYearsTile"), value("potAddYearsTile")),
-                      //: On the phone: good health practices, %1 of %2.
-                      line("Dobre nawyki: %1 z %2").arg(m_practices).arg(practiceCount)};
+    QStringList lines{
+        QStringLiteral("Zelvar · ") + QLocale().toString(m_date, QLocale::ShortFormat),
+        //: On the phone, kept short for the code: the age of the visitor's health.
+        QCoreApplication::translate("zelvar::ResultCard", "Wiek zdrowia: %1").arg(value("zelvarTile")),
+        //: On the phone, kept short: the age of health the visitor could have.
+        QCoreApplication::translate("zelvar::ResultCard", "Możliwy wiek zdrowia: %1")
+            .arg(value("potentialTile")),
+        //: On the phone, kept short: the visitor's age as typed.
+        QCoreApplication::translate("zelvar::ResultCard", "Twój wiek: %1").arg(value("ageTile")),
+        //: On the phone, kept short: years of life added or taken away now (%1), and possibly (%2).
+        QCoreApplication::translate("zelvar::ResultCard", "Lata życia: %1, możliwe %2")
+            .arg(value("addYearsTile"), value("potAddYearsTile")),
+        //: On the phone, kept short: good health practices, %1 of %2.
+        QCoreApplication::translate("zelvar::ResultCard", "Dobre nawyki: %1 z %2")
+            .arg(m_practices)
+            .arg(practiceCount)};
     if (!m_improveShort.isEmpty() && improvements > 0) {
         QStringList named = m_improveShort.mid(0, improvements);
         if (m_improveShort.size() > improvements)
             named << QStringLiteral("…");
-        //: On the phone: the practices to improve, by name.
-        lines << line("Do poprawy: %1").arg(named.join(QStringLiteral(", ")));
+        //: On the phone, kept short: the practices to improve, by name (Weight, Sleep, …).
+        lines << QCoreApplication::translate("zelvar::ResultCard", "Do poprawy: %1")
+                     .arg(named.join(QStringLiteral(", ")));
     }
     return lines.join(u'\n');
 }
@@ -253,7 +262,7 @@ QString ResultCard::summaryText() const
     QStringList lines{title()};
     if (!m_name.isEmpty())
         lines << m_name;
-    lines << m_date.toString(QStringLiteral("dd.MM.yyyy")) << QString();
+    lines << cardDate(m_date) << QString();
     for (std::size_t i = 0; i < tileCount; ++i)
         lines << resultText(tileTexts()[i].label) + QStringLiteral(": ") + m_values[i];
     const auto list = [&lines](const QString& heading, const QStringList& items) {

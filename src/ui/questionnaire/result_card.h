@@ -53,6 +53,8 @@ public:
     // screen.
     [[nodiscard]] static QString defaultFileName();
     [[nodiscard]] static QString documentName();
+    // The day as the card and its summary give it, in the language on screen.
+    [[nodiscard]] static QString cardDate(const QDate& date);
 
 private:
     double paintTiles(QPainter& painter, double top) const;

@@ -28,6 +28,7 @@ const std::array<PracticeTexts, practiceCount> practiceTexts{{
      QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wystarczająca ilość snu")},
     {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wprowadź regularny ruch"),
      QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Regularny ruch")},
+    //: Advice to a smoker; then a good habit: the visitor does not smoke (never did, or has given up).
     {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Rzuć palenie"),
      QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Niepalenie tytoniu")},
     {QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Ogranicz alkohol"),
@@ -52,24 +53,33 @@ QString improvementText(const std::string& key)
 const std::array<TileText, tileCount>& tileTexts()
 {
     static const std::array<TileText, tileCount> texts{{
+        //: A result tile's caption: how many of the seven health practices the visitor follows.
         {"practicesTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Ilość Twoich dobrych nawyków"),
+         //: The tile's explanation, read alone (a tooltip, a tap, a screen reader): a whole
+         //: sentence in the translation, though the Polish goes on from the caption.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "dotyczących zdrowia"),
          [](const ZelvarResult& result, const QString&) {
              return QString::number(result.practices) + QStringLiteral(" / ") +
                     QString::number(practiceCount);
          },
          4},
+        //: A result tile's caption: the visitor's age in years.
         {"ageTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Twój wiek"),
+         //: The tile's explanation, read alone: a whole sentence in the translation.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "wynikający z aktu urodzenia"),
          [](const ZelvarResult&, const QString& age) {
              const QString trimmed = age.trimmed();
              return trimmed.isEmpty() ? QStringLiteral("–") : trimmed;
          },
          0},
+        //: The main result's caption: the age of the visitor's health.
         {"zelvarTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wiek Twojego zdrowia"),
+         //: The tile's explanation, read alone: a whole sentence in the translation.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "wynikający z nawyków składających się na styl życia"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.zelvar, false); }, 1},
+        //: A result tile's caption: the age the visitor's health could have.
         {"potentialTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Potencjalny wiek Twojego zdrowia"),
+         //: The tile's explanation, read alone: a whole sentence in the translation.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.potential, false); }, 2},
         {"addYearsTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Dodatkowe lata życia"),

@@ -1,6 +1,7 @@
 #include "sex_row.h"
 
 #include "label_with_star.h"
+#include "ui/entry/answer_entry.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/input_filter.h"
 #include "ui/widgets/language.h"
@@ -27,8 +28,6 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
     m_options = new OptionGroup(QString(), 24, 4, answer);
     m_caption = plainLabel(QString(), textStyles::sexCaption, answer);
     m_field->setObjectName(QStringLiteral("plecField"));
-    m_field->setHint(QStringLiteral("M/K"));
-    applyInputFilter(m_field, {QStringLiteral("[MmKkFf]"), 1});
     connect(m_field, &QLineEdit::textEdited, this, config.onInput);
     connect(m_field, &QLineEdit::returnPressed, this, config.onSubmit);
 
@@ -60,8 +59,15 @@ SexRow::SexRow(const SexRowConfig& config, QWidget* parent) : FormRow(parent)
         m_options->setAccessibleDescription(tr("pole wymagane"));
         m_options->options()[0]->setText(tr("Kobieta"));
         m_options->options()[1]->setText(tr("Mężczyzna"));
+        // The letters of the language on screen, and its hint; the Latin ones are taken too.
+        const SexLetters letters = sexLetters();
+        m_field->setHint(letters.man + u'/' + letters.woman);
+        applyInputFilter(m_field, {sexLetterPattern(), 1});
         m_field->setAccessibleName(label);
-        m_field->setAccessibleDescription(tr("litera M (mężczyzna) albo K lub F (kobieta), pole wymagane"));
+        //: What a screen reader says of the sex field in the classic mode: %1 is the letter for a
+        //: man, %2 for a woman.
+        m_field->setAccessibleDescription(
+            tr("litera %1 (mężczyzna) albo %2 (kobieta), pole wymagane").arg(letters.man, letters.woman));
         updateCaption();
     });
 }

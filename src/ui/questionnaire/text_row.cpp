@@ -45,9 +45,14 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(px(8));
     line->addWidget(m_field, 1);
-    if (config.unit) {
+    m_unitOf = config.unit;
+    m_required = config.required;
+    if (m_unitOf) {
         m_unit = plainLabel(QString(), textStyles::unit, answer);
+        m_unit->setObjectName(QStringLiteral("unit"));
         line->addWidget(m_unit);
+        // The age's unit agrees with the number ("22 lata"): it follows the text.
+        connect(m_field, &QLineEdit::textChanged, this, &TextRow::sayUnit);
     }
     line->addStretch(0);
 
@@ -55,22 +60,26 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
     labelLine->label()->setBuddy(m_field);
     setParts(labelLine, answer, -1);
 
-    onLanguageChange(this,
-                     [this, labelLine, label = config.label, unit = config.unit, required = config.required] {
-                         const QString shownLabel = fieldText(label.toUtf8().constData());
-                         labelLine->label()->setLabel(shownLabel);
-                         // What a screen reader says after the label: the unit and whether the field must be
-                         // filled.
-                         QStringList description;
-                         if (unit) {
-                             const QString shownUnit = fieldText(unit->toUtf8().constData());
-                             m_unit->setText(shownUnit);
-                             description << tr("jednostka: %1").arg(shownUnit);
-                         }
-                         description << (required ? tr("pole wymagane") : tr("pole opcjonalne"));
-                         m_field->setAccessibleName(shownLabel);
-                         m_field->setAccessibleDescription(description.join(QStringLiteral(", ")));
-                     });
+    onLanguageChange(this, [this, labelLine, label = config.label] {
+        const QString shownLabel = fieldText(label.toUtf8().constData());
+        labelLine->label()->setLabel(shownLabel);
+        m_field->setAccessibleName(shownLabel);
+        sayUnit();
+    });
+}
+
+// What a screen reader says after the label: the unit and whether the field must be filled.
+void TextRow::sayUnit()
+{
+    QStringList description;
+    if (m_unitOf) {
+        const QString unit = m_unitOf(m_field->text());
+        m_unit->setText(unit);
+        //: What a screen reader says after a field's label: its unit ("kg", "lata").
+        description << tr("jednostka: %1").arg(unit);
+    }
+    description << (m_required ? tr("pole wymagane") : tr("pole opcjonalne"));
+    m_field->setAccessibleDescription(description.join(QStringLiteral(", ")));
 }
 
 TextRow::FieldValue TextRow::current() const
@@ -83,9 +92,13 @@ void TextRow::showText(const QString& text)
 {
     if (m_field->text() == text)
         return;
-    const QSignalBlocker quiet(m_field);
-    m_field->setText(text);
+    {
+        const QSignalBlocker quiet(m_field);
+        m_field->setText(text);
+    }
     m_last = current();
+    if (m_unitOf)
+        sayUnit();
 }
 
 int TextRow::wideMinimumWidth() const

@@ -15,7 +15,8 @@ struct TextRowConfig
     QString icon = {};
     QString label = {};      // source texts of fieldText(), shown in the language on screen
     QString objectName = {}; // of the field
-    std::optional<QString> unit = {};
+    // The unit after the field for its text as typed, in the language on screen; none if empty.
+    std::function<QString(const QString& typed)> unit = {};
     bool numeric = false;
     bool decimal = false;
     bool required = false;
@@ -54,9 +55,13 @@ private:
         bool operator==(const FieldValue&) const = default;
     };
     [[nodiscard]] FieldValue current() const;
+    // The unit for the text now in the field, seen and heard.
+    void sayUnit();
 
     QLineEdit* m_field = nullptr;
     QLabel* m_unit = nullptr;
+    std::function<QString(const QString&)> m_unitOf;
+    bool m_required = false;
     FieldValue m_last;
 };
 

@@ -86,7 +86,7 @@ AboutStep::AboutStep(QWidget* parent)
             entry.edit->setAccessibleName(label);
             entry.edit->setAccessibleDescription(info.required ? tr("pole wymagane") : tr("pole opcjonalne"));
             if (entry.unit)
-                entry.unit->setText(fieldText(info.unit));
+                entry.unit->setText(unitText(entry.field, entry.edit->text()));
         }
         m_sexLabel->setText(sexText("Płeć"));
         m_sexBox->setAccessibleName(m_sexLabel->text());
@@ -121,6 +121,11 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     if (info.unit) {
         entry.unit = plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, entry.box);
         line->addWidget(entry.unit);
+        // The age's unit agrees with the number: it follows the text.
+        connect(entry.edit, &QLineEdit::textChanged, entry.unit,
+                [label = entry.unit, field = entry.field](const QString& text) {
+                    label->setText(unitText(field, text));
+                });
     }
     layout->addLayout(line);
     entry.finding = plainLabel(QString(), {.pixelSize = 16, .color = colors::red800}, entry.box);

@@ -34,6 +34,26 @@ void AnswerField::setHint(const QString& hint)
     update();
 }
 
+QRect AnswerField::hintArea() const
+{
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
+}
+
+QFont AnswerField::hintFont() const
+{
+    QFont font = this->font();
+    font.setPixelSize(px(textStyles::smallNote.pixelSize));
+    font.setItalic(true);
+    return font;
+}
+
+bool AnswerField::hintFits() const
+{
+    return QFontMetrics(hintFont()).horizontalAdvance(m_hint) <= hintArea().width();
+}
+
 void AnswerField::paintEvent(QPaintEvent* event)
 {
     {
@@ -48,15 +68,9 @@ void AnswerField::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     if (!text().isEmpty() || m_hint.isEmpty())
         return;
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    const QRect area =
-        style()->subElementRect(QStyle::SE_LineEditContents, &option, this).adjusted(2, 0, -2, 0);
+    const QRect area = hintArea();
     QPainter painter(this);
-    QFont font = this->font();
-    font.setPixelSize(px(textStyles::smallNote.pixelSize));
-    font.setItalic(true);
-    painter.setFont(font);
+    painter.setFont(hintFont());
     painter.setPen(textStyles::smallNote.color);
     painter.drawText(area, Qt::AlignCenter,
                      painter.fontMetrics().elidedText(m_hint, Qt::ElideRight, area.width()));

@@ -21,11 +21,16 @@ public:
 
     void setHint(const QString& hint);
     [[nodiscard]] const QString& hint() const { return m_hint; }
+    // Whether the hint is drawn whole, not elided.
+    [[nodiscard]] bool hintFits() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    [[nodiscard]] QRect hintArea() const;
+    [[nodiscard]] QFont hintFont() const;
+
     QString m_hint;
 };
 

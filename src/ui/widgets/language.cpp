@@ -31,7 +31,8 @@ Installed& installed()
 struct LanguageFacts
 {
     const char16_t* code;
-    const char16_t* name; // in the language itself
+    const char16_t* caption; // the switch's, in the language's own script: "УКР", never "UK"
+    const char16_t* name;    // in the language itself
     QLocale::Language locale;
     QLocale::Country country;
     // Polish results have always shown a point, though its keys offer the comma Poles type.
@@ -40,9 +41,9 @@ struct LanguageFacts
 };
 
 constexpr std::array<LanguageFacts, allLanguages.size()> facts{{
-    {u"pl", u"Polski", QLocale::Polish, QLocale::Poland, u'.', u','},
-    {u"en", u"English", QLocale::English, QLocale::UnitedKingdom, u'.', u'.'},
-    {u"uk", u"Українська", QLocale::Ukrainian, QLocale::Ukraine, u',', u','},
+    {u"pl", u"PL", u"Polski", QLocale::Polish, QLocale::Poland, u'.', u','},
+    {u"en", u"EN", u"English", QLocale::English, QLocale::UnitedKingdom, u'.', u'.'},
+    {u"uk", u"УКР", u"Українська", QLocale::Ukrainian, QLocale::Ukraine, u',', u','},
 }};
 
 const LanguageFacts& factsOf(Language language)
@@ -108,7 +109,7 @@ std::optional<Language> languageFromCode(const QString& code)
 
 QString languageCaption(Language language)
 {
-    return languageCode(language).toUpper();
+    return QString::fromUtf16(factsOf(language).caption);
 }
 
 QString languageName(Language language)
@@ -128,11 +129,10 @@ void setLanguage(Language language)
     QLocale::setDefault(locale);
     for (QWidget* window : QApplication::topLevelWidgets())
         window->setLocale(locale);
-    // Polish is the source: its texts need no catalogue of ours, only Qt's own.
     const QString code = languageCode(language);
-    install(state.application, !state.testCatalogue.isEmpty() ? state.testCatalogue
-                               : language == Language::pl
-                                   ? QString()
+    // Polish is the source: its catalogue holds only the forms a number's noun takes.
+    install(state.application, !state.testCatalogue.isEmpty()
+                                   ? state.testCatalogue
                                    : QStringLiteral(":/zelvar/i18n/zelvar_%1.qm").arg(code));
     install(state.qt, language == Language::en
                           ? QString()

@@ -9,7 +9,7 @@ class QAbstractButton;
 
 namespace zelvar {
 
-// Three buttons, "PL", "EN", "UK", each named in its own language for a screen reader; the one
+// Three buttons, "PL", "EN", "УКР", each named in its own language for a screen reader; the one
 // of the language on screen is checked. A choice is reported, not made here.
 class LanguageSwitch : public AccessibleGroup
 {
