@@ -1,5 +1,7 @@
-// A visitor typing at human rhythms, the real application scoring through the real service with
-// its default limits: the service must never refuse the application's own traffic.
+// A visitor typing at human rhythms, the real application scoring through the real service: the
+// service must never refuse the application's own traffic. Time runs ten times faster than at a
+// stand (the service's rate, the application's wait and spacing, the visitor's pauses alike), so
+// that the rhythms are the same and the suite does not wait out real seconds.
 #include "app/command_line.h"
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
@@ -8,6 +10,7 @@
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/remote_scoring.h"
 #include "warning_guard.h"
+#include "wire/protocol.h"
 
 #include <QLineEdit>
 #include <QProcess>
@@ -19,10 +22,15 @@ using namespace zelvar;
 
 namespace {
 
-// The real service with nothing but a free port chosen: its own default rate and burst.
+constexpr int speedUp = 10;
+
+// The real service on a free port, its default rate ten times faster and its own burst.
 int startServer(QProcess& server)
 {
-    server.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE), {QStringLiteral("--port"), QStringLiteral("0")});
+    server.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--rate-limit"),
+                  QString::number(protocol::defaultRateLimit * speedUp), QStringLiteral("--rate-burst"),
+                  QString::number(protocol::defaultRateBurst)});
     if (!server.waitForStarted())
         return -1;
     QByteArray banner;
@@ -75,6 +83,8 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     window.show();
     HomeScreen& home = *window.homeScreen();
     HomeScreenState& state = *home.state();
+    state.remote().setDebounce(RemoteScoring::defaultDebounce / speedUp);
+    state.remote().setSpacing(RemoteScoring::defaultSpacing / speedUp);
     // The answers arrive at once; the keystrokes that follow each end in a request.
     fill(state, manOfFifty());
 
@@ -82,8 +92,9 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     QStringList errors;
     int keystrokes = 0;
     const auto pause = [&] {
-        QTest::qWait(shortestPauseMs +
-                     static_cast<int>(random.bounded(longestPauseMs - shortestPauseMs + 1)));
+        QTest::qWait(
+            (shortestPauseMs + static_cast<int>(random.bounded(longestPauseMs - shortestPauseMs + 1))) /
+            speedUp);
         if (state.error())
             errors << *state.error();
     };
