@@ -42,7 +42,8 @@ public:
     // The port, or nothing when it cannot be bound (see bindError()).
     [[nodiscard]] std::optional<int> bind();
     [[nodiscard]] const std::string& bindError() const { return m_http.bindError(); }
-    // Serves until stop() or, after stopOnSignals(), SIGINT or SIGTERM.
+    // Serves until stop() or, after stopOnSignals(), the system's stop requests (SIGINT and
+    // SIGTERM, or their Windows counterparts).
     void serve() { m_http.serve(); }
     void stop() { m_http.stop(); }
     void stopOnSignals() { m_http.stopOnSignals(); }

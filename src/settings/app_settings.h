@@ -14,7 +14,9 @@ class AppSettings : public QObject
     Q_OBJECT
 
 public:
-    // Created on first use with the initial values; lives until the process ends.
+    // The initial values; a screen given its own settings (a test's) reads those instead.
+    AppSettings() = default;
+    // The process's own: created on first use, lives until the process ends.
     static AppSettings& instance();
 
     [[nodiscard]] QString serverUrl() const { return m_serverUrl; }
@@ -28,8 +30,6 @@ signals:
     void displayModeChanged();
 
 private:
-    AppSettings() = default;
-
     QString m_serverUrl;
     DisplayMode m_displayMode = DisplayMode::standardowy;
 };

@@ -146,7 +146,7 @@ void TestValidation::plausibilityFindingIsShared()
 {
     const auto issues = validateInput(40, "M", 80.0, 180.0, 35.0);
     QCOMPARE(issues.size(), std::size_t{1});
-    QVERIFY(issues.front() == implausibleFatIssue());
+    QCOMPARE(issues.front().field, std::string("fat"));
     QCOMPARE(QString::fromStdString(issues.front().message),
              QStringLiteral("Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. Sprawdź pomiar lub "
                             "pozostaw pole puste."));

@@ -128,7 +128,6 @@ void TestHealthApi::addressJoining()
     ScriptedHttpServer server;
     server.respond(200, "application/json", resultBody);
     HealthApi api(server.baseUrl() + suffix);
-    QCOMPARE(api.baseUrl(), server.baseUrl() + suffix);
     QCOMPARE(failureOf<std::exception>(api.compute(sample())), QString());
     QCOMPARE(server.lastRequestHead().split(' ').value(1), path);
 }

@@ -18,11 +18,12 @@ private slots:
     void serverUrlNotifiesOnlyOnChange();
 };
 
-// Runs first, before anything else has touched the settings.
+// Settings as new, whatever ran before: no service, the standard mode.
 void TestAppSettings::firstReadGivesTheDefaults()
 {
-    QCOMPARE(AppSettings::instance().serverUrl(), QString());
-    QCOMPARE(displayModeText(AppSettings::instance().displayMode()), u"DisplayMode.standardowy"_s);
+    const AppSettings fresh;
+    QCOMPARE(fresh.serverUrl(), QString());
+    QCOMPARE(displayModeText(fresh.displayMode()), u"DisplayMode.standardowy"_s);
 }
 
 void TestAppSettings::textFormOfDisplayMode_data()

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -371,6 +372,9 @@ void TestHomeScreenState::staleOutcomeIsDropped()
     else
         form.type(FormField::wzrost, QString());
     QVERIFY(!form.state->busy());
+    // The clearing's own refresh, before anything is watched.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 
     QSignalSpy changed(form.state.get(), &HomeScreenState::changed);
     server.release();
@@ -379,6 +383,7 @@ void TestHomeScreenState::staleOutcomeIsDropped()
     QVERIFY(!form.state->result());
     QVERIFY(!form.state->error());
     QVERIFY(!form.state->busy());
+    QCOMPARE(changed.count(), 0);
 }
 
 void TestHomeScreenState::disposalDuringRequest()
@@ -390,8 +395,12 @@ void TestHomeScreenState::disposalDuringRequest()
     auto form = std::make_unique<Form>();
     form->fillManOfFifty();
     QTRY_COMPARE(received.count(), 1);
-    form.reset(); // no crash, no warning; the client is closed with the state
+    const QList<HealthApi*> clients = form->state->remote().findChildren<HealthApi*>();
+    QCOMPARE(clients.size(), 1);
+    const QPointer<HealthApi> client = clients.constFirst();
+    form.reset(); // no crash, no warning (which fails the test); the client goes with the state
     QCoreApplication::processEvents();
+    QVERIFY(client.isNull());
 }
 
 QTEST_MAIN(TestHomeScreenState)

@@ -32,7 +32,6 @@ public:
     void schedule(const ZelvarInput& input, const QString& address);
     // Nothing pending any more, and an outcome still under way will be dropped.
     void cancel();
-    [[nodiscard]] bool isWaiting() const { return m_debounce.isActive(); }
 
     // Shorter waits for tests; the defaults are the service's.
     void setDebounce(std::chrono::milliseconds debounce) { m_debounceTime = debounce; }

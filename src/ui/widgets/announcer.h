@@ -15,7 +15,6 @@ public:
     explicit Announcer(QWidget* parent = nullptr);
 
     void announce(const QString& message);
-    [[nodiscard]] const QString& lastMessage() const { return m_message; }
 
     [[nodiscard]] QSize sizeHint() const override { return {0, 0}; }
 
