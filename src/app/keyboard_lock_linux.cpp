@@ -74,8 +74,9 @@ KeyboardLock::~KeyboardLock()
 
 bool KeyboardLock::hold(QWindow* window)
 {
+    // The offscreen platform can answer as X11 too, for its GLX: only xcb's windows are X11's.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !window || !window->isExposed())
+    if (!x11 || QGuiApplication::platformName() != u"xcb" || !window || !window->isExposed())
         return false;
     if (!window->setKeyboardGrabEnabled(true))
         return false;
