@@ -29,7 +29,7 @@ class HealthApi : public QObject
 
 public:
     // The whole exchange, from connecting to the last byte of the reply.
-    static constexpr std::chrono::milliseconds timeLimit{5000};
+    static constexpr std::chrono::milliseconds defaultTimeLimit{5000};
     // A result is a few hundred bytes; a reply past this is not one, and is not read further.
     static constexpr qint64 replyLimit = 64 * 1024;
 
@@ -53,13 +53,14 @@ public:
 
     // For tests that must not wait out the real limit; applies to the next compute.
     void setTimeLimit(std::chrono::milliseconds limit) { m_timeLimit = limit; }
+    [[nodiscard]] std::chrono::milliseconds timeLimit() const { return m_timeLimit; }
 
 private:
     struct Exchange;
 
     QString m_baseUrl;
     QNetworkAccessManager* m_client;
-    std::chrono::milliseconds m_timeLimit = timeLimit;
+    std::chrono::milliseconds m_timeLimit = defaultTimeLimit;
     std::vector<std::weak_ptr<Exchange>> m_exchanges;
 };
 

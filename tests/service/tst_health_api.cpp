@@ -282,9 +282,8 @@ void TestHealthApi::connectionRefused()
 
 void TestHealthApi::wholeExchangeHasItsTimeLimit_data()
 {
-    QTest::addColumn<int>("limitMs"); // 0: the default, which one case waits out for real
+    QTest::addColumn<int>("limitMs");
     QTest::addColumn<QString>("message");
-    QTest::newRow("the default, five seconds") << 0 << QStringLiteral("przekroczono limit czasu 5 s");
     QTest::newRow("whole seconds") << 1000 << QStringLiteral("przekroczono limit czasu 1 s");
     QTest::newRow("milliseconds") << 300 << QStringLiteral("przekroczono limit czasu 300 ms");
 }
@@ -293,15 +292,13 @@ void TestHealthApi::wholeExchangeHasItsTimeLimit()
 {
     QFETCH(int, limitMs);
     QFETCH(QString, message);
-    const bool byDefault = limitMs == 0;
-    if (byDefault)
-        limitMs = 5000;
-
     ScriptedHttpServer server;
     server.staySilent();
     HealthApi api(server.baseUrl());
-    if (!byDefault)
-        api.setTimeLimit(std::chrono::milliseconds(limitMs));
+    // Five seconds for the whole exchange unless told otherwise; shorter here, so that the suite
+    // does not wait them out (the same timer runs either way).
+    QCOMPARE(api.timeLimit(), std::chrono::milliseconds(5000));
+    api.setTimeLimit(std::chrono::milliseconds(limitMs));
     QElapsedTimer clock;
     clock.start();
     QFuture<ZelvarResult> future = api.compute(sample());

@@ -17,7 +17,7 @@ Message connectionFailure(Message why)
 
 } // namespace
 
-RemoteScoring::RemoteScoring(QObject* parent) : QObject(parent), m_timeLimit(HealthApi::timeLimit)
+RemoteScoring::RemoteScoring(QObject* parent) : QObject(parent), m_timeLimit(HealthApi::defaultTimeLimit)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setTimerType(Qt::PreciseTimer); // a coarse one may fire up to 5 % early
