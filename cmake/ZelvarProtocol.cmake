@@ -1,7 +1,7 @@
 # The numbers and words of the client–service protocol, read from the one header that holds
 # them, for the files generated from them: the nginx site, the manual pages, the tests' scripts.
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/wire/protocol.h zelvar_protocol_lines REGEX "^inline constexpr ")
-foreach(name servicePath healthPath bodyLimitKiB defaultRateLimit defaultRateBurst)
+file(STRINGS ${CMAKE_SOURCE_DIR}/src/wire/protocol.h zelvar_protocol_lines REGEX "^inline constexpr " ENCODING UTF-8)
+foreach(name servicePath healthPath bodyLimitKiB headerLimitKiB defaultRateLimit defaultRateBurst)
     set(value "")
     foreach(line IN LISTS zelvar_protocol_lines)
         if(line MATCHES " ${name} = \"?([^\";]*)\"?;$")
@@ -14,3 +14,20 @@ foreach(name servicePath healthPath bodyLimitKiB defaultRateLimit defaultRateBur
     string(TOUPPER "${name}" upper)
     set(ZELVAR_PROTOCOL_${upper} "${value}")
 endforeach()
+
+# The texts of the refusals, with their number filled in as the service fills it.
+foreach(name tooFastText tooLargeText)
+    set(value "")
+    foreach(line IN LISTS zelvar_protocol_lines)
+        if(line MATCHES " ${name} = .*\"([^\"]*)\"\\)?;?$")
+            set(value "${CMAKE_MATCH_1}")
+        endif()
+    endforeach()
+    if(value STREQUAL "")
+        message(FATAL_ERROR "src/wire/protocol.h no longer defines ${name} on one line")
+    endif()
+    string(TOUPPER "${name}" upper)
+    set(ZELVAR_PROTOCOL_${upper} "${value}")
+endforeach()
+string(REPLACE "%1" "${ZELVAR_PROTOCOL_DEFAULTRATELIMIT}" ZELVAR_PROTOCOL_TOOFASTMESSAGE "${ZELVAR_PROTOCOL_TOOFASTTEXT}")
+string(REPLACE "%1" "${ZELVAR_PROTOCOL_BODYLIMITKIB}" ZELVAR_PROTOCOL_TOOLARGEMESSAGE "${ZELVAR_PROTOCOL_TOOLARGETEXT}")

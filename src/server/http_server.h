@@ -26,7 +26,7 @@ class HttpConnection;
 struct HttpLimits
 {
     std::size_t bodyBytes = protocol::bodyLimit; // counted after de-chunking
-    std::size_t headerBytes = 8 * 1024;
+    std::size_t headerBytes = protocol::headerLimitKiB * 1024;
     std::size_t headerLines = 100;
     // A request's head (the request line and the header) must arrive within this, and the whole
     // request within requestDeadline, both counted from its first byte.

@@ -84,8 +84,7 @@ HttpReply ZelvarService::refuse(int status) const
 {
     switch (status) {
     case 413:
-        return message(413, "Treść żądania jest zbyt duża (limit " + std::to_string(m_bodyLimit / 1024) +
-                                " KiB).");
+        return message(413, protocol::tooLargeMessage(m_bodyLimit / 1024));
     case 431:
         return message(431, "Nagłówki żądania są zbyt duże.");
     default:

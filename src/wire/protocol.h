@@ -1,8 +1,8 @@
 #pragma once
 
 // What the client, the reference service, its nginx site and its manual pages must agree on,
-// written once. CMake reads the numbers below for the files it generates (the nginx site, the
-// manual pages): keep each on one line of the form `inline constexpr … name = value;`.
+// written once. CMake reads the numbers and texts below for the files it generates (the nginx
+// site, the manual pages): keep each on one line of the form `inline constexpr … name = value;`.
 
 #include "core/message.h"
 #include "core/zelvar_result.h"
@@ -20,6 +20,8 @@ inline constexpr std::string_view healthPath = "/healthz";
 // A questionnaire is about 200 bytes; anything past this is not one.
 inline constexpr std::size_t bodyLimitKiB = 16;
 inline constexpr std::size_t bodyLimit = bodyLimitKiB * 1024;
+// A request's head (the request line and the header), as both nginx and the service take it.
+inline constexpr std::size_t headerLimitKiB = 8;
 
 // Requests per second from one client address, sustained, and how many more may come at once.
 // The application sends one request per settled change, 800 ms after the last keystroke, and
@@ -33,6 +35,13 @@ inline constexpr const char* tooFastText = ZELVAR_TEXT("zelvar::Message", "Za sz
 [[nodiscard]] inline std::string tooFastMessage(int perSecond = defaultRateLimit)
 {
     return fillArguments(tooFastText, {std::to_string(perSecond)});
+}
+
+// The answer to a body past the limit, from the service and from nginx in front of it.
+inline constexpr const char* tooLargeText = "Treść żądania jest zbyt duża (limit %1 KiB).";
+[[nodiscard]] inline std::string tooLargeMessage(std::size_t limitKiB = bodyLimitKiB)
+{
+    return fillArguments(tooLargeText, {std::to_string(limitKiB)});
 }
 
 // The keys of a request body, in their order; the habits' own keys follow "fat" (core/habit.h).
