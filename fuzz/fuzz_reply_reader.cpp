@@ -1,6 +1,7 @@
 // Reply handling of the computation client: status, Content-Type and body bytes in; a result,
 // HealthApiException or ServiceError out, and nothing else.
 #include "wire/health_api_exception.h"
+#include "wire/reply_body.h"
 #include "wire/reply_reader.h"
 #include "wire/service_error.h"
 
@@ -27,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const zelvar::ZelvarResult result = zelvar::readReply(status, contentType, body);
         if (status != 200)
             std::abort(); // only a 200 reply may carry a result
-        (void)result.toJson().dump();
+        (void)toJson(result).dump();
     } catch (const zelvar::HealthApiException&) {
         if (status == 200)
             std::abort(); // a 200 reply is never the service's own error

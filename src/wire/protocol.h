@@ -53,8 +53,17 @@ inline constexpr std::string_view height = "height";
 inline constexpr std::string_view fat = "fat";
 } // namespace requestKeys
 
-// The keys of a result: the scoring core writes a result's JSON form with them, so they are
-// defined beside the result record and named here with the rest of the exchange.
-namespace resultKeys = zelvar::resultKeys;
+// The keys of a result's JSON form, in its order: the service writes them, the client reads them.
+namespace resultKeys {
+inline constexpr const char* practices = "practices";
+inline constexpr const char* zelvar = "zelvar";
+inline constexpr const char* potential = "potential";
+inline constexpr const char* addYears = "add_years";
+inline constexpr const char* potAddYears = "pot_add_years";
+inline constexpr const char* recommendations = "recommendations";
+// Beside the six: what add_years is made of, under "base" and the recommendation keys.
+inline constexpr const char* contributions = "contributions";
+inline constexpr const char* base = "base";
+} // namespace resultKeys
 
 } // namespace zelvar::protocol

@@ -12,6 +12,8 @@
 
 namespace zelvar {
 
+namespace resultKeys = protocol::resultKeys;
+
 namespace {
 
 using Json = nlohmann::json;

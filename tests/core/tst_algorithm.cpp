@@ -1,4 +1,5 @@
 #include "core/algorithm.h"
+#include "wire/reply_body.h"
 
 #include <cmath>
 #include <limits>
@@ -179,7 +180,7 @@ void TestAlgorithm::lowerCaseSex()
     ZelvarInput lower = manOfFifty();
     lower.sex = "m";
     const ZelvarResult result = zelvarStrict(lower);
-    QCOMPARE(result.toJson().dump(), upper.toJson().dump());
+    QCOMPARE(toJson(result).dump(), toJson(upper).dump());
 
     ZelvarInput woman = womanOfThirtyFive();
     woman.sex = "k";

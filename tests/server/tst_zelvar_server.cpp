@@ -4,6 +4,7 @@
 #include "service/health_api.h"
 #include "wire/health_api_exception.h"
 #include "wire/protocol.h"
+#include "wire/reply_body.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -108,7 +109,7 @@ void TestZelvarServer::clientAndServiceAgree()
     HealthApi api(server.baseUrl());
     QFuture<ZelvarResult> future = api.compute(manOfFifty());
     QTRY_VERIFY(future.isFinished());
-    QCOMPARE(future.result().toJson().dump(), zelvarStrict(manOfFifty()).toJson().dump());
+    QCOMPARE(toJson(future.result()).dump(), toJson(zelvarStrict(manOfFifty())).dump());
     // What the years are made of travels beside the result and arrives whole.
     QVERIFY(future.result().contributions == zelvarStrict(manOfFifty()).contributions);
 
