@@ -10,53 +10,57 @@ namespace zelvar {
 
 namespace {
 
+// How a typed real-world quantity reads as an answer code, and which quantity stands for each
+// code, one row per habit in habit order. A quantity takes the code of the first step whose
+// bound it does not pass, and `beyond` past the last; an empty code is no answer.
+struct QuantityStep
+{
+    qint64 upTo;
+    std::optional<qint64> code;
+};
+
+struct QuantityScale
+{
+    std::array<QuantityStep, 4> steps;
+    std::size_t stepCount;
+    std::optional<qint64> beyond;
+    std::array<const char*, 5> textOfCode; // by code, from 1
+};
+
+constexpr std::array<QuantityScale, habitCount> quantityScales{{
+    // Hours a night: 5 or less, 6, 7 or 8, 9 or more.
+    {{{{5, 1}, {6, 2}, {8, 3}}}, 3, 4, {"", "5", "6", "7", "9"}},
+    // Times a week: less than once, 1 to 3, 4 or more.
+    {{{{0, 3}, {3, 2}}}, 2, 1, {"", "5", "2", "0", ""}},
+    // Packs a day: none, one, any other number (x, for "given up", is read before the scale).
+    {{{{-1, 4}, {0, 1}, {1, 3}}}, 3, 4, {"", "0", "x", "1", "2"}},
+    // Drinks a week: none, 1 or 2, 3 to 10, more.
+    {{{{0, 1}, {2, 2}, {10, 3}}}, 3, 4, {"", "0", "2", "5", "15"}},
+    // 0 rarely to 2 almost every day: the other way round from the codes; nothing else.
+    {{{{-1, std::nullopt}, {0, 3}, {1, 2}, {2, 1}}}, 4, std::nullopt, {"", "2", "1", "0", ""}},
+    {{{{-1, std::nullopt}, {0, 3}, {1, 2}, {2, 1}}}, 4, std::nullopt, {"", "2", "1", "0", ""}},
+}};
+
+const QuantityScale& scaleOf(Habit habit)
+{
+    return quantityScales[indexOf(habit)];
+}
+
 std::optional<qint64> quantityToCode(Habit habit, qint64 n)
 {
-    switch (habit) {
-    case Habit::sleep:
-        return n <= 5 ? 1 : n == 6 ? 2 : n <= 8 ? 3 : 4;
-    case Habit::exercise:
-        return n >= 4 ? 1 : n >= 1 ? 2 : 3;
-    case Habit::smoking:
-        return n == 0 ? 1 : n == 1 ? 3 : 4;
-    case Habit::alcohol:
-        return n <= 0 ? 1 : n <= 2 ? 2 : n <= 10 ? 3 : 4;
-    case Habit::breakfast:
-    case Habit::snacking:
-        // 0 rarely … 2 almost daily: the scale runs the other way round from the codes.
-        if (n < 0 || n > 2)
-            return std::nullopt;
-        return 3 - n;
+    const QuantityScale& scale = scaleOf(habit);
+    for (std::size_t i = 0; i < scale.stepCount; ++i) {
+        if (n <= scale.steps[i].upTo)
+            return scale.steps[i].code;
     }
-    return std::nullopt;
+    return scale.beyond;
 }
 
 QString quantityText(Habit habit, qint64 code)
 {
-    // Indexed by code; the quantity that stands for each answer.
-    using Texts = std::array<const char*, 5>;
-    static constexpr Texts sleep{"", "5", "6", "7", "9"};
-    static constexpr Texts exercise{"", "5", "2", "0", ""};
-    static constexpr Texts smoking{"", "0", "x", "1", "2"};
-    static constexpr Texts alcohol{"", "0", "2", "5", "15"};
-    const auto fromTable = [code](const Texts& texts) {
-        return code >= 1 && code < static_cast<qint64>(texts.size()) ? QString::fromLatin1(texts[code])
-                                                                     : QString();
-    };
-    switch (habit) {
-    case Habit::sleep:
-        return fromTable(sleep);
-    case Habit::exercise:
-        return fromTable(exercise);
-    case Habit::smoking:
-        return fromTable(smoking);
-    case Habit::alcohol:
-        return fromTable(alcohol);
-    case Habit::breakfast:
-    case Habit::snacking:
-        return QString::number(3 - code);
-    }
-    return {};
+    const auto& texts = scaleOf(habit).textOfCode;
+    return code >= 1 && code < static_cast<qint64>(texts.size()) ? QString::fromLatin1(texts[code])
+                                                                 : QString();
 }
 
 } // namespace

@@ -60,17 +60,11 @@ public:
     void onPlecInput(const QString& text);
 
     void setSen(std::optional<qint64> code) { setAnswer(Habit::sleep, code); }
-    void setRuch(std::optional<qint64> code) { setAnswer(Habit::exercise, code); }
-    void setPalenie(std::optional<qint64> code) { setAnswer(Habit::smoking, code); }
     void setAlkohol(std::optional<qint64> code) { setAnswer(Habit::alcohol, code); }
-    void setSniadanie(std::optional<qint64> code) { setAnswer(Habit::breakfast, code); }
     void setPrzekaski(std::optional<qint64> code) { setAnswer(Habit::snacking, code); }
     void onSenInput(const QString& text) { onAnswerInput(Habit::sleep, text); }
-    void onRuchInput(const QString& text) { onAnswerInput(Habit::exercise, text); }
     void onPalenieInput(const QString& text) { onAnswerInput(Habit::smoking, text); }
-    void onAlkoholInput(const QString& text) { onAnswerInput(Habit::alcohol, text); }
     void onSniadanieInput(const QString& text) { onAnswerInput(Habit::breakfast, text); }
-    void onPrzekaskiInput(const QString& text) { onAnswerInput(Habit::snacking, text); }
 
 signals:
     // Once for any number of changes made before the event loop runs again.
