@@ -1,7 +1,7 @@
 #pragma once
 
 #include "settings/display_mode.h"
-#include "ui/widgets/language.h"
+#include "settings/language.h"
 
 #include <optional>
 #include <QString>

@@ -27,35 +27,6 @@ Installed& installed()
     return state;
 }
 
-// What each language is called and written with, in the order of allLanguages.
-struct LanguageFacts
-{
-    const char16_t* code;
-    const char16_t* caption; // the switch's, in the language's own script: "УКР", never "UK"
-    const char16_t* name;    // in the language itself
-    QLocale::Language locale;
-    QLocale::Country country;
-    // Polish results have always shown a point, though its keys offer the comma Poles type.
-    char16_t resultDecimal;
-    char16_t keyDecimal;
-};
-
-constexpr std::array<LanguageFacts, allLanguages.size()> facts{{
-    {u"pl", u"PL", u"Polski", QLocale::Polish, QLocale::Poland, u'.', u','},
-    {u"en", u"EN", u"English", QLocale::English, QLocale::UnitedKingdom, u'.', u'.'},
-    {u"uk", u"УКР", u"Українська", QLocale::Ukrainian, QLocale::Ukraine, u',', u','},
-}};
-
-const LanguageFacts& factsOf(Language language)
-{
-    return facts[static_cast<std::size_t>(language)];
-}
-
-QLocale localeOf(Language language)
-{
-    return QLocale(factsOf(language).locale, factsOf(language).country);
-}
-
 // Replaces the translator in `slot` by one loaded from `file`, or by none.
 void install(QPointer<QTranslator>& slot, const QString& file)
 {
@@ -93,30 +64,6 @@ private:
 
 } // namespace
 
-QString languageCode(Language language)
-{
-    return QString::fromUtf16(factsOf(language).code);
-}
-
-std::optional<Language> languageFromCode(const QString& code)
-{
-    for (const Language language : allLanguages) {
-        if (languageCode(language) == code)
-            return language;
-    }
-    return std::nullopt;
-}
-
-QString languageCaption(Language language)
-{
-    return QString::fromUtf16(factsOf(language).caption);
-}
-
-QString languageName(Language language)
-{
-    return QString::fromUtf16(factsOf(language).name);
-}
-
 void setLanguage(Language language)
 {
     Installed& state = installed();
@@ -125,7 +72,7 @@ void setLanguage(Language language)
     state.language = language;
     // The locale goes with the words: number forms, Qt's own dialogs, and the language a screen
     // reader is told the windows speak. Windows opened later take the default.
-    const QLocale locale = localeOf(language);
+    const QLocale locale = languageLocale(language);
     QLocale::setDefault(locale);
     for (QWidget* window : QApplication::topLevelWidgets())
         window->setLocale(locale);
@@ -162,12 +109,12 @@ QString translated(const Message& message)
 
 QString decimalSign()
 {
-    return QChar(factsOf(currentLanguage()).keyDecimal);
+    return keyDecimalOf(currentLanguage());
 }
 
 QChar resultDecimal()
 {
-    return factsOf(currentLanguage()).resultDecimal;
+    return resultDecimalOf(currentLanguage());
 }
 
 void onLanguageChange(QObject* owner, std::function<void()> apply)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/message.h"
+#include "settings/language.h"
 
 #include <array>
 #include <functional>
@@ -10,23 +11,6 @@
 class QObject;
 
 namespace zelvar {
-
-// The languages the application speaks. Polish is the source of every text and the default.
-enum class Language
-{
-    pl,
-    en,
-    uk,
-};
-
-inline constexpr std::array<Language, 3> allLanguages{Language::pl, Language::en, Language::uk};
-
-// "pl", "en", "uk": for --lang and the catalogues' file names.
-[[nodiscard]] QString languageCode(Language language);
-[[nodiscard]] std::optional<Language> languageFromCode(const QString& code);
-// The switch's caption ("PL") and the language's own name for it ("Polski").
-[[nodiscard]] QString languageCaption(Language language);
-[[nodiscard]] QString languageName(Language language);
 
 // Installs the application's and Qt's catalogues and the locale of a language; every widget
 // hears of it through QEvent::LanguageChange. Nothing happens when it is already the one.
