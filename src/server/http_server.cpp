@@ -1,15 +1,13 @@
 #include "http_server.h"
 
 #include "client_address.h"
+#include "exclusive_port.h"
 #include "http_connection.h"
 
 #include <algorithm>
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 
-#ifdef _WIN32
-#include <winsock2.h>
-#endif
 
 namespace zelvar {
 
@@ -37,18 +35,8 @@ std::optional<int> HttpServer::bind(const std::string& host, int port)
     }
     const tcp::endpoint endpoint = *endpoints.begin();
     m_acceptor.open(endpoint.protocol(), error);
-#ifdef _WIN32
-    // On Windows SO_REUSEADDR would let a second server take the port over; exclusive use is
-    // what keeps two apart (and a restart binds anyway).
-    using ExclusiveAddressUse = asio::detail::socket_option::boolean<SOL_SOCKET, SO_EXCLUSIVEADDRUSE>;
     if (!error)
-        m_acceptor.set_option(ExclusiveAddressUse(true), error);
-#else
-    // SO_REUSEADDR lets a restart bind while old connections linger in TIME_WAIT; it does not
-    // let two live servers share a port, as SO_REUSEPORT would.
-    if (!error)
-        m_acceptor.set_option(asio::socket_base::reuse_address(true), error);
-#endif
+        claimPortExclusively(m_acceptor, error);
     if (!error)
         m_acceptor.bind(endpoint, error);
     if (!error)

@@ -1,24 +1,16 @@
 #include "stop_requests.h"
 
-#include <boost/asio/post.hpp>
-
-#ifdef _WIN32
 #include <atomic>
+#include <boost/asio/post.hpp>
 #include <chrono>
 #include <future>
 #include <mutex>
 #include <thread>
 #include <windows.h>
-#else
-#include <boost/asio/signal_set.hpp>
-#include <csignal>
-#endif
 
 namespace zelvar {
 
 namespace asio = boost::asio;
-
-#ifdef _WIN32
 
 namespace {
 
@@ -122,31 +114,6 @@ void StopRequests::cancel()
     m_platform->thread.join();
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
 }
-
-#else
-
-struct StopRequests::Platform
-{
-    explicit Platform(asio::io_context& io) : signals(io, SIGINT, SIGTERM) {}
-    asio::signal_set signals;
-};
-
-StopRequests::StopRequests(asio::io_context& io, std::function<void()> onStop)
-    : m_platform(std::make_unique<Platform>(io))
-{
-    m_platform->signals.async_wait([onStop = std::move(onStop)](const boost::system::error_code& error, int) {
-        if (!error)
-            onStop();
-    });
-}
-
-void StopRequests::cancel()
-{
-    boost::system::error_code ignored;
-    m_platform->signals.cancel(ignored);
-}
-
-#endif
 
 StopRequests::~StopRequests()
 {

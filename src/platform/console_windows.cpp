@@ -1,15 +1,11 @@
 #include "console.h"
 
-#ifdef _WIN32
 #include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#endif
 
 namespace zelvar {
-
-#ifdef _WIN32
 
 namespace {
 
@@ -34,12 +30,5 @@ void prepareConsole()
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
 }
-
-#else
-
-void prepareConsole()
-{}
-
-#endif
 
 } // namespace zelvar
