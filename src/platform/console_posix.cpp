@@ -3,6 +3,7 @@
 namespace zelvar {
 
 // Standard output and error already carry UTF-8 and plain line feeds.
-void prepareConsole() {}
+void prepareConsole()
+{}
 
 } // namespace zelvar

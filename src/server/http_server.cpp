@@ -8,7 +8,6 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/asio/post.hpp>
 
-
 namespace zelvar {
 
 namespace asio = boost::asio;
