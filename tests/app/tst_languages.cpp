@@ -150,10 +150,11 @@ void TestLanguages::everyTextIsTranslated()
     panel->setContent({.error = QStringLiteral("⟦data⟧")});
     check("error");
 
-    const ResultCard card(*state.result(), QStringLiteral("Anna"), QStringLiteral("42"), QDate(2026, 12, 17));
+    const QDate day(2026, 12, 17);
+    const ResultCard card(*state.result(), QStringLiteral("Anna"), QStringLiteral("42"), day);
     // The day is the locale's words (its month), not the catalogue's.
     QString summary = card.summaryText();
-    summary.replace(ResultCard::cardDate(QDate::currentDate()), QString());
+    summary.replace(ResultCard::cardDate(day), QString());
     QVERIFY2(untranslated(summary.split(u'\n')).isEmpty(), qPrintable(summary));
 
     auto* banner = window.findChild<IdleBanner*>();
