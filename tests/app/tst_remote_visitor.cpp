@@ -121,10 +121,12 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     QVERIFY(server.waitForFinished(5000));
     const QString log = QString::fromUtf8(server.readAllStandardError());
     QVERIFY2(!log.contains(QStringLiteral(" 429")), qPrintable(log));
-    // Asked along the way, never more than once a keystroke; where a keystroke came within a
-    // second of the last request, the next one replaced it.
+    // Asked along the way as well as at the end, never more than once a keystroke; where a
+    // keystroke came within a second of the last request, the next one replaced it. How many
+    // along the way depends on the machine's load (a pause only just past the wait, ten times
+    // faster, leaves the timer a few milliseconds), so only "more than one" is certain.
     const auto answered = log.count(QRegularExpression(QStringLiteral("POST /api/zelvar 200")));
-    QVERIFY2(answered >= keystrokes / 3 && answered <= keystrokes, qPrintable(log));
+    QVERIFY2(answered >= 2 && answered <= keystrokes, qPrintable(log));
 }
 
 QTEST_MAIN(TestRemoteVisitor)
