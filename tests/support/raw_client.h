@@ -1,7 +1,12 @@
 #pragma once
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+
 #include <chrono>
-#include <cstdint>
+#include <cstddef>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,12 +16,11 @@ class RawClient
 {
 public:
     RawClient(const char* sourceAddress, int port);
-    ~RawClient();
 
     RawClient(const RawClient&) = delete;
     RawClient& operator=(const RawClient&) = delete;
 
-    [[nodiscard]] bool connected() const { return m_fd >= 0; }
+    [[nodiscard]] bool connected() const { return m_connected; }
     // False once the server has closed or reset the connection.
     bool send(std::string_view bytes);
     // Whatever arrives until the server closes, a whole reply has come, or the time is up.
@@ -28,6 +32,12 @@ public:
     [[nodiscard]] static int statusOf(std::string_view reply);
 
 private:
-    std::intptr_t m_fd = -1; // a socket: a descriptor, or Winsock's handle
+    using Clock = std::chrono::steady_clock;
+    // Bytes read into the buffer; 0 once the server closed or reset; nothing when time ran out.
+    std::optional<std::size_t> readSome(std::span<char> buffer, Clock::time_point deadline);
+
+    boost::asio::io_context m_io;
+    boost::asio::ip::tcp::socket m_socket{m_io};
+    bool m_connected = false;
     std::string m_pending;
 };
