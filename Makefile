@@ -1,7 +1,8 @@
 # The two everyday commands: `make run` opens the application, `make test` runs every test.
 # Both install missing Debian packages first, then configure and build.
 
-# The build folders and their settings are CMakePresets.json's; BUILD_DIR is the dev preset's.
+# Every build folder and its settings are CMakePresets.json's (the sanitizers' and the Windows ones
+# included); BUILD_DIR is the dev preset's. The tests' own environment is set where each is registered.
 BUILD_DIR = build
 JOBS ?= $(shell nproc)
 # CI sets WERROR=ON: a warning then fails the build. CMake runs on every call, so the flag
@@ -11,7 +12,7 @@ CMAKE_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 SCRIPTS = $(shell git ls-files '*.sh') .ci/run
 
-.PHONY: run test build deps configure clean bench sanitize fuzz clang-check format format-check shellcheck \
+.PHONY: run test build deps configure clean bench sanitize fuzz clang-check clazy format format-check shellcheck \
 	windows windows-test windows-server-check windows-ci
 
 run: build
@@ -20,7 +21,7 @@ run: build
 # Twice as many tests at once as processors: the build hands each busy test a processor of its
 # own, and a test that only waits on timers and peers takes none (cmake/ZelvarTesting.cmake).
 test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD_DIR) --output-on-failure -j $$(( $(JOBS) * 2 ))
+	ctest --preset dev -j $$(( $(JOBS) * 2 ))
 
 build: configure
 	cmake --build --preset dev -j $(JOBS)
@@ -45,10 +46,7 @@ bench: deps
 sanitize: deps
 	cmake --preset asan $(CMAKE_FLAGS) >/dev/null
 	cmake --build --preset asan -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-		LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
-		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ZELVAR_STAND_MONKEY_STEPS=500 \
-		ctest --test-dir build-asan --output-on-failure -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS, built with clang and libFuzzer.
 FUZZ_SECONDS ?= 30
@@ -63,7 +61,7 @@ fuzz: deps
 	set -e; passed=0; for target in $(FUZZERS); do \
 		mkdir -p build-fuzz/corpus/$$target; \
 		echo "fuzzing $$target for $(FUZZ_SECONDS) s"; \
-		QT_QPA_PLATFORM=offscreen build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
+		build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -max_len=$(FUZZ_MAX_LEN) -print_final_stats=1 \
 			-artifact_prefix=build-fuzz/$$target- build-fuzz/corpus/$$target fuzz/corpus/$$target \
 			> build-fuzz/$$target.log 2>&1 || { tail -n 60 build-fuzz/$$target.log; exit 1; }; \
 		grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' build-fuzz/$$target.log; \
@@ -75,6 +73,13 @@ clang-check: deps
 	ZELVAR_EXTRA_PACKAGES="clang" ./scripts/install-deps.sh
 	cmake --preset clang-release $(CMAKE_FLAGS) >/dev/null
 	cmake --build --preset clang-release -j $(JOBS)
+
+# Clazy's checks of Qt usage at level 1 over the whole tree, tests included: each finding is a
+# compiler warning, so with WERROR=ON (as in CI) any finding fails the build.
+clazy: deps
+	ZELVAR_EXTRA_PACKAGES="clazy clang" ./scripts/install-deps.sh
+	cmake --preset clazy $(CMAKE_FLAGS) >/dev/null
+	cmake --build --preset clazy -j $(JOBS)
 
 # The house style, from .clang-format: applied, or checked without changing anything.
 format:
@@ -93,32 +98,27 @@ shellcheck:
 # from Debian's qt6-base source once (about 40 minutes) into a cache outside the tree.
 WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev
 WINDOWS_QT = ./scripts/windows/build-qt.sh
-WINDOWS_CONFIGURE = cmake -S . -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-qt.cmake \
-	-DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
 
 # The installer: build-windows/zelvar-<version>-win64.exe.
 windows: deps
 	ZELVAR_EXTRA_PACKAGES="$(WINDOWS_PACKAGES)" ./scripts/install-deps.sh
-	qt=$$($(WINDOWS_QT) | tail -n 1) && $(WINDOWS_CONFIGURE) -B build-windows -DZELVAR_WINDOWS_QT=$$qt \
-		-DZELVAR_BUILD_TESTS=OFF
-	cmake --build build-windows -j $(JOBS)
+	qt=$$($(WINDOWS_QT) | tail -n 1) && cmake --preset windows -DZELVAR_WINDOWS_QT=$$qt $(CMAKE_FLAGS)
+	cmake --build --preset windows -j $(JOBS)
 	cd build-windows && cpack -G NSIS
 
 # The whole suite built for Windows and run through Wine, under Xvfb.
 windows-test: build
 	ZELVAR_EXTRA_PACKAGES="$(WINDOWS_PACKAGES)" ./scripts/install-deps.sh
-	qt=$$($(WINDOWS_QT) | tail -n 1) && $(WINDOWS_CONFIGURE) -B build-windows-tests -DZELVAR_WINDOWS_QT=$$qt \
-		-DZELVAR_LINUX_BUILD=$(CURDIR)/$(BUILD_DIR)
-	cmake --build build-windows-tests -j $(JOBS)
+	qt=$$($(WINDOWS_QT) | tail -n 1) && cmake --preset windows-tests -DZELVAR_WINDOWS_QT=$$qt $(CMAKE_FLAGS)
+	cmake --build --preset windows-tests -j $(JOBS)
 	./scripts/windows/run-tests.sh build-windows-tests -j $(JOBS)
 
 # No Qt needed, minutes: the scoring core, the wire format and zelvar-server cross-built with
 # MinGW, and zelvar-server.exe checked under Wine against the Linux build.
 windows-server-check: build
 	ZELVAR_EXTRA_PACKAGES="$(WINDOWS_PACKAGES)" ./scripts/install-deps.sh
-	cmake -S . -B build-windows-server -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake \
-		-DCMAKE_BUILD_TYPE=Release -DZELVAR_WITH_QT=OFF $(CMAKE_FLAGS)
-	cmake --build build-windows-server -j $(JOBS)
+	cmake --preset windows-server $(CMAKE_FLAGS)
+	cmake --build --preset windows-server -j $(JOBS)
 	xvfb-run -a python3 tests/windows/check_server.py build-windows-server/src/server/zelvar-server.exe \
 		$(BUILD_DIR)/src/server/zelvar-server
 

@@ -9,6 +9,7 @@
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/remote_scoring.h"
+#include "ui/widgets/language.h"
 #include "warning_guard.h"
 #include "wire/protocol.h"
 
@@ -96,7 +97,7 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
             (shortestPauseMs + static_cast<int>(random.bounded(longestPauseMs - shortestPauseMs + 1))) /
             speedUp);
         if (state.error())
-            errors << *state.error();
+            errors << translated(*state.error());
     };
     // A name typed letter by letter, then the weight corrected digit by digit.
     QLineEdit* name = home.field(FormField::imie);

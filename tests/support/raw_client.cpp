@@ -1,10 +1,9 @@
 #include "raw_client.h"
 
+#include <array>
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/write.hpp>
-
-#include <array>
 #include <charconv>
 #include <cstdint>
 #include <utility>
@@ -42,7 +41,8 @@ RawClient::RawClient(const char* sourceAddress, int port)
     if (!error)
         m_socket.bind(tcp::endpoint(source, 0), error);
     if (!error)
-        m_socket.connect(tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)), error);
+        m_socket.connect(tcp::endpoint(asio::ip::address_v4::loopback(), static_cast<std::uint16_t>(port)),
+                         error);
     m_connected = !error;
     if (error)
         m_socket.close(error);

@@ -6,6 +6,7 @@
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/remote_scoring.h"
+#include "ui/widgets/language.h"
 #include "warning_guard.h"
 
 #include <QElapsedTimer>
@@ -318,7 +319,7 @@ void TestHomeScreenState::remoteResultAndErrors()
     Form form;
     form.fillManOfFifty();
     QTRY_VERIFY(form.state->error());
-    QCOMPARE(*form.state->error(), error);
+    QCOMPARE(translated(*form.state->error()), error);
     QVERIFY(!form.state->busy());
 }
 
@@ -339,7 +340,7 @@ void TestHomeScreenState::remoteFailureKeepsResultUntilIncomplete()
     AppSettings::instance().setServerUrl(QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
     QVERIFY(form.state->busy()); // the new address recomputes at once
     QTRY_VERIFY(form.state->error());
-    QVERIFY(form.state->error()->startsWith(QStringLiteral("Błąd połączenia: ")));
+    QVERIFY(translated(*form.state->error()).startsWith(QStringLiteral("Błąd połączenia: ")));
     QCOMPARE(form.state->result()->zelvar, 33.3); // the earlier result stays
 
     form.type(FormField::wiek, QString());

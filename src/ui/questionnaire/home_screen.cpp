@@ -61,8 +61,8 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     m_appBar->addWidget(languages);
     QToolButton* clear = m_appBar->addAction(u"refresh", QString(), QStringLiteral("clearButton"),
                                              [this] { forgetVisitor(); });
-    QToolButton* settingsButton = m_appBar->addAction(
-        u"settings", QString(), QStringLiteral("settingsButton"), [this] { emit settingsRequested(); });
+    m_settingsButton = m_appBar->addAction(u"settings", QString(), QStringLiteral("settingsButton"),
+                                           [this] { emit settingsRequested(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -105,10 +105,10 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     connect(m_state.get(), &HomeScreenState::textRewritten, this, &HomeScreen::showText);
     // Every word again in the new language: the bar's, a QR code's (made again from the card), and
     // what the state words for the panel, a service's error among them.
-    onLanguageChange(this, [this, clear, settingsButton] {
+    onLanguageChange(this, [this, clear] {
         m_appBar->setTitle(homeTitle());
         AppBar::describe(clear, tr("Wyczyść / Nowy"));
-        AppBar::describe(settingsButton, settingsTitle());
+        AppBar::describe(m_settingsButton, settingsTitle());
         m_card->reword();
         refresh();
     });
@@ -272,8 +272,7 @@ void HomeScreen::refresh()
         m_radioRows[indexOf(habit)]->setCode(state.answer(habit));
     for (std::size_t i = 0; i < formFieldCount; ++i)
         showText(static_cast<FormField>(i));
-    m_panel->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),
-                         state.busy(), state.error(), state.issues()});
+    m_panel->setContent(ResultPanelContent::of(state));
     m_card->follow();
 }
 
@@ -346,8 +345,7 @@ void HomeScreen::setStandMode(bool stand)
     m_card->setStandMode(stand);
     m_panel->setPrintingAllowed(!stand || m_card->hasPrinter());
     // The settings and the about block's links are the staff's, not the visitors'.
-    if (auto* settings = m_appBar->findChild<QWidget*>(QStringLiteral("settingsButton")))
-        settings->setVisible(!stand);
+    m_settingsButton->setVisible(!stand);
 }
 
 void HomeScreen::forgetVisitor()

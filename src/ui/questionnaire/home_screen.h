@@ -15,6 +15,7 @@
 class QBoxLayout;
 class QLineEdit;
 class QScrollArea;
+class QToolButton;
 class QVBoxLayout;
 
 namespace zelvar {
@@ -96,6 +97,7 @@ private:
 
     std::unique_ptr<HomeScreenState> m_state;
     AppBar* m_appBar;
+    QToolButton* m_settingsButton = nullptr;
     QBoxLayout* m_columns = nullptr;
     QScrollArea* m_formScroll = nullptr;
     QScrollArea* m_panelScroll = nullptr;

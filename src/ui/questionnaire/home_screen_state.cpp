@@ -4,7 +4,6 @@
 #include "core/validation.h"
 #include "remote_scoring.h"
 #include "ui/entry/answer_entry.h"
-#include "ui/widgets/language.h"
 
 #include <algorithm>
 
@@ -36,11 +35,6 @@ HomeScreenState::~HomeScreenState()
 {
     disconnect(&m_settings, nullptr, this, nullptr);
     m_remote->cancel();
-}
-
-std::optional<QString> HomeScreenState::error() const
-{
-    return m_error ? std::optional(translated(*m_error)) : std::nullopt;
 }
 
 bool HomeScreenState::showRadio() const

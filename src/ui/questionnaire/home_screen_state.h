@@ -35,8 +35,8 @@ public:
     [[nodiscard]] std::optional<qint64> answer(Habit habit) const { return m_answers[indexOf(habit)]; }
     [[nodiscard]] const std::optional<ZelvarResult>& result() const { return m_result; }
     [[nodiscard]] bool busy() const { return m_busy; }
-    // In the language on screen.
-    [[nodiscard]] std::optional<QString> error() const;
+    // Put into words by whoever shows it, in the language on screen then.
+    [[nodiscard]] const std::optional<Message>& error() const { return m_error; }
     [[nodiscard]] const std::vector<ValidationIssue>& issues() const { return m_issues; }
     [[nodiscard]] RemoteScoring& remote() const { return *m_remote; }
 

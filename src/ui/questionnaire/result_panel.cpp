@@ -1,6 +1,7 @@
 #include "result_panel.h"
 
 #include "contributions_chart.h"
+#include "home_screen_state.h"
 #include "phone_code.h"
 #include "result_cell.h"
 #include "result_texts.h"
@@ -470,6 +471,16 @@ void ResultPanel::setView(View view)
         update();
     m_view = view;
     m_viewShown = true;
+}
+
+ResultPanelContent ResultPanelContent::of(const HomeScreenState& state)
+{
+    return {.result = state.result(),
+            .name = state.text(FormField::imie),
+            .age = state.text(FormField::wiek),
+            .busy = state.busy(),
+            .error = state.error() ? std::optional(translated(*state.error())) : std::nullopt,
+            .issues = state.issues()};
 }
 
 QString ResultPanel::saveText()

@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace zelvar {
 
 class Announcer;
+class HomeScreenState;
 class ContributionsChart;
 class ElidedLabel;
 class ResultCell;
@@ -29,6 +30,9 @@ class ResultCell;
 // What the panel shows, copied out of the screen state on every refresh.
 struct ResultPanelContent
 {
+    // What the screen's state holds now, its error in the language on screen.
+    [[nodiscard]] static ResultPanelContent of(const HomeScreenState& state);
+
     std::optional<ZelvarResult> result = {};
     QString name = {};
     QString age = {};

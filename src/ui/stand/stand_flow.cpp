@@ -392,8 +392,7 @@ void StandFlow::refresh()
     m_about->setReady(ready, firstMissing);
     for (HabitStep* step : m_habits)
         step->showAnswer(state.answer(step->habit()));
-    m_result->panel()->setContent({state.result(), state.text(FormField::imie), state.text(FormField::wiek),
-                                   state.busy(), state.error(), state.issues()});
+    m_result->panel()->setContent(ResultPanelContent::of(state));
     m_result->setResultReady(state.result().has_value());
     m_card->follow();
 
