@@ -4,6 +4,7 @@
 // Meanwhile a valid client from 127.0.0.1 asks every 200 ms. Prints the slowest answer and
 // the server's peak resident memory as rows of the benchmark table.
 #include "raw_client.h"
+#include "sample_request.h"
 
 #include <atomic>
 #include <chrono>
@@ -26,8 +27,7 @@ extern char** environ;
 
 namespace {
 
-const std::string body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
-                         R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+const std::string body = zelvar::sampleQuestionnaire();
 
 long long statusField(pid_t pid, const char* name)
 {

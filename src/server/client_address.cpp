@@ -1,5 +1,7 @@
 #include "client_address.h"
 
+#include <algorithm>
+
 namespace zelvar {
 
 namespace asio = boost::asio;
@@ -47,9 +49,23 @@ std::optional<asio::ip::address> forwardedClient(std::string_view header)
     // The longest address text is an IPv6 address with an embedded IPv4 one: 45 characters.
     if (last.empty() || last.size() > 45)
         return std::nullopt;
+    // Only what an address is written with, and IPv4 only in its one canonical form: the system's
+    // parser differs between platforms (Winsock's also takes "1.2.3.4:80", shorthands and octal
+    // parts; Asio's IPv6 takes a "%scope"), and a header must name the same client on each.
+    const bool addressText = std::ranges::all_of(last, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') || c == '.' ||
+               c == ':';
+    });
+    if (!addressText)
+        return std::nullopt;
+    const std::string text(last);
     boost::system::error_code error;
-    const asio::ip::address address = asio::ip::make_address(std::string(last), error);
-    if (error)
+    if (text.find(':') != std::string::npos) {
+        const asio::ip::address_v6 address = asio::ip::make_address_v6(text, error);
+        return error ? std::nullopt : std::optional<asio::ip::address>(address);
+    }
+    const asio::ip::address_v4 address = asio::ip::make_address_v4(text, error);
+    if (error || address.to_string() != text)
         return std::nullopt;
     return address;
 }

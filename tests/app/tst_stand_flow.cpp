@@ -156,8 +156,16 @@ struct FlowStand
             // is the widget's own choice).
             const int least =
                 widget->minimumHeight() > 0 ? widget->minimumHeight() : widget->minimumSizeHint().height();
-            QVERIFY2(widget->height() >= least - 1,
-                     qPrintable(where + QStringLiteral(": squeezed ") + widget->objectName()));
+            QVERIFY2(
+                widget->height() >= least - 1,
+                (where +
+                 QStringLiteral(": squeezed %1 %2 (%3 of %4 px) %5")
+                     .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                     .arg(widget->height())
+                     .arg(least)
+                     .arg(qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text() : QString()))
+                    .toUtf8()
+                    .constData());
             if (keypad()->isVisible())
                 QVERIFY2(
                     !rect.intersects(QRect(keypad()->mapTo(window.get(), QPoint(0, 0)), keypad()->size())),

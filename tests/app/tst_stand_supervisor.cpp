@@ -2,13 +2,14 @@
 // exit ends both. First against a stand-in child with short times, then the real `zelvar --stand`
 // crashed by its test trigger, killed and frozen by the system.
 #include "app/stand_supervisor.h"
+#include "frame_budget.h"
 #include "warning_guard.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTest>
 
 using namespace zelvar;
@@ -16,14 +17,18 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Where every start-up takes several times as long (under the sanitizers, and under Wine, where
+// loading Qt alone takes half a second), the stand-in's times grow with it.
+const int slowness = frameBudgetMs / 16;
+
 SupervisorTimings quick()
 {
     SupervisorTimings timings;
-    timings.silence = 400ms;
+    timings.silence = 400ms * slowness;
     timings.restartDelay = 50ms;
     timings.burst = 3;
     timings.burstWindow = 60s;
-    timings.backoff = 1500ms;
+    timings.backoff = 1500ms * slowness;
     return timings;
 }
 
@@ -132,12 +137,12 @@ void TestStandSupervisor::restartsUnlessTheStaffEnded()
     clock.start();
     supervisor.start();
     if (restarted) {
-        QTRY_COMPARE_WITH_TIMEOUT(restarts.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(restarts.size(), 1, 5000 * slowness);
         QVERIFY(finished.isEmpty());
         // The next one is up and beating.
-        QTRY_VERIFY_WITH_TIMEOUT(supervisor.childProcessId() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(supervisor.childProcessId() > 0, 5000 * slowness);
     } else {
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 5000 * slowness);
         QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
         QTest::qWait(200);
         QVERIFY(restarts.isEmpty());
@@ -154,7 +159,7 @@ void TestStandSupervisor::backsOffWhenItKeepsFailing()
     connect(&supervisor, &StandSupervisor::restarted, this, [&] { at << clock.elapsed(); });
     clock.start();
     supervisor.start();
-    QTRY_COMPARE_WITH_TIMEOUT(at.size(), timings.burst + 2, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(at.size(), timings.burst + 2, 10000 * slowness);
     // The burst at the ordinary pace, then a wait of the backoff before the next attempt.
     QVERIFY2(at[timings.burst] < timings.backoff.count(), qPrintable(QString::number(at[timings.burst])));
     const qint64 waited = at[timings.burst + 1] - at[timings.burst];
@@ -188,7 +193,8 @@ void TestStandSupervisor::realStandKilledOrFrozen_data()
 void TestStandSupervisor::realStandKilledOrFrozen()
 {
     QFETCH(int, signal);
-    if (!QDir(QStringLiteral("/proc/self/task")).exists())
+    // (Under Wine, Linux's /proc is in sight as a folder of the disk, but none of it is Wine's.)
+    if (QSysInfo::kernelType() != u"linux")
         QSKIP("the system's own signals and /proc are Linux's");
     const int silenceMs = 1500;
     RealStand stand({}, silenceMs);

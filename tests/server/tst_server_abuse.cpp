@@ -1,18 +1,17 @@
 // The service as an attacker on loopback finds it: idle, slow and oversized clients cost
 // bounded memory and time, and a valid client is served meanwhile. Limits are shortened so
 // the suite waits out no real minutes; the defaults are tested for what they are.
+#include "descriptor_limit.h"
 #include "frame_budget.h"
 #include "memory_probe.h"
 #include "raw_client.h"
+#include "sample_request.h"
 #include "server/zelvar_server.h"
 #include "wire/protocol.h"
 
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
-
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <QElapsedTimer>
 #include <QTest>
 #include <sstream>
@@ -24,8 +23,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string questionnaire = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
-                                  R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+const std::string questionnaire = sampleQuestionnaire();
 
 std::string post(const std::string& body, bool keepAlive = false, const std::string& target = "/api/zelvar")
 {
@@ -141,16 +139,9 @@ private slots:
 void TestServerAbuse::initTestCase()
 {
     // A thousand attackers and as many server ends need more descriptors than some defaults.
-    // (Windows has no such limit on sockets.)
-#ifndef _WIN32
-    rlimit files{};
-    getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
-    if (files.rlim_cur < 2200)
-        qWarning("only %llu descriptors: the 1000-connection case will be cut short",
-                 static_cast<unsigned long long>(files.rlim_cur));
-#endif
+    const std::optional<unsigned long long> files = raiseDescriptorLimit();
+    if (files && *files < 2200)
+        qWarning("only %llu descriptors: the 1000-connection case will be cut short", *files);
 }
 
 void TestServerAbuse::validClientServedUnderAttack_data()

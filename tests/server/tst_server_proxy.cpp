@@ -3,6 +3,7 @@
 // connections cannot take every place, a request head has a deadline, and a log nobody reads
 // never holds up a reply.
 #include "raw_client.h"
+#include "sample_request.h"
 #include "server/client_address.h"
 #include "server/zelvar_server.h"
 
@@ -22,8 +23,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const std::string questionnaire = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
-                                  R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+const std::string questionnaire = sampleQuestionnaire();
 constexpr char proxy[] = "127.0.0.9";
 
 std::string post(const std::string& forwardedFor = {}, bool keepAlive = false)
@@ -179,6 +179,13 @@ void TestServerProxy::forwardedClients_data()
     QTest::newRow("absent") << QByteArray() << QString();
     QTest::newRow("a name, not an address") << QByteArray("proxy.example") << QString();
     QTest::newRow("a port") << QByteArray("203.0.113.7:80") << QString();
+    // What one platform's parser takes and another's refuses: refused on each.
+    QTest::newRow("IPv6 with a port") << QByteArray("[2001:db8::5]:80") << QString();
+    QTest::newRow("IPv6 with a scope") << QByteArray("fe80::1%eth0") << QString();
+    QTest::newRow("a leading zero") << QByteArray("010.0.0.1") << QString();
+    QTest::newRow("three parts") << QByteArray("10.0.1") << QString();
+    QTest::newRow("IPv4 inside IPv6")
+        << QByteArray("::ffff:203.0.113.7") << QStringLiteral("::ffff:203.0.113.7");
     QTest::newRow("trailing comma") << QByteArray("203.0.113.7,") << QString();
     QTest::newRow("far too long") << QByteArray(10000, '1') << QString();
     QTest::newRow("control characters") << QByteArray("203.0.113.7\x1b[2J") << QString();

@@ -1,10 +1,12 @@
 #include "core/algorithm.h"
 #include "raw_client.h"
+#include "sample_request.h"
 #include "server/zelvar_server.h"
 #include "service/health_api.h"
 #include "wire/health_api_exception.h"
 #include "wire/protocol.h"
 #include "wire/reply_body.h"
+#include "wire/request_body.h"
 
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
@@ -173,8 +175,7 @@ void TestZelvarServer::rateLimit()
     QFETCH(int, perSecond);
     QFETCH(int, burst);
     RunningServer server(perSecond, burst);
-    const QByteArray body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
-                            R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+    const QByteArray body = QByteArray::fromStdString(sampleQuestionnaire());
     QElapsedTimer clock;
     clock.start();
     QList<Reply> replies;
@@ -194,8 +195,9 @@ void TestZelvarServer::rateLimit()
 void TestZelvarServer::logLeavesTheBodyOut()
 {
     RunningServer server;
-    const QByteArray body = R"({"age":77,"sex":"K","weight":61.25,"height":163.0,"fat":null,"sleep":3,)"
-                            R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+    ZelvarInput input = manOfForty();
+    input.weight = 61.25;
+    const QByteArray body = QByteArray::fromStdString(requestBody(input));
     QCOMPARE(send(server.baseUrl(), "POST", body).status, 200);
     QTRY_VERIFY(!server.log().empty());
     const QString log = QString::fromStdString(server.log());
@@ -252,8 +254,7 @@ void TestZelvarServer::terminationFinishesARequestUnderWay()
     QProcess process;
     const int port = startServer(process);
     QVERIFY(port > 0);
-    const std::string body = R"({"age":40,"sex":"M","weight":80.0,"height":180.0,"fat":null,"sleep":3,)"
-                             R"("exercise":1,"smoking":1,"alcohol":1,"breakfast":1,"snacking":3})";
+    const std::string body = sampleQuestionnaire();
     RawClient client("127.0.0.1", port);
     QVERIFY(client.send("POST /api/zelvar HTTP/1.1\r\nHost: x\r\nContent-Length: " +
                         std::to_string(body.size()) + "\r\n\r\n" + body.substr(0, 10)));
