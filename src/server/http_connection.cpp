@@ -68,12 +68,21 @@ void HttpConnection::giveWay()
 void HttpConnection::shutDown()
 {
     m_closing = true;
-    // A request whose first bytes have reached this machine, but not yet this program, is under
-    // way for its client all the same: the read waiting for them will take it on.
+    // An idle connection's read is cancelled rather than the connection closed: a read that has
+    // already brought a request's first bytes (its handler not run yet) still hands them over,
+    // and the handler of a cancelled one looks once more for bytes that have come meanwhile.
+    if (m_idle) {
+        boost::system::error_code ignored;
+        m_stream.socket().cancel(ignored);
+    }
+}
+
+// Whether a request has begun on this connection: bytes read, or waiting to be.
+bool HttpConnection::requestBegun()
+{
     boost::system::error_code error;
     const std::size_t waiting = m_stream.socket().available(error);
-    if (m_idle && (error || waiting == 0))
-        close();
+    return m_buffer.size() > 0 || (!error && waiting > 0);
 }
 
 // Idle until the first byte of a request; from then on the request has its whole deadline,
@@ -82,7 +91,7 @@ void HttpConnection::awaitRequest()
 {
     m_idle = true;
     m_server.waiting(this);
-    if (m_closing) {
+    if (m_closing && !requestBegun()) {
         close();
         return;
     }
@@ -94,6 +103,10 @@ void HttpConnection::awaitRequest()
     m_stream.async_read_some(
         m_buffer.prepare(firstRead),
         [self = shared_from_this()](const boost::system::error_code& error, std::size_t n) {
+            if (error == boost::asio::error::operation_aborted && self->m_closing && self->requestBegun()) {
+                self->awaitRequest();
+                return;
+            }
             if (error) {
                 self->close();
                 return;

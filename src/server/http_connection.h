@@ -45,6 +45,7 @@ private:
     using Parser = boost::beast::http::request_parser<boost::beast::http::string_body>;
 
     void awaitRequest();
+    [[nodiscard]] bool requestBegun();
     void readHeader();
     void onHeader(const boost::system::error_code& error);
     bool endOnReadError(const boost::system::error_code& error, bool cutShortMeansGone);

@@ -69,8 +69,19 @@ void HttpServer::stopOnSignals()
 
 void HttpServer::accept()
 {
+    m_accepting = true;
     m_acceptor.async_accept([this](const boost::system::error_code& error, tcp::socket socket) {
-        if (error == asio::error::operation_aborted || m_stopping)
+        m_accepting = false;
+        if (m_stopping) {
+            // Accepted before the stop and handed over only after it (Windows completes an
+            // accept ahead of its handler): finished like the connections already open.
+            if (!error)
+                takeOnWhileStopping(std::move(socket));
+            if (m_connections.empty())
+                m_io.stop();
+            return;
+        }
+        if (error == asio::error::operation_aborted)
             return;
         if (error) {
             // Out of descriptors, most likely: wait for some to come back instead of spinning.
@@ -98,12 +109,12 @@ bool HttpServer::trusts(const asio::ip::address& peer) const
                        [&shown](const asio::ip::address& proxy) { return shownAddress(proxy) == shown; });
 }
 
-void HttpServer::admit(tcp::socket socket)
+HttpConnection* HttpServer::admit(tcp::socket socket)
 {
     boost::system::error_code error;
     const tcp::endpoint peer = socket.remote_endpoint(error);
     if (error)
-        return;
+        return nullptr;
     const bool proxy = trusts(peer.address());
     std::string client = proxy ? std::string() : clientKey(peer.address());
     // Past a cap the connection is closed at once: others keep being served.
@@ -111,12 +122,12 @@ void HttpServer::admit(tcp::socket socket)
         const auto known = m_perClient.find(client);
         if (known != m_perClient.end() && known->second >= m_limits.connectionsPerClient) {
             socket.close(error);
-            return;
+            return nullptr;
         }
     }
     if (m_connections.size() >= m_limits.connections && !makeRoom()) {
         socket.close(error);
-        return;
+        return nullptr;
     }
     socket.set_option(tcp::no_delay(true), error);
     if (!proxy)
@@ -125,6 +136,15 @@ void HttpServer::admit(tcp::socket socket)
         std::make_shared<HttpConnection>(std::move(socket), peer.address(), std::move(client), proxy, *this);
     m_connections.insert(connection.get());
     connection->start();
+    return connection.get();
+}
+
+// A connection taken on once the stop has begun: a request it has begun is finished, and an idle
+// one is closed at once.
+void HttpServer::takeOnWhileStopping(tcp::socket socket)
+{
+    if (HttpConnection* connection = admit(std::move(socket)))
+        connection->shutDown();
 }
 
 // The connection that has waited longest without a request gives way, a client's before a
@@ -176,7 +196,7 @@ void HttpServer::released(HttpConnection* connection)
     if (m_destroying)
         return;
     forget(connection);
-    if (m_stopping && m_connections.empty())
+    if (m_stopping && m_connections.empty() && !m_accepting)
         m_io.stop();
 }
 
@@ -186,11 +206,25 @@ void HttpServer::beginShutdown()
         return;
     m_stopping = true;
     boost::system::error_code ignored;
+    // Connections the system has completed but this loop has not accepted yet wait in the
+    // backlog, a request perhaps already sent on them: closing the acceptor would reset them.
+    // They are taken on first (at most as many as may be open at all).
+    m_acceptor.non_blocking(true, ignored);
+    for (std::size_t taken = 0; taken < m_limits.connections; ++taken) {
+        tcp::socket socket(m_io);
+        boost::system::error_code error;
+        m_acceptor.accept(socket, error);
+
+        if (error)
+            break;
+        takeOnWhileStopping(std::move(socket));
+    }
     m_acceptor.close(ignored);
     m_acceptRetry.cancel();
     if (m_stopRequests)
         m_stopRequests->cancel();
-    if (m_connections.empty()) {
+    // An accept under way still hands its connection over, then stops the loop if nothing is open.
+    if (m_connections.empty() && !m_accepting) {
         m_io.stop();
         return;
     }

@@ -86,7 +86,9 @@ public:
 
 private:
     void accept();
-    void admit(boost::asio::ip::tcp::socket socket);
+    // The new connection, or none when a cap refused it.
+    HttpConnection* admit(boost::asio::ip::tcp::socket socket);
+    void takeOnWhileStopping(boost::asio::ip::tcp::socket socket);
     bool makeRoom();
     void forget(HttpConnection* connection);
     void beginShutdown();
@@ -101,6 +103,7 @@ private:
     std::list<HttpConnection*> m_waiting; // the longest waiting first
     std::vector<boost::asio::ip::address> m_trustedProxies;
     bool m_stopping = false;
+    bool m_accepting = false;
     bool m_destroying = false;
     boost::asio::io_context m_io;
     boost::asio::ip::tcp::acceptor m_acceptor;

@@ -8,6 +8,7 @@
 #include "wire/reply_body.h"
 #include "wire/request_body.h"
 
+#include <memory>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 using namespace zelvar;
 
@@ -103,6 +105,7 @@ private slots:
     void executableServesAndStops();
     void executableRefusesAPortInUse();
     void terminationFinishesARequestUnderWay();
+    void aStopTakesOnTheConnectionsWaitingToBeAccepted();
 };
 
 void TestZelvarServer::clientAndServiceAgree()
@@ -266,6 +269,37 @@ void TestZelvarServer::terminationFinishesARequestUnderWay()
     QVERIFY(process.waitForFinished(3000));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     QCOMPARE(process.exitCode(), 0);
+}
+
+// A busy loop may meet the stop before it has accepted connections the system already completed,
+// a request already sent on them: those requests are finished too, and an idle one is closed.
+void TestZelvarServer::aStopTakesOnTheConnectionsWaitingToBeAccepted()
+{
+    std::ostringstream log;
+    ZelvarServer server({.host = "127.0.0.1", .port = 0}, log);
+    const int port = server.bind().value_or(-1);
+    QVERIFY(port > 0);
+    // Nothing serves yet: every connection waits in the system's backlog.
+    const std::string body = sampleQuestionnaire();
+    std::vector<std::unique_ptr<RawClient>> sent;
+    for (int i = 0; i < 3; ++i) {
+        sent.push_back(std::make_unique<RawClient>("127.0.0.1", port));
+        QVERIFY(sent.back()->connected());
+        QVERIFY(sent.back()->send(
+            "POST /api/zelvar HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " +
+            std::to_string(body.size()) + "\r\n\r\n" + body));
+    }
+    RawClient idle("127.0.0.1", port);
+    QVERIFY(idle.connected());
+    server.stop(); // handled before anything else once the loop runs
+    std::thread serving([&server] { server.serve(); });
+    QList<int> statuses;
+    for (const std::unique_ptr<RawClient>& client : sent)
+        statuses << RawClient::statusOf(client->receive(std::chrono::seconds(5)));
+    const bool idleClosed = idle.closedWithin(std::chrono::seconds(5));
+    serving.join();
+    QCOMPARE(statuses, QList<int>({200, 200, 200}));
+    QVERIFY(idleClosed);
 }
 
 QTEST_GUILESS_MAIN(TestZelvarServer)
