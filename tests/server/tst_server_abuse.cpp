@@ -179,7 +179,12 @@ void TestServerAbuse::validClientServedUnderAttack()
     const Trickle headers(headerSenders,
                           "POST /api/zelvar HTTP/1.1\r\nX-Slow: aaaaaaaaaaaaaaaaaaaaaaaaaaaaaa");
     const Trickle bodies(bodySenders, questionnaire);
-    std::this_thread::sleep_for(200ms); // let every attack take hold
+    std::this_thread::sleep_for(200ms); // let the trickles begin
+    // Every connection made so far has been taken on once a valid request made after them has
+    // its answer: the connections queue for the server's accept in the order they came, and a
+    // loaded machine (Wine's sockets above all) takes seconds to accept a thousand. What is
+    // timed below is being served beside them, not arriving behind them.
+    QVERIFY2(validRequestMs(server.port()) >= 0, "the valid client was not answered");
 
     qint64 slowest = 0;
     for (int attempt = 0; attempt < 5; ++attempt) {
