@@ -1,9 +1,12 @@
 // A visitor typing at human rhythms, the real application scoring through the real service: the
 // service must never refuse the application's own traffic. Time runs ten times faster than at a
 // stand (the service's rate, the application's wait and spacing, the visitor's pauses alike), so
-// that the rhythms are the same and the suite does not wait out real seconds.
+// that the rhythms are the same and the suite does not wait out real seconds; at the stand's own
+// pace where every instruction costs several times as much (the sanitizers, Wine), since a
+// keystroke's own work there is as long as a tenth of the margins.
 #include "app/command_line.h"
 #include "app/zelvar_app.h"
+#include "frame_budget.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
@@ -23,7 +26,7 @@ using namespace zelvar;
 
 namespace {
 
-constexpr int speedUp = 10;
+const int speedUp = frameBudgetMs > 16 ? 1 : 10;
 
 // The real service on a free port, its default rate ten times faster and its own burst.
 int startServer(QProcess& server)
