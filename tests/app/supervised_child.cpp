@@ -15,15 +15,15 @@ int main(int argc, char* argv[])
     const QStringList order = app.arguments().value(1).split(u':');
     const QString kind = order.value(0);
     if (kind == QStringLiteral("crash")) {
-        QTimer::singleShot(order.value(1).toInt(), [] { std::abort(); });
+        QTimer::singleShot(order.value(1).toInt(), &app, [] { std::abort(); });
     } else if (kind == QStringLiteral("hang")) {
-        QTimer::singleShot(order.value(1).toInt(), [] {
+        QTimer::singleShot(order.value(1).toInt(), &app, [] {
             for (;;)
                 std::this_thread::sleep_for(std::chrono::hours(1));
         });
     } else if (kind == QStringLiteral("exit")) {
         const int status = order.value(1).toInt();
-        QTimer::singleShot(order.value(2).toInt(), [status] { QCoreApplication::exit(status); });
+        QTimer::singleShot(order.value(2).toInt(), &app, [status] { QCoreApplication::exit(status); });
     }
     return QCoreApplication::exec();
 }

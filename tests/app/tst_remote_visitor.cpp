@@ -40,7 +40,8 @@ int startServer(QProcess& server)
     QByteArray banner;
     if (!QTest::qWaitFor([&] { return (banner += server.readAllStandardError()).contains("http://"); }, 5000))
         return -1;
-    const auto match = QRegularExpression(QStringLiteral(":(\\d+)/")).match(QString::fromUtf8(banner));
+    static const QRegularExpression portOf(QStringLiteral(":(\\d+)/"));
+    const auto match = portOf.match(QString::fromUtf8(banner));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
@@ -104,7 +105,8 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     };
     // A name typed letter by letter, then the weight corrected digit by digit.
     QLineEdit* name = home.field(FormField::imie);
-    for (const QChar letter : QStringLiteral("Katarzyna")) {
+    const QString typed = QStringLiteral("Katarzyna");
+    for (const QChar letter : typed) {
         QTest::keyClick(name, letter.toLatin1());
         ++keystrokes;
         pause();
@@ -129,7 +131,8 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     // keystroke came within a second of the last request, the next one replaced it. How many
     // along the way depends on the machine's load (a pause only just past the wait, ten times
     // faster, leaves the timer a few milliseconds), so only "more than one" is certain.
-    const auto answered = log.count(QRegularExpression(QStringLiteral("POST /api/zelvar 200")));
+    static const QRegularExpression answer(QStringLiteral("POST /api/zelvar 200"));
+    const auto answered = log.count(answer);
     QVERIFY2(answered >= 2 && answered <= keystrokes, qPrintable(log));
 }
 

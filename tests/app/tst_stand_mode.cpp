@@ -166,9 +166,8 @@ void TestStandMode::inputCancelsTheCountdown()
     QVERIFY(banner->isPrompt());
     QCOMPARE(banner->findChild<QLabel*>(QStringLiteral("idleQuestion"))->text(),
              QStringLiteral("Czy nadal tu jesteś?"));
-    QVERIFY(QRegularExpression(QStringLiteral("^Za ([1-9]|10) s zaczniemy od nowa\\.$"))
-                .match(banner->text())
-                .hasMatch());
+    static const QRegularExpression secondsLeft(QStringLiteral("^Za ([1-9]|10) s zaczniemy od nowa\\.$"));
+    QVERIFY(secondsLeft.match(banner->text()).hasMatch());
     const QRect card = banner->findChild<QWidget*>(QStringLiteral("idleCard"))->geometry();
     QVERIFY(qAbs(banner->mapTo(&stand.window, card.center()).y() - stand.window.height() / 2) <
             stand.window.height() / 10);

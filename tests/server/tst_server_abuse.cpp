@@ -9,6 +9,7 @@
 #include "server/zelvar_server.h"
 #include "wire/protocol.h"
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
@@ -337,10 +338,11 @@ void TestServerAbuse::connectionCaps()
 void TestServerAbuse::logCannotBeForged()
 {
     RunningServer server;
-    for (const std::string target :
-         {"/api/zelvar%0a127.0.0.1%20POST%20/api/zelvar%20200", "/api/zelvar%1b[2J",
-          "/api/zelvar?\xc2\x9b"
-          "31m"}) {
+    const std::array<std::string, 3> targets = {"/api/zelvar%0a127.0.0.1%20POST%20/api/zelvar%20200",
+                                                "/api/zelvar%1b[2J",
+                                                "/api/zelvar?\xc2\x9b"
+                                                "31m"};
+    for (const std::string& target : targets) {
         RawClient client("127.0.0.1", server.port());
         QVERIFY(client.send(post(questionnaire, false, target)));
         QVERIFY(RawClient::statusOf(client.receive(2s)) != 0);

@@ -79,8 +79,8 @@ int startServer(QProcess& process)
     if (!QTest::qWaitFor([&] { return (banner += process.readAllStandardError()).contains("/api/zelvar"); },
                          5000))
         return -1;
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)")).match(QString::fromUtf8(banner));
+    static const QRegularExpression portOf(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)"));
+    const QRegularExpressionMatch match = portOf.match(QString::fromUtf8(banner));
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 

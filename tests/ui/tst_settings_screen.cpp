@@ -88,7 +88,7 @@ void TestSettingsScreen::modesInOrderWithTheCurrentOneSelected()
     QCOMPARE(entries[2]->accessibleName(), QStringLiteral("Klasyczny"));
     QVERIFY(entries[0]->isSelected());
     QVERIFY(!entries[1]->isSelected() && !entries[2]->isSelected());
-    QVERIFY(screen.findChildren<QLabel*>().first()->text() == QStringLiteral("Ustawienia"));
+    QVERIFY(screen.findChildren<QLabel*>().constFirst()->text() == QStringLiteral("Ustawienia"));
 }
 
 void TestSettingsScreen::choosingWritesTheSetting()
