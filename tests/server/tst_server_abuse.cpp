@@ -5,6 +5,7 @@
 #include "frame_budget.h"
 #include "memory_probe.h"
 #include "raw_client.h"
+#include "running_server.h"
 #include "sample_request.h"
 #include "server/zelvar_server.h"
 #include "wire/protocol.h"
@@ -42,39 +43,13 @@ HttpLimits shortLimits()
     return limits;
 }
 
-// The service on a free loopback port, served from a thread of its own. Its log is read only
-// after it has stopped.
-class RunningServer
+// The service with those limits, without a rate limit.
+ServerOptions shortOptions(HttpLimits limits = shortLimits())
 {
-public:
-    explicit RunningServer(HttpLimits limits = shortLimits())
-        : m_server({.host = "127.0.0.1", .port = 0, .rateLimit = 0, .limits = limits}, m_log)
-    {
-        m_port = m_server.bind().value_or(-1);
-        m_thread = std::thread([this] { m_server.serve(); });
-    }
-    ~RunningServer() { stop(); }
-
-    void stop()
-    {
-        if (!m_thread.joinable())
-            return;
-        m_server.stop();
-        m_thread.join();
-    }
-    [[nodiscard]] int port() const { return m_port; }
-    [[nodiscard]] std::string logAfterStop()
-    {
-        stop();
-        return m_log.str();
-    }
-
-private:
-    std::ostringstream m_log;
-    ZelvarServer m_server;
-    int m_port = -1;
-    std::thread m_thread;
-};
+    ServerOptions options = RunningServer::onFreePort();
+    options.limits = limits;
+    return options;
+}
 
 // A loopback source address other than the valid client's: 127.0.0.2 and up.
 std::string attacker(int index, int perAddress = 25)
@@ -164,7 +139,7 @@ void TestServerAbuse::validClientServedUnderAttack()
     QFETCH(int, headerTricklers);
     QFETCH(int, bodyTricklers);
 
-    RunningServer server;
+    RunningServer server(shortOptions());
     const MemoryProbe memory;
     std::vector<std::unique_ptr<RawClient>> idlers;
     for (int i = 0; i < idle; ++i)
@@ -266,7 +241,7 @@ void TestServerAbuse::refusedRequests()
     QFETCH(qint64, repeatedBytes);
     QFETCH(int, status);
 
-    RunningServer server;
+    RunningServer server(shortOptions());
     const MemoryProbe memory;
     RawClient client("127.0.0.2", server.port());
     client.send(head.toStdString());
@@ -286,7 +261,7 @@ void TestServerAbuse::refusedRequests()
 
 void TestServerAbuse::keepAliveIsFastAndIdleCloses()
 {
-    RunningServer server;
+    RunningServer server(shortOptions());
     RawClient client("127.0.0.1", server.port());
     QElapsedTimer clock;
     clock.start();
@@ -309,7 +284,7 @@ void TestServerAbuse::connectionCaps()
     HttpLimits limits = shortLimits();
     limits.idleTimeout = 10s; // the held connections must stay for the whole test
     limits.connections = 40;
-    RunningServer server(limits);
+    RunningServer server(shortOptions(limits));
 
     RawClient kept("127.0.0.1", server.port());
     QVERIFY(kept.send(post(questionnaire, true)));
@@ -337,7 +312,7 @@ void TestServerAbuse::connectionCaps()
 
 void TestServerAbuse::logCannotBeForged()
 {
-    RunningServer server;
+    RunningServer server(shortOptions());
     const std::array<std::string, 3> targets = {"/api/zelvar%0a127.0.0.1%20POST%20/api/zelvar%20200",
                                                 "/api/zelvar%1b[2J",
                                                 "/api/zelvar?\xc2\x9b"
@@ -358,7 +333,7 @@ void TestServerAbuse::logCannotBeForged()
 
 void TestServerAbuse::healthProbe()
 {
-    RunningServer server;
+    RunningServer server(shortOptions());
     RawClient probe("127.0.0.1", server.port());
     QVERIFY(probe.send("GET /healthz HTTP/1.1\r\nHost: x\r\n\r\n"));
     const std::string reply = probe.receive(2s);
@@ -374,7 +349,7 @@ void TestServerAbuse::healthProbe()
 
 void TestServerAbuse::portIsNotShared()
 {
-    RunningServer first;
+    RunningServer first(shortOptions());
     std::ostringstream log;
     ZelvarServer second({.host = "127.0.0.1", .port = first.port(), .rateLimit = 0, .limits = shortLimits()},
                         log);

@@ -3,6 +3,7 @@
 // connections cannot take every place, a request head has a deadline, and a log nobody reads
 // never holds up a reply.
 #include "raw_client.h"
+#include "running_server.h"
 #include "sample_request.h"
 #include "server/client_address.h"
 #include "server/zelvar_server.h"
@@ -81,40 +82,6 @@ private:
     std::condition_variable m_wake;
     bool m_stalled = true;
     std::string m_taken;
-};
-
-// The service on a free loopback port, served from a thread of its own.
-class RunningServer
-{
-public:
-    explicit RunningServer(ServerOptions options, std::ostream& log) : m_server(std::move(options), log)
-    {
-        m_port = m_server.bind().value_or(-1);
-        m_thread = std::thread([this] { m_server.serve(); });
-    }
-    explicit RunningServer(ServerOptions options) : RunningServer(std::move(options), m_log) {}
-    ~RunningServer() { stop(); }
-
-    void stop()
-    {
-        if (!m_thread.joinable())
-            return;
-        m_server.stop();
-        m_thread.join();
-    }
-    [[nodiscard]] int port() const { return m_port; }
-    [[nodiscard]] std::string logAfterStop()
-    {
-        stop();
-        return m_log.str();
-    }
-    [[nodiscard]] ZelvarServer& server() { return m_server; }
-
-private:
-    std::ostringstream m_log;
-    ZelvarServer m_server;
-    int m_port = -1;
-    std::thread m_thread;
 };
 
 ServerOptions behindProxy(int rateLimit = 1)

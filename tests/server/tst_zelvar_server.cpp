@@ -1,5 +1,6 @@
 #include "core/algorithm.h"
 #include "raw_client.h"
+#include "running_server.h"
 #include "sample_request.h"
 #include "server/zelvar_server.h"
 #include "service/health_api.h"
@@ -23,30 +24,10 @@ using namespace zelvar;
 
 namespace {
 
-// The service on a free loopback port, served from a thread of its own.
-class RunningServer
+QString baseUrl(const RunningServer& server)
 {
-public:
-    explicit RunningServer(int rateLimit = 0, int rateBurst = 0)
-        : m_server({.host = "127.0.0.1", .port = 0, .rateLimit = rateLimit, .rateBurst = rateBurst}, m_log)
-    {
-        m_port = m_server.bind().value_or(-1);
-        m_thread = std::thread([this] { m_server.serve(); });
-    }
-    ~RunningServer()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-    [[nodiscard]] QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1").arg(m_port); }
-    [[nodiscard]] std::string log() const { return m_log.str(); }
-
-private:
-    std::ostringstream m_log;
-    ZelvarServer m_server;
-    int m_port = -1;
-    std::thread m_thread;
-};
+    return QStringLiteral("http://127.0.0.1:%1").arg(server.port());
+}
 
 struct Reply
 {
@@ -111,7 +92,7 @@ private slots:
 void TestZelvarServer::clientAndServiceAgree()
 {
     RunningServer server;
-    HealthApi api(server.baseUrl());
+    HealthApi api(baseUrl(server));
     QFuture<ZelvarResult> future = api.compute(manOfFifty());
     QTRY_VERIFY(future.isFinished());
     QCOMPARE(toJson(future.result()).dump(), toJson(zelvarStrict(manOfFifty())).dump());
@@ -157,7 +138,7 @@ void TestZelvarServer::replies()
     QFETCH(QString, message);
 
     RunningServer server;
-    const Reply reply = send(server.baseUrl(), method, body);
+    const Reply reply = send(baseUrl(server), method, body);
     QCOMPARE(reply.status, status);
     QCOMPARE(
         QString::fromStdString(nlohmann::json::parse(reply.body.toStdString())["message"].get<std::string>()),
@@ -177,13 +158,13 @@ void TestZelvarServer::rateLimit()
 {
     QFETCH(int, perSecond);
     QFETCH(int, burst);
-    RunningServer server(perSecond, burst);
+    RunningServer server({.host = "127.0.0.1", .port = 0, .rateLimit = perSecond, .rateBurst = burst});
     const QByteArray body = QByteArray::fromStdString(sampleQuestionnaire());
     QElapsedTimer clock;
     clock.start();
     QList<Reply> replies;
     for (int i = 0; i < 20; ++i)
-        replies << send(server.baseUrl(), "POST", body);
+        replies << send(baseUrl(server), "POST", body);
     if (clock.elapsed() >= 1000 / perSecond)
         QSKIP("the machine took longer than a token's worth of time for the flood");
     const auto answered = std::count_if(replies.cbegin(), replies.cend(),
@@ -201,9 +182,8 @@ void TestZelvarServer::logLeavesTheBodyOut()
     ZelvarInput input = manOfForty();
     input.weight = 61.25;
     const QByteArray body = QByteArray::fromStdString(requestBody(input));
-    QCOMPARE(send(server.baseUrl(), "POST", body).status, 200);
-    QTRY_VERIFY(!server.log().empty());
-    const QString log = QString::fromStdString(server.log());
+    QCOMPARE(send(baseUrl(server), "POST", body).status, 200);
+    const QString log = QString::fromStdString(server.logAfterStop());
     QVERIFY2(log.contains(QStringLiteral("POST /api/zelvar 200")), qPrintable(log));
     QVERIFY(!log.contains(QStringLiteral("61.25")));
 }
