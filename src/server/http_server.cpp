@@ -208,7 +208,8 @@ void HttpServer::beginShutdown()
     boost::system::error_code ignored;
     // Connections the system has completed but this loop has not accepted yet wait in the
     // backlog, a request perhaps already sent on them: closing the acceptor would reset them.
-    // They are taken on first (at most as many as may be open at all).
+    // They are taken on first (at most as many as may be open at all), and shut down below with
+    // every other connection.
     m_acceptor.non_blocking(true, ignored);
     for (std::size_t taken = 0; taken < m_limits.connections; ++taken) {
         tcp::socket socket(m_io);
@@ -217,7 +218,7 @@ void HttpServer::beginShutdown()
 
         if (error)
             break;
-        takeOnWhileStopping(std::move(socket));
+        admit(std::move(socket));
     }
     m_acceptor.close(ignored);
     m_acceptRetry.cancel();

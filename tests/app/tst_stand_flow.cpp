@@ -8,6 +8,7 @@
 #include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "core/algorithm.h"
+#include "paperless_printer.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/card_actions.h"
@@ -41,13 +42,6 @@ using namespace zelvar;
 using namespace std::chrono_literals;
 
 namespace {
-
-class PaperlessPrinter : public CardPrinter
-{
-public:
-    [[nodiscard]] bool hasPrinter() const override { return true; }
-    [[nodiscard]] QString print(const ResultCard&) override { return {}; }
-};
 
 QString decodedQrCode(const QImage& image)
 {

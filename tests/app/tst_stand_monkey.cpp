@@ -7,6 +7,7 @@
 #include "app/idle_watcher.h"
 #include "app/theme.h"
 #include "app/zelvar_app.h"
+#include "paperless_printer.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/card_printer.h"
@@ -29,14 +30,6 @@ using namespace zelvar;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A printer that takes every card: this machine has none, and the stand offers none without one.
-class PaperlessPrinter : public CardPrinter
-{
-public:
-    [[nodiscard]] bool hasPrinter() const override { return true; }
-    [[nodiscard]] QString print(const ResultCard&) override { return {}; }
-};
 
 // What a finger can reach: shown, enabled, and on top at its centre, not scrolled out of view or
 // covered by something else.
