@@ -132,24 +132,37 @@ struct FlowStand
     // Nothing of the step is cut off or out of the window: it needs no scrolling.
     void checkNothingScrolls(const QString& where) const
     {
+        // As painted: the layouts the last tap asked for done.
+        QCoreApplication::processEvents();
         QWidget* page = flow();
         for (QScrollArea* area : page->findChildren<QScrollArea*>())
             QVERIFY2(!area->isVisible(), qPrintable(where + QStringLiteral(": a scroll area")));
         const QRect shown = window->rect();
+        QList<std::pair<QWidget*, QRect>> placed;
         for (QWidget* widget : page->findChildren<QWidget*>()) {
             if (!widget->isVisible() || widget->width() == 0 ||
                 !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
                   qobject_cast<QLineEdit*>(widget)))
                 continue;
             const QRect rect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+            // A widget that keeps its minimum in a layout out of room spills over its neighbour.
+            for (const auto& [other, otherRect] : std::as_const(placed)) {
+                QVERIFY2(!rect.intersects(otherRect) || widget->isAncestorOf(other) ||
+                             other->isAncestorOf(widget),
+                         qPrintable(
+                             where +
+                             QStringLiteral(": %1 over %2").arg(widget->objectName(), other->objectName())));
+            }
+            placed.emplace_back(widget, rect);
             QVERIFY2(shown.contains(rect),
                      qPrintable(where + QStringLiteral(": ") + widget->objectName() + u' ' +
                                 (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
                                                                : QString())));
             // Below its own minimum, a layout out of room has squeezed it (a minimum set outright
-            // is the widget's own choice).
-            const int least =
-                widget->minimumHeight() > 0 ? widget->minimumHeight() : widget->minimumSizeHint().height();
+            // is the widget's own choice); wrapped text needs its lines at the width it has.
+            const int least = widget->minimumHeight() > 0   ? widget->minimumHeight()
+                              : widget->hasHeightForWidth() ? widget->heightForWidth(widget->width())
+                                                            : widget->minimumSizeHint().height();
             QVERIFY2(
                 widget->height() >= least - 1,
                 (where +
@@ -204,6 +217,8 @@ private slots:
     void byTapsAlone_data();
     void byTapsAlone();
     void findingsAtTheField();
+    void findingsWithTheKeysUp_data();
+    void findingsWithTheKeysUp();
     void startingAgainAsksFirst();
     void theEndForgetsTheVisitor();
     void stillThere();
@@ -345,6 +360,67 @@ void TestStandFlow::findingsAtTheField()
     stand.tapKeys(QStringLiteral("170"));
     QTRY_VERIFY(next->isEnabled());
     QVERIFY(stand.find<QLabel>(QStringLiteral("nextReason"))->text().isEmpty());
+}
+
+// Findings at their fields, the keys up: the step still has room for each field, its finding and
+// the keys, at every screen and in every language: four short ones at once, or the longest alone.
+void TestStandFlow::findingsWithTheKeysUp_data()
+{
+    using Typed = QList<std::pair<FormField, QString>>;
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<Typed>("typed");
+    QTest::addColumn<QList<FormField>>("marked");
+    const Typed outOfRange{{FormField::wiek, QStringLiteral("3")},
+                           {FormField::waga, QStringLiteral("7")},
+                           {FormField::wzrost, QStringLiteral("40")},
+                           {FormField::tluszcz, QStringLiteral("90")}};
+    // A body fat that does not fit the weight and height: the longest finding there is.
+    const Typed implausible{{FormField::wiek, QStringLiteral("47")},
+                            {FormField::waga, QStringLiteral("92")},
+                            {FormField::wzrost, QStringLiteral("181")},
+                            {FormField::tluszcz, QStringLiteral("60")}};
+    for (const QSize screen : standScreens) {
+        for (const Language language : allLanguages) {
+            const QString tag = sizeName(screen) + QStringLiteral(", ") + languageCode(language);
+            QTest::addRow("%s, out of range", qPrintable(tag))
+                << screen << language << outOfRange
+                << QList{FormField::wiek, FormField::waga, FormField::wzrost, FormField::tluszcz};
+            QTest::addRow("%s, implausible", qPrintable(tag))
+                << screen << language << implausible << QList{FormField::tluszcz};
+        }
+    }
+}
+
+void TestStandFlow::findingsWithTheKeysUp()
+{
+    using Typed = QList<std::pair<FormField, QString>>;
+    QFETCH(QSize, screen);
+    QFETCH(Language, language);
+    QFETCH(Typed, typed);
+    QFETCH(QList<FormField>, marked);
+    FlowStand stand(screen);
+    stand.tap(stand.find(QStringLiteral("start_") + languageCode(language)));
+    AboutStep* about = stand.flow()->aboutStep();
+    stand.tap(about->sexChoice(QStringLiteral("M")));
+    for (const auto& [field, keys] : typed) {
+        stand.tap(about->field(field));
+        QTRY_COMPARE(stand.keypad()->field(), about->field(field));
+        stand.tapKeys(keys);
+    }
+    for (const FormField field : marked)
+        QTRY_VERIFY(about->field(field)->property("invalid").toBool());
+    QVERIFY(stand.keypad()->isVisible());
+    stand.shoot(
+        QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")));
+    stand.checkNothingScrolls(QStringLiteral("about, findings, the keys up"));
+    // Each field in turn: the keys over none of them.
+    for (const auto& [field, keys] : typed) {
+        stand.tap(about->field(field));
+        QTRY_COMPARE(stand.keypad()->field(), about->field(field));
+        stand.checkNothingScrolls(QStringLiteral("about, findings, typing into ") +
+                                  about->field(field)->objectName());
+    }
 }
 
 void TestStandFlow::startingAgainAsksFirst()

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QStyle>
 
@@ -49,9 +50,8 @@ AboutStep::AboutStep(QWidget* parent)
     setObjectName(QStringLiteral("aboutStep"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(px(12));
+    layout->setSpacing(0);
     m_grid->setHorizontalSpacing(px(32));
-    m_grid->setVerticalSpacing(px(8));
     layout->addLayout(m_grid);
     layout->addStretch(1);
 
@@ -61,7 +61,6 @@ AboutStep::AboutStep(QWidget* parent)
     }
     auto* sexLayout = new QVBoxLayout(m_sexBox);
     sexLayout->setContentsMargins(0, 0, 0, 0);
-    sexLayout->setSpacing(px(6));
     sexLayout->addWidget(m_sexLabel);
     auto* choices = new QHBoxLayout;
     choices->setSpacing(px(12));
@@ -102,7 +101,6 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     entry.box = new QWidget(this);
     auto* layout = new QVBoxLayout(entry.box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(px(6));
     entry.label = plainLabel(QString(), {.pixelSize = 18, .weight = QFont::Medium}, entry.box);
     layout->addWidget(entry.label);
     auto* line = new QHBoxLayout;
@@ -189,6 +187,50 @@ void AboutStep::arrange()
     }
     for (int column = 0; column < 2; ++column)
         m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
+    fitToRoom();
+}
+
+void AboutStep::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitToRoom();
+}
+
+// On a short screen with the keys up, findings under the fields can need more height than the
+// step has: it closes its gaps rather than let a finding overlap its field, and opens them again
+// once they fit.
+void AboutStep::fitToRoom()
+{
+    QLayout* rows = layout();
+    if (!rows)
+        return;
+    if (m_tight)
+        setTight(false);
+    const int need = rows->hasHeightForWidth() ? rows->heightForWidth(width()) : rows->sizeHint().height();
+    if (need > height())
+        setTight(true);
+}
+
+void AboutStep::setTight(bool tight)
+{
+    m_tight = tight;
+    // The flow's style sheet gives the fields of a tight step the touch minimum's height; a
+    // property it reads takes a new polish.
+    setProperty("tight", tight);
+    const int gap = tight ? qMax(1, px(2)) : px(6);
+    for (const Entry& entry : m_entries) {
+        entry.edit->style()->unpolish(entry.edit);
+        entry.edit->style()->polish(entry.edit);
+        entry.box->layout()->setSpacing(gap);
+    }
+    m_sexBox->layout()->setSpacing(gap);
+    m_grid->setVerticalSpacing(tight ? qMax(1, px(2)) : px(8));
+    // Layouts keep what they measured until they next run: run them now, so that the step's need
+    // is measured with these gaps and fields, not the last ones.
+    for (const Entry& entry : m_entries)
+        entry.box->layout()->activate();
+    m_sexBox->layout()->activate();
+    layout()->activate();
 }
 
 void AboutStep::showText(FormField field, const QString& text)
@@ -210,10 +252,13 @@ void AboutStep::showSex(const std::optional<QString>& letter)
 
 void AboutStep::showFindings(const std::map<FormField, QString>& findings)
 {
+    bool reshaped = false;
     for (Entry& entry : m_entries) {
         const auto found = findings.find(entry.field);
         const bool marked = found != findings.end();
-        entry.finding->setText(marked ? found->second : QString());
+        const QString text = marked ? found->second : QString();
+        reshaped = reshaped || text != entry.finding->text() || marked == entry.finding->isHidden();
+        entry.finding->setText(text);
         entry.finding->setVisible(marked);
         if (entry.edit->property("invalid").toBool() != marked) {
             // The flow's style sheet draws a marked field's border; a property it reads takes a new
@@ -227,6 +272,8 @@ void AboutStep::showFindings(const std::map<FormField, QString>& findings)
         const QString need = info.required ? tr("pole wymagane") : tr("pole opcjonalne");
         entry.edit->setAccessibleDescription(marked ? need + QStringLiteral(". ") + found->second : need);
     }
+    if (reshaped)
+        fitToRoom();
 }
 
 void AboutStep::setReady(bool ready, std::optional<FormField> firstMissing)

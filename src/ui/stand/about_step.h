@@ -49,6 +49,9 @@ signals:
     void sexChosen(const QString& letter);
     void nextRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct Entry
     {
@@ -62,6 +65,8 @@ private:
     QWidget* makeEntry(Entry& entry);
     void submitted(FormField from);
     void arrange();
+    void fitToRoom();
+    void setTight(bool tight);
     [[nodiscard]] Entry& entry(FormField field);
     [[nodiscard]] const Entry& entry(FormField field) const;
 
@@ -71,6 +76,7 @@ private:
     std::array<ChoiceButton*, 2> m_sexChoices{};
     QGridLayout* m_grid;
     int m_columns = 2;
+    bool m_tight = false;
     bool m_ready = false;
     std::optional<FormField> m_firstMissing;
 };

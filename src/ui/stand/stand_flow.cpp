@@ -95,7 +95,9 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
                                  "min-height: %5px; min-width: %6px; font-size: %7px; }\n"
                                  "QToolButton { min-height: %1px; min-width: %1px; font-size: %3px; }\n"
                                  "QLineEdit[fieldKind=\"outlined\"] { min-height: %8px; font-size: %9px; }\n"
-                                 "QLineEdit[invalid=\"true\"] { border: %10px solid %11; }\n")
+                                 "QLineEdit[invalid=\"true\"] { border: %10px solid %11; }\n"
+                                 "QWidget#aboutStep[tight=\"true\"] QLineEdit[fieldKind=\"outlined\"] { "
+                                 "min-height: %12px; }\n")
                       .arg(target)
                       .arg(px(20))
                       .arg(px(18))
@@ -106,7 +108,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
                       .arg(target - 14)
                       .arg(px(22))
                       .arg(qMax(2, px(2)))
-                      .arg(colors::red800.name()));
+                      .arg(colors::red800.name())
+                      .arg(ChoiceButton::minimumHeight - 14));
     m_card->setStandMode(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(24), px(12), px(24), px(12));
