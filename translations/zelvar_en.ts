@@ -660,14 +660,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Fill in the fields marked with an asterisk to see your result</translation>
     </message>
     <message>
-        <source>Drukuj</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Zapisz PDF</source>
-        <translation>Save PDF</translation>
-    </message>
-    <message>
         <source>Sprawdź wpisane dane</source>
         <translation>Check what you entered</translation>
     </message>
@@ -813,6 +805,17 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Do poprawy:</source>
         <translation>To improve:</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::ResultView</name>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Zapisz PDF</source>
+        <translation>Save PDF</translation>
     </message>
 </context>
 <context>

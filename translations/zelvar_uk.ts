@@ -661,14 +661,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Заповніть поля, позначені зірочкою, щоб побачити результат</translation>
     </message>
     <message>
-        <source>Drukuj</source>
-        <translation>Друкувати</translation>
-    </message>
-    <message>
-        <source>Zapisz PDF</source>
-        <translation>Зберегти PDF</translation>
-    </message>
-    <message>
         <source>Sprawdź wpisane dane</source>
         <translation>Перевірте введені дані</translation>
     </message>
@@ -814,6 +806,17 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Do poprawy:</source>
         <translation>Що покращити:</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::ResultView</name>
+    <message>
+        <source>Drukuj</source>
+        <translation>Друкувати</translation>
+    </message>
+    <message>
+        <source>Zapisz PDF</source>
+        <translation>Зберегти PDF</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include "card_printer.h"
 #include "home_screen_state.h"
 #include "phone_code.h"
-#include "result_panel.h"
+#include "result_view.h"
 
 #include <QDate>
 #include <QFileDialog>
@@ -86,7 +86,7 @@ void CardActions::save()
     if (!card)
         return;
     // Qt's own dialog, so that it can be closed from here when a stand forgets its visitor.
-    QFileDialog dialog(m_host, ResultPanel::saveText());
+    QFileDialog dialog(m_host, ResultView::saveText());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -97,7 +97,7 @@ void CardActions::save()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!card->saveAsPdf(path)) {
-        QMessageBox::warning(m_host, ResultPanel::saveText(),
+        QMessageBox::warning(m_host, ResultView::saveText(),
                              tr("Nie udało się zapisać pliku „%1”.").arg(path));
     }
 }

@@ -5,6 +5,7 @@
 #include "core/zelvar_result.h"
 #include "panel_state.h"
 #include "result_texts.h"
+#include "result_view.h"
 #include "ui/widgets/colors.h"
 
 #include <array>
@@ -14,18 +15,12 @@
 #include <QWidget>
 #include <vector>
 
-class QBoxLayout;
-class QGridLayout;
 class QLabel;
-class QVBoxLayout;
 
 namespace zelvar {
 
 class Announcer;
 class HomeScreenState;
-class ContributionsChart;
-class ElidedLabel;
-class ResultCell;
 
 // What the panel shows, copied out of the screen state on every refresh.
 struct ResultPanelContent
@@ -57,8 +52,6 @@ public:
     explicit ResultPanel(QWidget* parent = nullptr);
 
     void setContent(const ResultPanelContent& content);
-    // The words of the button that saves the card, as its dialog is titled too.
-    [[nodiscard]] static QString saveText();
     [[nodiscard]] View view() const { return m_view; }
     [[nodiscard]] Announcer* announcer() const { return m_announcer; }
 
@@ -104,9 +97,8 @@ private:
     QWidget* buildPlaceholderView();
     QWidget* buildResultView();
     void showFindings(const std::vector<ValidationIssue>& issues);
-    void showResult(const ZelvarResult& result, const QString& name, const QString& age);
     void setView(View view);
-    void placeTiles();
+    void placeResult();
     // Holds the panel at the tallest height it has had, or, afresh, at what it shows now.
     void keepCalm(bool afresh);
     [[nodiscard]] QString announcementOf(const ResultPanelContent& content) const;
@@ -119,43 +111,16 @@ private:
     // makes the panel jump shorter and back while the visitor types.
     int m_calmHeight = 0;
 
-    // A list of icon lines that grows as needed and hides what a shorter list leaves over.
-    struct IconLines
-    {
-        QVBoxLayout* layout = nullptr;
-        QString icon;
-        QColor iconColor;
-        QColor textColor;
-        QString objectName; // of each line's text
-        QList<QLabel*> texts;
-
-        void show(const QStringList& shown, QWidget* parent);
-    };
-
     IconLines m_findingLines;
     QLabel* m_errorText = nullptr;
     QWidget* m_busyLine = nullptr;
     QWidget* m_hint = nullptr;
-    QWidget* m_nameLine = nullptr;
-    ElidedLabel* m_name = nullptr;
-    QGridLayout* m_tileGrid = nullptr;
-    std::array<ResultCell*, tileCount> m_tiles{};
-    bool m_tilesInTwoColumns = true;
-    QBoxLayout* m_details = nullptr;
-    QWidget* m_chartBlock = nullptr;
-    ContributionsChart* m_chart = nullptr;
-    QWidget* m_goodBlock = nullptr;
-    std::array<QWidget*, practiceCount> m_goodLines{};
-    QWidget* m_improveBlock = nullptr;
-    QWidget* m_saveButton = nullptr;
-    QWidget* m_printButton = nullptr;
-    QWidget* m_cardButtons = nullptr; // the print, save and phone buttons' lines
+    ResultView* m_resultView = nullptr;
+    // Kept for the result's view, which is built the first time a result shows.
     bool m_cardButtonsShown = true;
-    QLabel* m_printNotice = nullptr;
     bool m_savingAllowed = true;
     bool m_printingAllowed = true;
     bool m_tapExplanations = false;
-    IconLines m_improveLines;
 };
 
 } // namespace zelvar

@@ -16,6 +16,14 @@ struct TextStyle
     QFont::Weight weight = QFont::Normal;
     QColor color = {}; // the palette's own text colour when invalid
     bool italic = false;
+
+    // The same look in another colour.
+    [[nodiscard]] TextStyle in(const QColor& other) const
+    {
+        TextStyle style = *this;
+        style.color = other;
+        return style;
+    }
 };
 
 // The few looks of text on both screens, named for where they appear.
