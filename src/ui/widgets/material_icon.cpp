@@ -12,8 +12,7 @@ namespace zelvar {
 
 namespace {
 
-// Reads the generated SVG path commands (absolute M, L, H, V, Q, C and Z, with the implicit
-// repetitions a pen writes) into a path in the square of side 1, y downwards.
+// The generated outline as a path in the square of side 1, y downwards.
 QPainterPath outlineOf(const iconOutlines::Outline& outline)
 {
     using namespace iconOutlines;
@@ -21,77 +20,30 @@ QPainterPath outlineOf(const iconOutlines::Outline& outline)
     // Centred in the square as the font's line box centres the glyph's advance.
     const double left = (unitsPerEm - outline.advance) / 2;
     const double top = (unitsPerEm - (ascent + descent)) / 2;
-    const auto point = [&](double x, double y) {
+    const auto point = [&](const Segment& segment, int index) {
+        const double x = segment.points[2 * index];
+        const double y = segment.points[2 * index + 1];
         return QPointF((left + x) * scale, (top + ascent - y) * scale);
     };
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    const QByteArray text(outline.path);
-    qsizetype at = 0;
-    const auto number = [&text, &at]() -> double {
-        while (at < text.size() && (text[at] == ' ' || text[at] == ','))
-            ++at;
-        qsizetype end = at;
-        while (end < text.size() &&
-               (QChar::isDigit(uchar(text[end])) || text[end] == '.' || text[end] == '-' || text[end] == 'e'))
-            ++end;
-        const double value = text.mid(at, end - at).toDouble();
-        at = end;
-        return value;
-    };
-    const auto moreNumbers = [&text, &at] {
-        while (at < text.size() && text[at] == ' ')
-            ++at;
-        return at < text.size() && (QChar::isDigit(uchar(text[at])) || text[at] == '-' || text[at] == '.');
-    };
-    // One coordinate pair, x first: the order of a call's arguments is not the order of reading.
-    const auto pair = [&number] {
-        const double x = number();
-        const double y = number();
-        return QPointF(x, y);
-    };
-    char command = 0;
-    QPointF current;
-    while (at < text.size()) {
-        if (!moreNumbers())
-            command = text[at++];
-        switch (command) {
-        case 'M':
-            current = pair();
-            path.moveTo(point(current.x(), current.y()));
-            command = 'L'; // pairs after a move are lines
+    for (const Segment& segment : outline.segments) {
+        switch (segment.step) {
+        case Step::move:
+            path.moveTo(point(segment, 0));
             break;
-        case 'L':
-            current = pair();
-            path.lineTo(point(current.x(), current.y()));
+        case Step::line:
+            path.lineTo(point(segment, 0));
             break;
-        case 'H':
-            current.setX(number());
-            path.lineTo(point(current.x(), current.y()));
+        case Step::quad:
+            path.quadTo(point(segment, 0), point(segment, 1));
             break;
-        case 'V':
-            current.setY(number());
-            path.lineTo(point(current.x(), current.y()));
+        case Step::cubic:
+            path.cubicTo(point(segment, 0), point(segment, 1), point(segment, 2));
             break;
-        case 'Q': {
-            const QPointF control = pair();
-            current = pair();
-            path.quadTo(point(control.x(), control.y()), point(current.x(), current.y()));
-            break;
-        }
-        case 'C': {
-            const QPointF first = pair();
-            const QPointF second = pair();
-            current = pair();
-            path.cubicTo(point(first.x(), first.y()), point(second.x(), second.y()),
-                         point(current.x(), current.y()));
-            break;
-        }
-        case 'Z':
+        case Step::close:
             path.closeSubpath();
             break;
-        default:
-            return path; // nothing else is written; stop rather than guess
         }
     }
     return path;
