@@ -444,6 +444,7 @@ void TestStandFlow::startingAgainAsksFirst()
 void TestStandFlow::theEndForgetsTheVisitor()
 {
     FlowStand stand({1920, 1080}, Language::en);
+    stand.flow()->setThanksTime(100ms);
     HomeScreenState& state = *stand.flow()->state();
     stand.tap(stand.find(QStringLiteral("start_uk")));
     fill(state, manOfFifty());
@@ -452,7 +453,7 @@ void TestStandFlow::theEndForgetsTheVisitor()
     stand.tap(stand.find(QStringLiteral("finishButton")));
     QVERIFY(stand.find(QStringLiteral("thanksText")));
     QVERIFY(!state.result());
-    QTRY_COMPARE_WITH_TIMEOUT(stand.flow()->step(), 0, StandFlow::thanksMs + 2000);
+    QTRY_COMPARE(stand.flow()->step(), 0);
     QCOMPARE(currentLanguage(), Language::en);
     QVERIFY(state.text(FormField::imie).isEmpty());
     QVERIFY(!state.plec());

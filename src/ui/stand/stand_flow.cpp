@@ -320,7 +320,7 @@ void StandFlow::finish()
     m_card->forget();
     m_state->clearAll();
     goTo(thanksPage);
-    QTimer::singleShot(thanksMs, this, [this] {
+    QTimer::singleShot(m_thanksTime, this, [this] {
         if (m_step == thanksPage)
             emit visitorDone();
     });

@@ -6,6 +6,7 @@
 #include "ui/widgets/language.h"
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <QWidget>
 
@@ -35,7 +36,7 @@ public:
     // The steps a visitor counts: "O Tobie", the habits, the result.
     static constexpr int stepCount = 1 + static_cast<int>(habitCount) + 1;
     // How long the thank-you stays before the start screen is back.
-    static constexpr int thanksMs = 3000;
+    static constexpr std::chrono::milliseconds thanksTime{3000};
 
     explicit StandFlow(AppSettings& settings = AppSettings::instance(), QWidget* parent = nullptr);
     ~StandFlow() override;
@@ -48,6 +49,8 @@ public:
     [[nodiscard]] ResultStep* resultStep() const { return m_result; }
 
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
+    // Shorter in tests, which wait for it.
+    void setThanksTime(std::chrono::milliseconds time) { m_thanksTime = time; }
     // Back to the start screen with nothing of the visitor left.
     void forgetVisitor();
     void goTo(int step);
@@ -89,6 +92,7 @@ private:
     QWidget* m_confirm;
     QBoxLayout* m_headerLayout;
     int m_step = 0;
+    std::chrono::milliseconds m_thanksTime = thanksTime;
     bool m_landscape = true;
 };
 
