@@ -1,5 +1,7 @@
 #include "client_address.h"
 
+#include "wire/ascii.h"
+
 #include <algorithm>
 
 namespace zelvar {
@@ -13,15 +15,6 @@ asio::ip::address plain(const asio::ip::address& address)
     if (address.is_v6() && address.to_v6().is_v4_mapped())
         return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
     return address;
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
 }
 
 } // namespace
@@ -45,7 +38,7 @@ std::optional<asio::ip::address> forwardedClient(std::string_view header)
 {
     const std::size_t comma = header.rfind(',');
     const std::string_view last =
-        trimmed(comma == std::string_view::npos ? header : header.substr(comma + 1));
+        trimmedOfSpaces(comma == std::string_view::npos ? header : header.substr(comma + 1));
     // The longest address text is an IPv6 address with an embedded IPv4 one: 45 characters.
     if (last.empty() || last.size() > 45)
         return std::nullopt;

@@ -24,15 +24,6 @@ constexpr std::size_t bufferLimit = 64 * 1024;
 constexpr std::size_t firstRead = 4 * 1024;
 constexpr std::chrono::seconds lingerTime{1};
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-        text.remove_suffix(1);
-    return text;
-}
-
 // A client gone or out of time has nobody to read a reply; a malformed request does.
 bool clientGone(const boost::system::error_code& error)
 {
@@ -161,7 +152,7 @@ void HttpConnection::onHeader(const boost::system::error_code& error)
         return;
     }
     const auto& header = m_parser->get();
-    if (equalsIgnoringCase(trimmed(header[http::field::expect]), "100-continue")) {
+    if (equalsIgnoringCase(trimmedOfSpaces(header[http::field::expect]), "100-continue")) {
         static const std::string goOn = "HTTP/1.1 100 Continue\r\n\r\n";
         asio::async_write(m_stream, asio::buffer(goOn),
                           [self = shared_from_this()](const boost::system::error_code& written, std::size_t) {
@@ -191,7 +182,7 @@ std::optional<int> HttpConnection::refusalOfHeader() const
                 return 400;
         } else if (field.name() == http::field::transfer_encoding) {
             ++encodings;
-            if (!equalsIgnoringCase(trimmed(field.value()), "chunked"))
+            if (!equalsIgnoringCase(trimmedOfSpaces(field.value()), "chunked"))
                 return 400;
         } else if (field.name() == http::field::content_encoding) {
             return 400;

@@ -18,4 +18,14 @@ namespace zelvar {
                                               [](char x, char y) { return asciiLower(x) == asciiLower(y); });
 }
 
+// A header's value without the spaces and tabs HTTP allows around it.
+[[nodiscard]] constexpr std::string_view trimmedOfSpaces(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.remove_suffix(1);
+    return text;
+}
+
 } // namespace zelvar
