@@ -414,13 +414,27 @@ void TestStandFlow::findingsWithTheKeysUp()
     stand.shoot(
         QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")));
     stand.checkNothingScrolls(QStringLiteral("about, findings, the keys up"));
-    // Each field in turn: the keys over none of them.
-    for (const auto& [field, keys] : typed) {
+    // Each field in turn, the name's letters too: the keys over none of them.
+    Typed tapped = typed;
+    tapped.append({FormField::imie, QString()});
+    for (const auto& [field, keys] : tapped) {
         stand.tap(about->field(field));
         QTRY_COMPARE(stand.keypad()->field(), about->field(field));
+        QVERIFY(about->field(field)->isVisible());
         stand.checkNothingScrolls(QStringLiteral("about, findings, typing into ") +
                                   about->field(field)->objectName());
     }
+    stand.shoot(
+        QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")) +
+        QStringLiteral("-name"));
+    // "Dalej" from the name: back to what is wrong, every field in sight again.
+    stand.tapKey(Keypad::nextText());
+    QTRY_COMPARE(stand.keypad()->field(), about->field(marked.first()));
+    for (const FormField field : personalFields) {
+        if (field != FormField::plec)
+            QTRY_VERIFY(about->field(field)->isVisible());
+    }
+    stand.checkNothingScrolls(QStringLiteral("about, back from the name"));
 }
 
 void TestStandFlow::startingAgainAsksFirst()

@@ -109,6 +109,7 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     entry.edit->setObjectName(info.objectName.toString());
     entry.edit->setProperty("fieldKind", QStringLiteral("outlined"));
     entry.label->setBuddy(entry.edit);
+    entry.edit->installEventFilter(this);
     if (info.numeric) {
         applyInputFilter(entry.edit, {info.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]"), 6});
         entry.edit->setInputMethodHints(info.decimal ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
@@ -176,14 +177,12 @@ void AboutStep::setColumns(int columns)
 // under the other, in the same order.
 void AboutStep::arrange()
 {
-    const std::array<QWidget*, 6> boxes{entry(FormField::wiek).box,    m_sexBox,
-                                        entry(FormField::waga).box,    entry(FormField::wzrost).box,
-                                        entry(FormField::tluszcz).box, entry(FormField::imie).box};
-    for (QWidget* box : boxes)
+    const std::array<QWidget*, 6> shown = boxes();
+    for (QWidget* box : shown)
         m_grid->removeWidget(box);
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
         const int index = static_cast<int>(i);
-        m_grid->addWidget(boxes[i], index / m_columns, index % m_columns, Qt::AlignTop);
+        m_grid->addWidget(shown[i], index / m_columns, index % m_columns, Qt::AlignTop);
     }
     for (int column = 0; column < 2; ++column)
         m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
@@ -196,23 +195,60 @@ void AboutStep::resizeEvent(QResizeEvent* event)
     fitToRoom();
 }
 
-// On a short screen with the keys up, findings under the fields can need more height than the
-// step has: it closes its gaps rather than let a finding overlap its field, and opens them again
-// once they fit.
+bool AboutStep::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field being typed is what the step keeps when it must give way.
+    if (event->type() == QEvent::FocusIn)
+        fitToRoom();
+    return QWidget::eventFilter(watched, event);
+}
+
+// On a short screen with the keys up, the step can need more height than it has: findings under
+// the fields need a few lines, the letters' three rows of keys for the name need half the screen.
+// It closes its gaps first; if that is not enough, it keeps only the field being typed, with its
+// label and finding, until the keys go down or the cursor moves. Nothing overlaps, nothing scrolls.
 void AboutStep::fitToRoom()
 {
     QLayout* rows = layout();
     if (!rows)
         return;
-    if (m_tight)
-        setTight(false);
-    const int need = rows->hasHeightForWidth() ? rows->heightForWidth(width()) : rows->sizeHint().height();
-    if (need > height())
-        setTight(true);
+    const auto fits = [this, rows] {
+        const int need =
+            rows->hasHeightForWidth() ? rows->heightForWidth(width()) : rows->sizeHint().height();
+        return need <= height();
+    };
+    keepOnly(nullptr);
+    setTight(false);
+    if (fits())
+        return;
+    setTight(true);
+    if (fits())
+        return;
+    const auto typed = std::find_if(m_entries.begin(), m_entries.end(),
+                                    [](const Entry& entry) { return entry.edit->hasFocus(); });
+    if (typed != m_entries.end())
+        keepOnly(typed->box);
+}
+
+// Every box shown, or only this one.
+void AboutStep::keepOnly(QWidget* kept)
+{
+    for (QWidget* box : boxes())
+        box->setVisible(!kept || box == kept);
+    remeasure();
+}
+
+std::array<QWidget*, 6> AboutStep::boxes() const
+{
+    return {entry(FormField::wiek).box,    m_sexBox,
+            entry(FormField::waga).box,    entry(FormField::wzrost).box,
+            entry(FormField::tluszcz).box, entry(FormField::imie).box};
 }
 
 void AboutStep::setTight(bool tight)
 {
+    if (tight == m_tight && property("tight").isValid())
+        return;
     m_tight = tight;
     // The flow's style sheet gives the fields of a tight step the touch minimum's height; a
     // property it reads takes a new polish.
@@ -225,11 +261,17 @@ void AboutStep::setTight(bool tight)
     }
     m_sexBox->layout()->setSpacing(gap);
     m_grid->setVerticalSpacing(tight ? qMax(1, px(2)) : px(8));
-    // Layouts keep what they measured until they next run: run them now, so that the step's need
-    // is measured with these gaps and fields, not the last ones.
+    remeasure();
+}
+
+// Layouts keep what they measured until they next run: run them now, so that the step's need is
+// measured with the gaps, fields and boxes it has now, not the last ones.
+void AboutStep::remeasure()
+{
     for (const Entry& entry : m_entries)
         entry.box->layout()->activate();
     m_sexBox->layout()->activate();
+    layout()->invalidate();
     layout()->activate();
 }
 
@@ -284,7 +326,15 @@ void AboutStep::setReady(bool ready, std::optional<FormField> firstMissing)
 
 void AboutStep::start()
 {
-    entry(FormField::wiek).edit->setFocus(Qt::OtherFocusReason);
+    moveTo(FormField::wiek);
+}
+
+// The cursor into a field, which is shown first if the step had given way to another.
+void AboutStep::moveTo(FormField field)
+{
+    if (entry(field).box->isHidden())
+        keepOnly(nullptr);
+    entry(field).edit->setFocus(Qt::OtherFocusReason);
 }
 
 // Enter, or the keys' "Dalej": along the fields every result needs, then on, or back to what is
@@ -293,7 +343,7 @@ void AboutStep::submitted(FormField from)
 {
     const auto chained = std::find(enterChain.begin(), enterChain.end(), from);
     if (chained != enterChain.end() && std::next(chained) != enterChain.end()) {
-        entry(*std::next(chained)).edit->setFocus(Qt::OtherFocusReason);
+        moveTo(*std::next(chained));
         return;
     }
     if (m_ready) {
@@ -301,7 +351,7 @@ void AboutStep::submitted(FormField from)
         return;
     }
     if (m_firstMissing && slotOf(*m_firstMissing) < m_entries.size() && *m_firstMissing != from)
-        entry(*m_firstMissing).edit->setFocus(Qt::OtherFocusReason);
+        moveTo(*m_firstMissing);
 }
 
 } // namespace zelvar

@@ -51,6 +51,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Entry
@@ -64,9 +65,13 @@ private:
     };
     QWidget* makeEntry(Entry& entry);
     void submitted(FormField from);
+    void moveTo(FormField field);
     void arrange();
     void fitToRoom();
     void setTight(bool tight);
+    void keepOnly(QWidget* kept);
+    void remeasure();
+    [[nodiscard]] std::array<QWidget*, 6> boxes() const;
     [[nodiscard]] Entry& entry(FormField field);
     [[nodiscard]] const Entry& entry(FormField field) const;
 
