@@ -37,8 +37,11 @@ int startServer(QProcess& server)
                   QString::number(protocol::defaultRateBurst)});
     if (!server.waitForStarted())
         return -1;
+    // A ceiling, not a measure: a server built with the sanitizers, beside a loaded suite, took
+    // more than five seconds to say where it listens.
     QByteArray banner;
-    if (!QTest::qWaitFor([&] { return (banner += server.readAllStandardError()).contains("http://"); }, 5000))
+    if (!QTest::qWaitFor([&] { return (banner += server.readAllStandardError()).contains("http://"); },
+                         30000))
         return -1;
     static const QRegularExpression portOf(QStringLiteral(":(\\d+)/"));
     const auto match = portOf.match(QString::fromUtf8(banner));
@@ -124,7 +127,7 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
     QVERIFY(state.result().has_value());
 
     server.terminate();
-    QVERIFY(server.waitForFinished(5000));
+    QVERIFY(server.waitForFinished(30000));
     const QString log = QString::fromUtf8(server.readAllStandardError());
     QVERIFY2(!log.contains(QStringLiteral(" 429")), qPrintable(log));
     // Asked along the way as well as at the end, never more than once a keystroke; where a
