@@ -76,7 +76,8 @@ struct FlowStand
     }
     ~FlowStand()
     {
-        window->setStandMode(false);
+        // The window goes first, then the theme: leaving stand mode with the window still there
+        // would polish every widget of it once more for nothing.
         window.reset();
         setLanguage(Language::pl);
         metrics::setScale(1.0);

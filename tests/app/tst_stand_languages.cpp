@@ -147,7 +147,6 @@ void TestStandLanguages::anyOrderOfTaps()
     QTest::mouseClick(home->field(FormField::waga), Qt::LeftButton);
     QTRY_VERIFY(window.keypad()->isVisible());
     QVERIFY(window.keypad()->key(Keypad::nextText()));
-    window.setStandMode(false);
 }
 
 void TestStandLanguages::idleResetAfterASwitch_data()
@@ -188,7 +187,6 @@ void TestStandLanguages::idleResetAfterASwitch()
     QCoreApplication::processEvents();
     QVERIFY(window.isVisible());
     QVERIFY(!home->state()->result());
-    window.setStandMode(false);
 }
 
 QTEST_MAIN(TestStandLanguages)

@@ -5,6 +5,7 @@
 #include "app/keyboard_lock.h"
 #include "app/link_guard.h"
 #include "app/staff_pin.h"
+#include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "core/algorithm.h"
 #include "display_mode_printer.h"
@@ -77,7 +78,6 @@ struct Stand
         window.idleWatcher()->setCountdownStep(10ms);
         window.setIdleReset(150ms);
     }
-    ~Stand() { window.setStandMode(false); }
 
     // Someone taps the screen: only then does the idle time count.
     void touch() const
@@ -128,7 +128,13 @@ private slots:
         failOnWarnings();
         ZelvarApp::configure(*qApp);
     }
-    void cleanup() { resetSettings(); }
+    void cleanup()
+    {
+        resetSettings();
+        // The desktop's sheet once the stand's window is gone: leaving stand mode with the window
+        // still there would polish every widget of it once more for nothing.
+        applyTouchTargets(*qApp, false);
+    }
     void inputCancelsTheCountdown();
     void nothingOfTheVisitorRemains();
     void nothingOfTheVisitorIsHidden_data();

@@ -217,7 +217,6 @@ void TestStandMonkey::crowd()
         if (window.keypad()->isVisible())
             QVERIFY2(window.rect().contains(window.keypad()->geometry()), qPrintable(where));
     }
-    window.setStandMode(false);
 }
 
 QTEST_MAIN(TestStandMonkey)

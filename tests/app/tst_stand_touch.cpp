@@ -58,7 +58,8 @@ struct TouchStand
     }
     ~TouchStand()
     {
-        window->setStandMode(false);
+        // The window goes first, then the theme: leaving stand mode with the window still there
+        // would polish every widget of it once more for nothing.
         window.reset();
         metrics::setScale(1.0);
         applyTheme(*qApp);
