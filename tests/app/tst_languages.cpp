@@ -12,6 +12,7 @@
 #include "ui/questionnaire/form_field.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
+#include "ui/questionnaire/remote_scoring.h"
 #include "ui/questionnaire/result_card.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/settings/settings_screen.h"
@@ -242,6 +243,9 @@ void TestLanguages::serviceErrorsFollowTheLanguage()
     server.respond(503, "application/json", QByteArray());
     AppSettings::instance().setServerUrl(server.baseUrl());
     ZelvarApp window;
+    // The words, not the pace: neither request need wait out a visitor's typing.
+    window.homeScreen()->state()->remote().setDebounce(RemoteScoring::defaultDebounce / 10);
+    window.homeScreen()->state()->remote().setSpacing(RemoteScoring::defaultSpacing / 10);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     fill(*window.homeScreen()->state(), anna());

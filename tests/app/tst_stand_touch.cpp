@@ -326,6 +326,10 @@ void TestStandTouch::explanationsByTap()
     TouchStand stand({1920, 1080});
     stand.fillByTouch();
     const QList<ResultCell*> tiles = stand.home()->findChildren<ResultCell*>();
+    // Ten times quicker than a visitor's, in the same proportions.
+    constexpr int shownAfterTap = TipBubble::shownAfterTapMs / 10;
+    for (ResultCell* tile : tiles)
+        tile->tip()->setDelays(TipBubble::hoverDelayMs / 10, shownAfterTap);
     for (ResultCell* tile : tiles) {
         stand.tap(tile);
         QTRY_VERIFY(tile->tip()->isShown());
@@ -333,7 +337,7 @@ void TestStandTouch::explanationsByTap()
         for (const ResultCell* other : tiles)
             QVERIFY2(!bubble.intersects(QRect(other->mapToGlobal(QPoint(0, 0)), other->size())),
                      qPrintable(tile->objectName() + QStringLiteral(" covers ") + other->objectName()));
-        QTest::qWait(TipBubble::shownAfterTapMs / 20); // a while later it is still there
+        QTest::qWait(shownAfterTap / 20); // a while later it is still there
         QVERIFY(tile->tip()->isShown());
         stand.tap(stand.find(QStringLiteral("appBarTitle")));
         QVERIFY(!tile->tip()->isShown());
