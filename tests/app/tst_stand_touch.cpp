@@ -7,6 +7,7 @@
 #include "app/idle_watcher.h"
 #include "app/theme.h"
 #include "app/zelvar_app.h"
+#include "frame_budget.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
@@ -326,10 +327,12 @@ void TestStandTouch::explanationsByTap()
     TouchStand stand({1920, 1080});
     stand.fillByTouch();
     const QList<ResultCell*> tiles = stand.home()->findChildren<ResultCell*>();
-    // Ten times quicker than a visitor's, in the same proportions.
-    constexpr int shownAfterTap = TipBubble::shownAfterTapMs / 10;
+    // Ten times quicker than a visitor's, in the same proportions; at a visitor's own pace where
+    // every step is slow (the sanitizers, Wine), so that the check never races the timer.
+    const int speedUp = frameBudgetMs > 16 ? 1 : 10;
+    const int shownAfterTap = TipBubble::shownAfterTapMs / speedUp;
     for (ResultCell* tile : tiles)
-        tile->tip()->setDelays(TipBubble::hoverDelayMs / 10, shownAfterTap);
+        tile->tip()->setDelays(TipBubble::hoverDelayMs / speedUp, shownAfterTap);
     for (ResultCell* tile : tiles) {
         stand.tap(tile);
         QTRY_VERIFY(tile->tip()->isShown());
