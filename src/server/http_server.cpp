@@ -215,7 +215,6 @@ void HttpServer::beginShutdown()
         tcp::socket socket(m_io);
         boost::system::error_code error;
         m_acceptor.accept(socket, error);
-
         if (error)
             break;
         admit(std::move(socket));

@@ -26,7 +26,7 @@ using namespace zelvar;
 
 namespace {
 
-const int speedUp = frameBudgetMs > 16 ? 1 : 10;
+const int speedUp = visitorPaceSpeedUp();
 
 // The real service on a free port, its default rate ten times faster and its own burst.
 int startServer(QProcess& server)

@@ -197,6 +197,9 @@ struct FlowStand
 
 const QList<QSize> standScreens{{1920, 1080}, {1366, 768}, {1080, 1920}};
 
+// What a visitor types, field by field.
+using Typed = QList<std::pair<FormField, QString>>;
+
 QString sizeName(QSize size)
 {
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
@@ -367,7 +370,6 @@ void TestStandFlow::findingsAtTheField()
 // the keys, at every screen and in every language: four short ones at once, or the longest alone.
 void TestStandFlow::findingsWithTheKeysUp_data()
 {
-    using Typed = QList<std::pair<FormField, QString>>;
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<Language>("language");
     QTest::addColumn<Typed>("typed");
@@ -395,7 +397,6 @@ void TestStandFlow::findingsWithTheKeysUp_data()
 
 void TestStandFlow::findingsWithTheKeysUp()
 {
-    using Typed = QList<std::pair<FormField, QString>>;
     QFETCH(QSize, screen);
     QFETCH(Language, language);
     QFETCH(Typed, typed);
@@ -412,8 +413,9 @@ void TestStandFlow::findingsWithTheKeysUp()
     for (const FormField field : marked)
         QTRY_VERIFY(about->field(field)->property("invalid").toBool());
     QVERIFY(stand.keypad()->isVisible());
-    stand.shoot(
-        QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")));
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-"));
+    stand.shoot(tag);
     stand.checkNothingScrolls(QStringLiteral("about, findings, the keys up"));
     // Each field in turn, the name's letters too: the keys over none of them.
     Typed tapped = typed;
@@ -425,9 +427,7 @@ void TestStandFlow::findingsWithTheKeysUp()
         stand.checkNothingScrolls(QStringLiteral("about, findings, typing into ") +
                                   about->field(field)->objectName());
     }
-    stand.shoot(
-        QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-")) +
-        QStringLiteral("-name"));
+    stand.shoot(tag + QStringLiteral("-name"));
     // "Dalej" from the name: back to what is wrong, every field in sight again.
     stand.tapKey(Keypad::nextText());
     QTRY_COMPARE(stand.keypad()->field(), about->field(marked.first()));

@@ -327,9 +327,8 @@ void TestStandTouch::explanationsByTap()
     TouchStand stand({1920, 1080});
     stand.fillByTouch();
     const QList<ResultCell*> tiles = stand.home()->findChildren<ResultCell*>();
-    // Ten times quicker than a visitor's, in the same proportions; at a visitor's own pace where
-    // every step is slow (the sanitizers, Wine), so that the check never races the timer.
-    const int speedUp = frameBudgetMs > 16 ? 1 : 10;
+    // Quicker than a visitor's, in the same proportions.
+    const int speedUp = visitorPaceSpeedUp();
     const int shownAfterTap = TipBubble::shownAfterTapMs / speedUp;
     for (ResultCell* tile : tiles)
         tile->tip()->setDelays(TipBubble::hoverDelayMs / speedUp, shownAfterTap);

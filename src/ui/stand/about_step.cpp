@@ -210,8 +210,6 @@ bool AboutStep::eventFilter(QObject* watched, QEvent* event)
 void AboutStep::fitToRoom()
 {
     QLayout* rows = layout();
-    if (!rows)
-        return;
     const auto fits = [this, rows] {
         const int need =
             rows->hasHeightForWidth() ? rows->heightForWidth(width()) : rows->sizeHint().height();
@@ -235,6 +233,7 @@ void AboutStep::keepOnly(QWidget* kept)
 {
     for (QWidget* box : boxes())
         box->setVisible(!kept || box == kept);
+    // Even when no box changed: a finding shown or hidden within one changes the need too.
     remeasure();
 }
 
@@ -247,9 +246,9 @@ std::array<QWidget*, 6> AboutStep::boxes() const
 
 void AboutStep::setTight(bool tight)
 {
-    if (tight == m_tight && property("tight").isValid())
+    const QVariant was = property("tight");
+    if (was.isValid() && was.toBool() == tight)
         return;
-    m_tight = tight;
     // The flow's style sheet gives the fields of a tight step the touch minimum's height; a
     // property it reads takes a new polish.
     setProperty("tight", tight);

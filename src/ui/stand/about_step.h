@@ -81,7 +81,6 @@ private:
     std::array<ChoiceButton*, 2> m_sexChoices{};
     QGridLayout* m_grid;
     int m_columns = 2;
-    bool m_tight = false;
     bool m_ready = false;
     std::optional<FormField> m_firstMissing;
 };

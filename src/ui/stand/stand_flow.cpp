@@ -87,6 +87,9 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     // Larger than the window's touch targets: a visitor reads and taps from a step away. The
     // chosen answer stands out in the theme's own colour.
     const int target = qMax(ChoiceButton::minimumHeight, px(48));
+    // A field's frame and padding come on top of its content's height: a field as tall as a button
+    // has this much less content.
+    constexpr int fieldFrame = 14;
     setStyleSheet(QStringLiteral("QPushButton { min-height: %1px; padding: 0px %2px; font-size: %3px; }\n"
                                  "QPushButton#choice { font-size: %4px; }\n"
                                  "QPushButton#choice:checked { background: palette(highlight); "
@@ -105,11 +108,11 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
                       .arg(qMax(96, px(64)))
                       .arg(px(220))
                       .arg(px(26))
-                      .arg(target - 14)
+                      .arg(target - fieldFrame)
                       .arg(px(22))
                       .arg(qMax(2, px(2)))
                       .arg(colors::red800.name())
-                      .arg(ChoiceButton::minimumHeight - 14));
+                      .arg(ChoiceButton::minimumHeight - fieldFrame));
     m_card->setStandMode(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(24), px(12), px(24), px(12));
