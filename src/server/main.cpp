@@ -45,9 +45,17 @@ std::optional<int> number(std::string_view text, int lowest, int highest)
     return value;
 }
 
+// Standard error is unbuffered, so each << would be a write of its own, and whoever reads the
+// output (a supervisor, a test waiting for the address) could see half a line. One write each.
+void say(const std::string& text)
+{
+    std::cerr.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::cerr.flush();
+}
+
 [[noreturn]] void badUsage(const std::string& message)
 {
-    std::cerr << "zelvar-server: " << message << "\n\n" << usage();
+    say("zelvar-server: " + message + "\n\n" + usage());
     std::exit(2);
 }
 
@@ -95,14 +103,14 @@ int main(int argc, char* argv[])
     zelvar::ZelvarServer server(options, std::cerr);
     const std::optional<int> port = server.bind();
     if (!port) {
-        std::cerr << "zelvar-server: nie można nasłuchiwać na " << options.host << ":" << options.port << ": "
-                  << server.bindError() << "\n";
+        say("zelvar-server: nie można nasłuchiwać na " + options.host + ":" + std::to_string(options.port) +
+            ": " + server.bindError() + "\n");
         return 1;
     }
     server.stopOnSignals();
-    std::cerr << "zelvar-server: nasłuchuję na http://" << options.host << ":" << *port
-              << zelvar::protocol::servicePath << std::endl;
+    say("zelvar-server: nasłuchuję na http://" + options.host + ":" + std::to_string(*port) +
+        std::string(zelvar::protocol::servicePath) + "\n");
     server.serve();
-    std::cerr << "zelvar-server: zatrzymany" << std::endl;
+    say("zelvar-server: zatrzymany\n");
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "app/zelvar_app.h"
 #include "frame_budget.h"
 #include "sample_visitor.h"
+#include "server_process.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
@@ -28,24 +29,12 @@ namespace {
 
 const int speedUp = visitorPaceSpeedUp();
 
-// The real service on a free port, its default rate ten times faster and its own burst.
+// The real service, its default rate ten times faster and its own burst.
 int startServer(QProcess& server)
 {
-    server.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
-                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--rate-limit"),
-                  QString::number(protocol::defaultRateLimit * speedUp), QStringLiteral("--rate-burst"),
-                  QString::number(protocol::defaultRateBurst)});
-    if (!server.waitForStarted())
-        return -1;
-    // A ceiling, not a measure: a server built with the sanitizers, beside a loaded suite, took
-    // more than five seconds to say where it listens.
-    QByteArray banner;
-    if (!QTest::qWaitFor([&] { return (banner += server.readAllStandardError()).contains("http://"); },
-                         30000))
-        return -1;
-    static const QRegularExpression portOf(QStringLiteral(":(\\d+)/"));
-    const auto match = portOf.match(QString::fromUtf8(banner));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    return startServerProcess(
+        server, {QStringLiteral("--rate-limit"), QString::number(protocol::defaultRateLimit * speedUp),
+                 QStringLiteral("--rate-burst"), QString::number(protocol::defaultRateBurst)});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "running_server.h"
 #include "sample_request.h"
 #include "server/zelvar_server.h"
+#include "server_process.h"
 #include "service/health_api.h"
 #include "wire/health_api_exception.h"
 #include "wire/protocol.h"
@@ -14,7 +15,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTest>
 #include <sstream>
 #include <thread>
@@ -48,21 +48,10 @@ Reply send(const QString& baseUrl, const QByteArray& method, const QByteArray& b
     return result;
 }
 
-// Starts the executable on a free port and returns the port it prints, or -1.
+// The executable on a free port, without a rate limit.
 int startServer(QProcess& process)
 {
-    process.start(
-        QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
-        {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--rate-limit"), QStringLiteral("0")});
-    if (!process.waitForStarted())
-        return -1;
-    QByteArray banner;
-    if (!QTest::qWaitFor([&] { return (banner += process.readAllStandardError()).contains("/api/zelvar"); },
-                         5000))
-        return -1;
-    static const QRegularExpression portOf(QStringLiteral("http://127\\.0\\.0\\.1:(\\d+)"));
-    const QRegularExpressionMatch match = portOf.match(QString::fromUtf8(banner));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
+    return startServerProcess(process, {QStringLiteral("--rate-limit"), QStringLiteral("0")});
 }
 
 ZelvarInput manOfFifty()
