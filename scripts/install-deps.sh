@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins librsvg2-bin
     libgl-dev libxkbcommon-dev
     nlohmann-json3-dev libboost1.81-dev
-    fonts-material-design-icons-iconfont fonts-dejavu-core python3-fonttools
+    fonts-material-design-icons-iconfont fonts-dejavu-core python3 python3-fonttools
     xvfb xauth
     nginx-light openssl systemd poppler-utils man-db
     appstream desktop-file-utils dpkg-dev file

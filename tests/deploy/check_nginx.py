@@ -159,7 +159,10 @@ def main():
 
         # The site as shipped, with this machine's ports, certificate and paths.
         edge_port = free_port()
-        subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1",
+        # An ECDSA key, as a certificate authority issues today: it is made at once, and each of
+        # the check's several hundred handshakes costs nginx a fraction of what RSA would.
+        subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                        "-nodes", "-days", "1",
                         "-subj", f"/CN={HOST}", "-addext", f"subjectAltName=DNS:{HOST}",
                         "-keyout", f"{work}/privkey.pem", "-out", f"{work}/fullchain.pem"],
                        check=True, capture_output=True)
