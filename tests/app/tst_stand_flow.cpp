@@ -9,6 +9,7 @@
 #include "app/zelvar_app.h"
 #include "core/algorithm.h"
 #include "paperless_printer.h"
+#include "qr_reader.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/card_actions.h"
@@ -30,11 +31,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -42,21 +40,6 @@ using namespace zelvar;
 using namespace std::chrono_literals;
 
 namespace {
-
-QString decodedQrCode(const QImage& image)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("screen.png"));
-    image.save(path);
-    QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), path});
-    zbar.waitForFinished(20000);
-    QString text = QString::fromUtf8(zbar.readAllStandardOutput());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
 
 // `zelvar --stand` on a screen of this size, in the walk-up flow.
 struct FlowStand
@@ -323,9 +306,9 @@ void TestStandFlow::byTapsAlone()
     QVERIFY(stand.window->rect().contains(shown));
     QVERIFY(code->text().contains(formatNumber(result->zelvar, false)));
     QVERIFY(code->text().count(u'\n') >= 6);
-    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+    if (!canReadQrCodes())
         QSKIP("zbarimg (zbar-tools) reads the code; not on this system");
-    QCOMPARE(decodedQrCode(stand.window->grab().toImage()), code->text());
+    QCOMPARE(readQrCode(stand.window->grab().toImage()), code->text());
 }
 
 // A value out of range is marked where it was typed and said beside it; the way on stays closed,

@@ -8,6 +8,7 @@
 #include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "frame_budget.h"
+#include "qr_reader.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
@@ -28,14 +29,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QSignalSpy>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -365,28 +363,11 @@ void TestStandTouch::calmCountdown()
     QVERIFY(banner->findChild<QPushButton*>(QStringLiteral("continueButton"))->height() >= 48);
 }
 
-QString decodedQrCode(const QImage& image)
-{
-    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-    if (zbarimg.isEmpty())
-        return {};
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("window.png"));
-    image.save(path);
-    QProcess zbar;
-    zbar.start(zbarimg, {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), path});
-    zbar.waitForFinished(20000);
-    QString text = QString::fromUtf8(zbar.readAllStandardOutput());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text;
-}
-
 // The code on the screen, read as a phone would, holds the result as shown: Polish letters and
 // all, the name only when given, no address of any kind.
 void TestStandTouch::phoneCode()
 {
-    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+    if (!canReadQrCodes())
         QSKIP("zbarimg (zbar-tools) reads the code; not on this system");
     TouchStand stand({1920, 1080});
     stand.fillByTouch();
@@ -395,7 +376,7 @@ void TestStandTouch::phoneCode()
     QVERIFY(code && code->isVisible());
     QVERIFY(code->codeLabel()->pixmap().width() >= PhoneCode::minimumSide * 3 / 2);
 
-    const QString read = decodedQrCode(stand.window->grab().toImage());
+    const QString read = readQrCode(stand.window->grab().toImage());
     QCOMPARE(read, code->text());
     const HomeScreenState& state = *stand.home()->state();
     QVERIFY(read.contains(QStringLiteral("Wiek zdrowia: ") + formatNumber(state.result()->zelvar, false)));
