@@ -21,7 +21,8 @@ IdleBanner::IdleBanner(QWidget* parent)
       m_question(plainLabel(QString(), {.pixelSize = 32, .weight = QFont::Bold}, m_card)),
       // Read from a step away at a stand, larger than the page's text.
       m_text(plainLabel(QString(), {.pixelSize = metrics::isEnlarged() ? 16 : 14}, m_card)),
-      m_stay(new QPushButton(m_card)), m_announcer(new Announcer(this))
+      m_icon(new IconView(u"hourglass_empty", 24, colors::grey700, m_card)), m_stay(new QPushButton(m_card)),
+      m_announcer(new Announcer(this))
 {
     setObjectName(QStringLiteral("idleBanner"));
     m_card->setObjectName(QStringLiteral("idleCard"));
@@ -58,21 +59,27 @@ void IdleBanner::setPrompt(bool prompt)
         layout->addWidget(m_stay, 0, Qt::AlignHCenter);
         m_text->setAlignment(Qt::AlignCenter);
         applyTextStyle(m_text, {.pixelSize = 22, .color = colors::black87});
-        m_stay->setMinimumSize(qMax(160, px(160)), qMax(72, px(56)));
-        QFont font = m_stay->font();
-        font.setPixelSize(px(24));
-        font.setWeight(QFont::Bold);
-        m_stay->setFont(font);
+        // In its own sheet: the stand's sheet for every button gives a polished button a finger's
+        // minimum, which would win over a minimum set on the widget.
+        m_stay->setStyleSheet(
+            QStringLiteral("QPushButton { min-width: %1px; min-height: %2px; font-size: %3px; "
+                           "font-weight: bold; }")
+                .arg(qMax(160, px(160)))
+                .arg(qMax(72, px(56)))
+                .arg(px(24)));
     } else {
         layout = new QHBoxLayout(m_card);
         layout->setContentsMargins(px(16), px(8), px(16), px(8));
         layout->setSpacing(px(12));
-        layout->addWidget(new IconView(u"hourglass_empty", 24, colors::grey700, m_card));
+        layout->addWidget(m_icon);
         layout->addWidget(m_text, 1);
         layout->addWidget(m_stay);
         m_text->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_stay->setStyleSheet(QString());
         m_stay->setMinimumSize(0, px(40));
     }
+    // The strip's icon stays the card's child when the prompt's layout takes over.
+    m_icon->setVisible(!prompt);
     m_question->setVisible(prompt);
     m_card->setAutoFillBackground(prompt);
     reword();

@@ -8,6 +8,7 @@ class QPushButton;
 namespace zelvar {
 
 class Announcer;
+class IconView;
 
 // What comes before the application forgets its visitor. On a desktop, a calm strip over the top
 // of the window: how many seconds are left, and a button to stay; the page does not move. At a
@@ -41,6 +42,7 @@ private:
     QWidget* m_card;
     QLabel* m_question;
     QLabel* m_text;
+    IconView* m_icon;
     QPushButton* m_stay;
     int m_secondsLeft = -1;
     bool m_prompt = false;

@@ -469,7 +469,20 @@ void TestStandFlow::stillThere()
     IdleBanner* banner = stand.window->idleBanner();
     QTRY_VERIFY(banner->isVisible());
     QVERIFY(banner->isPrompt());
-    stand.tap(banner->findChild<QPushButton*>(QStringLiteral("continueButton")));
+    // The question, the seconds and a "Tak" a finger cannot miss; nothing of the desktop's strip.
+    auto* stay = banner->findChild<QPushButton*>(QStringLiteral("continueButton"));
+    QVERIFY2(stay->height() >= ChoiceButton::minimumHeight &&
+                 stay->width() >= 2 * ChoiceButton::minimumHeight,
+             qPrintable(QStringLiteral("%1 x %2").arg(stay->width()).arg(stay->height())));
+    const QWidget* card = banner->findChild<QWidget*>(QStringLiteral("idleCard"));
+    for (const QWidget* shown : card->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (shown->isVisible()) {
+            QVERIFY2(shown == stay || shown->objectName() == u"idleQuestion" ||
+                         shown->objectName() == u"idleBannerText",
+                     shown->metaObject()->className());
+        }
+    }
+    stand.tap(stay);
     QVERIFY(!banner->isVisible());
     QCOMPARE(stand.state().text(FormField::wiek), QStringLiteral("47"));
     QCOMPARE(stand.flow()->step(), 1);
