@@ -187,10 +187,6 @@
         <translation>Delete the last character</translation>
     </message>
     <message>
-        <source>A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -</source>
-        <translation>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z &apos; -</translation>
-    </message>
-    <message>
         <source>Spacja</source>
         <translation>Space</translation>
     </message>
@@ -200,11 +196,15 @@
     </message>
     <message>
         <source>Kropka</source>
-        <translation>Full stop</translation>
+        <translation>Decimal point</translation>
     </message>
     <message>
         <source>Dalej</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż &apos; -</source>
+        <translation>A B C D E F G H I J K L M N O P Q R S T U V W X Y Z &apos; -</translation>
     </message>
 </context>
 <context>
@@ -289,10 +289,6 @@
         <translation>invalid service address “%1”</translation>
     </message>
     <message>
-        <source>przekroczono limit czasu %1</source>
-        <translation>timed out after %1</translation>
-    </message>
-    <message>
         <source>nagłówek Content-Type jest nieczytelny</source>
         <translation>the Content-Type header cannot be read</translation>
     </message>
@@ -355,6 +351,20 @@
     <message>
         <source>pole „%1” występuje więcej niż raz</source>
         <translation>the field “%1” appears more than once</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time limit in seconds, the unit&apos;s symbol after the number.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>A time limit in milliseconds, the unit&apos;s symbol after the number.</extracomment>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>serwer nie odpowiedział w ciągu %1</source>
+        <translation>the server did not answer within %1</translation>
     </message>
 </context>
 <context>
@@ -474,7 +484,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /</source>
-        <translation>Do you smoke? / if so, how many packs a day /</translation>
+        <translation>Do you smoke? If so, how many packs a day?</translation>
     </message>
     <message>
         <source>0/x/1/2…</source>
@@ -492,7 +502,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>1 paczka lub mniej</source>
-        <translation>1 pack or less</translation>
+        <translation>1 pack a day or less</translation>
     </message>
     <message>
         <source>Więcej niż 1 paczkę dziennie</source>
@@ -509,11 +519,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Palę mniej niż 1 paczkę dziennie</source>
-        <translation>I smoke less than 1 pack a day</translation>
+        <translation>I smoke 1 pack a day or less</translation>
     </message>
     <message>
         <source>Palę więcej niż 1 paczkę</source>
-        <translation>I smoke more than 1 pack</translation>
+        <translation>I smoke more than 1 pack a day</translation>
     </message>
     <message>
         <source>Alkohol</source>
@@ -578,6 +588,22 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Raz na jakiś czas</source>
         <translation>Once in a while</translation>
     </message>
+    <message>
+        <source>x</source>
+        <comment>given up</comment>
+        <extracomment>The one letter typed into the smoking field for &quot;I have given up&quot; (the hint shows it): x, or the letter of the language&apos;s own alphabet that looks like it.</extracomment>
+        <translation>x</translation>
+    </message>
+    <message>
+        <source>1-4</source>
+        <extracomment>The codes a classic answer field takes, its hint: a range (an en dash where the language uses one).</extracomment>
+        <translation>1–4</translation>
+    </message>
+    <message>
+        <source>1-3</source>
+        <extracomment>The codes a classic answer field takes, its hint: a range (an en dash where the language uses one).</extracomment>
+        <translation>1–3</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::RadioRow</name>
@@ -626,7 +652,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Możliwy wiek zdrowia: %1</source>
         <extracomment>On the phone, kept short: the age of health the visitor could have.</extracomment>
-        <translation>Could be: %1</translation>
+        <translation>Possible health age: %1</translation>
     </message>
     <message>
         <source>Twój wiek: %1</source>
@@ -634,19 +660,19 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Your age: %1</translation>
     </message>
     <message>
-        <source>Lata życia: %1, możliwe %2</source>
-        <extracomment>On the phone, kept short: years of life added or taken away now (%1), and possibly (%2).</extracomment>
-        <translation>Years of life: %1, possible %2</translation>
-    </message>
-    <message>
         <source>Dobre nawyki: %1 z %2</source>
         <extracomment>On the phone, kept short: good health practices, %1 of %2.</extracomment>
-        <translation>Good habits: %1 of %2</translation>
+        <translation>Good practices: %1 of %2</translation>
     </message>
     <message>
         <source>Do poprawy: %1</source>
         <extracomment>On the phone, kept short: the practices to improve, by name (Weight, Sleep, …).</extracomment>
         <translation>To improve: %1</translation>
+    </message>
+    <message>
+        <source>Lata życia: %1 (możliwe %2)</source>
+        <extracomment>On the phone, kept short: years of life added or taken away now (%1), and what could be (%2); the figures carry a decimal comma in some languages, so no comma between them.</extracomment>
+        <translation>Years of life: %1 (possible: %2)</translation>
     </message>
 </context>
 <context>
@@ -670,6 +696,10 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Obliczam wynik…</source>
         <translation>Calculating your result…</translation>
+    </message>
+    <message>
+        <source>Nie udało się pobrać wyniku</source>
+        <translation>Could not get the result</translation>
     </message>
 </context>
 <context>
@@ -745,7 +775,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Ilość Twoich dobrych nawyków</source>
         <extracomment>A result tile&apos;s caption: how many of the seven health practices the visitor follows.</extracomment>
-        <translation>Your good health habits</translation>
+        <translation>Your good health practices</translation>
     </message>
     <message>
         <source>dotyczących zdrowia</source>
@@ -784,15 +814,15 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Dodatkowe lata życia</source>
-        <translation>Extra years of life</translation>
+        <translation>Years of life gained or lost</translation>
     </message>
     <message>
         <source>Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią</source>
-        <translation>The number of years by which your life will be longer or shorter than average</translation>
+        <translation>The number of years by which your life will be longer or shorter than average.</translation>
     </message>
     <message>
         <source>Potencjalnie dodatkowe lata życia</source>
-        <translation>Potential extra years of life</translation>
+        <translation>Years of life you could gain</translation>
     </message>
     <message>
         <source>Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem zasad.</source>
@@ -954,16 +984,16 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Correct the marked field.</translation>
     </message>
     <message>
-        <source>Uzupełnij: %1</source>
-        <translation>Still needed: %1</translation>
-    </message>
-    <message>
         <source>Wybierz odpowiedź.</source>
         <translation>Choose an answer.</translation>
     </message>
     <message>
         <source>Krok %1 z %2</source>
         <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>Uzupełnij pola: %1</source>
+        <translation>Still to fill in: %1</translation>
     </message>
 </context>
 <context>

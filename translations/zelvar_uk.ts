@@ -20,7 +20,7 @@
     <name>zelvar::AboutStep</name>
     <message>
         <source>%1 (opcjonalnie)</source>
-        <translation>%1 (за бажанням)</translation>
+        <translation>%1 (необов’язково)</translation>
     </message>
     <message>
         <source>pole wymagane</source>
@@ -129,7 +129,7 @@
     <message>
         <source>Tk. tłuszczowa</source>
         <extracomment>A field&apos;s label: the body-fat reading of a scale, in per cent; short, it shares a line with its field (&quot;Tk.&quot; abbreviates &quot;tkanka&quot;, tissue).</extracomment>
-        <translation>Жир у тілі</translation>
+        <translation>Відсоток жиру</translation>
     </message>
     <message>
         <source>% (opc.)</source>
@@ -188,10 +188,6 @@
         <translation>Видалити останній символ</translation>
     </message>
     <message>
-        <source>A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -</source>
-        <translation>А Б В Г Ґ Д Е Є Ж З И І Ї Й К Л М Н О П Р С Т У Ф Х Ц Ч Ш Щ Ь Ю Я ’ -</translation>
-    </message>
-    <message>
         <source>Spacja</source>
         <translation>Пробіл</translation>
     </message>
@@ -206,6 +202,10 @@
     <message>
         <source>Dalej</source>
         <translation>Далі</translation>
+    </message>
+    <message>
+        <source>A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż &apos; -</source>
+        <translation>А Б В Г Ґ Д Е Є Ж З И І Ї Й К Л М Н О П Р С Т У Ф Х Ц Ч Ш Щ Ь Ю Я ’ -</translation>
     </message>
 </context>
 <context>
@@ -290,10 +290,6 @@
         <translation>неправильна адреса сервісу «%1»</translation>
     </message>
     <message>
-        <source>przekroczono limit czasu %1</source>
-        <translation>перевищено ліміт часу %1</translation>
-    </message>
-    <message>
         <source>nagłówek Content-Type jest nieczytelny</source>
         <translation>заголовок Content-Type неможливо прочитати</translation>
     </message>
@@ -307,7 +303,7 @@
     </message>
     <message>
         <source>Za szybko — limit %1 req/sek</source>
-        <translation>Надто швидко — ліміт %1 запит./с</translation>
+        <translation>Забагато запитів — не більше %1 на секунду</translation>
     </message>
     <message>
         <source>brak pola „%1”</source>
@@ -356,6 +352,20 @@
     <message>
         <source>pole „%1” występuje więcej niż raz</source>
         <translation>поле «%1» трапляється більше одного разу</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>A time limit in seconds, the unit&apos;s symbol after the number.</extracomment>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <extracomment>A time limit in milliseconds, the unit&apos;s symbol after the number.</extracomment>
+        <translation>%1 мс</translation>
+    </message>
+    <message>
+        <source>serwer nie odpowiedział w ciągu %1</source>
+        <translation>сервер не відповів протягом %1</translation>
     </message>
 </context>
 <context>
@@ -449,7 +459,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Ruch</source>
         <extracomment>A question&apos;s short label: exercise.</extracomment>
-        <translation>Рух</translation>
+        <translation>Фізична активність</translation>
     </message>
     <message>
         <source>Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej 20-30 minut?</source>
@@ -480,7 +490,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>0/x/1/2…</source>
         <extracomment>The smoking field&apos;s hint: packs a day, or x for &quot;I have given up&quot;.</extracomment>
-        <translation>0/x/1/2…</translation>
+        <translation>0/х/1/2…</translation>
     </message>
     <message>
         <source>Nigdy nie paliłem</source>
@@ -579,6 +589,22 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Raz na jakiś czas</source>
         <translation>Час від часу</translation>
     </message>
+    <message>
+        <source>x</source>
+        <comment>given up</comment>
+        <extracomment>The one letter typed into the smoking field for &quot;I have given up&quot; (the hint shows it): x, or the letter of the language&apos;s own alphabet that looks like it.</extracomment>
+        <translation>х</translation>
+    </message>
+    <message>
+        <source>1-4</source>
+        <extracomment>The codes a classic answer field takes, its hint: a range (an en dash where the language uses one).</extracomment>
+        <translation>1–4</translation>
+    </message>
+    <message>
+        <source>1-3</source>
+        <extracomment>The codes a classic answer field takes, its hint: a range (an en dash where the language uses one).</extracomment>
+        <translation>1–3</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::RadioRow</name>
@@ -627,17 +653,12 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Możliwy wiek zdrowia: %1</source>
         <extracomment>On the phone, kept short: the age of health the visitor could have.</extracomment>
-        <translation>Може бути: %1</translation>
+        <translation>Можливий вік здоров’я: %1</translation>
     </message>
     <message>
         <source>Twój wiek: %1</source>
         <extracomment>On the phone, kept short: the visitor&apos;s age as typed.</extracomment>
         <translation>Ваш вік: %1</translation>
-    </message>
-    <message>
-        <source>Lata życia: %1, możliwe %2</source>
-        <extracomment>On the phone, kept short: years of life added or taken away now (%1), and possibly (%2).</extracomment>
-        <translation>Роки життя: %1, можливо %2</translation>
     </message>
     <message>
         <source>Dobre nawyki: %1 z %2</source>
@@ -648,6 +669,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Do poprawy: %1</source>
         <extracomment>On the phone, kept short: the practices to improve, by name (Weight, Sleep, …).</extracomment>
         <translation>Покращити: %1</translation>
+    </message>
+    <message>
+        <source>Lata życia: %1 (możliwe %2)</source>
+        <extracomment>On the phone, kept short: years of life added or taken away now (%1), and what could be (%2); the figures carry a decimal comma in some languages, so no comma between them.</extracomment>
+        <translation>Роки життя: %1 (можна досягти %2)</translation>
     </message>
 </context>
 <context>
@@ -671,6 +697,10 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Obliczam wynik…</source>
         <translation>Обчислення результату…</translation>
+    </message>
+    <message>
+        <source>Nie udało się pobrać wyniku</source>
+        <translation>Не вдалося отримати результат</translation>
     </message>
 </context>
 <context>
@@ -944,7 +974,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Tak, od nowa</source>
-        <translation>Так, спочатку</translation>
+        <translation>Так, почати спочатку</translation>
     </message>
     <message>
         <source>Nie</source>
@@ -955,16 +985,16 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Виправте позначене поле.</translation>
     </message>
     <message>
-        <source>Uzupełnij: %1</source>
-        <translation>Ще потрібно: %1</translation>
-    </message>
-    <message>
         <source>Wybierz odpowiedź.</source>
         <translation>Виберіть відповідь.</translation>
     </message>
     <message>
         <source>Krok %1 z %2</source>
         <translation>Крок %1 з %2</translation>
+    </message>
+    <message>
+        <source>Uzupełnij pola: %1</source>
+        <translation>Ще потрібно заповнити: %1</translation>
     </message>
 </context>
 <context>

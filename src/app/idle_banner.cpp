@@ -8,6 +8,7 @@
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QLabel>
@@ -22,7 +23,7 @@ IdleBanner::IdleBanner(QWidget* parent)
       // Read from a step away at a stand, larger than the page's text.
       m_text(plainLabel(QString(), {.pixelSize = metrics::isEnlarged() ? 16 : 14}, m_card)),
       m_icon(new IconView(u"hourglass_empty", 24, colors::grey700, m_card)), m_stay(new QPushButton(m_card)),
-      m_announcer(new Announcer(this))
+      m_announcer(new Announcer(this)), m_afterPointer(new QTimer(this))
 {
     setObjectName(QStringLiteral("idleBanner"));
     m_card->setObjectName(QStringLiteral("idleCard"));
@@ -38,6 +39,13 @@ IdleBanner::IdleBanner(QWidget* parent)
     // Over the whole screen at a stand: a tap meant for the page lands here instead.
     setAttribute(Qt::WA_NoMousePropagation);
     connect(m_stay, &QPushButton::clicked, this, &IdleBanner::continueRequested);
+    // A pointer that only moved has no lift to wait for; a finger lands within this.
+    m_afterPointer->setSingleShot(true);
+    m_afterPointer->setInterval(400);
+    connect(m_afterPointer, &QTimer::timeout, this, [this] {
+        if (m_closing && QGuiApplication::mouseButtons() == Qt::NoButton)
+            hide();
+    });
     if (parent)
         parent->installEventFilter(this);
     setPrompt(false);
@@ -112,8 +120,34 @@ void IdleBanner::showCountdown(int secondsLeft)
     }
     // Over the top of the page, which stays where it is under a finger already on its way.
     fitToParent();
+    m_closing = false;
+    m_afterPointer->stop();
     show();
     raise();
+    // The prompt covers the screen, but keys go to the field beneath: it takes them while it shows.
+    if (m_prompt)
+        qApp->installEventFilter(this);
+}
+
+void IdleBanner::dismiss()
+{
+    if (!m_prompt || !isVisible()) {
+        hide();
+        return;
+    }
+    // Whatever dismissed it lands on the prompt, never on what lies beneath: a press is left to
+    // end on the prompt ("Tak" included), which goes only then.
+    m_closing = true;
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        m_afterPointer->start();
+}
+
+void IdleBanner::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    qApp->removeEventFilter(this);
+    m_closing = false;
+    m_afterPointer->stop();
 }
 
 void IdleBanner::fitToParent()
@@ -137,6 +171,33 @@ bool IdleBanner::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
         fitToParent();
+    if (!m_prompt || !isVisible())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // A key typed into the field beneath would change an answer the visitor cannot see: it
+        // says "I am here" and goes no further.
+        auto* target = qobject_cast<QWidget*>(watched);
+        if (target && target != this && !isAncestorOf(target)) {
+            emit continueRequested();
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (m_closing) {
+            // After the release has reached the prompt (a tap on "Tak" ends as a click).
+            QTimer::singleShot(0, this, [this] {
+                if (m_closing)
+                    hide();
+            });
+        }
+        break;
+    default:
+        break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

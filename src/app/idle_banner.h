@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
 class QLabel;
@@ -26,6 +27,9 @@ public:
     [[nodiscard]] bool isPrompt() const { return m_prompt; }
     void showCountdown(int secondsLeft);
     [[nodiscard]] QString text() const;
+    // The visitor is back. The strip goes at once; the prompt once the touch or key that said so
+    // has ended, which it keeps from whatever lies beneath.
+    void dismiss();
 
 signals:
     void continueRequested();
@@ -33,6 +37,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     [[nodiscard]] QString countdownText() const;
@@ -46,6 +51,9 @@ private:
     QPushButton* m_stay;
     int m_secondsLeft = -1;
     bool m_prompt = false;
+    // Dismissed, waiting for the gesture that dismissed it to end.
+    bool m_closing = false;
+    QTimer* m_afterPointer;
     Announcer* m_announcer;
 };
 

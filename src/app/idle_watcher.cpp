@@ -86,14 +86,18 @@ bool IdleWatcher::eventFilter(QObject* watched, QEvent* event)
 {
     if (isTouch(event->type()))
         m_touched = true;
-    if (m_idle.count() > 0 && isInput(event->type())) {
-        if (m_tick.isActive()) {
-            m_tick.stop();
-            emit cancelled();
-        }
-        restart();
-    }
+    if (m_idle.count() > 0 && isInput(event->type()))
+        keep();
     return QObject::eventFilter(watched, event);
+}
+
+void IdleWatcher::keep()
+{
+    if (m_tick.isActive()) {
+        m_tick.stop();
+        emit cancelled();
+    }
+    restart();
 }
 
 } // namespace zelvar

@@ -26,6 +26,8 @@ public:
     // One second a step, except in tests that must not wait out ten real ones.
     void setCountdownStep(std::chrono::milliseconds step) { m_tick.setInterval(step); }
     [[nodiscard]] bool isCountingDown() const { return m_tick.isActive(); }
+    // Someone is there, as any input would say: the countdown stops and the wait starts again.
+    void keep();
 
 signals:
     void countdown(int secondsLeft); // from countdownSeconds down to 1

@@ -51,10 +51,12 @@ ZelvarApp::ZelvarApp(QWidget* parent)
 
     m_banner->hide();
     connect(m_idle, &IdleWatcher::countdown, m_banner, &IdleBanner::showCountdown);
-    connect(m_idle, &IdleWatcher::cancelled, m_banner, &IdleBanner::hide);
+    connect(m_idle, &IdleWatcher::cancelled, m_banner, &IdleBanner::dismiss);
     connect(m_idle, &IdleWatcher::expired, this, &ZelvarApp::forgetVisitor);
-    // The click on the button is itself input, which has already cancelled the countdown.
+    // A click on the button has already cancelled the countdown; a key the prompt kept from the
+    // page beneath has not.
     connect(m_banner, &IdleBanner::continueRequested, m_banner, &IdleBanner::hide);
+    connect(m_banner, &IdleBanner::continueRequested, m_idle, &IdleWatcher::keep);
 
     // Full screen on and off from the keyboard, except at a stand; no other key leaves it.
     auto* fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);

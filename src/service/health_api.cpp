@@ -107,12 +107,17 @@ ServiceError tooLarge()
                                  {Message::verbatim(std::to_string(HealthApi::replyLimit / 1024))}));
 }
 
-// "5 s" for the real limit, milliseconds for the short ones of tests.
+// "5 s" for the real limit, milliseconds for the short ones of tests; each language writes its own
+// unit ("5 с").
 Message limitText(std::chrono::milliseconds limit)
 {
     if (limit.count() % 1000 == 0)
-        return Message::verbatim(std::to_string(limit.count() / 1000) + " s");
-    return Message::verbatim(std::to_string(limit.count()) + " ms");
+        //: A time limit in seconds, the unit's symbol after the number.
+        return Message(ZELVAR_TEXT("zelvar::Message", "%1 s"),
+                       {Message::verbatim(std::to_string(limit.count() / 1000))});
+    //: A time limit in milliseconds, the unit's symbol after the number.
+    return Message(ZELVAR_TEXT("zelvar::Message", "%1 ms"),
+                   {Message::verbatim(std::to_string(limit.count()))});
 }
 
 // Qt reports a broken transfer with codes below 100; codes above describe a status the
@@ -211,9 +216,10 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
     // A coarse timer may fire up to 5 % early; a deadline must not.
     deadline->setTimerType(Qt::PreciseTimer);
     connect(deadline, &QTimer::timeout, reply, [exchange, limit = m_timeLimit] {
-        exchange->abandon(ServiceError(
-            ServiceError::Kind::timeout,
-            Message(ZELVAR_TEXT("zelvar::Message", "przekroczono limit czasu %1"), {limitText(limit)})));
+        exchange->abandon(
+            ServiceError(ServiceError::Kind::timeout,
+                         Message(ZELVAR_TEXT("zelvar::Message", "serwer nie odpowiedział w ciągu %1"),
+                                 {limitText(limit)})));
     });
     deadline->start(m_timeLimit);
 

@@ -321,7 +321,7 @@ void TestStandFlow::findingsAtTheField()
     auto* next = stand.find<QPushButton>(QStringLiteral("nextButton"));
     QVERIFY(!next->isEnabled());
     QCOMPARE(stand.find<QLabel>(QStringLiteral("nextReason"))->text(),
-             QStringLiteral("Uzupełnij: Wiek, Płeć, Waga, Wzrost"));
+             QStringLiteral("Uzupełnij pola: Wiek, Płeć, Waga, Wzrost"));
     stand.tapKeys(QStringLiteral("3"));
     stand.tapKey(Keypad::nextText());
     QTRY_VERIFY(about->field(FormField::wiek)->property("invalid").toBool());

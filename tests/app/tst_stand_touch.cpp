@@ -14,6 +14,7 @@
 #include "ui/questionnaire/home_screen.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/phone_code.h"
+#include "ui/questionnaire/result_card.h"
 #include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/questionnaire/result_texts.h"
@@ -381,7 +382,7 @@ void TestStandTouch::phoneCode()
     const HomeScreenState& state = *stand.home()->state();
     QVERIFY(read.contains(QStringLiteral("Wiek zdrowia: ") + formatNumber(state.result()->zelvar, false)));
     QVERIFY(read.contains(QStringLiteral("Twój wiek: 42")));
-    QVERIFY(read.contains(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
+    QVERIFY(read.contains(ResultCard::cardDate(QDate::currentDate())));
     QVERIFY(read.contains(QStringLiteral("Do poprawy:")));
     QVERIFY(!read.contains(QStringLiteral("http")));
     QVERIFY(!read.contains(QStringLiteral("127.0.0.1")));

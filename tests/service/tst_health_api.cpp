@@ -284,8 +284,8 @@ void TestHealthApi::wholeExchangeHasItsTimeLimit_data()
 {
     QTest::addColumn<int>("limitMs");
     QTest::addColumn<QString>("message");
-    QTest::newRow("whole seconds") << 1000 << QStringLiteral("przekroczono limit czasu 1 s");
-    QTest::newRow("milliseconds") << 300 << QStringLiteral("przekroczono limit czasu 300 ms");
+    QTest::newRow("whole seconds") << 1000 << QStringLiteral("serwer nie odpowiedział w ciągu 1 s");
+    QTest::newRow("milliseconds") << 300 << QStringLiteral("serwer nie odpowiedział w ciągu 300 ms");
 }
 
 void TestHealthApi::wholeExchangeHasItsTimeLimit()

@@ -72,8 +72,13 @@ int main(int argc, char* argv[])
                                                   {"weight", "Wpisz wagę pomiędzy 20 a 300 kg."}};
         panel.setContent({std::nullopt, {}, {}, false, std::nullopt, issues});
         ok &= save(panel, folder + QStringLiteral("/panel-findings.png"));
-        panel.setContent(
-            {std::nullopt, {}, {}, false, QStringLiteral("Błąd połączenia: serwer odmówił połączenia"), {}});
+        panel.setContent({std::nullopt,
+                          {},
+                          {},
+                          false,
+                          QStringLiteral("Błąd połączenia: serwer odmówił połączenia"),
+                          {},
+                          false});
         ok &= save(panel, folder + QStringLiteral("/panel-error.png"));
         panel.setContent({std::nullopt, {}, {}, true, std::nullopt, {}});
         ok &= save(panel, folder + QStringLiteral("/panel-busy.png"));

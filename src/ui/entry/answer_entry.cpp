@@ -58,6 +58,8 @@ std::optional<qint64> quantityToCode(Habit habit, qint64 n)
 
 QString quantityText(Habit habit, qint64 code)
 {
+    if (habit == Habit::smoking && code == formerSmokerCode)
+        return givenUpLetter();
     const auto& texts = scaleOf(habit).textOfCode;
     return code >= 1 && code < static_cast<qint64>(texts.size()) ? QString::fromLatin1(texts[code])
                                                                  : QString();
@@ -111,7 +113,7 @@ std::optional<qint64> codeForTypedText(Habit habit, const QString& text, bool cl
             return number;
         return std::nullopt;
     }
-    if (habit == Habit::smoking && trimmed == u"x")
+    if (habit == Habit::smoking && (trimmed == u"x" || trimmed == givenUpLetter().toLower()))
         return formerSmokerCode;
     if (!number)
         return std::nullopt;
@@ -127,6 +129,18 @@ QString textForCode(Habit habit, std::optional<qint64> code, bool classic)
     return quantityText(habit, *code);
 }
 
+QString givenUpLetter()
+{
+    //: The one letter typed into the smoking field for "I have given up" (the hint shows it): x, or the
+    //: letter of the language's own alphabet that looks like it.
+    return QCoreApplication::translate("zelvar::Question", "x", "given up").left(1);
+}
+
+QString typedLettersOf(Habit habit)
+{
+    return habit == Habit::smoking ? givenUpLetter() : QString();
+}
+
 SexLetters sexLetters()
 {
     //: The one letter typed for a man in the sex field: the first of the language's word for man.
@@ -134,6 +148,12 @@ SexLetters sexLetters()
     //: The one letter typed for a woman in the sex field: the first of the language's word for woman.
     const QString woman = QCoreApplication::translate("zelvar::SexLetters", "K", "a woman");
     return {man.left(1).toUpper(), woman.left(1).toUpper()};
+}
+
+QString sexLetterOf(const QString& code)
+{
+    const SexLetters letters = sexLetters();
+    return code == u"M" ? letters.man : code == u"K" ? letters.woman : QString();
 }
 
 QString sexLetterPattern()

@@ -23,6 +23,14 @@ struct SexLetters
     QString woman;
 };
 [[nodiscard]] SexLetters sexLetters();
+// The letter typed into the smoking field for "I have given up", in the language on screen ("x";
+// a Cyrillic "х" in Ukrainian). The Latin x is taken in every language.
+[[nodiscard]] QString givenUpLetter();
+// The letters a habit's quantity field takes besides digits, in the language on screen.
+[[nodiscard]] QString typedLettersOf(Habit habit);
+
+// The letter the sex field shows for a sex code ("M" or "K"), in the language on screen.
+[[nodiscard]] QString sexLetterOf(const QString& code);
 // What one character of the sex field may be: the language's letters, and the Latin M, K and F
 // in every language, in either case.
 [[nodiscard]] QString sexLetterPattern();

@@ -6,11 +6,10 @@ namespace zelvar {
 
 namespace {
 
-// "1-4": the codes a classic answer field takes, from the habit's scale.
-QString codeRange(Habit habit)
-{
-    return QStringLiteral("1-%1").arg(habitInfo(habit).highestCode);
-}
+//: The codes a classic answer field takes, its hint: a range (an en dash where the language uses one).
+constexpr const char* codesOneToFour = QT_TRANSLATE_NOOP("zelvar::Question", "1-4");
+//: The codes a classic answer field takes, its hint: a range (an en dash where the language uses one).
+constexpr const char* codesOneToThree = QT_TRANSLATE_NOOP("zelvar::Question", "1-3");
 
 // Breakfast and exercise share one legend.
 QMap<qint64, const char*> frequencyLegend()
@@ -32,7 +31,7 @@ const std::array<QuestionConfig, habitCount>& table()
          QT_TRANSLATE_NOOP("zelvar::Question", "Ile godzin śpisz zwykle w nocy?"),
          //: The unit hint in the sleep question's field: hours a night, abbreviated.
          QT_TRANSLATE_NOOP("zelvar::Question", "godz."),
-         codeRange(Habit::sleep),
+         codesOneToFour,
          std::nullopt,
          //: Sleep options, hours a night: 5 or fewer, 6, 7 to 8 (a range: an en dash where the language uses
          //: one), 9 or more.
@@ -55,7 +54,7 @@ const std::array<QuestionConfig, habitCount>& table()
          //: The unit hint in the exercise question's field: times a week, abbreviated; short, it follows a
          //: field.
          QT_TRANSLATE_NOOP("zelvar::Question", "razy/tydz."),
-         codeRange(Habit::exercise),
+         codesOneToThree,
          std::nullopt,
          //: Exercise options: almost every day, fewer than three times a week, rarely.
          {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Prawie każdego dnia")},
@@ -69,8 +68,9 @@ const std::array<QuestionConfig, habitCount>& table()
          QT_TRANSLATE_NOOP("zelvar::Question", "Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /"),
          //: The smoking field's hint: packs a day, or x for "I have given up".
          QT_TRANSLATE_NOOP("zelvar::Question", "0/x/1/2…"),
-         codeRange(Habit::smoking),
-         InputFilter{QStringLiteral("[0-9xX]"), 2},
+         codesOneToFour,
+         // The given-up letter in Latin and in Cyrillic: a letter that looks alike is taken alike.
+         InputFilter{QStringLiteral("[0-9xXхХ]"), 2},
          //: Smoking options, the visitor's own answer: never smoked, has given up, one pack a day or less,
          //: more.
          {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Nigdy nie paliłem")},
@@ -93,7 +93,7 @@ const std::array<QuestionConfig, habitCount>& table()
          //: The unit hint in the alcohol question's field: drinks a week, abbreviated; short, it follows a
          //: field.
          QT_TRANSLATE_NOOP("zelvar::Question", "porcji/tydz."),
-         codeRange(Habit::alcohol),
+         codesOneToFour,
          std::nullopt,
          //: Alcohol options, drinks a week: none at all ("W ogóle" answers "how much": not at all), 1 to 2, 3
          //: to 10, more than 10.
@@ -113,7 +113,7 @@ const std::array<QuestionConfig, habitCount>& table()
                            "Jak często jesz pożywne śniadanie? (owoce, płatki, chleb itp.)"),
          //: The hint of the breakfast and snacks fields: 0 (rarely) to 2 (almost every day).
          QT_TRANSLATE_NOOP("zelvar::Question", "0-2"),
-         codeRange(Habit::breakfast),
+         codesOneToThree,
          std::nullopt,
          //: Breakfast options: almost every day, sometimes, rarely or never.
          {{1, QT_TRANSLATE_NOOP("zelvar::Question", "Prawie codziennie")},
@@ -126,7 +126,7 @@ const std::array<QuestionConfig, habitCount>& table()
          QStringLiteral("cookie"),
          QT_TRANSLATE_NOOP("zelvar::Question", "Jak często jesz przekąski między posiłkami?"),
          QT_TRANSLATE_NOOP("zelvar::Question", "0-2"),
-         codeRange(Habit::snacking),
+         codesOneToThree,
          std::nullopt,
          // The healthy answer first, as for every other question.
          //: Snack options, the healthy one first: rarely or never, once in a while, almost every day.

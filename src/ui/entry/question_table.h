@@ -27,7 +27,7 @@ struct QuestionConfig
     QString icon;
     const char* question;
     const char* unitHint;
-    QString codeHint;
+    const char* codeHint;                   // the codes the classic mode takes
     std::optional<InputFilter> inputFilter; // the row's digits-only default when absent
     QList<AnswerOption> options;            // in display order
     QMap<qint64, const char*> legend;

@@ -110,6 +110,7 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
         AppBar::describe(clear, tr("Wyczyść / Nowy"));
         AppBar::describe(m_settingsButton, settingsTitle());
         m_card->reword();
+        m_state->rewordLetters();
         refresh();
     });
 }

@@ -22,10 +22,11 @@ HomeScreenState::HomeScreenState(AppSettings& settings, QObject* parent)
             m_error.reset();
         });
     });
-    connect(m_remote, &RemoteScoring::failed, this, [this](const Message& message) {
+    connect(m_remote, &RemoteScoring::failed, this, [this](const Message& message, bool fromService) {
         rebuild([&] {
             m_busy = false;
             m_error = message;
+            m_errorFromService = fromService;
         });
     });
 }
@@ -181,14 +182,23 @@ void HomeScreenState::resyncAllInputs()
 {
     for (const Habit habit : allHabits)
         rewrite(answerFieldOf(habit), answerText(habit, answer(habit)));
-    rewrite(FormField::plec, m_plec.value_or(QString()));
+    rewrite(FormField::plec, m_plec ? sexLetterOf(*m_plec) : QString());
+}
+
+// A tap writes the visitor's own letter, never the code: "K" means nothing beside "Female".
+void HomeScreenState::rewordLetters()
+{
+    if (m_plec)
+        rewrite(FormField::plec, sexLetterOf(*m_plec));
+    if (!classic() && answer(Habit::smoking) == formerSmokerCode)
+        rewrite(answerFieldOf(Habit::smoking), givenUpLetter());
 }
 
 void HomeScreenState::setPlec(const std::optional<QString>& letter)
 {
     rebuild([&] { m_plec = letter; });
     if (sexForText(text(FormField::plec)) != letter)
-        rewrite(FormField::plec, letter.value_or(QString()));
+        rewrite(FormField::plec, letter ? sexLetterOf(*letter) : QString());
     recompute();
 }
 

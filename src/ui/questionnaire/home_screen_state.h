@@ -37,6 +37,9 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     // Put into words by whoever shows it, in the language on screen then.
     [[nodiscard]] const std::optional<Message>& error() const { return m_error; }
+    // Whether the error is the service's own answer, or no answer came (a refused connection, a
+    // time-out).
+    [[nodiscard]] bool errorFromService() const { return m_errorFromService; }
     [[nodiscard]] const std::vector<ValidationIssue>& issues() const { return m_issues; }
     [[nodiscard]] RemoteScoring& remote() const { return *m_remote; }
 
@@ -56,6 +59,9 @@ public:
     void onAnswerInput(Habit habit, const QString& text);
     [[nodiscard]] QString answerText(Habit habit, std::optional<qint64> code) const;
     void resyncAllInputs();
+    // The letters of the answer fields in the language now on screen: the sex field's ("K" becomes
+    // "F" in English), the smoking field's given-up letter.
+    void rewordLetters();
     void setPlec(const std::optional<QString>& letter);
     void onPlecInput(const QString& text);
 
@@ -91,6 +97,7 @@ private:
     AppSettings& m_settings;
     bool m_busy = false;
     std::optional<Message> m_error;
+    bool m_errorFromService = true;
     std::vector<ValidationIssue> m_issues;
     RemoteScoring* m_remote;
     bool m_refreshPending = false;

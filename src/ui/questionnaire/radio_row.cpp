@@ -2,9 +2,11 @@
 
 #include "label_with_star.h"
 #include "legend_entry.h"
+#include "ui/entry/answer_entry.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/keypad.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
@@ -17,7 +19,7 @@
 namespace zelvar {
 
 RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
-    : FormRow(parent), m_question(questionConfig(config.habit))
+    : FormRow(parent), m_habit(config.habit), m_question(questionConfig(config.habit))
 {
     const QString& key = m_question.key;
     setObjectName(key + QStringLiteral("Row"));
@@ -96,9 +98,12 @@ void RadioRow::nameLegend()
 void RadioRow::describeField()
 {
     const QString question = questionText(m_question.question);
-    m_field->setHint(m_classic ? m_question.codeHint : questionText(m_question.unitHint));
+    const QString codes = questionText(m_question.codeHint);
+    // The stand's keys offer what the hint promises: the given-up letter beside the digits.
+    m_field->setProperty(Keypad::lettersProperty, m_classic ? QString() : typedLettersOf(m_habit));
+    m_field->setHint(m_classic ? codes : questionText(m_question.unitHint));
     m_field->setAccessibleDescription(
-        m_classic ? tr("%1 Wpisz kod odpowiedzi %2, pole wymagane").arg(question, m_question.codeHint)
+        m_classic ? tr("%1 Wpisz kod odpowiedzi %2, pole wymagane").arg(question, codes)
                   : tr("%1 Wpisz: %2, pole wymagane").arg(question, questionText(m_question.unitHint)));
 }
 

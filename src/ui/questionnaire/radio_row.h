@@ -53,6 +53,7 @@ private:
     void nameLegend();
     void describeField();
 
+    Habit m_habit;
     const QuestionConfig& m_question;
     QVBoxLayout* m_block = nullptr;
     std::optional<qint64> m_code;

@@ -63,11 +63,11 @@ void RemoteScoring::send()
                     throw ServiceError(ServiceError::Kind::connection, requestAbandoned());
                 emit resultArrived(future.result());
             } catch (const HealthApiException& failure) {
-                emit failed(failure.text());
+                emit failed(failure.text(), true);
             } catch (const ServiceError& failure) {
-                emit failed(connectionFailure(failure.text()));
+                emit failed(connectionFailure(failure.text()), false);
             } catch (const std::exception& failure) {
-                emit failed(connectionFailure(Message::verbatim(failure.what())));
+                emit failed(connectionFailure(Message::verbatim(failure.what())), false);
             }
         }
         api->close();

@@ -40,8 +40,9 @@ public:
 
 signals:
     void resultArrived(const zelvar::ZelvarResult& result);
-    // The message to show: the service's own, or "Błąd połączenia: " and what went wrong.
-    void failed(const zelvar::Message& message);
+    // The message to show: the service's own (`fromService`), or "Błąd połączenia: " and what went
+    // wrong on the way, when no answer came.
+    void failed(const zelvar::Message& message, bool fromService);
 
 private:
     void send();

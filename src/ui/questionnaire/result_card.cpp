@@ -231,7 +231,7 @@ QString ResultCard::phoneText(qsizetype improvements) const
         return QString();
     };
     QStringList lines{
-        QStringLiteral("Zelvar · ") + QLocale().toString(m_date, QLocale::ShortFormat),
+        QStringLiteral("Zelvar · ") + cardDate(m_date),
         //: On the phone, kept short for the code: the age of the visitor's health.
         QCoreApplication::translate("zelvar::ResultCard", "Wiek zdrowia: %1").arg(value("zelvarTile")),
         //: On the phone, kept short: the age of health the visitor could have.
@@ -239,8 +239,9 @@ QString ResultCard::phoneText(qsizetype improvements) const
             .arg(value("potentialTile")),
         //: On the phone, kept short: the visitor's age as typed.
         QCoreApplication::translate("zelvar::ResultCard", "Twój wiek: %1").arg(value("ageTile")),
-        //: On the phone, kept short: years of life added or taken away now (%1), and possibly (%2).
-        QCoreApplication::translate("zelvar::ResultCard", "Lata życia: %1, możliwe %2")
+        //: On the phone, kept short: years of life added or taken away now (%1), and what could be (%2); the
+        //: figures carry a decimal comma in some languages, so no comma between them.
+        QCoreApplication::translate("zelvar::ResultCard", "Lata życia: %1 (możliwe %2)")
             .arg(value("addYearsTile"), value("potAddYearsTile")),
         //: On the phone, kept short: good health practices, %1 of %2.
         QCoreApplication::translate("zelvar::ResultCard", "Dobre nawyki: %1 z %2")

@@ -112,9 +112,9 @@ QWidget* ResultPanel::buildErrorView()
     layout->addWidget(new IconView(u"error_outline", 24, tone.icon, view), 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(px(4));
-    QLabel* title = plainLabel(QString(), {.weight = QFont::Bold, .color = tone.text}, view);
-    onLanguageChange(title, [title] { title->setText(errorHeading()); });
-    texts->addWidget(title);
+    m_errorTitle = plainLabel(QString(), {.weight = QFont::Bold, .color = tone.text}, view);
+    m_errorTitle->setObjectName(QStringLiteral("errorTitle"));
+    texts->addWidget(m_errorTitle);
     m_errorText = plainLabel(QString(), textStyles::body.in(tone.text), view);
     m_errorText->setObjectName(QStringLiteral("errorText"));
     m_errorText->setWordWrap(true);
@@ -273,7 +273,8 @@ ResultPanelContent ResultPanelContent::of(const HomeScreenState& state)
             .age = state.text(FormField::wiek),
             .busy = state.busy(),
             .error = state.error() ? std::optional(translated(*state.error())) : std::nullopt,
-            .issues = state.issues()};
+            .issues = state.issues(),
+            .errorFromService = state.errorFromService()};
 }
 
 QString ResultPanel::findingsHeading()
@@ -281,9 +282,10 @@ QString ResultPanel::findingsHeading()
     return tr("Sprawdź wpisane dane");
 }
 
-QString ResultPanel::errorHeading()
+QString ResultPanel::errorHeading(bool fromService)
 {
-    return tr("Błąd serwera");
+    // A refused connection or a time-out is no fault of the server's, which never answered.
+    return fromService ? tr("Błąd serwera") : tr("Nie udało się pobrać wyniku");
 }
 
 QString ResultPanel::busyNotice()
@@ -305,6 +307,7 @@ void ResultPanel::setContent(const ResultPanelContent& content)
         showFindings(content.issues);
         break;
     case View::error:
+        m_errorTitle->setText(errorHeading(content.errorFromService));
         m_errorText->setText(boundedMessage(*content.error));
         break;
     case View::placeholder:
@@ -340,7 +343,7 @@ QString ResultPanel::announcementOf(const ResultPanelContent& content) const
     case View::findings:
         return findingsHeading() + QStringLiteral(": ") + messagesOf(content.issues).join(u' ');
     case View::error:
-        return errorHeading() + QStringLiteral(": ") + boundedMessage(*content.error);
+        return errorHeading(content.errorFromService) + QStringLiteral(": ") + boundedMessage(*content.error);
     case View::placeholder:
         return content.busy ? busyNotice() : QString();
     case View::result:

@@ -34,6 +34,8 @@ struct ResultPanelContent
     bool busy = false;
     std::optional<QString> error = {};
     std::vector<ValidationIssue> issues = {};
+    // The error is the service's answer; otherwise no answer came.
+    bool errorFromService = true;
 };
 
 // Shows exactly one of: the findings, a service error, a placeholder, or the result with six
@@ -87,7 +89,8 @@ protected:
 
 private:
     [[nodiscard]] static QString findingsHeading();
-    [[nodiscard]] static QString errorHeading();
+    // "Błąd serwera" for the service's own error; a heading of its own when no answer came.
+    [[nodiscard]] static QString errorHeading(bool fromService = true);
     [[nodiscard]] static QString busyNotice();
 
     QWidget* ensureView(View view);
@@ -112,6 +115,7 @@ private:
     int m_calmHeight = 0;
 
     IconLines m_findingLines;
+    QLabel* m_errorTitle = nullptr;
     QLabel* m_errorText = nullptr;
     QWidget* m_busyLine = nullptr;
     QWidget* m_hint = nullptr;

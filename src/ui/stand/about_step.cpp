@@ -40,6 +40,25 @@ QString sexText(const char* source)
     return QCoreApplication::translate("zelvar::SexRow", source);
 }
 
+// The unit beside a field. The label already says the body fat is optional: its unit is the
+// sign alone, not the form's "% (opc.)".
+QString standUnit(FormField field, const QString& typed)
+{
+    return field == FormField::tluszcz ? QStringLiteral("%") : unitText(field, typed);
+}
+
+// The widest unit a field of the step can show, in the language on screen: every field keeps
+// this much beside it, so that the fields of a column end together.
+int widestUnit(const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& typed : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QString()}) {
+        for (const FormField field : entryOrder)
+            widest = qMax(widest, metrics.horizontalAdvance(standUnit(field, typed)));
+    }
+    return widest;
+}
+
 } // namespace
 
 AboutStep::AboutStep(QWidget* parent)
@@ -84,9 +103,11 @@ AboutStep::AboutStep(QWidget* parent)
             entry.label->setText(info.required ? label : tr("%1 (opcjonalnie)").arg(label));
             entry.edit->setAccessibleName(label);
             entry.edit->setAccessibleDescription(info.required ? tr("pole wymagane") : tr("pole opcjonalne"));
-            if (entry.unit)
-                entry.unit->setText(unitText(entry.field, entry.edit->text()));
+            entry.unit->setText(standUnit(entry.field, entry.edit->text()));
         }
+        const int unitWidth = widestUnit(m_entries.front().unit->fontMetrics());
+        for (Entry& entry : m_entries)
+            entry.unit->setFixedWidth(unitWidth);
         m_sexLabel->setText(sexText("Płeć"));
         m_sexBox->setAccessibleName(m_sexLabel->text());
         m_sexBox->setAccessibleDescription(tr("pole wymagane"));
@@ -117,13 +138,14 @@ QWidget* AboutStep::makeEntry(Entry& entry)
         applyInputFilter(entry.edit, {QString(), maxNameLength});
     }
     line->addWidget(entry.edit, 1);
+    // Every field has the room of a unit beside it, the name an empty one.
+    entry.unit = plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, entry.box);
+    line->addWidget(entry.unit);
     if (info.unit) {
-        entry.unit = plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, entry.box);
-        line->addWidget(entry.unit);
         // The age's unit agrees with the number: it follows the text.
         connect(entry.edit, &QLineEdit::textChanged, entry.unit,
                 [label = entry.unit, field = entry.field](const QString& text) {
-                    label->setText(unitText(field, text));
+                    label->setText(standUnit(field, text));
                 });
     }
     layout->addLayout(line);
@@ -177,16 +199,27 @@ void AboutStep::setColumns(int columns)
 // under the other, in the same order.
 void AboutStep::arrange()
 {
+    place(nullptr);
+    fitToRoom();
+}
+
+// Every box in its cell, or only the kept one, across both columns: a name typed alone keeps the
+// whole width, not the right half with the left one empty.
+void AboutStep::place(QWidget* kept)
+{
     const std::array<QWidget*, 6> shown = boxes();
     for (QWidget* box : shown)
         m_grid->removeWidget(box);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const int index = static_cast<int>(i);
-        m_grid->addWidget(shown[i], index / m_columns, index % m_columns, Qt::AlignTop);
+        if (shown[i] == kept)
+            m_grid->addWidget(kept, 0, 0, 1, m_columns, Qt::AlignTop);
+        else if (!kept)
+            m_grid->addWidget(shown[i], index / m_columns, index % m_columns, Qt::AlignTop);
     }
     for (int column = 0; column < 2; ++column)
         m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
-    fitToRoom();
+    m_placedAlone = kept;
 }
 
 void AboutStep::resizeEvent(QResizeEvent* event)
@@ -231,6 +264,8 @@ void AboutStep::fitToRoom()
 // Every box shown, or only this one.
 void AboutStep::keepOnly(QWidget* kept)
 {
+    if (kept != m_placedAlone)
+        place(kept);
     for (QWidget* box : boxes())
         box->setVisible(!kept || box == kept);
     // Even when no box changed: a finding shown or hidden within one changes the need too.

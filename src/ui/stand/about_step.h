@@ -67,6 +67,7 @@ private:
     void submitted(FormField from);
     void moveTo(FormField field);
     void arrange();
+    void place(QWidget* kept);
     void fitToRoom();
     void setTight(bool tight);
     void keepOnly(QWidget* kept);
@@ -81,6 +82,7 @@ private:
     std::array<ChoiceButton*, 2> m_sexChoices{};
     QGridLayout* m_grid;
     int m_columns = 2;
+    QWidget* m_placedAlone = nullptr;
     bool m_ready = false;
     std::optional<FormField> m_firstMissing;
 };

@@ -29,12 +29,14 @@ QString choiceText(const QuestionConfig& question, const AnswerOption& option)
 
 HabitStep::HabitStep(Habit habit, QWidget* parent)
     : QWidget(parent), m_habit(habit),
-      m_question(plainLabel(QString(), {.pixelSize = 26, .weight = QFont::Medium}, this))
+      m_question(plainLabel(QString(), {.pixelSize = 26, .weight = QFont::Medium}, this)),
+      m_layout(new QVBoxLayout(this))
 {
     const QuestionConfig& question = questionConfig(habit);
     setObjectName(question.key + QStringLiteral("Step"));
-    auto* layout = new QVBoxLayout(this);
+    QBoxLayout* layout = m_layout;
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch(1);
     layout->setSpacing(px(16));
     m_question->setObjectName(QStringLiteral("stepQuestion"));
     m_question->setWordWrap(true);
@@ -45,13 +47,16 @@ HabitStep::HabitStep(Habit habit, QWidget* parent)
     choices->setSpacing(px(12));
     for (const AnswerOption& option : question.options) {
         auto* choice = new ChoiceButton(group);
+        // Taller where the screen has the height: a larger target, and the room used.
+        choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        choice->setMaximumHeight(qMax(ChoiceButton::minimumHeight, px(104)));
         const qint64 code = option.alg;
         connect(choice, &ChoiceButton::clicked, this, [this, code] { emit answered(m_habit, code); });
         choices->addWidget(choice);
         m_choices << choice;
         m_codes << code;
     }
-    layout->addWidget(group);
+    layout->addWidget(group, 4);
     layout->addStretch(1);
     onLanguageChange(this, [this, group, &question] {
         const QString label = questionText(question.label);
@@ -61,6 +66,12 @@ HabitStep::HabitStep(Habit habit, QWidget* parent)
         for (qsizetype i = 0; i < m_choices.size(); ++i)
             m_choices[i]->setText(choiceText(question, question.options[i]));
     });
+}
+
+void HabitStep::setLandscape(bool landscape)
+{
+    m_layout->setStretch(0, 1);
+    m_layout->setStretch(m_layout->count() - 1, landscape ? 1 : 0);
 }
 
 void HabitStep::showAnswer(std::optional<qint64> code)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QBoxLayout;
 class QLabel;
 
 namespace zelvar {
@@ -24,6 +25,9 @@ public:
     [[nodiscard]] Habit habit() const { return m_habit; }
     // The answer the state holds, shown as chosen.
     void showAnswer(std::optional<qint64> code);
+    // Landscape: the question and its answers in the middle of the screen's height; portrait: low,
+    // within reach of a hand, above the way on.
+    void setLandscape(bool landscape);
 
 signals:
     void answered(zelvar::Habit habit, qint64 code);
@@ -31,6 +35,7 @@ signals:
 private:
     Habit m_habit;
     QLabel* m_question;
+    QBoxLayout* m_layout;
     QList<ChoiceButton*> m_choices;
     QList<qint64> m_codes;
 };

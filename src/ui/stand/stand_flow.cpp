@@ -250,6 +250,8 @@ void StandFlow::resizeEvent(QResizeEvent* event)
     m_about->setColumns(landscape ? 2 : 1);
     m_result->setLandscape(landscape);
     m_start->setLandscape(landscape);
+    for (HabitStep* step : m_habits)
+        step->setLandscape(landscape);
     if (landscape != m_landscape) {
         m_landscape = landscape;
         placeHeader();
@@ -374,7 +376,7 @@ bool StandFlow::aboutReady(QString* reason, std::optional<FormField>* firstMissi
     }
     if (!missing.isEmpty()) {
         if (reason)
-            *reason = tr("Uzupełnij: %1").arg(missing.join(QStringLiteral(", ")));
+            *reason = tr("Uzupełnij pola: %1").arg(missing.join(QStringLiteral(", ")));
         return false;
     }
     return true;

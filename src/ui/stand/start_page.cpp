@@ -4,6 +4,7 @@
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 
+#include <array>
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -22,11 +23,21 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     layout->addWidget(title);
+    // The promise in the language the stand starts in, and under it in the other two, smaller: the
+    // visitor who reads only one of them still learns what the buttons below are for.
     QLabel* promise = plainLabel(QString(), {.pixelSize = 20, .color = colors::black87}, this);
     promise->setObjectName(QStringLiteral("startPromise"));
     promise->setAlignment(Qt::AlignCenter);
     promise->setWordWrap(true);
     layout->addWidget(promise);
+    std::array<QLabel*, allLanguages.size() - 1> others{};
+    for (QLabel*& other : others) {
+        other = plainLabel(QString(), {.pixelSize = 17, .color = colors::grey700}, this);
+        other->setObjectName(QStringLiteral("startPromiseElsewhere"));
+        other->setAlignment(Qt::AlignCenter);
+        other->setWordWrap(true);
+        layout->addWidget(other);
+    }
     layout->addStretch(1);
 
     m_languages = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -43,10 +54,18 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     layout->addLayout(languages);
     layout->addStretch(3);
 
-    onLanguageChange(this, [title, promise] {
+    onLanguageChange(this, [title, promise, others] {
+        static constexpr const char* promised =
+            QT_TRANSLATE_NOOP("zelvar::StartPage", "Odpowiedz na kilka pytań o siebie i swoje nawyki, a "
+                                                   "zobaczysz, ile lat ma Twoje zdrowie i co może je "
+                                                   "odmłodzić. Wybierz język, aby zacząć.");
         title->setText(homeTitle());
-        promise->setText(tr("Odpowiedz na kilka pytań o siebie i swoje nawyki, a zobaczysz, ile lat ma Twoje "
-                            "zdrowie i co może je odmłodzić. Wybierz język, aby zacząć."));
+        promise->setText(tr(promised));
+        auto other = others.begin();
+        for (const Language language : allLanguages) {
+            if (language != currentLanguage())
+                (*other++)->setText(translatedIn(language, "zelvar::StartPage", promised));
+        }
     });
 }
 

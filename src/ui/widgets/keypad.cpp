@@ -22,6 +22,9 @@ const QString backspace = QStringLiteral("\b");
 const QString next = QStringLiteral("\r");
 const QString space = QStringLiteral(" ");
 
+// A field's own letters beside the digits: one is all any field has.
+constexpr int maxFieldLetters = 1;
+
 int keySidePx()
 {
     return qMax(Keypad::keySide, px(43));
@@ -62,6 +65,7 @@ void Keypad::rebuild()
         static_cast<QVBoxLayout*>(layout())->addWidget(m_pages[i], 0, Qt::AlignHCenter);
         m_pages[i]->setVisible(m_field && i == static_cast<std::size_t>(m_keys));
     }
+    showLetters();
 }
 
 // Wide rows rather than a phone's block: the keys take the window's width, not its height,
@@ -91,7 +95,7 @@ QWidget* Keypad::build(Keys keys)
         // The language's alphabet with the letters of foreign names, then what names are joined
         // with; three rows, the space, ⌫ and "Dalej" ending the last.
         const QStringList letters =
-            tr("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż -").split(u' ');
+            tr("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż ' -").split(u' ');
         constexpr int rows = 3;
         constexpr int endKeys = 6; // space 2, ⌫ 1, "Dalej" 3
         const int columns = qMax(12, static_cast<int>((letters.size() + endKeys + rows - 1) / rows));
@@ -107,6 +111,16 @@ QWidget* Keypad::build(Keys keys)
     for (int digit = 1; digit <= 10; ++digit)
         typing(QString::number(digit % 10), 0, digit - 1);
     int column = 10;
+    // Kept for a field's own letters, hidden until one has some.
+    for (int i = 0; i < maxFieldLetters; ++i) {
+        auto* key = new QToolButton(page);
+        key->setObjectName(QStringLiteral("letterKey"));
+        key->setFocusPolicy(Qt::NoFocus);
+        key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        key->hide();
+        connect(key, &QToolButton::clicked, this, [this, key] { press(key->text()); });
+        grid->addWidget(key, 0, column++);
+    }
     if (keys == Keys::decimal) {
         const QString sign = decimalSign();
         add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 0, column++);
@@ -164,11 +178,24 @@ void Keypad::focusChanged(QWidget* now)
     if (field && field->window() == window() && field->isVisible() && !field->isReadOnly())
         attach(field);
     else if (now != this && !isAncestorOf(now))
-        attach(nullptr);
+        putAway();
+}
+
+// A press gives its button the focus before the finger lifts: the keys going at once would move
+// the page, and the button with it, out from under the finger, and the lift would not be a tap on
+// it ("Dalej" on the first step jumped 90 px down). They wait for the lift.
+void Keypad::putAway()
+{
+    if (isVisible() && QGuiApplication::mouseButtons() != Qt::NoButton) {
+        m_awayOnRelease = true;
+        return;
+    }
+    attach(nullptr);
 }
 
 void Keypad::attach(QLineEdit* field)
 {
+    m_awayOnRelease = false;
     m_field = field;
     if (!field) {
         hide();
@@ -177,10 +204,24 @@ void Keypad::attach(QLineEdit* field)
     m_keys = keysFor(*field);
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i == static_cast<std::size_t>(m_keys));
+    showLetters();
     if (isVisible())
         revealField();
     else
         show();
+}
+
+void Keypad::showLetters()
+{
+    const QString letters = m_field ? m_field->property(lettersProperty).toString() : QString();
+    const QList<QToolButton*> keys =
+        m_pages[static_cast<std::size_t>(m_keys)]->findChildren<QToolButton*>(QStringLiteral("letterKey"));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QString letter = i < letters.size() ? QString(letters[i]) : QString();
+        keys[i]->setText(letter);
+        keys[i]->setAccessibleName(letter);
+        keys[i]->setVisible(!letter.isEmpty());
+    }
 }
 
 void Keypad::showEvent(QShowEvent* event)
@@ -254,6 +295,22 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
         if (watched == m_field)
             attach(nullptr);
+        break;
+    case QEvent::DynamicPropertyChange:
+        // The field's letters follow the language, which may reach the field after the keys.
+        if (watched == m_field)
+            showLetters();
+        break;
+    case QEvent::MouseButtonRelease:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (m_awayOnRelease) {
+            // After the release has reached its button and done what a tap does.
+            QTimer::singleShot(0, this, [this] {
+                if (m_awayOnRelease)
+                    attach(nullptr);
+            });
+        }
         break;
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin: {

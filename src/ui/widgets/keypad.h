@@ -29,6 +29,9 @@ public:
 
     // The smallest side of a key, in pixels.
     static constexpr int keySide = 64;
+    // A field's property: letters it takes besides digits, each offered as a key of its own
+    // beside them ("x" for "given up" in the smoking field).
+    static constexpr const char* lettersProperty = "keypadLetters";
 
     // The window lays the keypad out at its bottom; the keypad follows the focus within it.
     explicit Keypad(QWidget* window);
@@ -62,13 +65,19 @@ private:
     // Made again in the language on screen: its alphabet, its decimal sign, its words.
     void rebuild();
     void press(const QString& input);
+    // The field's own letters on the page shown, in the keys kept for them.
+    void showLetters();
     void focusChanged(QWidget* now);
+    // Put away now, or once the finger that took the focus from the field has lifted.
+    void putAway();
     // Once the window has made room for the keys: the field in view above them.
     void revealField();
 
     std::array<QWidget*, 3> m_pages{};
     Keys m_keys = Keys::digits;
     bool m_active = false;
+    // The focus left the fields under a finger still down: the keys go when it lifts.
+    bool m_awayOnRelease = false;
     QPointer<QLineEdit> m_field;
 };
 

@@ -1,5 +1,7 @@
 #include "language.h"
 
+#include <map>
+#include <memory>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
@@ -94,6 +96,22 @@ Language currentLanguage()
 void setCatalogueForTesting(const QString& qmFile)
 {
     installed().testCatalogue = qmFile;
+}
+
+QString translatedIn(Language language, const char* context, const char* source)
+{
+    // Loaded once each, never installed: the application's words stay in the language on screen.
+    static std::map<Language, std::unique_ptr<QTranslator>> catalogues;
+    auto found = catalogues.find(language);
+    if (found == catalogues.end()) {
+        auto translator = std::make_unique<QTranslator>();
+        if (language == Language::pl ||
+            !translator->load(QStringLiteral(":/zelvar/i18n/zelvar_%1.qm").arg(languageCode(language))))
+            translator.reset();
+        found = catalogues.emplace(language, std::move(translator)).first;
+    }
+    const QString text = found->second ? found->second->translate(context, source) : QString();
+    return text.isEmpty() ? QString::fromUtf8(source) : text;
 }
 
 QString translated(const Message& message)

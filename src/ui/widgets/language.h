@@ -19,6 +19,10 @@ void setLanguage(Language language);
 // A test's own catalogue in place of the application's, for the pseudo-translation check.
 void setCatalogueForTesting(const QString& qmFile);
 
+// A text in a language other than the one on screen, from that language's catalogue (the source
+// itself for Polish, or where the catalogue lacks it): a start screen speaks to all three.
+[[nodiscard]] QString translatedIn(Language language, const char* context, const char* source);
+
 // Words from the libraries without Qt, in the language on screen.
 [[nodiscard]] QString translated(const Message& message);
 // What the keys offer for a decimal fraction: a point in English, a comma otherwise (fields take

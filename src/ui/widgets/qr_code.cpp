@@ -5,15 +5,35 @@
 
 namespace zelvar {
 
+namespace {
+
+// The ECI designator of UTF-8. Without it a reader guesses the bytes' character set, and zbar,
+// with the phone readers built on it, guessed Shift-JIS: "Możliwy" came out as "Moﾅｼliwy".
+constexpr unsigned int utf8Designator = 26;
+
+using Code = std::unique_ptr<QRcode, decltype(&QRcode_free)>;
+
+// The smallest code for the bytes at this level, saying that they are UTF-8.
+Code encodeUtf8(const QByteArray& bytes, QRecLevel level)
+{
+    const std::unique_ptr<QRinput, decltype(&QRinput_free)> input(QRinput_new2(0, level), &QRinput_free);
+    if (!input || QRinput_appendECIheader(input.get(), utf8Designator) != 0 ||
+        QRinput_append(input.get(), QR_MODE_8, static_cast<int>(bytes.size()),
+                       reinterpret_cast<const unsigned char*>(bytes.constData())) != 0)
+        return {nullptr, &QRcode_free};
+    return {QRcode_encodeInput(input.get()), &QRcode_free};
+}
+
+} // namespace
+
 std::optional<QImage> qrCodeImage(const QString& text, int maxVersion)
 {
     const QByteArray bytes = text.toUtf8();
     if (bytes.isEmpty() || bytes.size() > maxQrCodeBytes)
         return std::nullopt;
-    using Code = std::unique_ptr<QRcode, decltype(&QRcode_free)>;
-    Code code(QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_M), &QRcode_free);
+    Code code = encodeUtf8(bytes, QR_ECLEVEL_M);
     if (code && code->version > maxVersion)
-        code = Code(QRcode_encodeString8bit(bytes.constData(), 0, QR_ECLEVEL_L), &QRcode_free);
+        code = encodeUtf8(bytes, QR_ECLEVEL_L);
     if (!code || code->version > maxVersion)
         return std::nullopt;
     const int modules = code->width;

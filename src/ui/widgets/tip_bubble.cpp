@@ -4,9 +4,12 @@
 #include "plain_label.h"
 #include "text_style.h"
 
+#include <algorithm>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -122,7 +125,8 @@ void TipBubble::setKeptClear(std::function<QRect()> area)
 }
 
 // Level with the anchor to the left of the area, else to its right, else under it, else over
-// it: the first that the screen holds.
+// it, else under or over the anchor alone: the first that the screen holds and that covers no
+// control of the window, so that a tap meant for a button never lands on the bubble instead.
 QPoint TipBubble::besideArea(QSize size) const
 {
     constexpr int gap = 8;
@@ -130,20 +134,38 @@ QPoint TipBubble::besideArea(QSize size) const
     const QRect anchor(m_anchor->mapToGlobal(QPoint(0, 0)), m_anchor->size());
     const int levelY = anchor.center().y() - size.height() / 2;
     const int centredX = anchor.center().x() - size.width() / 2;
-    const QList<QPoint> candidates{{area.left() - gap - size.width(), levelY},
-                                   {area.right() + 1 + gap, levelY},
-                                   {centredX, area.bottom() + 1 + gap},
-                                   {centredX, area.top() - gap - size.height()}};
+    const QList<QPoint> candidates{
+        {area.left() - gap - size.width(), levelY}, {area.right() + 1 + gap, levelY},
+        {centredX, area.bottom() + 1 + gap},        {centredX, area.top() - gap - size.height()},
+        {centredX, anchor.bottom() + 1 + gap},      {centredX, anchor.top() - gap - size.height()}};
     const QScreen* screen = m_anchor->screen();
     const QRect screenArea = screen ? screen->availableGeometry() : QRect(area.topLeft(), area.size() * 3);
-    for (QPoint candidate : candidates) {
+    QList<QRect> controls;
+    for (const QWidget* widget : m_anchor->window()->findChildren<QWidget*>()) {
+        if (widget->isVisible() &&
+            (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)))
+            controls << QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    const auto onScreen = [&screenArea, size](QPoint candidate) {
         candidate.setY(qBound(screenArea.top(), candidate.y(), screenArea.bottom() + 1 - size.height()));
         candidate.setX(qBound(screenArea.left(), candidate.x(), screenArea.right() + 1 - size.width()));
-        const QRect placed(candidate, size);
-        if (!placed.intersects(area))
-            return candidate;
+        return candidate;
+    };
+    const auto coversControl = [&controls](const QRect& placed) {
+        return std::any_of(controls.cbegin(), controls.cend(),
+                           [&placed](const QRect& control) { return control.intersects(placed); });
+    };
+    // The area kept clear if the screen allows, a control never if it can be helped.
+    for (const bool keepArea : {true, false}) {
+        for (const QPoint& wanted : candidates) {
+            const QPoint candidate = onScreen(wanted);
+            const QRect placed(candidate, size);
+            if ((!keepArea || !placed.intersects(area)) && !placed.intersects(anchor) &&
+                !coversControl(placed))
+                return candidate;
+        }
     }
-    return candidates.front();
+    return onScreen(candidates.front());
 }
 
 void TipBubble::setDelays(int hoverDelay, int shownAfterTap)
@@ -173,7 +195,8 @@ bool TipBubble::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Enter:
-        if (!isShown())
+        // A finger's last point rests where a tile appears: at a touch screen only a tap explains.
+        if (!m_keptClear && !isShown())
             m_hoverDelay.start();
         break;
     case QEvent::Leave:

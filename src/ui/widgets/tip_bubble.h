@@ -31,9 +31,10 @@ public:
     void showNow(int durationMs);
     void hide();
 
-    // For a touch screen: a tap shows the bubble until the next tap anywhere, and it sits beside
-    // the area the function gives (in global coordinates) rather than above the anchor, so that
-    // it never covers that area. An empty function goes back to the tooltip's way.
+    // For a touch screen: only a tap shows the bubble, never the pointer resting on the anchor,
+    // until the next tap anywhere; it sits beside the area the function gives (in global
+    // coordinates) rather than above the anchor, covering neither that area nor any button or
+    // field of the window. An empty function goes back to the tooltip's way.
     void setKeptClear(std::function<QRect()> area);
 
     // Shorter delays for tests; the defaults are the design's.
