@@ -16,6 +16,7 @@
 #include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/phone_code.h"
+#include "ui/questionnaire/result_cell.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/stand/about_step.h"
 #include "ui/stand/choice_button.h"
@@ -23,6 +24,7 @@
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/qr_code.h"
+#include "ui/widgets/tip_bubble.h"
 #include "warning_guard.h"
 
 #include <QAbstractButton>
@@ -35,11 +37,16 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using namespace zelvar;
 using namespace std::chrono_literals;
 
 namespace {
+
+// How long a finger rests on the screen in a tap. The flow's layouts run between the press and
+// the lift whatever the hold; a real one matters where a timer may run out under the finger.
+constexpr std::chrono::milliseconds fingerHold{100};
 
 // `zelvar --stand` on a screen of this size, in the walk-up flow.
 struct FlowStand
@@ -79,18 +86,32 @@ struct FlowStand
         return nullptr;
     }
 
-    // A finger: only what is on screen, on top, can be tapped.
-    void tap(QWidget* widget)
+    // A finger: only what is on screen, on top, can be tapped; it goes down where the widget is
+    // at that moment, stays down for `hold` while whatever the press set off happens (a layout,
+    // the keys going), and lifts at the same point, a tap only if it is still over the widget.
+    void tap(QWidget* widget) { tap(widget, hold); }
+    void tap(QWidget* widget, std::chrono::milliseconds hold)
     {
         QVERIFY(widget);
+        // Where the screen shows it: the layouts asked for so far done, as a frame would be.
+        QCoreApplication::processEvents();
         QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName()));
         const QPoint centre = widget->mapTo(window.get(), widget->rect().center());
         QWidget* top = window->childAt(centre);
         QVERIFY2(top == widget || widget->isAncestorOf(top),
                  qPrintable(widget->objectName() + QStringLiteral(" is covered")));
-        QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
-        QCoreApplication::processEvents();
+        press(centre, hold);
         ++taps;
+    }
+    // Down at a point of the window, and up at the same point after `hold`.
+    void press(QPoint at, std::chrono::milliseconds hold = fingerHold) const
+    {
+        QWindow* handle = window->windowHandle();
+        QTest::mousePress(handle, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
+        QTest::qWait(static_cast<int>(hold.count()));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
+        QCoreApplication::processEvents();
     }
     void tapKey(const QString& key)
     {
@@ -176,6 +197,8 @@ struct FlowStand
 
     std::unique_ptr<ZelvarApp> window;
     int taps = 0;
+    // Each tap's hold: none by default, the events of the press handled before the lift.
+    std::chrono::milliseconds hold{0};
 };
 
 const QList<QSize> standScreens{{1920, 1080}, {1366, 768}, {1080, 1920}};
@@ -204,6 +227,8 @@ private slots:
     void byTapsAlone_data();
     void byTapsAlone();
     void findingsAtTheField();
+    void oneTapOneThing_data();
+    void oneTapOneThing();
     void findingsWithTheKeysUp_data();
     void findingsWithTheKeysUp();
     void startingAgainAsksFirst();
@@ -229,6 +254,8 @@ void TestStandFlow::byTapsAlone()
     QFETCH(QSize, screen);
     QFETCH(Language, language);
     FlowStand stand(screen);
+    // ZELVAR_FINGER_HOLD_MS=100 walks it as a finger does, a tenth of a second on each tap.
+    stand.hold = std::chrono::milliseconds(qEnvironmentVariableIntValue("ZELVAR_FINGER_HOLD_MS"));
     const QString tag = sizeName(screen) + u'-' + languageCode(language);
     QCOMPARE(stand.flow()->step(), 0);
     stand.checkNothingScrolls(QStringLiteral("start"));
@@ -309,6 +336,105 @@ void TestStandFlow::byTapsAlone()
     if (!canReadQrCodes())
         QSKIP("zbarimg (zbar-tools) reads the code; not on this system");
     QCOMPARE(readQrCode(stand.window->grab().toImage()), code->text());
+}
+
+// Over the first habit: each way of saying "I am here" hides the prompt and answers nothing.
+void checkThePromptKeepsItsTaps(FlowStand& stand)
+{
+    IdleBanner* banner = stand.window->idleBanner();
+    const QWidget* sleepStep = stand.flow()->findChild<QWidget*>(QStringLiteral("senStep"));
+    const QList<ChoiceButton*> choices = sleepStep->findChildren<ChoiceButton*>();
+    QVERIFY(!choices.isEmpty());
+    const QPoint underPrompt =
+        choices.constLast()->mapTo(stand.window.get(), choices.constLast()->rect().center());
+    // The countdown runs while the finger is down, as it would; the prompt comes again only after
+    // a quiet spell, long after the lift.
+    stand.window->idleWatcher()->setCountdownStep(10s);
+    stand.window->setIdleReset(300ms);
+    QTRY_VERIFY(banner->isVisible());
+    stand.tap(banner->findChild<QPushButton*>(QStringLiteral("continueButton")), fingerHold);
+    QVERIFY(!banner->isVisible());
+    QTRY_VERIFY(banner->isVisible());
+    stand.press(underPrompt);
+    QVERIFY(!banner->isVisible());
+    QTRY_VERIFY(banner->isVisible());
+    QTest::mouseMove(stand.window->windowHandle(), underPrompt + QPoint(3, 3));
+    QTest::qWait(50);
+    stand.press(underPrompt);
+    QVERIFY(!banner->isVisible());
+    stand.window->setIdleReset(0s);
+}
+
+void TestStandFlow::oneTapOneThing_data()
+{
+    byTapsAlone_data();
+}
+
+// A tap does what it was aimed at and nothing else, at every screen in every language: the step's
+// "Dalej" while the keys go away under the finger, the idle prompt's "Tak" and any tap on the
+// prompt (never reaching the answers beneath), and a tile's explanation, which only a tap opens
+// and which covers no control.
+void TestStandFlow::oneTapOneThing()
+{
+    QFETCH(QSize, screen);
+    QFETCH(Language, language);
+    FlowStand stand(screen);
+    stand.tap(stand.find(QStringLiteral("start_") + languageCode(language)));
+    AboutStep* about = stand.flow()->aboutStep();
+    stand.tap(about->sexChoice(QStringLiteral("K")));
+    stand.tapKeys(QStringLiteral("47"));
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::waga));
+    stand.tapKeys(QStringLiteral("92"));
+    stand.tap(about->field(FormField::wzrost));
+    stand.tapKeys(QStringLiteral("181"));
+    QVERIFY(stand.keypad()->isVisible());
+    stand.tap(stand.find<QPushButton>(QStringLiteral("nextButton")), fingerHold);
+    QCOMPARE(stand.flow()->step(), 2);
+    QTRY_VERIFY(!stand.keypad()->isVisible());
+
+    // The prompt over the first habit (once a screen: the words do not move it): "Tak", a tap beside
+    // it, and a pointer that moves before it taps all keep the visitor, and none of them answers
+    // the question under the prompt.
+    if (language == Language::pl)
+        checkThePromptKeepsItsTaps(stand);
+    QCOMPARE(stand.flow()->step(), 2);
+    QVERIFY(!stand.state().answer(Habit::sleep));
+
+    // On to the result, the finger resting where it last tapped; then each tile's explanation.
+    for (int step = 2; step < StandFlow::stepCount; ++step)
+        stand.tapChoice(0);
+    QTRY_COMPARE(stand.flow()->step(), StandFlow::stepCount);
+    const QList<ResultCell*> tiles = stand.window->findChildren<ResultCell*>();
+    const auto anyExplanation = [&tiles] {
+        return std::any_of(tiles.cbegin(), tiles.cend(),
+                           [](ResultCell* tile) { return tile->tip()->isShown(); });
+    };
+    for (ResultCell* tile : tiles) {
+        tile->tip()->setDelays(20, TipBubble::shownAfterTapMs);
+        if (tile->isVisible())
+            QTest::mouseMove(stand.window->windowHandle(),
+                             tile->mapTo(stand.window.get(), tile->rect().center()));
+    }
+    QTest::qWait(100);
+    QVERIFY2(!anyExplanation(), "an explanation opened without a tap");
+    QList<QRect> controls;
+    for (const QWidget* widget : stand.window->findChildren<QWidget*>()) {
+        if (widget->isVisible() &&
+            (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)))
+            controls << QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    }
+    const QRect screenArea(stand.window->mapToGlobal(QPoint(0, 0)), screen);
+    for (ResultCell* tile : tiles) {
+        if (!tile->isVisible())
+            continue;
+        stand.tap(tile, fingerHold);
+        QVERIFY(tile->tip()->isShown());
+        const QRect bubble = tile->tip()->window()->geometry();
+        QVERIFY2(screenArea.contains(bubble), qPrintable(tile->objectName()));
+        for (const QRect& control : std::as_const(controls))
+            QVERIFY2(!bubble.intersects(control),
+                     qPrintable(tile->objectName() + QStringLiteral(" covers a control")));
+    }
 }
 
 // A value out of range is marked where it was typed and said beside it; the way on stays closed,
