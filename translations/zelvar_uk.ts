@@ -459,7 +459,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Ruch</source>
         <extracomment>A question&apos;s short label: exercise.</extracomment>
-        <translation>Фізична активність</translation>
+        <translation>Активність</translation>
     </message>
     <message>
         <source>Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej 20-30 minut?</source>

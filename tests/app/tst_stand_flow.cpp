@@ -40,6 +40,8 @@
 #include <QWindow>
 
 using namespace zelvar;
+
+Q_DECLARE_METATYPE(zelvar::SampleVisitor)
 using namespace std::chrono_literals;
 
 namespace {
@@ -229,6 +231,8 @@ private slots:
     void findingsAtTheField();
     void oneTapOneThing_data();
     void oneTapOneThing();
+    void resultWhole_data();
+    void resultWhole();
     void findingsWithTheKeysUp_data();
     void findingsWithTheKeysUp();
     void startingAgainAsksFirst();
@@ -435,6 +439,55 @@ void TestStandFlow::oneTapOneThing()
             QVERIFY2(!bubble.intersects(control),
                      qPrintable(tile->objectName() + QStringLiteral(" covers a control")));
     }
+}
+
+void TestStandFlow::resultWhole_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<SampleVisitor>("visitor");
+    // The longest name taken, and the most lines: five things to improve, then all seven.
+    const QString name =
+        QStringLiteral("Maksymilian Władysław Grzegorzewski-Kołłątaj").left(AboutStep::maxNameLength);
+    const SampleVisitor five{
+        name,      QStringLiteral("47"), QStringLiteral("M"), QStringLiteral("75"), QStringLiteral("180"),
+        QString(), {1, 3, 4, 4, 3, 3}};
+    const SampleVisitor seven{
+        name,      QStringLiteral("47"), QStringLiteral("M"), QStringLiteral("130"), QStringLiteral("170"),
+        QString(), {1, 3, 4, 4, 3, 1}};
+    for (const QSize screen : standScreens) {
+        for (const Language language : allLanguages) {
+            for (const auto& [count, visitor] : {std::pair{5, five}, std::pair{7, seven}})
+                QTest::addRow("%s, %s, %d to improve", qPrintable(sizeName(screen)),
+                              qPrintable(languageCode(language)), count)
+                    << screen << language << visitor;
+        }
+    }
+}
+
+// The result with the longest name and the most lines at every stand screen in every language:
+// every line, button and the panel's frame on screen, nothing over anything, nothing scrolled.
+void TestStandFlow::resultWhole()
+{
+    QFETCH(QSize, screen);
+    QFETCH(Language, language);
+    QFETCH(SampleVisitor, visitor);
+    FlowStand stand(screen);
+    stand.tap(stand.find(QStringLiteral("start_") + languageCode(language)));
+    fill(*stand.flow()->state(), visitor);
+    stand.flow()->goTo(StandFlow::stepCount);
+    QTRY_VERIFY(stand.state().result());
+    QCOMPARE(stand.state().result()->recommendations.size(),
+             practiceCount - static_cast<std::size_t>(stand.state().result()->practices));
+    const QString tag =
+        QString::fromLatin1(QTest::currentDataTag()).replace(QStringLiteral(", "), QStringLiteral("-"));
+    stand.shoot(tag);
+    stand.checkNothingScrolls(QStringLiteral("result"));
+    auto* panel = stand.find<ResultPanel>(QStringLiteral("resultPanel"));
+    QVERIFY(panel);
+    QVERIFY2(
+        stand.window->rect().contains(QRect(panel->mapTo(stand.window.get(), QPoint(0, 0)), panel->size())),
+        "the panel's frame is cut");
 }
 
 // A value out of range is marked where it was typed and said beside it; the way on stays closed,

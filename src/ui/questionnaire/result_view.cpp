@@ -45,9 +45,14 @@ QWidget* iconLine(const QString& icon, const QColor& color, QLabel* text, QWidge
 QVBoxLayout* listBlock(QWidget* block, QString (*heading)(), const QString& objectName, const QColor& color)
 {
     auto* layout = bareColumn(block, px(4));
-    layout->addSpacing(px(16));
-    layout->addWidget(new Divider(Qt::Horizontal, block));
-    layout->addSpacing(px(4));
+    // The rule above a list, with its gaps, in a widget of its own: the first list beside the
+    // chart goes without, level with the chart's title.
+    auto* rule = new QWidget(block);
+    rule->setObjectName(QStringLiteral("listRule"));
+    auto* ruleLayout = bareColumn(rule);
+    ruleLayout->setContentsMargins(0, px(16) + layout->spacing(), 0, px(4) + layout->spacing());
+    ruleLayout->addWidget(new Divider(Qt::Horizontal, rule));
+    layout->addWidget(rule);
     QLabel* title = plainLabel(QString(), {.weight = QFont::Bold, .color = color}, block);
     title->setObjectName(objectName);
     onLanguageChange(title, [title, heading] { title->setText(heading()); });
@@ -207,13 +212,17 @@ void ResultView::arrangeFor(int room)
     int widest = 0;
     for (const ResultCell* tile : m_tiles)
         widest = qMax(widest, tile->minimumSizeHint().width());
-    // Only a stand's large screen has the room for the chart beside the lists.
-    const bool detailsSideBySide = metrics::isEnlarged() && room >= 2 * px(detailColumnWidth) + px(24);
+    // Only a stand's large screen has the room for the chart beside the lists; a portrait one has
+    // the height to give each the whole width instead.
+    const bool portrait = window()->height() > window()->width();
+    const bool detailsSideBySide =
+        metrics::isEnlarged() && !portrait && room >= 2 * px(detailColumnWidth) + px(24);
     if (detailsSideBySide != (m_details->direction() == QBoxLayout::LeftToRight)) {
         m_details->setDirection(detailsSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         m_details->setSpacing(detailsSideBySide ? px(24) : 0);
         m_details->setStretch(0, detailsSideBySide ? 1 : 0);
         m_details->setStretch(1, detailsSideBySide ? 1 : 0);
+        placeRules();
     }
     const bool twoColumns = room >= 2 * widest + px(tileGap);
     if (twoColumns == m_tilesInTwoColumns && m_tileGrid->count() == static_cast<int>(m_tiles.size()))
@@ -317,6 +326,22 @@ void ResultView::showResult(const ZelvarResult& result, const QString& name, con
 
     m_improveLines.show(improvementLines(result), m_improveBlock);
     m_improveBlock->setVisible(!result.recommendations.empty());
+    placeRules();
+}
+
+// A rule over each list, except the first beside the chart: there the chart's title is level
+// with the list's, and a short screen keeps the lines the rule would take.
+void ResultView::placeRules()
+{
+    const bool sideBySide = m_details->direction() == QBoxLayout::LeftToRight;
+    QWidget* first = !m_goodBlock->isHidden() ? m_goodBlock : m_improveBlock;
+    for (QWidget* block : {m_goodBlock, m_improveBlock}) {
+        if (auto* rule = block->findChild<QWidget*>(QStringLiteral("listRule"), Qt::FindDirectChildrenOnly))
+            rule->setVisible(!(sideBySide && block == first));
+    }
+    // Level with the chart's title, which keeps its gap above.
+    if (QLayout* lists = m_goodBlock->parentWidget()->layout())
+        lists->setContentsMargins(0, sideBySide ? m_chartBlock->layout()->contentsMargins().top() : 0, 0, 0);
 }
 
 } // namespace zelvar

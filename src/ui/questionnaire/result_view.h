@@ -70,6 +70,7 @@ signals:
     void phoneCodeRequested();
 
 private:
+    void placeRules();
     QWidget* buildLists();
 
     QWidget* m_nameLine;
