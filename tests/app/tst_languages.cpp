@@ -8,6 +8,7 @@
 #include "scripted_http_server.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"
+#include "ui/entry/answer_entry.h"
 #include "ui/questionnaire/contributions_chart.h"
 #include "ui/questionnaire/form_field.h"
 #include "ui/questionnaire/home_screen.h"
@@ -25,6 +26,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -120,6 +122,12 @@ private slots:
     void numbersAgreeWithTheirNouns();
     void theSexFieldSpeaksEachLanguage_data();
     void theSexFieldSpeaksEachLanguage();
+    void answerLettersFollowTheLanguage_data();
+    void answerLettersFollowTheLanguage();
+    void codeHintsFollowTheLanguage_data();
+    void codeHintsFollowTheLanguage();
+    void shortWordsKeepToTheNext_data();
+    void shortWordsKeepToTheNext();
 };
 
 void TestLanguages::everyTextIsTranslated()
@@ -256,12 +264,28 @@ void TestLanguages::serviceErrorsFollowTheLanguage()
     setLanguage(Language::uk);
     QTRY_COMPARE(text->text(), QStringLiteral("Помилка сервера (503)"));
 
+    auto* heading = window.homeScreen()->findChild<QLabel*>(QStringLiteral("errorTitle"));
+    QTRY_COMPARE(heading->text(), QStringLiteral("Помилка сервера"));
+
     server.respond(500, "application/json", R"({"message":"Brak miejsca"})");
     setLanguage(Language::en);
     window.homeScreen()->state()->onPersonalEdit(FormField::waga, QStringLiteral("69"));
     QTRY_COMPARE_WITH_TIMEOUT(text->text(), QStringLiteral("Brak miejsca"), 10000);
     setLanguage(Language::pl);
     QTRY_COMPARE(text->text(), QStringLiteral("Brak miejsca"));
+    QTRY_COMPARE(heading->text(), QStringLiteral("Błąd serwera"));
+
+    // No answer at all is no server's error: a heading of its own, the limit in the language's unit.
+    server.staySilent();
+    window.homeScreen()->state()->remote().setTimeLimit(1s);
+    setLanguage(Language::uk);
+    window.homeScreen()->state()->onPersonalEdit(FormField::waga, QStringLiteral("70"));
+    QTRY_COMPARE_WITH_TIMEOUT(text->text(),
+                              QStringLiteral("Помилка з’єднання: сервер не відповів протягом 1 с"), 10000);
+    QCOMPARE(heading->text(), QStringLiteral("Не вдалося отримати результат"));
+    setLanguage(Language::pl);
+    QTRY_COMPARE(text->text(), QStringLiteral("Błąd połączenia: serwer nie odpowiedział w ciągu 1 s"));
+    QTRY_COMPARE(heading->text(), QStringLiteral("Nie udało się pobrać wyniku"));
 }
 
 void TestLanguages::numbersAgreeWithTheirNouns_data()
@@ -348,6 +372,147 @@ void TestLanguages::theSexFieldSpeaksEachLanguage()
         QTRY_COMPARE(home->state()->plec(), std::optional<QString>(code));
     }
     window.setStandMode(false);
+}
+
+namespace {
+
+// Types the text as a keyboard of its language would, letter by letter (QTest's own keys are ASCII).
+void typeInto(QWidget* field, const QString& text)
+{
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+} // namespace
+
+void TestLanguages::answerLettersFollowTheLanguage_data()
+{
+    QTest::addColumn<DisplayMode>("mode");
+    QTest::addColumn<Language>("language");
+    for (const DisplayMode mode : {DisplayMode::zKalkulatorami, DisplayMode::klasyczny}) {
+        for (const Language language : allLanguages)
+            QTest::addRow("%s, %s", qPrintable(displayModeText(mode)), qPrintable(languageCode(language)))
+                << mode << language;
+    }
+}
+
+// The sex field and the smoking field's given-up letter in the visitor's own letters, after a tap
+// or a letter typed, and again after each switch of language; the answers stay "K" and 2.
+void TestLanguages::answerLettersFollowTheLanguage()
+{
+    QFETCH(DisplayMode, mode);
+    QFETCH(Language, language);
+    const std::map<Language, std::pair<QString, QString>> letters{
+        {Language::pl, {QStringLiteral("K"), QStringLiteral("x")}},
+        {Language::en, {QStringLiteral("F"), QStringLiteral("x")}},
+        {Language::uk, {QStringLiteral("Ж"), QStringLiteral("х")}}};
+    AppSettings::instance().setDisplayMode(mode);
+    setLanguage(language);
+    ZelvarApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    HomeScreen* home = window.homeScreen();
+    QLineEdit* sex = home->field(FormField::plec);
+    QLineEdit* smoking = home->field(FormField::palenie);
+    if (mode == DisplayMode::zKalkulatorami) {
+        // A tap on "Kobieta", "Female", «Жінка», and on the given-up answer.
+        const QString woman = QCoreApplication::translate("zelvar::SexRow", "Kobieta");
+        const QList<QAbstractButton*> options =
+            home->findChild<QWidget*>(QStringLiteral("plecRow"))->findChildren<QAbstractButton*>();
+        const auto chosen = std::find_if(options.cbegin(), options.cend(), [&woman](QAbstractButton* option) {
+            return option->text() == woman;
+        });
+        QVERIFY(chosen != options.cend());
+        QTest::mouseClick(*chosen, Qt::LeftButton);
+        home->state()->setAnswer(Habit::smoking, formerSmokerCode);
+    } else {
+        typeInto(sex, letters.at(language).first);
+        home->state()->setAnswer(Habit::smoking, formerSmokerCode);
+    }
+    QTRY_COMPARE(home->state()->plec(), std::optional<QString>(QStringLiteral("K")));
+    QCOMPARE(sex->text(), letters.at(language).first);
+    for (const Language shown : {Language::uk, Language::en, Language::pl, language}) {
+        setLanguage(shown);
+        QTRY_COMPARE(sex->text(), letters.at(shown).first);
+        if (mode == DisplayMode::zKalkulatorami)
+            QCOMPARE(smoking->text(), letters.at(shown).second);
+        QCOMPARE(home->state()->plec(), std::optional<QString>(QStringLiteral("K")));
+        QCOMPARE(home->state()->answer(Habit::smoking), std::optional<qint64>(formerSmokerCode));
+    }
+    // Either x typed, Latin or Cyrillic, is the given-up answer in any language.
+    if (mode == DisplayMode::zKalkulatorami) {
+        for (const QString& typed : {QStringLiteral("x"), QStringLiteral("х"), QStringLiteral("X")}) {
+            home->state()->setAnswer(Habit::smoking, std::nullopt);
+            smoking->clear();
+            typeInto(smoking, typed);
+            QCOMPARE(home->state()->answer(Habit::smoking), std::optional<qint64>(formerSmokerCode));
+        }
+    }
+}
+
+void TestLanguages::codeHintsFollowTheLanguage_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("fourCodes");
+    QTest::addColumn<QString>("threeCodes");
+    // Polish keeps the hyphen its texts have always had; the others write a range with an en dash.
+    QTest::newRow("pl") << Language::pl << QStringLiteral("1-4") << QStringLiteral("1-3");
+    QTest::newRow("en") << Language::en << QStringLiteral("1–4") << QStringLiteral("1–3");
+    QTest::newRow("uk") << Language::uk << QStringLiteral("1–4") << QStringLiteral("1–3");
+}
+
+// The classic mode's code hints, and what the screen reader hears of them, from the catalogue.
+void TestLanguages::codeHintsFollowTheLanguage()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, fourCodes);
+    QFETCH(QString, threeCodes);
+    AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
+    setLanguage(language);
+    ZelvarApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const auto& [field, codes] :
+         {std::pair{FormField::sen, fourCodes}, std::pair{FormField::ruch, threeCodes}}) {
+        auto* answer = static_cast<AnswerField*>(window.homeScreen()->field(field));
+        QCOMPARE(answer->hint(), codes);
+        QVERIFY2(answer->accessibleDescription().contains(codes),
+                 qPrintable(answer->accessibleDescription()));
+    }
+}
+
+void TestLanguages::shortWordsKeepToTheNext_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tied");
+    const QString nbsp(QChar(0x00A0));
+    QTest::newRow("a at a line's end") << Language::pl << QStringLiteral("nawyki, a zobaczysz")
+                                       << QStringLiteral("nawyki, a") + nbsp + QStringLiteral("zobaczysz");
+    QTest::newRow("one after another")
+        << Language::pl << QStringLiteral("a i w domu")
+        << QStringLiteral("a") + nbsp + u'i' + nbsp + u'w' + nbsp + QStringLiteral("domu");
+    QTest::newRow("at the start, capital") << Language::pl << QStringLiteral("W tygodniu")
+                                           << QStringLiteral("W") + nbsp + QStringLiteral("tygodniu");
+    QTest::newRow("a word's last letter")
+        << Language::pl << QStringLiteral("Jedna ma dwie") << QStringLiteral("Jedna ma dwie");
+    QTest::newRow("other letters") << Language::pl << QStringLiteral("5 b c") << QStringLiteral("5 b c");
+    QTest::newRow("English as it is")
+        << Language::en << QStringLiteral("a cup of tea") << QStringLiteral("a cup of tea");
+    QTest::newRow("Ukrainian as it is")
+        << Language::uk << QStringLiteral("та і я") << QStringLiteral("та і я");
+}
+
+void TestLanguages::shortWordsKeepToTheNext()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, text);
+    QFETCH(QString, tied);
+    QCOMPARE(tieShortWords(text, language), tied);
 }
 
 QTEST_MAIN(TestLanguages)

@@ -15,6 +15,8 @@ inline bool canReadQrCodes()
 }
 
 // The text of the QR code in the image, read by zbarimg; empty when there is none it can read.
+// Read as a phone's reader does, in the character set the code declares (or guesses): a code that
+// does not say it is UTF-8 comes back with its Polish and Cyrillic letters garbled.
 // Handed over as an uncompressed grey image: zbar reads only the brightness, and compressing a
 // whole screen into a PNG took longer than reading the code off it.
 inline QString readQrCode(const QImage& image)
@@ -25,7 +27,7 @@ inline QString readQrCode(const QImage& image)
         return {};
     QProcess zbar;
     zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), path});
+               {QStringLiteral("--raw"), QStringLiteral("-q"), path});
     zbar.waitForFinished(20000);
     QString text = QString::fromUtf8(zbar.readAllStandardOutput());
     if (text.endsWith(u'\n'))

@@ -113,7 +113,8 @@ std::optional<qint64> codeForTypedText(Habit habit, const QString& text, bool cl
             return number;
         return std::nullopt;
     }
-    if (habit == Habit::smoking && (trimmed == u"x" || trimmed == givenUpLetter().toLower()))
+    // The Latin x and the Cyrillic х look alike: either, or the language's own letter, is taken.
+    if (habit == Habit::smoking && (trimmed == u"x" || trimmed == u"х" || trimmed == givenUpLetter().toLower()))
         return formerSmokerCode;
     if (!number)
         return std::nullopt;

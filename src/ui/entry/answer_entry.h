@@ -24,7 +24,7 @@ struct SexLetters
 };
 [[nodiscard]] SexLetters sexLetters();
 // The letter typed into the smoking field for "I have given up", in the language on screen ("x";
-// a Cyrillic "х" in Ukrainian). The Latin x is taken in every language.
+// a Cyrillic "х" in Ukrainian). The Latin x and the Cyrillic х are taken in every language.
 [[nodiscard]] QString givenUpLetter();
 // The letters a habit's quantity field takes besides digits, in the language on screen.
 [[nodiscard]] QString typedLettersOf(Habit habit);

@@ -60,7 +60,7 @@ HabitStep::HabitStep(Habit habit, QWidget* parent)
     layout->addStretch(1);
     onLanguageChange(this, [this, group, &question] {
         const QString label = questionText(question.label);
-        m_question->setText(questionText(question.question));
+        m_question->setText(tieShortWords(questionText(question.question), currentLanguage()));
         group->setAccessibleName(label);
         group->setAccessibleDescription(m_question->text());
         for (qsizetype i = 0; i < m_choices.size(); ++i)

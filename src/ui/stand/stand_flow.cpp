@@ -222,8 +222,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
         m_back->setText(tr("Wstecz"));
         m_restart->setText(tr("Zacznij od nowa"));
         m_next->setText(tr("Dalej"));
-        thanksText->setText(tr("Dziękujemy! Do zobaczenia."));
-        question->setText(tr("Zacząć od nowa? Twoje odpowiedzi znikną."));
+        thanksText->setText(tieShortWords(tr("Dziękujemy! Do zobaczenia."), currentLanguage()));
+        question->setText(tieShortWords(tr("Zacząć od nowa? Twoje odpowiedzi znikną."), currentLanguage()));
         yes->setText(tr("Tak, od nowa"));
         no->setText(tr("Nie"));
         reword();

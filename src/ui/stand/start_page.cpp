@@ -60,11 +60,11 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
                                                    "zobaczysz, ile lat ma Twoje zdrowie i co może je "
                                                    "odmłodzić. Wybierz język, aby zacząć.");
         title->setText(homeTitle());
-        promise->setText(tr(promised));
+        promise->setText(tieShortWords(tr(promised), currentLanguage()));
         auto other = others.begin();
         for (const Language language : allLanguages) {
             if (language != currentLanguage())
-                (*other++)->setText(translatedIn(language, "zelvar::StartPage", promised));
+                (*other++)->setText(tieShortWords(translatedIn(language, "zelvar::StartPage", promised), language));
         }
     });
 }

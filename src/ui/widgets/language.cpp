@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QWidget>
 
@@ -112,6 +113,17 @@ QString translatedIn(Language language, const char* context, const char* source)
     }
     const QString text = found->second ? found->second->translate(context, source) : QString();
     return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+QString tieShortWords(const QString& text, Language language)
+{
+    if (language != Language::pl)
+        return text;
+    // Looked behind, not taken: in "a i w domu" the space before each letter is the one the
+    // letter before it ties.
+    static const QRegularExpression shortWord(QStringLiteral("(?<=^|\\s)([aiouwzAIOUWZ]) "));
+    QString tied = text;
+    return tied.replace(shortWord, QStringLiteral("\\1\u00A0"));
 }
 
 QString translated(const Message& message)

@@ -23,6 +23,10 @@ void setCatalogueForTesting(const QString& qmFile);
 // itself for Polish, or where the catalogue lacks it): a start screen speaks to all three.
 [[nodiscard]] QString translatedIn(Language language, const char* context, const char* source);
 
+// Polish typesetting: a one-letter word (a, i, o, u, w, z) is never left at the end of a line; a
+// no-break space ties it to the next word. Texts in other languages are returned as they are.
+[[nodiscard]] QString tieShortWords(const QString& text, Language language);
+
 // Words from the libraries without Qt, in the language on screen.
 [[nodiscard]] QString translated(const Message& message);
 // What the keys offer for a decimal fraction: a point in English, a comma otherwise (fields take
