@@ -523,7 +523,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Palę więcej niż 1 paczkę</source>
-        <translation>I smoke more than 1 pack a day</translation>
+        <translation>I smoke more than 1 pack</translation>
     </message>
     <message>
         <source>Alkohol</source>

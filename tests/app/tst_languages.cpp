@@ -124,6 +124,8 @@ private slots:
     void theSexFieldSpeaksEachLanguage();
     void answerLettersFollowTheLanguage_data();
     void answerLettersFollowTheLanguage();
+    void theKeysOfferTheGivenUpLetter_data();
+    void theKeysOfferTheGivenUpLetter();
     void codeHintsFollowTheLanguage_data();
     void codeHintsFollowTheLanguage();
     void shortWordsKeepToTheNext_data();
@@ -452,6 +454,46 @@ void TestLanguages::answerLettersFollowTheLanguage()
             QCOMPARE(home->state()->answer(Habit::smoking), std::optional<qint64>(formerSmokerCode));
         }
     }
+}
+
+void TestLanguages::theKeysOfferTheGivenUpLetter_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("pl") << Language::pl << QStringLiteral("x");
+    QTest::newRow("en") << Language::en << QStringLiteral("x");
+    QTest::newRow("uk") << Language::uk << QStringLiteral("х");
+}
+
+// The smoking field's hint promises a letter for "given up": at a stand the digit keys offer it.
+void TestLanguages::theKeysOfferTheGivenUpLetter()
+{
+    QFETCH(Language, language);
+    QFETCH(QString, letter);
+    AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
+    ZelvarApp window;
+    window.setStandMode(true);
+    window.setStartLanguage(language);
+    window.resize(1366, 768);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    HomeScreen* home = window.homeScreen();
+    QLineEdit* field = home->field(FormField::palenie);
+    QVERIFY(static_cast<AnswerField*>(field)->hint().contains(letter));
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTRY_COMPARE(window.keypad()->field(), field);
+    QCOMPARE(window.keypad()->keys(), Keypad::Keys::digits);
+    QToolButton* key = window.keypad()->key(letter);
+    QVERIFY2(key && key->isVisible(), qPrintable(letter));
+    QTest::mouseClick(key, Qt::LeftButton);
+    QCOMPARE(field->text(), letter);
+    QCOMPARE(home->state()->answer(Habit::smoking), std::optional<qint64>(formerSmokerCode));
+    // The letter is the smoking field's alone.
+    QTest::mouseClick(home->field(FormField::sen), Qt::LeftButton);
+    QTRY_COMPARE(window.keypad()->field(), home->field(FormField::sen));
+    QVERIFY(!window.keypad()->key(letter) || !window.keypad()->key(letter)->isVisible());
+    window.setStandMode(false);
 }
 
 void TestLanguages::codeHintsFollowTheLanguage_data()

@@ -71,6 +71,8 @@ AboutStep::AboutStep(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_grid->setHorizontalSpacing(px(32));
+    // Room above the fields, given only in portrait (see place()).
+    layout->addStretch(0);
     layout->addLayout(m_grid);
     layout->addStretch(1);
 
@@ -219,6 +221,11 @@ void AboutStep::place(QWidget* kept)
     }
     for (int column = 0; column < 2; ++column)
         m_grid->setColumnStretch(column, column < m_columns ? 1 : 0);
+    // A portrait screen is tall: the fields sit low, within reach of a hand and just above the keys
+    // and the way on, rather than under the header with the screen's height empty below them.
+    auto* rows = static_cast<QBoxLayout*>(layout());
+    rows->setStretch(0, m_columns == 1 ? 1 : 0);
+    rows->setStretch(2, m_columns == 1 ? 0 : 1);
     m_placedAlone = kept;
 }
 

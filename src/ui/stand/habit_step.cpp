@@ -45,6 +45,8 @@ HabitStep::HabitStep(Habit habit, QWidget* parent)
     auto* choices = new QVBoxLayout(group);
     choices->setContentsMargins(0, 0, 0, 0);
     choices->setSpacing(px(12));
+    // No taller than its answers can grow: the room beyond goes above and below, not between them.
+    choices->setSizeConstraint(QLayout::SetMinAndMaxSize);
     for (const AnswerOption& option : question.options) {
         auto* choice = new ChoiceButton(group);
         // Taller where the screen has the height: a larger target, and the room used.

@@ -138,10 +138,11 @@ QPoint TipBubble::besideArea(QSize size) const
         {area.left() - gap - size.width(), levelY}, {area.right() + 1 + gap, levelY},
         {centredX, area.bottom() + 1 + gap},        {centredX, area.top() - gap - size.height()},
         {centredX, anchor.bottom() + 1 + gap},      {centredX, anchor.top() - gap - size.height()}};
-    const QScreen* screen = m_anchor->screen();
-    const QRect screenArea = screen ? screen->availableGeometry() : QRect(area.topLeft(), area.size() * 3);
+    // Within the window: at a stand it is the whole screen, and a bubble outside it is not seen.
+    const QWidget* window = m_anchor->window();
+    const QRect screenArea(window->mapToGlobal(QPoint(0, 0)), window->size());
     QList<QRect> controls;
-    for (const QWidget* widget : m_anchor->window()->findChildren<QWidget*>()) {
+    for (const QWidget* widget : window->findChildren<QWidget*>()) {
         if (widget->isVisible() &&
             (qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)))
             controls << QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
