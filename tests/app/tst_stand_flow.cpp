@@ -244,19 +244,25 @@ void TestStandFlow::byTapsAlone_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("sexLast");
     for (const QSize screen : standScreens) {
-        for (const Language language : allLanguages)
-            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
-                << screen << language;
+        for (const Language language : allLanguages) {
+            for (const bool sexLast : {false, true})
+                QTest::addRow("%s, %s, sex %s", qPrintable(sizeName(screen)),
+                              qPrintable(languageCode(language)), sexLast ? "last" : "first")
+                    << screen << language << sexLast;
+        }
     }
 }
 
 // The questionnaire the issue times: 47, a man, 92 kg, 181 cm, no body fat, six habits (the
-// worst answers, for the longest texts), then the code on screen.
+// worst answers, for the longest texts), then the code on screen. The sex is chosen first, the
+// keys' own "Dalej" going on; or last, the step's "Dalej" going on with the keys still up.
 void TestStandFlow::byTapsAlone()
 {
     QFETCH(QSize, screen);
     QFETCH(Language, language);
+    QFETCH(bool, sexLast);
     FlowStand stand(screen);
     // ZELVAR_FINGER_HOLD_MS=100 walks it as a finger does, a tenth of a second on each tap.
     stand.hold = std::chrono::milliseconds(qEnvironmentVariableIntValue("ZELVAR_FINGER_HOLD_MS"));
@@ -273,17 +279,25 @@ void TestStandFlow::byTapsAlone()
     AboutStep* about = stand.flow()->aboutStep();
     QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::wiek));
     stand.checkNothingScrolls(QStringLiteral("about, the keys up"));
-    stand.tap(about->sexChoice(QStringLiteral("M")));
-    QCOMPARE(stand.keypad()->field(), about->field(FormField::wiek)); // the cursor stays
+    if (!sexLast) {
+        stand.tap(about->sexChoice(QStringLiteral("M")));
+        QCOMPARE(stand.keypad()->field(), about->field(FormField::wiek)); // the cursor stays
+    }
     stand.tapKeys(QStringLiteral("47"));
     QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::waga)); // no third digit makes an age
     stand.tapKeys(QStringLiteral("92"));
     stand.tapKey(Keypad::nextText());
     QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::wzrost));
     stand.tapKeys(QStringLiteral("181"));
+    if (sexLast)
+        stand.tap(about->sexChoice(QStringLiteral("M")));
     stand.checkNothingScrolls(QStringLiteral("about, filled"));
-    stand.shoot(tag + QStringLiteral("-1-about"));
-    stand.tapKey(Keypad::nextText());
+    if (!sexLast)
+        stand.shoot(tag + QStringLiteral("-1-about"));
+    if (sexLast)
+        stand.tap(stand.find<QPushButton>(QStringLiteral("nextButton")));
+    else
+        stand.tapKey(Keypad::nextText());
     QTRY_COMPARE(stand.flow()->step(), 2);
 
     for (int step = 2; step < StandFlow::stepCount; ++step) {
@@ -323,7 +337,7 @@ void TestStandFlow::byTapsAlone()
     QVERIFY(code && code->isVisible());
     const qint64 seconds = clock.elapsed();
     stand.shoot(tag + QStringLiteral("-9-code"));
-    qInfo("%s: %d taps, no drag, %lld ms by script", qPrintable(tag), stand.taps, seconds);
+    qInfo("%s: %d taps, no drag, %lld ms by script", QTest::currentDataTag(), stand.taps, seconds);
     QVERIFY2(stand.taps <= 18, qPrintable(QString::number(stand.taps)));
 
     // A phone reads it from a step away: at most version 10, modules of six pixels or more, the
@@ -371,7 +385,13 @@ void checkThePromptKeepsItsTaps(FlowStand& stand)
 
 void TestStandFlow::oneTapOneThing_data()
 {
-    byTapsAlone_data();
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    for (const QSize screen : standScreens) {
+        for (const Language language : allLanguages)
+            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
+                << screen << language;
+    }
 }
 
 // A tap does what it was aimed at and nothing else, at every screen in every language: the step's
