@@ -94,6 +94,11 @@ AboutStep::AboutStep(QWidget* parent)
         choices->addWidget(choice);
         m_sexChoices[i] = choice;
     }
+    // The units' room, empty: the buttons end where the fields of their column do.
+    auto* besideChoices = new QWidget(m_sexBox);
+    besideChoices->setObjectName(QStringLiteral("unitRoom"));
+    choices->addSpacing(px(8) - choices->spacing());
+    choices->addWidget(besideChoices);
     sexLayout->addLayout(choices);
     sexLayout->addStretch(1);
     arrange();
@@ -110,6 +115,7 @@ AboutStep::AboutStep(QWidget* parent)
         const int unitWidth = widestUnit(m_entries.front().unit->fontMetrics());
         for (Entry& entry : m_entries)
             entry.unit->setFixedWidth(unitWidth);
+        m_sexBox->findChild<QWidget*>(QStringLiteral("unitRoom"))->setFixedWidth(unitWidth);
         m_sexLabel->setText(sexText("Płeć"));
         m_sexBox->setAccessibleName(m_sexLabel->text());
         m_sexBox->setAccessibleDescription(tr("pole wymagane"));
