@@ -86,6 +86,9 @@ void IdleBanner::setPrompt(bool prompt)
         m_stay->setStyleSheet(QString());
         m_stay->setMinimumSize(0, px(40));
     }
+    // The prompt's "Tak" leaves the focus where the visitor was typing, and the keys with it: any
+    // key answers the prompt anyway. The strip's "Kontynuuj" is reached by Tab.
+    m_stay->setFocusPolicy(prompt ? Qt::NoFocus : Qt::StrongFocus);
     // The strip's icon stays the card's child when the prompt's layout takes over.
     m_icon->setVisible(!prompt);
     m_question->setVisible(prompt);
@@ -177,8 +180,9 @@ bool IdleBanner::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress: {
         // A key typed into the field beneath would change an answer the visitor cannot see: it
         // says "I am here" and goes no further.
+        // A dialog of its own (the staff's) keeps its keys.
         auto* target = qobject_cast<QWidget*>(watched);
-        if (target && target != this && !isAncestorOf(target)) {
+        if (target && target->window() == window() && target != this && !isAncestorOf(target)) {
             emit continueRequested();
             return true;
         }

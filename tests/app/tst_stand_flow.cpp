@@ -684,6 +684,13 @@ void TestStandFlow::stillThere()
     stand.tap(stay);
     QVERIFY(!banner->isVisible());
     QCOMPARE(stand.state().text(FormField::wiek), QStringLiteral("47"));
+    // A key keeps the visitor too, and is not typed into the field under the prompt.
+    QTRY_VERIFY(banner->isVisible());
+    QWidget* typing = QApplication::focusWidget();
+    QCOMPARE(typing, stand.flow()->aboutStep()->field(FormField::waga));
+    QTest::keyClick(typing, Qt::Key_5);
+    QVERIFY(!banner->isVisible());
+    QVERIFY(stand.state().text(FormField::waga).isEmpty());
     QCOMPARE(stand.flow()->step(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(stand.flow()->step(), 0, 5000);
     QVERIFY(stand.state().text(FormField::wiek).isEmpty());
