@@ -53,8 +53,8 @@ private:
     bool m_prompt = false;
     // Dismissed, waiting for the gesture that dismissed it to end.
     bool m_closing = false;
-    QTimer* m_afterPointer;
     Announcer* m_announcer;
+    QTimer* m_afterPointer;
 };
 
 } // namespace zelvar
