@@ -96,6 +96,19 @@ QStringList untranslated(const QStringList& texts)
     return found;
 }
 
+// `zelvar --stand --form` in this answer mode, started in this language, on a 1366 × 768 screen.
+std::unique_ptr<ZelvarApp> standForm(DisplayMode mode, Language language)
+{
+    AppSettings::instance().setDisplayMode(mode);
+    auto window = std::make_unique<ZelvarApp>();
+    window->setStandMode(true);
+    window->setStartLanguage(language);
+    window->resize(1366, 768);
+    window->show();
+    window->activateWindow();
+    return window;
+}
+
 } // namespace
 
 class TestLanguages : public QObject
@@ -351,14 +364,9 @@ void TestLanguages::theSexFieldSpeaksEachLanguage()
     QFETCH(QString, hint);
     QFETCH(QString, man);
     QFETCH(QString, woman);
-    AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
-    ZelvarApp window;
-    window.setStandMode(true);
-    window.setStartLanguage(language);
-    window.resize(1366, 768);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::unique_ptr<ZelvarApp> stand = standForm(DisplayMode::klasyczny, language);
+    QVERIFY(QTest::qWaitForWindowActive(stand.get()));
+    ZelvarApp& window = *stand;
     HomeScreen* home = window.homeScreen();
     QLineEdit* field = home->field(FormField::plec);
     QCOMPARE(static_cast<AnswerField*>(field)->hint(), hint);
@@ -470,14 +478,9 @@ void TestLanguages::theKeysOfferTheGivenUpLetter()
 {
     QFETCH(Language, language);
     QFETCH(QString, letter);
-    AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
-    ZelvarApp window;
-    window.setStandMode(true);
-    window.setStartLanguage(language);
-    window.resize(1366, 768);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::unique_ptr<ZelvarApp> stand = standForm(DisplayMode::zKalkulatorami, language);
+    QVERIFY(QTest::qWaitForWindowActive(stand.get()));
+    ZelvarApp& window = *stand;
     HomeScreen* home = window.homeScreen();
     QLineEdit* field = home->field(FormField::palenie);
     QVERIFY(static_cast<AnswerField*>(field)->hint().contains(letter));
