@@ -179,8 +179,8 @@ bool IdleBanner::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::KeyPress: {
         // A key typed into the field beneath would change an answer the visitor cannot see: it
-        // says "I am here" and goes no further.
-        // A dialog of its own (the staff's) keeps its keys.
+        // says "I am here" and goes no further. A window of its own (the staff's dialog) keeps
+        // its keys.
         auto* target = qobject_cast<QWidget*>(watched);
         if (target && target->window() == window() && target != this && !isAncestorOf(target)) {
             emit continueRequested();

@@ -22,9 +22,6 @@ const QString backspace = QStringLiteral("\b");
 const QString next = QStringLiteral("\r");
 const QString space = QStringLiteral(" ");
 
-// A field's own letters beside the digits: one is all any field has.
-constexpr int maxFieldLetters = 1;
-
 int keySidePx()
 {
     return qMax(Keypad::keySide, px(43));
@@ -111,16 +108,14 @@ QWidget* Keypad::build(Keys keys)
     for (int digit = 1; digit <= 10; ++digit)
         typing(QString::number(digit % 10), 0, digit - 1);
     int column = 10;
-    // Kept for a field's own letters, hidden until one has some.
-    for (int i = 0; i < maxFieldLetters; ++i) {
-        auto* key = new QToolButton(page);
-        key->setObjectName(QStringLiteral("letterKey"));
-        key->setFocusPolicy(Qt::NoFocus);
-        key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        key->hide();
-        connect(key, &QToolButton::clicked, this, [this, key] { press(key->text()); });
-        grid->addWidget(key, 0, column++);
-    }
+    // Kept for a field's own letter, hidden until a field has one.
+    auto* letter = new QToolButton(page);
+    letter->setObjectName(QStringLiteral("letterKey"));
+    letter->setFocusPolicy(Qt::NoFocus);
+    letter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    letter->hide();
+    connect(letter, &QToolButton::clicked, this, [this, letter] { press(letter->text()); });
+    grid->addWidget(letter, 0, column++);
     if (keys == Keys::decimal) {
         const QString sign = decimalSign();
         add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 0, column++);
@@ -213,14 +208,12 @@ void Keypad::attach(QLineEdit* field)
 
 void Keypad::showLetters()
 {
-    const QString letters = m_field ? m_field->property(lettersProperty).toString() : QString();
-    const QList<QToolButton*> keys =
-        m_pages[static_cast<std::size_t>(m_keys)]->findChildren<QToolButton*>(QStringLiteral("letterKey"));
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QString letter = i < letters.size() ? QString(letters[i]) : QString();
-        keys[i]->setText(letter);
-        keys[i]->setAccessibleName(letter);
-        keys[i]->setVisible(!letter.isEmpty());
+    const QString letter = m_field ? m_field->property(lettersProperty).toString().left(1) : QString();
+    if (auto* key =
+            m_pages[static_cast<std::size_t>(m_keys)]->findChild<QToolButton*>(QStringLiteral("letterKey"))) {
+        key->setText(letter);
+        key->setAccessibleName(letter);
+        key->setVisible(!letter.isEmpty());
     }
 }
 
