@@ -17,9 +17,9 @@ function(zelvar_protocol_values pattern)
         set(ZELVAR_PROTOCOL_${upper} "${value}" PARENT_SCOPE)
     endforeach()
 endfunction()
-zelvar_protocol_values("\"?([^\";]*)\"?;$" servicePath healthPath bodyLimitKiB headerLimitKiB defaultRateLimit
-    defaultRateBurst)
+zelvar_protocol_values("\"?([^\";]*)\"?;$" servicePath healthPath bodyLimitKiB headerLimitKiB headerDeadlineSeconds
+    defaultRateLimit defaultRateBurst messageKey)
 # The texts of the refusals, with their number filled in as the service fills it.
-zelvar_protocol_values(".*\"([^\"]*)\"\\)?;?$" tooFastText tooLargeText)
+zelvar_protocol_values(".*\"([^\"]*)\"\\)?;?$" tooFastText tooLargeText headTooLargeText)
 string(REPLACE "%1" "${ZELVAR_PROTOCOL_DEFAULTRATELIMIT}" ZELVAR_PROTOCOL_TOOFASTMESSAGE "${ZELVAR_PROTOCOL_TOOFASTTEXT}")
 string(REPLACE "%1" "${ZELVAR_PROTOCOL_BODYLIMITKIB}" ZELVAR_PROTOCOL_TOOLARGEMESSAGE "${ZELVAR_PROTOCOL_TOOLARGETEXT}")

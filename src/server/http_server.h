@@ -30,7 +30,7 @@ struct HttpLimits
     std::size_t headerLines = 100;
     // A request's head (the request line and the header) must arrive within this, and the whole
     // request within requestDeadline, both counted from its first byte.
-    std::chrono::milliseconds headerDeadline{5000};
+    std::chrono::milliseconds headerDeadline{std::chrono::seconds(protocol::headerDeadlineSeconds)};
     std::chrono::milliseconds requestDeadline{10000};
     // A kept-alive connection may wait this long for the next request.
     std::chrono::milliseconds idleTimeout{5000};

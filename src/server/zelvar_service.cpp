@@ -16,7 +16,7 @@ constexpr const char* jsonType = "application/json; charset=utf-8";
 
 HttpReply message(int status, const std::string& text)
 {
-    return {status, jsonType, nlohmann::ordered_json{{"message", text}}.dump(), {}, true};
+    return {status, jsonType, nlohmann::ordered_json{{protocol::messageKey, text}}.dump(), {}, true};
 }
 
 HttpReply methodNotAllowed(const std::string& allowed)
@@ -86,7 +86,7 @@ HttpReply ZelvarService::refuse(int status) const
     case 413:
         return message(413, protocol::tooLargeMessage(m_bodyLimit / 1024));
     case 431:
-        return message(431, "Nagłówki żądania są zbyt duże.");
+        return message(431, protocol::headTooLargeText);
     default:
         return message(status, "Błąd żądania.");
     }

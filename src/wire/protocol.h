@@ -20,8 +20,17 @@ inline constexpr std::string_view healthPath = "/healthz";
 // A questionnaire is about 200 bytes; anything past this is not one.
 inline constexpr std::size_t bodyLimitKiB = 16;
 inline constexpr std::size_t bodyLimit = bodyLimitKiB * 1024;
-// A request's head (the request line and the header), as both nginx and the service take it.
+// A request's head (the request line and the header), as both nginx and the service take it,
+// and the time it may take to arrive whole.
 inline constexpr std::size_t headerLimitKiB = 8;
+inline constexpr int headerDeadlineSeconds = 5;
+
+// The key of a refusal's JSON body, {"message": "…"}: the service and nginx write it, the client
+// shows what it holds.
+inline constexpr const char* messageKey = "message";
+
+// The answer to a head past the limit, from the service and from nginx in front of it.
+inline constexpr const char* headTooLargeText = "Nagłówki żądania są zbyt duże.";
 
 // Requests per second from one client address, sustained, and how many more may come at once.
 // The application sends one request per settled change, 800 ms after the last keystroke, and

@@ -135,7 +135,7 @@ Message errorMessage(int status, const std::optional<std::string>& contentType, 
                            {Message::verbatim(std::to_string(status))});
     try {
         const Json json = parseObject(contentType, body);
-        const auto it = json.find("message");
+        const auto it = json.find(protocol::messageKey);
         if (it == json.end() || it->is_null())
             return fallback;
         // The depth is bounded by the parse, so the text form of any other value is too.

@@ -66,14 +66,15 @@ class Edge:
         self.port = port
         self.context = ssl.create_default_context(cafile=certificate)
 
-    def ask(self, source, method, path, body=None):
+    def ask(self, source, method, path, body=None, headers=None):
         raw = socket.create_connection(("127.0.0.1", self.port), timeout=10, source_address=(source, 0))
         # http.client writes the head and the body apart: without this, each waits out a delayed ACK.
         raw.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
         connection = http.client.HTTPSConnection(HOST, self.port, context=self.context, timeout=10)
         connection.sock = self.context.wrap_socket(raw, server_hostname=HOST)
-        headers = {"Content-Type": "application/json"} if body is not None else {}
-        connection.request(method, path, body=body, headers=headers)
+        sent = {"Content-Type": "application/json"} if body is not None else {}
+        sent.update(headers or {})
+        connection.request(method, path, body=body, headers=sent)
         reply = connection.getresponse()
         result = reply.status, reply.read()
         connection.close()
@@ -270,9 +271,25 @@ http {{
         status, reply = edge.ask("127.0.9.2", "POST", "/api/zelvar", " " * (body_limit + 1))
         if status != 413:
             fail(f"past {body_limit} bytes: {status} {reply!r}", work)
+        # A head past the instances' limit, in one header or in several, or a request line too
+        # long: the protocol's 431 and its words, as an instance would answer; a head within it
+        # passes.
+        head_limit = 8 * 1024
+        big_heads = [("one header", "/api/zelvar", {"X-Padding": "a" * head_limit}),
+                     ("several headers", "/api/zelvar",
+                      {f"X-Padding-{n}": "a" * (head_limit // 4) for n in range(5)}),
+                     ("a long request line", "/api/zelvar?" + "a" * head_limit, {})]
+        for n, (what, path, headers) in enumerate(big_heads):
+            status, reply = edge.ask(f"127.0.9.{20 + n}", "POST", path, body, headers)
+            if status != 431 or json.loads(reply) != {"message": "Nagłówki żądania są zbyt duże."}:
+                fail(f"a head past {head_limit} bytes, {what}: {status} {reply!r}", work)
+        status, reply = edge.ask("127.0.9.30", "POST", "/api/zelvar", body, {"X-Padding": "a" * (head_limit // 2)})
+        if status != 200:
+            fail(f"a head of {head_limit // 2} bytes: {status} {reply!r}", work)
         for source, method, path, expected in [("127.0.9.3", "GET", "/api/zelvar", 405),
                                                ("127.0.9.4", "GET", "/other", 404),
-                                               ("127.0.9.5", "GET", "/healthz", 200)]:
+                                               ("127.0.9.5", "GET", "/healthz", 200),
+                                               ("127.0.9.6", "GET", "/.zelvar/head-too-large", 404)]:
             status, reply = edge.ask(source, method, path)
             if status != expected:
                 fail(f"{method} {path}: {status}", work)
@@ -286,7 +303,7 @@ http {{
             if (status, reply) != direct(port_reference, body):
                 fail(f"after the kill, visitor {i}: {status} {reply!r}", work)
         check_client_map(nginx, work)
-        print(f"nginx edge ok: {through_a} + {through_b} of {visitors} balanced; 429, 413, 405, 404, "
+        print(f"nginx edge ok: {through_a} + {through_b} of {visitors} balanced; 429, 413, 431, 405, 404, "
               "the client named, a 48-connection flood, IPv6 by /64, failover")
     finally:
         pid = Path(work, "nginx.pid")
