@@ -34,7 +34,7 @@ IdleBanner::IdleBanner(QWidget* parent)
     m_text->setWordWrap(true);
     m_stay->setObjectName(QStringLiteral("continueButton"));
     QPalette white = m_card->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, colors::card);
     m_card->setPalette(white);
     // Over the whole screen at a stand: a tap meant for the page lands here instead.
     setAttribute(Qt::WA_NoMousePropagation);
@@ -215,8 +215,8 @@ void IdleBanner::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (m_prompt) {
         // The screen behind dimmed, the card white.
-        painter.fillRect(rect(), QColor(0, 0, 0, 140));
-        painter.fillRect(m_card->geometry(), Qt::white);
+        painter.fillRect(rect(), colors::scrim);
+        painter.fillRect(m_card->geometry(), colors::card);
         return;
     }
     painter.fillRect(rect(), toneOf(PanelState::placeholder).fill);

@@ -57,12 +57,10 @@ std::vector<ValidationIssue> validateInput(std::optional<std::int64_t> age,
                                            std::optional<double> fat)
 {
     std::vector<ValidationIssue> issues;
-    constexpr std::int64_t youngest = 5;
-    constexpr std::int64_t oldest = 120;
-    if (age && (*age < youngest || *age > oldest))
+    if (age && (*age < youngestAge || *age > oldestAge))
         issues.emplace_back("age", Message(ZELVAR_TEXT("zelvar::Message", "Wpisz wiek pomiędzy %1 a %2 lat."),
-                                           {Message::verbatim(std::to_string(youngest)),
-                                            Message::verbatim(std::to_string(oldest))}));
+                                           {Message::verbatim(std::to_string(youngestAge)),
+                                            Message::verbatim(std::to_string(oldestAge))}));
     checkRange(weightCheck, weight, issues);
     checkRange(heightCheck, height, issues);
     checkRange(fatCheck, fat, issues);

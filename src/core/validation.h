@@ -9,6 +9,10 @@
 
 namespace zelvar {
 
+// The ages taken, both included: a stand's first step also knows from them when an age is whole.
+inline constexpr std::int64_t youngestAge = 5;
+inline constexpr std::int64_t oldestAge = 120;
+
 // Range checks of the personal data, then the plausibility of the body-fat reading.
 // Absent values skip their check; the findings come back in the order found.
 [[nodiscard]] std::vector<ValidationIssue>

@@ -1,5 +1,6 @@
 #include "phone_code.h"
 
+#include "ui/widgets/colors.h"
 #include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/qr_code.h"
@@ -27,7 +28,7 @@ PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_card(nullptr), m_code
     card->setObjectName(QStringLiteral("phoneCodeCard"));
     card->setAutoFillBackground(true);
     QPalette white = card->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, colors::card);
     card->setPalette(white);
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(px(24), px(24), px(24), px(24));
@@ -136,7 +137,7 @@ void PhoneCode::dismiss()
 void PhoneCode::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 140));
+    painter.fillRect(rect(), colors::scrim);
 }
 
 bool PhoneCode::eventFilter(QObject* watched, QEvent* event)

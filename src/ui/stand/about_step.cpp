@@ -1,6 +1,7 @@
 #include "about_step.h"
 
 #include "choice_button.h"
+#include "core/validation.h"
 #include "ui/entry/answer_entry.h"
 #include "ui/widgets/accessible_group.h"
 #include "ui/widgets/input_filter.h"
@@ -25,9 +26,6 @@ namespace {
 constexpr std::array<FormField, personalFieldCount> entryOrder{
     FormField::wiek, FormField::waga, FormField::wzrost, FormField::tluszcz, FormField::imie};
 constexpr std::array<FormField, 3> enterChain{FormField::wiek, FormField::waga, FormField::wzrost};
-
-// The oldest age taken: an age whose next digit would pass it is complete.
-constexpr qint64 oldestAge = 120;
 
 std::size_t slotOf(FormField field)
 {
@@ -166,7 +164,7 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     const FormField field = entry.field;
     connect(entry.edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
         emit edited(field, text);
-        // Forty-seven is done: no third digit makes an age.
+        // Forty-seven is done: no third digit makes an age the validation takes.
         const std::optional<qint64> age = field == FormField::wiek ? parseWholeNumber(text) : std::nullopt;
         if (age && *age * 10 > oldestAge && this->entry(field).edit->cursorPosition() == text.size())
             submitted(field);

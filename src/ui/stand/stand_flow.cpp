@@ -11,6 +11,7 @@
 #include "ui/questionnaire/home_screen_state.h"
 #include "ui/questionnaire/result_panel.h"
 #include "ui/widgets/clipboard.h"
+#include "ui/widgets/colors.h"
 #include "ui/widgets/language_switch.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -66,7 +67,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.fillRect(rect(), QColor(0, 0, 0, 140));
+        painter.fillRect(rect(), colors::scrim);
     }
 };
 
@@ -171,7 +172,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     auto* confirmCard = new QWidget(m_confirm);
     confirmCard->setAutoFillBackground(true);
     QPalette white = confirmCard->palette();
-    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Window, colors::card);
     confirmCard->setPalette(white);
     auto* card = new QVBoxLayout(confirmCard);
     card->setContentsMargins(px(32), px(32), px(32), px(32));

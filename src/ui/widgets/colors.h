@@ -29,6 +29,10 @@ inline const QColor black60{0, 0, 0, 153};
 inline const QColor tileFill{0xFA, 0xEE, 0xE3};
 inline const QColor tileHighlightFill{0xFC, 0xE4, 0xD6};
 inline const QColor tileHighlightBorder{0xE8, 0xB5, 0x8A};
+// What dims the screen behind a question or a code asked within the window, and the card the
+// question stands on.
+inline const QColor scrim{0, 0, 0, 140};
+inline const QColor card{Qt::white};
 // Orange 900 (0xE65100) and 800 (0xEF6C00) darkened at their own hue to read on orange 50.
 inline const QColor orangeText{0xBF, 0x43, 0x00};
 inline const QColor orangeIcon{0xC8, 0x58, 0x00};
