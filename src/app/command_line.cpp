@@ -56,7 +56,7 @@ struct Options
         QStringLiteral("lang"),
         QStringLiteral("język na starcie i po każdym wyczyszczeniu formularza: pl, en "
                        "albo uk (domyślnie pl); zwiedzający zmieniają go przyciskami "
-                       "PL, EN i UK"),
+                       "PL, EN i УКР"),
         QStringLiteral("KOD")};
     QCommandLineOption form{QStringLiteral("form"),
                             QStringLiteral("w trybie stoiska cały formularz naraz, powiększony, zamiast "

@@ -20,7 +20,8 @@ class Keypad;
 class StandFlow;
 class StandLock;
 
-// The one window: the questionnaire screen at the bottom of a stack of screens.
+// The one window: the questionnaire screen at the bottom of a stack of screens, or at a stand the
+// walk-up flow in its place.
 class ZelvarApp : public QWidget
 {
     Q_OBJECT

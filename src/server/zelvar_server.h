@@ -36,8 +36,6 @@ public:
     [[nodiscard]] static bool isAddress(const std::string& text);
     // Access-log lines dropped because the log's reader was behind.
     [[nodiscard]] std::size_t logDropped() const { return m_log.dropped(); }
-    // Waits until the lines logged so far are written (tests read the log after this).
-    void flushLog() { m_log.flush(); }
 
     // The port, or nothing when it cannot be bound (see bindError()).
     [[nodiscard]] std::optional<int> bind();

@@ -5,7 +5,6 @@
 // site, the manual pages): keep each on one line of the form `inline constexpr … name = value;`.
 
 #include "core/message.h"
-#include "core/zelvar_result.h"
 
 #include <cstddef>
 #include <string>

@@ -17,10 +17,11 @@ namespace zelvar {
 
 class RemoteScoring;
 
-// Everything the questionnaire screen holds, as values: the texts of its twelve fields, the
+// Everything a visitor's questionnaire holds, as values: the texts of its twelve fields, the
 // sex and the six answers, the last result, the busy flag, the last service error and the
-// findings. The view shows it and reports the visitor's actions to it; nothing else keeps
-// state. The remote path (waiting, the client, dropping stale outcomes) is RemoteScoring's.
+// findings. The desktop form and the stand's walk-up flow each show one and report the
+// visitor's actions to it; nothing else keeps state. The remote path (waiting, the client, dropping stale
+// outcomes) is RemoteScoring's.
 class HomeScreenState : public QObject
 {
     Q_OBJECT

@@ -24,11 +24,6 @@ PairLine::PairLine(FormRow* left, FormRow* right, QWidget* parent)
     }
 }
 
-bool PairLine::isSideBySide() const
-{
-    return m_layout->direction() == QBoxLayout::LeftToRight;
-}
-
 QSize PairLine::minimumSizeHint() const
 {
     int width = m_left->minimumSizeHint().width();

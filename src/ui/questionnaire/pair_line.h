@@ -22,7 +22,6 @@ public:
 
     PairLine(FormRow* left, FormRow* right, QWidget* parent = nullptr);
 
-    [[nodiscard]] bool isSideBySide() const;
     [[nodiscard]] QSize minimumSizeHint() const override;
 
 protected:

@@ -48,7 +48,7 @@ class ResultPanel : public QWidget
 public:
     using View = PanelState;
 
-    // The same bound for the text of a service's error message.
+    // The longest text of a service's error message shown; the rest is cut.
     static constexpr qsizetype maxMessageLength = 500;
 
     explicit ResultPanel(QWidget* parent = nullptr);

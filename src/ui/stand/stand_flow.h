@@ -46,7 +46,6 @@ public:
     // 0 on the start screen, 1 to stepCount on a step, stepCount + 1 on the thank-you.
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] AboutStep* aboutStep() const { return m_about; }
-    [[nodiscard]] ResultStep* resultStep() const { return m_result; }
 
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
     // Shorter in tests, which wait for it.
