@@ -26,8 +26,7 @@ inline QString readQrCode(const QImage& image)
     if (!image.convertToFormat(QImage::Format_Grayscale8).save(path, "PGM"))
         return {};
     QProcess zbar;
-    zbar.start(QStringLiteral("zbarimg"),
-               {QStringLiteral("--raw"), QStringLiteral("-q"), path});
+    zbar.start(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), path});
     zbar.waitForFinished(20000);
     QString text = QString::fromUtf8(zbar.readAllStandardOutput());
     if (text.endsWith(u'\n'))

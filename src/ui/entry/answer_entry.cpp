@@ -114,7 +114,8 @@ std::optional<qint64> codeForTypedText(Habit habit, const QString& text, bool cl
         return std::nullopt;
     }
     // The Latin x and the Cyrillic х look alike: either, or the language's own letter, is taken.
-    if (habit == Habit::smoking && (trimmed == u"x" || trimmed == u"х" || trimmed == givenUpLetter().toLower()))
+    if (habit == Habit::smoking &&
+        (trimmed == u"x" || trimmed == u"х" || trimmed == givenUpLetter().toLower()))
         return formerSmokerCode;
     if (!number)
         return std::nullopt;

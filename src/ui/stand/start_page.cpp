@@ -64,7 +64,8 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
         auto other = others.begin();
         for (const Language language : allLanguages) {
             if (language != currentLanguage())
-                (*other++)->setText(tieShortWords(translatedIn(language, "zelvar::StartPage", promised), language));
+                (*other++)->setText(
+                    tieShortWords(translatedIn(language, "zelvar::StartPage", promised), language));
         }
     });
 }
