@@ -13,6 +13,8 @@ enum class DisplayMode
     klasyczny,      // a field for the answer code itself, with a legend
 };
 
+// The value's bare name, e.g. "klasyczny", as the command line and object names write it.
+[[nodiscard]] QString displayModeName(DisplayMode mode);
 // "DisplayMode.<name>", e.g. "DisplayMode.klasyczny".
 [[nodiscard]] QString displayModeText(DisplayMode mode);
 

@@ -34,7 +34,7 @@ ModeEntry::ModeEntry(DisplayMode mode, const QString& title, const QString& desc
     : QFrame(parent), m_mode(mode), m_onChosen(std::move(onChosen)), m_mark(new OptionButton(QString(), this))
 {
     installAccessibleInterface<ModeEntry, ModeEntryAccessible>();
-    setObjectName(QStringLiteral("modeEntry_") + displayModeText(mode).section(u'.', 1));
+    setObjectName(QStringLiteral("modeEntry_") + displayModeName(mode));
     setAttribute(Qt::WA_StyledBackground);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
