@@ -376,8 +376,8 @@ void checkThePromptKeepsItsTaps(FlowStand& stand)
     stand.press(underPrompt);
     QVERIFY(!banner->isVisible());
     QTRY_VERIFY(banner->isVisible());
+    // A touch screen's pointer moves to where the finger lands, then the press comes.
     QTest::mouseMove(stand.window->windowHandle(), underPrompt + QPoint(3, 3));
-    QTest::qWait(50);
     stand.press(underPrompt);
     QVERIFY(!banner->isVisible());
     stand.window->setIdleReset(0s);
