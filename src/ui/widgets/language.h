@@ -29,11 +29,8 @@ void setCatalogueForTesting(const QString& qmFile);
 
 // Words from the libraries without Qt, in the language on screen.
 [[nodiscard]] QString translated(const Message& message);
-// What the keys offer for a decimal fraction: a point in English, a comma otherwise (fields take
-// either).
+// keyDecimalOf() and resultDecimalOf() (settings/language.h) for the language on screen.
 [[nodiscard]] QString decimalSign();
-// What separates a result's decimal fraction: a comma in Ukrainian, a point otherwise (Polish
-// results have always shown one).
 [[nodiscard]] QChar resultDecimal();
 
 // Runs `apply` now, and again whenever the language changes, for as long as `owner` lives.
