@@ -32,8 +32,9 @@ constexpr std::array<QuantityScale, habitCount> quantityScales{{
     {{{{5, 1}, {6, 2}, {8, 3}}}, 3, 4, {"", "5", "6", "7", "9"}},
     // Times a week: less than once, 1 to 3, 4 or more.
     {{{{0, 3}, {3, 2}}}, 2, 1, {"", "5", "2", "0", ""}},
-    // Packs a day: none, one, any other number (x, for "given up", is read before the scale).
-    {{{{-1, 4}, {0, 1}, {1, 3}}}, 3, 4, {"", "0", "x", "1", "2"}},
+    // Packs a day: none, one, any other number; "given up" is a letter, read and written before the
+    // scale (givenUpLetter()).
+    {{{{-1, 4}, {0, 1}, {1, 3}}}, 3, 4, {"", "0", "", "1", "2"}},
     // Drinks a week: none, 1 or 2, 3 to 10, more.
     {{{{0, 1}, {2, 2}, {10, 3}}}, 3, 4, {"", "0", "2", "5", "15"}},
     // 0 rarely to 2 almost every day: the other way round from the codes; nothing else.
@@ -113,9 +114,9 @@ std::optional<qint64> codeForTypedText(Habit habit, const QString& text, bool cl
             return number;
         return std::nullopt;
     }
-    // The Latin x and the Cyrillic х look alike: either, or the language's own letter, is taken.
-    if (habit == Habit::smoking &&
-        (trimmed == u"x" || trimmed == u"х" || trimmed == givenUpLetter().toLower()))
+    // The Latin x and the Cyrillic х look alike, and each language's letter is one of them: either
+    // is taken in any language.
+    if (habit == Habit::smoking && (trimmed == u"x" || trimmed == u"х"))
         return formerSmokerCode;
     if (!number)
         return std::nullopt;

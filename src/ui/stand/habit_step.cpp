@@ -72,7 +72,6 @@ HabitStep::HabitStep(Habit habit, QWidget* parent)
 
 void HabitStep::setLandscape(bool landscape)
 {
-    m_layout->setStretch(0, 1);
     m_layout->setStretch(m_layout->count() - 1, landscape ? 1 : 0);
 }
 

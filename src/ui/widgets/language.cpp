@@ -30,6 +30,12 @@ Installed& installed()
     return state;
 }
 
+// The application's own catalogue of a language, built into the program.
+QString catalogueOf(Language language)
+{
+    return QStringLiteral(":/zelvar/i18n/zelvar_%1.qm").arg(languageCode(language));
+}
+
 // Replaces the translator in `slot` by one loaded from `file`, or by none.
 void install(QPointer<QTranslator>& slot, const QString& file)
 {
@@ -81,9 +87,7 @@ void setLanguage(Language language)
         window->setLocale(locale);
     const QString code = languageCode(language);
     // Polish is the source: its catalogue holds only the forms a number's noun takes.
-    install(state.application, !state.testCatalogue.isEmpty()
-                                   ? state.testCatalogue
-                                   : QStringLiteral(":/zelvar/i18n/zelvar_%1.qm").arg(code));
+    install(state.application, !state.testCatalogue.isEmpty() ? state.testCatalogue : catalogueOf(language));
     install(state.qt, language == Language::en
                           ? QString()
                           : QStringLiteral(":/zelvar/translations/qtbase_%1.qm").arg(code));
@@ -106,8 +110,7 @@ QString translatedIn(Language language, const char* context, const char* source)
     auto found = catalogues.find(language);
     if (found == catalogues.end()) {
         auto translator = std::make_unique<QTranslator>();
-        if (language == Language::pl ||
-            !translator->load(QStringLiteral(":/zelvar/i18n/zelvar_%1.qm").arg(languageCode(language))))
+        if (language == Language::pl || !translator->load(catalogueOf(language)))
             translator.reset();
         found = catalogues.emplace(language, std::move(translator)).first;
     }
