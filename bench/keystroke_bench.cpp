@@ -4,7 +4,7 @@
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
+#include "ui/visitor/home_screen_state.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +64,8 @@ int main(int argc, char* argv[])
     std::vector<double> ours, baseline;
     for (int round = 0; round < 7; ++round) {
         window.activateWindow();
-        ours.push_back(microsecondsPerKeystroke(window.homeScreen()->field(zelvar::FormField::waga), cycles));
+        ours.push_back(
+            microsecondsPerKeystroke(window.homeScreen()->field(zelvar::FormField::weight), cycles));
         bareWindow.activateWindow();
         baseline.push_back(microsecondsPerKeystroke(bare, cycles));
     }

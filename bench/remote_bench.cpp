@@ -5,7 +5,7 @@
 #include "server/zelvar_server.h"
 #include "settings/app_settings.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
+#include "ui/visitor/home_screen_state.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -32,7 +32,7 @@ int main(int argc, char* argv[])
     zelvar::HomeScreenState& state = *window.homeScreen()->state();
     zelvar::fill(state, zelvar::manOfFifty());
 
-    QLineEdit* name = window.homeScreen()->field(zelvar::FormField::imie);
+    QLineEdit* name = window.homeScreen()->field(zelvar::FormField::name);
     name->setFocus();
     int typed = 0;
     QTimer burst;

@@ -67,6 +67,17 @@
         <source>Nie udało się zapisać pliku „%1”.</source>
         <translation>Could not save the file “%1”.</translation>
     </message>
+    <message>
+        <source>Zapisz PDF</source>
+        <translation>Save PDF</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::CardButtons</name>
+    <message>
+        <source>Drukuj</source>
+        <translation>Print</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::CardPrinter</name>
@@ -281,8 +292,8 @@
         <translation>the request was cancelled</translation>
     </message>
     <message>
-        <source>Nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), fragmentu (#) i danych logowania (@)</source>
-        <translation>Invalid service address “%1”: give only the scheme, host, port and path, without a query (?), fragment (#) or credentials (@)</translation>
+        <source>nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), fragmentu (#) i danych logowania (@)</source>
+        <translation>invalid service address “%1”: give only the scheme, host, port and path, without a query (?), fragment (#) or credentials (@)</translation>
     </message>
     <message>
         <source>nieprawidłowy adres usługi „%1”</source>
@@ -625,6 +636,21 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::RestartQuestion</name>
+    <message>
+        <source>Zacząć od nowa? Twoje odpowiedzi znikną.</source>
+        <translation>Start again? Your answers will be cleared.</translation>
+    </message>
+    <message>
+        <source>Tak, od nowa</source>
+        <translation>Yes, start again</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::ResultCard</name>
     <message>
         <source>Wiek Twojego zdrowia</source>
@@ -704,10 +730,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
 </context>
 <context>
     <name>zelvar::ResultStep</name>
-    <message>
-        <source>Drukuj</source>
-        <translation>Print</translation>
-    </message>
     <message>
         <source>Zakończ</source>
         <translation>Finish</translation>
@@ -838,17 +860,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
-    <name>zelvar::ResultView</name>
-    <message>
-        <source>Drukuj</source>
-        <translation>Print</translation>
-    </message>
-    <message>
-        <source>Zapisz PDF</source>
-        <translation>Save PDF</translation>
-    </message>
-</context>
-<context>
     <name>zelvar::SettingsScreen</name>
     <message>
         <source>Standardowy</source>
@@ -966,18 +977,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Dziękujemy! Do zobaczenia.</source>
         <translation>Thank you! See you again.</translation>
-    </message>
-    <message>
-        <source>Zacząć od nowa? Twoje odpowiedzi znikną.</source>
-        <translation>Start again? Your answers will be cleared.</translation>
-    </message>
-    <message>
-        <source>Tak, od nowa</source>
-        <translation>Yes, start again</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>No</translation>
     </message>
     <message>
         <source>Popraw zaznaczone pole.</source>

@@ -67,6 +67,17 @@
         <source>Nie udało się zapisać pliku „%1”.</source>
         <translation>Не вдалося зберегти файл «%1».</translation>
     </message>
+    <message>
+        <source>Zapisz PDF</source>
+        <translation>Зберегти PDF</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::CardButtons</name>
+    <message>
+        <source>Drukuj</source>
+        <translation>Друкувати</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::CardPrinter</name>
@@ -282,8 +293,8 @@
         <translation>запит перервано</translation>
     </message>
     <message>
-        <source>Nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), fragmentu (#) i danych logowania (@)</source>
-        <translation>Неправильна адреса сервісу «%1»: вкажіть лише схему, хост, порт і шлях, без запиту (?), фрагмента (#) і облікових даних (@)</translation>
+        <source>nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, port i ścieżkę, bez zapytania (?), fragmentu (#) i danych logowania (@)</source>
+        <translation>неправильна адреса сервісу «%1»: вкажіть лише схему, хост, порт і шлях, без запиту (?), фрагмента (#) і облікових даних (@)</translation>
     </message>
     <message>
         <source>nieprawidłowy adres usługi „%1”</source>
@@ -626,6 +637,21 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::RestartQuestion</name>
+    <message>
+        <source>Zacząć od nowa? Twoje odpowiedzi znikną.</source>
+        <translation>Почати спочатку? Ваші відповіді буде видалено.</translation>
+    </message>
+    <message>
+        <source>Tak, od nowa</source>
+        <translation>Так, почати спочатку</translation>
+    </message>
+    <message>
+        <source>Nie</source>
+        <translation>Ні</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::ResultCard</name>
     <message>
         <source>Wiek Twojego zdrowia</source>
@@ -705,10 +731,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
 </context>
 <context>
     <name>zelvar::ResultStep</name>
-    <message>
-        <source>Drukuj</source>
-        <translation>Друкувати</translation>
-    </message>
     <message>
         <source>Zakończ</source>
         <translation>Завершити</translation>
@@ -839,17 +861,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
-    <name>zelvar::ResultView</name>
-    <message>
-        <source>Drukuj</source>
-        <translation>Друкувати</translation>
-    </message>
-    <message>
-        <source>Zapisz PDF</source>
-        <translation>Зберегти PDF</translation>
-    </message>
-</context>
-<context>
     <name>zelvar::SettingsScreen</name>
     <message>
         <source>Standardowy</source>
@@ -967,18 +978,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Dziękujemy! Do zobaczenia.</source>
         <translation>Дякуємо! До зустрічі.</translation>
-    </message>
-    <message>
-        <source>Zacząć od nowa? Twoje odpowiedzi znikną.</source>
-        <translation>Почати спочатку? Ваші відповіді буде видалено.</translation>
-    </message>
-    <message>
-        <source>Tak, od nowa</source>
-        <translation>Так, почати спочатку</translation>
-    </message>
-    <message>
-        <source>Nie</source>
-        <translation>Ні</translation>
     </message>
     <message>
         <source>Popraw zaznaczone pole.</source>

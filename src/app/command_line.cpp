@@ -5,7 +5,6 @@
 #include "service/health_api.h"
 #include "settings/app_settings.h"
 #include "staff_pin.h"
-#include "wire/health_api_exception.h"
 #include "wire/quoted_name.h"
 #include "wire/service_error.h"
 
@@ -18,6 +17,12 @@ namespace zelvar {
 namespace {
 
 constexpr int usageErrorStatus = 2;
+
+QCommandLineOption hidden(QCommandLineOption option)
+{
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    return option;
+}
 
 struct Options
 {
@@ -58,9 +63,9 @@ struct Options
                        "albo uk (domyślnie pl); zwiedzający zmieniają go przyciskami "
                        "PL, EN i УКР"),
         QStringLiteral("KOD")};
-    QCommandLineOption form{QStringLiteral("form"),
-                            QStringLiteral("w trybie stoiska cały formularz naraz, powiększony, zamiast "
-                                           "pytań krok po kroku")};
+    // Retired: a stand always walks its visitor through one step at a time. Still taken, so that a
+    // stand set up with it starts, with a word for the staff on standard error.
+    QCommandLineOption form = hidden(QCommandLineOption(QStringLiteral("form"), QStringLiteral("wycofana")));
     QCommandLineOption staffPinFile{
         QStringLiteral("staff-pin-file"),
         QStringLiteral("plik z kodem obsługi (zapisany przez --set-staff-pin): stoisko pyta o ten kod, "
@@ -193,16 +198,18 @@ CommandLine parseCommandLine(const QStringList& arguments)
         commandLine.serverUrl = parser.value(options.server).trimmed();
         try {
             (void)HealthApi::serviceUrl(commandLine.serverUrl);
-        } catch (const ServiceError&) {
-            return usageError(QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
-                              QStringLiteral(": oczekiwany pełny adres http:// lub https://"));
-        } catch (const HealthApiException&) {
-            return usageError(QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
-                              QStringLiteral(": bez zapytania (?), fragmentu (#) i danych logowania (@)"));
+        } catch (const ServiceError& error) {
+            return usageError(
+                QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
+                (error.kind() == ServiceError::Kind::addressParts
+                     ? QStringLiteral(": bez zapytania (?), fragmentu (#) i danych logowania (@)")
+                     : QStringLiteral(": oczekiwany pełny adres http:// lub https://")));
         }
     }
     commandLine.stand = parser.isSet(options.stand);
-    commandLine.form = parser.isSet(options.form);
+    if (parser.isSet(options.form))
+        commandLine.notice =
+            QStringLiteral("opcja --form jest wycofana: stoisko zawsze prowadzi krok po kroku");
     if (parser.isSet(options.staffPinFile)) {
         commandLine.staffPinFile = parser.value(options.staffPinFile);
         if (commandLine.staffPinFile.isEmpty() ||
@@ -293,6 +300,8 @@ std::optional<int> answerWithoutWindow(const CommandLine& commandLine)
 {
     switch (commandLine.action) {
     case CommandLine::Action::run:
+        if (!commandLine.notice.isEmpty())
+            printLine(stderr, QStringLiteral("zelvar: ") + commandLine.notice);
         return std::nullopt;
     case CommandLine::Action::help:
         std::fputs(helpText().toUtf8().constData(), stdout);

@@ -40,7 +40,7 @@ struct CommandLine
     std::optional<DisplayMode> mode = {}; // the staff's choice of answer mode, when given
     QString printer = {};                 // the printer a stand prints to; empty: the default
     Language language = Language::pl;     // the language at start, and after each idle reset
-    bool form = false;                    // a stand shows the enlarged form, not the walk-up flow
+    QString notice = {};                  // one Polish line for the staff on a run, such as a retired option
     QString staffPinFile = {};            // the staff PIN's file a stand asks for; empty: none
 };
 

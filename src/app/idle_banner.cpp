@@ -1,12 +1,12 @@
 #include "idle_banner.h"
 
-#include "ui/questionnaire/panel_state.h"
+#include "ui/result/panel_state.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/colors.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -18,26 +18,21 @@
 namespace zelvar {
 
 IdleBanner::IdleBanner(QWidget* parent)
-    : QWidget(parent), m_card(new QWidget(this)),
-      m_question(plainLabel(QString(), {.pixelSize = 32, .weight = QFont::Bold}, m_card)),
+    : Overlay(parent), m_question(plainLabel(QString(), {.pixelSize = 32, .weight = QFont::Bold}, box())),
       // Read from a step away at a stand, larger than the page's text.
-      m_text(plainLabel(QString(), {.pixelSize = metrics::isEnlarged() ? 16 : 14}, m_card)),
-      m_icon(new IconView(u"hourglass_empty", 24, colors::grey700, m_card)), m_stay(new QPushButton(m_card)),
+      m_text(plainLabel(QString(), {.pixelSize = metrics::isEnlarged() ? 16 : 14}, box())),
+      m_icon(new IconView(u"hourglass_empty", 24, colors::grey700, box())), m_stay(new QPushButton(box())),
       m_announcer(new Announcer(this)), m_afterPointer(new QTimer(this))
 {
     setObjectName(QStringLiteral("idleBanner"));
-    m_card->setObjectName(QStringLiteral("idleCard"));
+    box()->setObjectName(QStringLiteral("idleCard"));
     m_question->setObjectName(QStringLiteral("idleQuestion"));
     m_question->setAlignment(Qt::AlignCenter);
     m_question->setWordWrap(true);
     m_text->setObjectName(QStringLiteral("idleBannerText"));
     m_text->setWordWrap(true);
     m_stay->setObjectName(QStringLiteral("continueButton"));
-    QPalette white = m_card->palette();
-    white.setColor(QPalette::Window, colors::card);
-    m_card->setPalette(white);
-    // Over the whole screen at a stand: a tap meant for the page lands here instead.
-    setAttribute(Qt::WA_NoMousePropagation);
+    setBoxWidth(px(560));
     connect(m_stay, &QPushButton::clicked, this, &IdleBanner::continueRequested);
     // A pointer that only moved has no lift to wait for; a finger lands within this.
     m_afterPointer->setSingleShot(true);
@@ -46,8 +41,6 @@ IdleBanner::IdleBanner(QWidget* parent)
         if (m_closing && QGuiApplication::mouseButtons() == Qt::NoButton)
             hide();
     });
-    if (parent)
-        parent->installEventFilter(this);
     setPrompt(false);
     onLanguageChange(this, [this] { reword(); });
 }
@@ -55,11 +48,12 @@ IdleBanner::IdleBanner(QWidget* parent)
 void IdleBanner::setPrompt(bool prompt)
 {
     m_prompt = prompt;
-    delete m_card->layout();
+    QWidget* content = box();
+    delete content->layout();
     QBoxLayout* layout = nullptr;
     if (prompt) {
         // The middle of the screen: the question, the seconds, a "Tak" a finger cannot miss.
-        layout = new QVBoxLayout(m_card);
+        layout = new QVBoxLayout(content);
         layout->setContentsMargins(px(40), px(32), px(40), px(32));
         layout->setSpacing(px(20));
         layout->addWidget(m_question);
@@ -76,7 +70,7 @@ void IdleBanner::setPrompt(bool prompt)
                 .arg(qMax(72, px(56)))
                 .arg(px(24)));
     } else {
-        layout = new QHBoxLayout(m_card);
+        layout = new QHBoxLayout(content);
         layout->setContentsMargins(px(16), px(8), px(16), px(8));
         layout->setSpacing(px(12));
         layout->addWidget(m_icon);
@@ -92,7 +86,7 @@ void IdleBanner::setPrompt(bool prompt)
     // The strip's icon stays the card's child when the prompt's layout takes over.
     m_icon->setVisible(!prompt);
     m_question->setVisible(prompt);
-    m_card->setAutoFillBackground(prompt);
+    content->setAutoFillBackground(prompt);
     reword();
     if (isVisible())
         fitToParent();
@@ -122,11 +116,9 @@ void IdleBanner::showCountdown(int secondsLeft)
         m_announcer->announce(m_text->text());
     }
     // Over the top of the page, which stays where it is under a finger already on its way.
-    fitToParent();
     m_closing = false;
     m_afterPointer->stop();
-    show();
-    raise();
+    open();
     // The prompt covers the screen, but keys go to the field beneath: it takes them while it shows.
     if (m_prompt)
         qApp->installEventFilter(this);
@@ -155,27 +147,18 @@ void IdleBanner::hideEvent(QHideEvent* event)
 
 void IdleBanner::fitToParent()
 {
-    if (!parentWidget())
-        return;
     if (m_prompt) {
-        setGeometry(parentWidget()->rect());
-        const int width = qMin(parentWidget()->width() - 2 * px(24), px(560));
-        const int height = m_card->layout()->heightForWidth(width) > 0
-                               ? m_card->layout()->heightForWidth(width)
-                               : m_card->sizeHint().height();
-        m_card->setGeometry((this->width() - width) / 2, (this->height() - height) / 2, width, height);
-    } else {
-        setGeometry(0, 0, parentWidget()->width(), m_card->sizeHint().height());
-        m_card->setGeometry(rect());
+        Overlay::fitToParent();
+    } else if (parentWidget()) {
+        setGeometry(0, 0, parentWidget()->width(), box()->sizeHint().height());
+        box()->setGeometry(rect());
     }
 }
 
 bool IdleBanner::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
-        fitToParent();
     if (!m_prompt || !isVisible())
-        return QWidget::eventFilter(watched, event);
+        return Overlay::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         // A key typed into the field beneath would change an answer the visitor cannot see: it
@@ -202,7 +185,7 @@ bool IdleBanner::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return Overlay::eventFilter(watched, event);
 }
 
 QString IdleBanner::text() const
@@ -210,15 +193,13 @@ QString IdleBanner::text() const
     return m_text->text();
 }
 
-void IdleBanner::paintEvent(QPaintEvent*)
+void IdleBanner::paintEvent(QPaintEvent* event)
 {
-    QPainter painter(this);
     if (m_prompt) {
-        // The screen behind dimmed, the card white.
-        painter.fillRect(rect(), colors::scrim);
-        painter.fillRect(m_card->geometry(), colors::card);
+        Overlay::paintEvent(event);
         return;
     }
+    QPainter painter(this);
     painter.fillRect(rect(), toneOf(PanelState::placeholder).fill);
     painter.setPen(toneOf(PanelState::placeholder).border);
     painter.drawLine(rect().bottomLeft(), rect().bottomRight());

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "ui/widgets/overlay.h"
+
 #include <QTimer>
-#include <QWidget>
 
 class QLabel;
 class QPushButton;
@@ -15,7 +16,7 @@ class IconView;
 // of the window: how many seconds are left, and a button to stay; the page does not move. At a
 // stand, a question in the middle of the screen, where the visitor looks: "Czy nadal tu jesteś?",
 // a large "Tak" and the countdown.
-class IdleBanner : public QWidget
+class IdleBanner : public Overlay
 {
     Q_OBJECT
 
@@ -42,9 +43,8 @@ protected:
 private:
     [[nodiscard]] QString countdownText() const;
     void reword();
-    void fitToParent();
+    void fitToParent() override;
 
-    QWidget* m_card;
     QLabel* m_question;
     QLabel* m_text;
     IconView* m_icon;

@@ -4,8 +4,8 @@
 #include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "platform/console.h"
-#include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
+#include "ui/result/card_printer.h"
 #include "ui/stand/stand_flow.h"
 
 #include <cstdio>
@@ -62,14 +62,13 @@ int main(int argc, char* argv[])
     if (commandLine.stand && QGuiApplication::primaryScreen())
         zelvar::enlargeForStand(app, QGuiApplication::primaryScreen()->size());
 
-    zelvar::ZelvarApp window;
-    window.homeScreen()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
+    zelvar::ZelvarApp window(commandLine.stand ? zelvar::FrontEnd::walkUp : zelvar::FrontEnd::form);
     window.setStaffGate(zelvar::StaffGate(std::move(staffPin)));
     window.setStandMode(commandLine.stand);
-    if (commandLine.stand && !commandLine.form) {
-        window.setWalkUpFlow(true);
-        window.standFlow()->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
-    }
+    // A stand prints straight to its printer, asked for once here; a desktop asks the system's
+    // print dialog whenever the visitor prints.
+    if (zelvar::StandFlow* flow = window.standFlow())
+        flow->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
     window.setStartLanguage(commandLine.language);
     QObject::connect(&window, &zelvar::ZelvarApp::standLeft, &app, [] { QCoreApplication::exit(0); });

@@ -1,6 +1,6 @@
 #include "test_fault.h"
 
-#include "ui/questionnaire/home_screen_state.h"
+#include "ui/visitor/home_screen_state.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -29,7 +29,7 @@ void TestFault::watch(const HomeScreenState& state)
     if (m_age.isEmpty() || m_age == QStringLiteral("start"))
         return;
     connect(&state, &HomeScreenState::changed, this, [this, &state] {
-        if (state.text(FormField::wiek) == m_age)
+        if (state.text(FormField::age) == m_age)
             strike();
     });
 }

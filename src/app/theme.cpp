@@ -112,7 +112,7 @@ void applyTouchTargets(QApplication& app, bool touch)
             "QPushButton { padding: 0px %3px; }\n"
             "QLineEdit[fieldKind=\"outlined\"], QLineEdit[fieldKind=\"answer\"] { min-height: %2px; }\n")
             .arg(target)
-            .arg(target - 12)
+            .arg(target - metrics::fieldFrame())
             .arg(px(16));
     const QString sheet = touch ? baseStyleSheet() + touchSheet : baseStyleSheet();
     // A new sheet re-polishes every widget there is: tens of milliseconds of a window's start

@@ -8,11 +8,12 @@
 #include "stand_lock.h"
 #include "theme.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/stand/stand_flow.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/tip_bubble.h"
+#include "ui/widgets/translations.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,10 +30,9 @@
 
 namespace zelvar {
 
-ZelvarApp::ZelvarApp(QWidget* parent)
-    : QWidget(parent), m_stack(new QStackedWidget(this)),
-      m_home(new HomeScreen(AppSettings::instance(), m_stack)), m_base(m_home),
-      m_banner(new IdleBanner(this)), m_idle(new IdleWatcher(this)),
+ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
+    : QWidget(parent), m_stack(new QStackedWidget(this)), m_base(nullptr), m_banner(new IdleBanner(this)),
+      m_idle(new IdleWatcher(this)),
       m_leaveChord(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Q), this)),
       m_links(new LinkGuard(this)), m_lock(new StandLock(this))
 {
@@ -47,7 +47,25 @@ ZelvarApp::ZelvarApp(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_stack, 1);
-    m_stack->addWidget(m_home);
+    if (frontEnd == FrontEnd::walkUp) {
+        m_flow = new StandFlow(AppSettings::instance(), m_stack);
+        connect(m_flow, &StandFlow::languageRequested, this,
+                [](Language language) { setLanguage(language); });
+        connect(m_flow, &StandFlow::visitorDone, this, &ZelvarApp::forgetVisitor);
+        m_base = m_flow;
+    } else {
+        m_home = new HomeScreen(AppSettings::instance(), m_stack);
+        // Each opening makes a new settings screen on top; the questionnaire stays underneath.
+        connect(m_home, &HomeScreen::languageRequested, this,
+                [](Language language) { setLanguage(language); });
+        connect(m_home, &HomeScreen::settingsRequested, this, [this] {
+            auto* settings = new SettingsScreen(AppSettings::instance(), m_stack);
+            connect(settings, &SettingsScreen::backRequested, this, &ZelvarApp::popScreen);
+            pushScreen(settings);
+        });
+        m_base = m_home;
+    }
+    m_stack->addWidget(m_base);
 
     m_banner->hide();
     connect(m_idle, &IdleWatcher::countdown, m_banner, &IdleBanner::showCountdown);
@@ -66,14 +84,6 @@ ZelvarApp::ZelvarApp(QWidget* parent)
     m_leaveChord->setContext(Qt::ApplicationShortcut);
     m_leaveChord->setEnabled(false);
     connect(m_leaveChord, &QShortcut::activated, this, &ZelvarApp::askToLeaveStand);
-
-    // Each opening makes a new settings screen on top; the questionnaire stays underneath.
-    connect(m_home, &HomeScreen::languageRequested, this, [](Language language) { setLanguage(language); });
-    connect(m_home, &HomeScreen::settingsRequested, this, [this] {
-        auto* settings = new SettingsScreen(AppSettings::instance(), m_stack);
-        connect(settings, &SettingsScreen::backRequested, this, &ZelvarApp::popScreen);
-        pushScreen(settings);
-    });
 }
 
 void ZelvarApp::configure(QApplication& app)
@@ -99,19 +109,6 @@ void ZelvarApp::configure(QApplication& app)
     applyTheme(app);
 }
 
-void ZelvarApp::setWalkUpFlow(bool walkUp)
-{
-    if (walkUp && !m_flow) {
-        m_flow = new StandFlow(AppSettings::instance(), m_stack);
-        m_stack->insertWidget(0, m_flow);
-        connect(m_flow, &StandFlow::languageRequested, this,
-                [](Language language) { setLanguage(language); });
-        connect(m_flow, &StandFlow::visitorDone, this, &ZelvarApp::forgetVisitor);
-    }
-    m_base = walkUp ? static_cast<QWidget*>(m_flow) : m_home;
-    m_stack->setCurrentWidget(m_base);
-}
-
 QWidget* ZelvarApp::currentScreen() const
 {
     return m_stack->currentWidget();
@@ -127,7 +124,6 @@ void ZelvarApp::pushScreen(QWidget* screen)
 void ZelvarApp::setStandMode(bool stand)
 {
     m_stand = stand;
-    m_home->setStandMode(stand);
     applyTouchTargets(*qApp, stand);
     m_leaveChord->setEnabled(stand);
     m_links->setActive(stand);
@@ -256,7 +252,8 @@ void ZelvarApp::forgetVisitor()
         tip->hide();
     while (currentScreen() != m_base)
         popScreen();
-    m_home->forgetVisitor();
+    if (m_home)
+        m_home->forgetVisitor();
     if (m_flow)
         m_flow->forgetVisitor();
     // The next visitor meets the stand as it was started, whatever this one read it in.
@@ -269,7 +266,7 @@ void ZelvarApp::forgetVisitor()
 void ZelvarApp::popScreen()
 {
     QWidget* top = m_stack->currentWidget();
-    if (top == m_home || top == m_flow)
+    if (top == m_base)
         return;
     m_stack->removeWidget(top);
     top->deleteLater();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "settings/language.h"
 #include "staff_pin.h"
-#include "ui/widgets/language.h"
 
 #include <chrono>
 #include <QWidget>
@@ -20,6 +20,14 @@ class Keypad;
 class StandFlow;
 class StandLock;
 
+// What the window shows a visitor: the whole form with its result (a desktop), or the walk-up
+// flow, one step at a time (a stand). Only the one shown is built.
+enum class FrontEnd
+{
+    form,
+    walkUp,
+};
+
 // The one window: the questionnaire screen at the bottom of a stack of screens, or at a stand the
 // walk-up flow in its place.
 class ZelvarApp : public QWidget
@@ -27,15 +35,13 @@ class ZelvarApp : public QWidget
     Q_OBJECT
 
 public:
-    explicit ZelvarApp(QWidget* parent = nullptr);
+    explicit ZelvarApp(FrontEnd frontEnd = FrontEnd::form, QWidget* parent = nullptr);
 
     // Name, version, organisation, icon and theme of the application object.
     static void configure(QApplication& app);
 
+    // The front-end the window was built with; the other is null.
     [[nodiscard]] HomeScreen* homeScreen() const { return m_home; }
-    // At a stand, the walk-up flow in place of the form (`--stand --form` keeps the form); made
-    // the first time it is asked for.
-    void setWalkUpFlow(bool walkUp);
     [[nodiscard]] StandFlow* standFlow() const { return m_flow; }
     [[nodiscard]] QWidget* currentScreen() const;
 
@@ -83,7 +89,7 @@ private:
     void takeBackFullScreen();
 
     QStackedWidget* m_stack;
-    HomeScreen* m_home;
+    HomeScreen* m_home = nullptr;
     StandFlow* m_flow = nullptr;
     QWidget* m_base; // the screen at the bottom of the stack: the form, or the walk-up flow
     IdleBanner* m_banner;

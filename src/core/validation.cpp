@@ -11,18 +11,19 @@ namespace {
 
 struct RangeCheck
 {
-    const char* field;
+    InputField field;
     double lower;
     double upper;
     const char* text; // %1 and %2: the bounds
 };
 
-constexpr RangeCheck weightCheck{"weight", 20.0, 300.0,
+constexpr RangeCheck weightCheck{InputField::weight, 20.0, 300.0,
                                  ZELVAR_TEXT("zelvar::Message", "Wpisz wagę pomiędzy %1 a %2 kg.")};
-constexpr RangeCheck heightCheck{"height", 50.0, 250.0,
+constexpr RangeCheck heightCheck{InputField::height, 50.0, 250.0,
                                  ZELVAR_TEXT("zelvar::Message", "Wpisz wzrost pomiędzy %1 a %2 cm.")};
 constexpr RangeCheck fatCheck{
-    "fat", 3.0, 80.0, ZELVAR_TEXT("zelvar::Message", "Wpisz poziom tkanki tłuszczowej pomiędzy %1 a %2%.")};
+    InputField::fat, 3.0, 80.0,
+    ZELVAR_TEXT("zelvar::Message", "Wpisz poziom tkanki tłuszczowej pomiędzy %1 a %2%.")};
 
 std::string wholeNumber(double value)
 {
@@ -45,7 +46,7 @@ void checkRange(const RangeCheck& check, std::optional<double> value, std::vecto
 const ValidationIssue& implausibleFatIssue()
 {
     static const ValidationIssue issue{
-        "fat",
+        InputField::fat,
         Message(ZELVAR_TEXT("zelvar::Message", "Odczyt poziomu tk. tłuszczowej nie pasuje do wagi i wzrostu. "
                                                "Sprawdź pomiar lub pozostaw pole puste."))};
     return issue;
@@ -58,9 +59,10 @@ std::vector<ValidationIssue> validateInput(std::optional<std::int64_t> age,
 {
     std::vector<ValidationIssue> issues;
     if (age && (*age < youngestAge || *age > oldestAge))
-        issues.emplace_back("age", Message(ZELVAR_TEXT("zelvar::Message", "Wpisz wiek pomiędzy %1 a %2 lat."),
-                                           {Message::verbatim(std::to_string(youngestAge)),
-                                            Message::verbatim(std::to_string(oldestAge))}));
+        issues.emplace_back(InputField::age,
+                            Message(ZELVAR_TEXT("zelvar::Message", "Wpisz wiek pomiędzy %1 a %2 lat."),
+                                    {Message::verbatim(std::to_string(youngestAge)),
+                                     Message::verbatim(std::to_string(oldestAge))}));
     checkRange(weightCheck, weight, issues);
     checkRange(heightCheck, height, issues);
     checkRange(fatCheck, fat, issues);

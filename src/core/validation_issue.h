@@ -3,27 +3,54 @@
 #include "message.h"
 
 #include <string>
+#include <string_view>
 
 namespace zelvar {
 
-// One validation finding: the key of the offending input and what to tell the user, as words
-// for any language (text) and as they read in Polish (message).
+// The inputs a finding can speak of.
+enum class InputField
+{
+    age,
+    weight,
+    height,
+    fat,
+};
+
+// The key the records and the service use for an input: "age", "weight", "height", "fat".
+[[nodiscard]] constexpr std::string_view keyOf(InputField input)
+{
+    switch (input) {
+    case InputField::age:
+        return "age";
+    case InputField::weight:
+        return "weight";
+    case InputField::height:
+        return "height";
+    case InputField::fat:
+        return "fat";
+    }
+    return {};
+}
+
+// One validation finding: the offending input (typed, and as its key) and what to tell the user,
+// as words for any language (text) and as they read in Polish (message).
 struct ValidationIssue
 {
-    ValidationIssue(std::string field, Message text)
-        : field(std::move(field)), message(text.polish()), text(std::move(text))
+    ValidationIssue(InputField input, Message text)
+        : input(input), field(keyOf(input)), message(text.polish()), text(std::move(text))
     {}
-    ValidationIssue(std::string field, const std::string& message)
-        : ValidationIssue(std::move(field), Message::verbatim(message))
+    ValidationIssue(InputField input, const std::string& message)
+        : ValidationIssue(input, Message::verbatim(message))
     {}
 
+    InputField input;
     std::string field;
     std::string message;
     Message text;
 
     friend bool operator==(const ValidationIssue& a, const ValidationIssue& b)
     {
-        return a.field == b.field && a.message == b.message;
+        return a.input == b.input && a.message == b.message;
     }
 };
 

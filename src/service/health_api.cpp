@@ -146,11 +146,12 @@ QUrl HealthApi::serviceUrl(const QString& baseUrl)
     const QStringView authority =
         QStringView(base).mid(authorityStart).left(base.indexOf(u'/', authorityStart) - authorityStart);
     if (base.contains(u'?') || base.contains(u'#') || (authorityStart > 1 && authority.contains(u'@')))
-        throw HealthApiException(Message(
-            ZELVAR_TEXT("zelvar::Message", "Nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, "
-                                           "port i ścieżkę, bez zapytania (?), fragmentu (#) i danych "
-                                           "logowania (@)"),
-            {Message::verbatim(baseUrl.toStdString())}));
+        throw ServiceError(ServiceError::Kind::addressParts,
+                           Message(ZELVAR_TEXT("zelvar::Message",
+                                               "nieprawidłowy adres usługi „%1”: podaj tylko schemat, host, "
+                                               "port i ścieżkę, bez zapytania (?), fragmentu (#) i danych "
+                                               "logowania (@)"),
+                                   {Message::verbatim(baseUrl.toStdString())}));
     QUrl url(base + QString::fromUtf8(protocol::servicePath), QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https"))
@@ -180,9 +181,6 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
         url = serviceUrl(m_baseUrl);
     } catch (const ServiceError& error) {
         exchange->fail(error);
-        return future;
-    } catch (const HealthApiException& refused) {
-        exchange->fail(refused);
         return future;
     }
 

@@ -38,9 +38,9 @@ public:
 
     [[nodiscard]] const QString& baseUrl() const { return m_baseUrl; }
 
-    // The request address for a base address; throws ServiceError (address) when it is not a
-    // whole http(s) address, and HealthApiException when it carries a query, a fragment or
-    // credentials, which are refused rather than sent somewhere else.
+    // The request address for a base address; throws ServiceError: `address` when it is not a
+    // whole http(s) address, `addressParts` when it carries a query, a fragment or credentials,
+    // which are refused rather than sent somewhere else. Neither is an answer of the service.
     // On the wire Qt sends "//api/zelvar" as "/api/zelvar" when the base has no path of its
     // own; a base path such as "/prefix//" keeps both slashes.
     [[nodiscard]] static QUrl serviceUrl(const QString& baseUrl);

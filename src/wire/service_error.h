@@ -15,7 +15,8 @@ class ServiceError : public std::runtime_error
 public:
     enum class Kind
     {
-        address,
+        address,      // not a whole http:// or https:// address
+        addressParts, // a query, a fragment or credentials, which would send it elsewhere
         connection,
         timeout,
         format

@@ -9,17 +9,17 @@
 #include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/entry/answer_entry.h"
-#include "ui/questionnaire/contributions_chart.h"
-#include "ui/questionnaire/form_field.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/remote_scoring.h"
-#include "ui/questionnaire/result_card.h"
-#include "ui/questionnaire/result_panel.h"
+#include "ui/result/contributions_chart.h"
+#include "ui/result/result_card.h"
+#include "ui/result/result_panel.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/visitor/form_field.h"
+#include "ui/visitor/home_screen_state.h"
+#include "ui/visitor/remote_scoring.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/keypad.h"
-#include "ui/widgets/language.h"
+#include "ui/widgets/translations.h"
 #include "warning_guard.h"
 
 #include <QAbstractButton>
@@ -96,19 +96,6 @@ QStringList untranslated(const QStringList& texts)
     return found;
 }
 
-// `zelvar --stand --form` in this answer mode, started in this language, on a 1366 × 768 screen.
-std::unique_ptr<ZelvarApp> standForm(DisplayMode mode, Language language)
-{
-    AppSettings::instance().setDisplayMode(mode);
-    auto window = std::make_unique<ZelvarApp>();
-    window->setStandMode(true);
-    window->setStartLanguage(language);
-    window->resize(1366, 768);
-    window->show();
-    window->activateWindow();
-    return window;
-}
-
 } // namespace
 
 class TestLanguages : public QObject
@@ -137,8 +124,6 @@ private slots:
     void theSexFieldSpeaksEachLanguage();
     void answerLettersFollowTheLanguage_data();
     void answerLettersFollowTheLanguage();
-    void theKeysOfferTheGivenUpLetter_data();
-    void theKeysOfferTheGivenUpLetter();
     void codeHintsFollowTheLanguage_data();
     void codeHintsFollowTheLanguage();
     void shortWordsKeepToTheNext_data();
@@ -202,7 +187,7 @@ void TestLanguages::switchingKeepsTheVisitor()
     fill(*home->state(), anna());
     auto* panel = home->findChild<ResultPanel*>();
     QTRY_COMPARE(panel->view(), ResultPanel::View::result);
-    const QString weight = home->field(FormField::waga)->text();
+    const QString weight = home->field(FormField::weight)->text();
     auto* chartHeading = home->findChild<QLabel*>(QStringLiteral("contributionsHeading"));
     QCOMPARE(chartHeading->text(), QStringLiteral("Co wpływa na wynik"));
 
@@ -230,8 +215,8 @@ void TestLanguages::switchingKeepsTheVisitor()
         button->click();
         QTRY_COMPARE(chartHeading->text(), step.heading);
         QVERIFY(button->isChecked());
-        QCOMPARE(home->field(FormField::wiek)->accessibleName(), step.ageLabel);
-        QCOMPARE(home->field(FormField::waga)->text(), weight);
+        QCOMPARE(home->field(FormField::age)->accessibleName(), step.ageLabel);
+        QCOMPARE(home->field(FormField::weight)->text(), weight);
         QCOMPARE(home->locale().language(), step.locale);
         QCOMPARE(panel->view(), ResultPanel::View::result);
         QVERIFY(home->findChild<QWidget*>(QStringLiteral("zelvarTile"))
@@ -250,13 +235,13 @@ void TestLanguages::idleResetBringsBackTheStartLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.homeScreen()->findChild<QToolButton*>(QStringLiteral("language_uk"))->click();
     QTRY_COMPARE(currentLanguage(), Language::uk);
-    QTRY_COMPARE(window.homeScreen()->field(FormField::wiek)->accessibleName(), QStringLiteral("Вік"));
+    QTRY_COMPARE(window.homeScreen()->field(FormField::age)->accessibleName(), QStringLiteral("Вік"));
     window.idleWatcher()->setCountdownStep(10ms);
     window.setIdleReset(50ms);
     // Someone has touched the form: only then does the idle time count.
     QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("appBarTitle")), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(currentLanguage(), Language::en, 20000);
-    QTRY_COMPARE(window.homeScreen()->field(FormField::wiek)->accessibleName(), QStringLiteral("Age"));
+    QTRY_COMPARE(window.homeScreen()->field(FormField::age)->accessibleName(), QStringLiteral("Age"));
 }
 
 // Our words about a service's failure change with the language; a service's own words do not.
@@ -284,7 +269,7 @@ void TestLanguages::serviceErrorsFollowTheLanguage()
 
     server.respond(500, "application/json", R"({"message":"Brak miejsca"})");
     setLanguage(Language::en);
-    window.homeScreen()->state()->onPersonalEdit(FormField::waga, QStringLiteral("69"));
+    window.homeScreen()->state()->onPersonalEdit(FormField::weight, QStringLiteral("69"));
     QTRY_COMPARE_WITH_TIMEOUT(text->text(), QStringLiteral("Brak miejsca"), 10000);
     setLanguage(Language::pl);
     QTRY_COMPARE(text->text(), QStringLiteral("Brak miejsca"));
@@ -294,7 +279,7 @@ void TestLanguages::serviceErrorsFollowTheLanguage()
     server.staySilent();
     window.homeScreen()->state()->remote().setTimeLimit(1s);
     setLanguage(Language::uk);
-    window.homeScreen()->state()->onPersonalEdit(FormField::waga, QStringLiteral("70"));
+    window.homeScreen()->state()->onPersonalEdit(FormField::weight, QStringLiteral("70"));
     QTRY_COMPARE_WITH_TIMEOUT(text->text(),
                               QStringLiteral("Помилка з’єднання: сервер не відповів протягом 1 с"), 10000);
     QCOMPARE(heading->text(), QStringLiteral("Не вдалося отримати результат"));
@@ -333,7 +318,7 @@ void TestLanguages::numbersAgreeWithTheirNouns()
     ZelvarApp window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.homeScreen()->state()->onPersonalEdit(FormField::wiek, QString::number(count));
+    window.homeScreen()->state()->onPersonalEdit(FormField::age, QString::number(count));
     QCoreApplication::processEvents();
     QCOMPARE(window.homeScreen()
                  ->findChild<QWidget*>(QStringLiteral("wiekFieldRow"))
@@ -341,6 +326,21 @@ void TestLanguages::numbersAgreeWithTheirNouns()
                  ->text(),
              unit);
 }
+
+namespace {
+
+// Types the text as a keyboard of its language would, letter by letter (QTest's own keys are ASCII).
+void typeInto(QWidget* field, const QString& text)
+{
+    for (const QChar letter : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+} // namespace
 
 void TestLanguages::theSexFieldSpeaksEachLanguage_data()
 {
@@ -364,40 +364,21 @@ void TestLanguages::theSexFieldSpeaksEachLanguage()
     QFETCH(QString, hint);
     QFETCH(QString, man);
     QFETCH(QString, woman);
-    const std::unique_ptr<ZelvarApp> stand = standForm(DisplayMode::klasyczny, language);
-    QVERIFY(QTest::qWaitForWindowActive(stand.get()));
-    ZelvarApp& window = *stand;
+    AppSettings::instance().setDisplayMode(DisplayMode::klasyczny);
+    setLanguage(language);
+    ZelvarApp window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     HomeScreen* home = window.homeScreen();
-    QLineEdit* field = home->field(FormField::plec);
+    QLineEdit* field = home->field(FormField::sex);
     QCOMPARE(static_cast<AnswerField*>(field)->hint(), hint);
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_COMPARE(window.keypad()->field(), field);
-    QCOMPARE(window.keypad()->keys(), Keypad::Keys::letters);
     for (const auto& [letter, code] :
          {std::pair{woman, QStringLiteral("K")}, std::pair{man, QStringLiteral("M")}}) {
-        QToolButton* key = window.keypad()->key(letter);
-        QVERIFY2(key, qPrintable(letter));
-        QTest::mouseClick(window.keypad()->key(QStringLiteral("⌫")), Qt::LeftButton);
-        QTest::mouseClick(key, Qt::LeftButton);
+        field->clear();
+        typeInto(field, letter);
         QTRY_COMPARE(home->state()->plec(), std::optional<QString>(code));
     }
-    window.setStandMode(false);
 }
-
-namespace {
-
-// Types the text as a keyboard of its language would, letter by letter (QTest's own keys are ASCII).
-void typeInto(QWidget* field, const QString& text)
-{
-    for (const QChar letter : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(letter));
-        QApplication::sendEvent(field, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(letter));
-        QApplication::sendEvent(field, &release);
-    }
-}
-
-} // namespace
 
 void TestLanguages::answerLettersFollowTheLanguage_data()
 {
@@ -426,8 +407,8 @@ void TestLanguages::answerLettersFollowTheLanguage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     HomeScreen* home = window.homeScreen();
-    QLineEdit* sex = home->field(FormField::plec);
-    QLineEdit* smoking = home->field(FormField::palenie);
+    QLineEdit* sex = home->field(FormField::sex);
+    QLineEdit* smoking = home->field(FormField::smoking);
     if (mode == DisplayMode::zKalkulatorami) {
         // A tap on "Kobieta", "Female", «Жінка», and on the given-up answer.
         const QString woman = QCoreApplication::translate("zelvar::SexRow", "Kobieta");
@@ -464,41 +445,6 @@ void TestLanguages::answerLettersFollowTheLanguage()
     }
 }
 
-void TestLanguages::theKeysOfferTheGivenUpLetter_data()
-{
-    QTest::addColumn<Language>("language");
-    QTest::addColumn<QString>("letter");
-    QTest::newRow("pl") << Language::pl << QStringLiteral("x");
-    QTest::newRow("en") << Language::en << QStringLiteral("x");
-    QTest::newRow("uk") << Language::uk << QStringLiteral("х");
-}
-
-// The smoking field's hint promises a letter for "given up": at a stand the digit keys offer it.
-void TestLanguages::theKeysOfferTheGivenUpLetter()
-{
-    QFETCH(Language, language);
-    QFETCH(QString, letter);
-    const std::unique_ptr<ZelvarApp> stand = standForm(DisplayMode::zKalkulatorami, language);
-    QVERIFY(QTest::qWaitForWindowActive(stand.get()));
-    ZelvarApp& window = *stand;
-    HomeScreen* home = window.homeScreen();
-    QLineEdit* field = home->field(FormField::palenie);
-    QVERIFY(static_cast<AnswerField*>(field)->hint().contains(letter));
-    QTest::mouseClick(field, Qt::LeftButton);
-    QTRY_COMPARE(window.keypad()->field(), field);
-    QCOMPARE(window.keypad()->keys(), Keypad::Keys::digits);
-    QToolButton* key = window.keypad()->key(letter);
-    QVERIFY2(key && key->isVisible(), qPrintable(letter));
-    QTest::mouseClick(key, Qt::LeftButton);
-    QCOMPARE(field->text(), letter);
-    QCOMPARE(home->state()->answer(Habit::smoking), std::optional<qint64>(formerSmokerCode));
-    // The letter is the smoking field's alone.
-    QTest::mouseClick(home->field(FormField::sen), Qt::LeftButton);
-    QTRY_COMPARE(window.keypad()->field(), home->field(FormField::sen));
-    QVERIFY(!window.keypad()->key(letter) || !window.keypad()->key(letter)->isVisible());
-    window.setStandMode(false);
-}
-
 void TestLanguages::codeHintsFollowTheLanguage_data()
 {
     QTest::addColumn<Language>("language");
@@ -522,7 +468,7 @@ void TestLanguages::codeHintsFollowTheLanguage()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const auto& [field, codes] :
-         {std::pair{FormField::sen, fourCodes}, std::pair{FormField::ruch, threeCodes}}) {
+         {std::pair{FormField::sleep, fourCodes}, std::pair{FormField::exercise, threeCodes}}) {
         auto* answer = static_cast<AnswerField*>(window.homeScreen()->field(field));
         QCOMPARE(answer->hint(), codes);
         QVERIFY2(answer->accessibleDescription().contains(codes),

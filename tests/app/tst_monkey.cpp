@@ -7,10 +7,10 @@
 #include "settle.h"
 #include "ui/entry/answer_entry.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/result_panel.h"
+#include "ui/result/result_panel.h"
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/option_button.h"
 #include "warning_guard.h"
 
@@ -36,10 +36,10 @@ template <typename T> QList<T*> visibleChildren(QWidget* root)
 // Whether the form, as its fields and answers now stand, is complete and valid.
 bool completeAndValid(const HomeScreenState& state)
 {
-    const auto age = parseWholeNumber(state.text(FormField::wiek).trimmed());
-    const auto weight = parseDecimal(state.text(FormField::waga));
-    const auto height = parseDecimal(state.text(FormField::wzrost));
-    const auto fat = parseDecimal(state.text(FormField::tluszcz));
+    const auto age = parseWholeNumber(state.text(FormField::age).trimmed());
+    const auto weight = parseDecimal(state.text(FormField::weight));
+    const auto height = parseDecimal(state.text(FormField::height));
+    const auto fat = parseDecimal(state.text(FormField::fat));
     std::optional<std::string> sex;
     if (state.plec())
         sex = state.plec()->toStdString();
@@ -160,7 +160,7 @@ void TestMonkey::randomUse()
                              textForCode(question, state.answer(question), state.classic()),
                          qPrintable(where));
             }
-            QVERIFY2(state.text(FormField::plec) == state.plec().value_or(QString()), qPrintable(where));
+            QVERIFY2(state.text(FormField::sex) == state.plec().value_or(QString()), qPrintable(where));
         }
     }
 }

@@ -11,9 +11,9 @@
 #include "server_process.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/remote_scoring.h"
-#include "ui/widgets/language.h"
+#include "ui/visitor/home_screen_state.h"
+#include "ui/visitor/remote_scoring.h"
+#include "ui/widgets/translations.h"
 #include "warning_guard.h"
 #include "wire/protocol.h"
 
@@ -96,14 +96,14 @@ void TestRemoteVisitor::humanRhythmsAreNeverRefused()
             errors << translated(*state.error());
     };
     // A name typed letter by letter, then the weight corrected digit by digit.
-    QLineEdit* name = home.field(FormField::imie);
+    QLineEdit* name = home.field(FormField::name);
     const QString typed = QStringLiteral("Katarzyna");
     for (const QChar letter : typed) {
         QTest::keyClick(name, letter.toLatin1());
         ++keystrokes;
         pause();
     }
-    QLineEdit* weight = home.field(FormField::waga);
+    QLineEdit* weight = home.field(FormField::weight);
     weight->setFocus();
     weight->end(false);
     for (const char key : {'\b', '\b', '8', '5'}) {

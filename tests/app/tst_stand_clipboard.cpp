@@ -5,13 +5,16 @@
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
-#include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
+#include "stand_window.h"
+#include "ui/stand/about_step.h"
+#include "ui/stand/stand_flow.h"
+#include "ui/visitor/home_screen_state.h"
 #include "warning_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace zelvar;
@@ -30,32 +33,31 @@ private slots:
 
 void TestStandClipboard::initTestCase()
 {
-    failOnWarnings();
     if (QGuiApplication::platformName() != u"xcb")
         QSKIP("needs a real display (run under Xvfb with QT_QPA_PLATFORM=xcb)");
-    ZelvarApp::configure(*qApp);
+    prepareAppTest();
 }
 
 void TestStandClipboard::visitorsCopiesAreCleared_data()
 {
     QTest::addColumn<bool>("byButton");
     QTest::newRow("the idle reset") << false;
-    QTest::newRow("Wyczyść / Nowy") << true;
+    QTest::newRow("Zacznij od nowa") << true;
 }
 
 void TestStandClipboard::visitorsCopiesAreCleared()
 {
     QFETCH(bool, byButton);
-    ZelvarApp window;
-    window.setStandMode(true);
+    StandWindow stand;
+    ZelvarApp& window = *stand.window;
     window.showFullScreen();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.idleWatcher()->setCountdownStep(10ms);
+    stand.startIn(Language::pl);
 
     // The visitor selects their name (the primary selection) and copies it (the clipboard).
-    HomeScreen& home = *window.homeScreen();
-    QLineEdit* name = home.field(FormField::imie);
+    QLineEdit* name = stand.about()->field(FormField::name);
     name->setFocus();
     QTest::keyClicks(name, QStringLiteral("Zdzislawa"));
     name->selectAll();
@@ -66,17 +68,18 @@ void TestStandClipboard::visitorsCopiesAreCleared()
     QVERIFY(clipboard->ownsClipboard());
 
     if (byButton) {
-        home.forgetVisitor();
+        QTest::mouseClick(stand.find<QPushButton>(QStringLiteral("restartButton")), Qt::LeftButton);
+        QTest::mouseClick(stand.find<QPushButton>(QStringLiteral("restartYes")), Qt::LeftButton);
     } else {
         window.setIdleReset(100ms);
-        QTRY_VERIFY(home.state()->text(FormField::imie).isEmpty());
     }
+    QTRY_VERIFY(stand.state().text(FormField::name).isEmpty());
     QTRY_COMPARE(clipboard->text(QClipboard::Clipboard), QString());
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), QString());
     // The next visitor's paste brings nothing.
+    stand.startIn(Language::pl);
     QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(name->text(), QString());
-    window.setStandMode(false);
 }
 
 QTEST_MAIN(TestStandClipboard)

@@ -12,19 +12,21 @@
 #include "qr_reader.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
-#include "ui/questionnaire/card_actions.h"
-#include "ui/questionnaire/card_printer.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/phone_code.h"
-#include "ui/questionnaire/result_cell.h"
-#include "ui/questionnaire/result_panel.h"
+#include "stand_window.h"
+#include "ui/result/card_actions.h"
+#include "ui/result/card_printer.h"
+#include "ui/result/phone_code.h"
+#include "ui/result/result_cell.h"
+#include "ui/result/result_panel.h"
 #include "ui/stand/about_step.h"
 #include "ui/stand/choice_button.h"
 #include "ui/stand/stand_flow.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/qr_code.h"
 #include "ui/widgets/tip_bubble.h"
+#include "ui/widgets/translations.h"
 #include "warning_guard.h"
 
 #include <QAbstractButton>
@@ -50,143 +52,13 @@ namespace {
 // the lift whatever the hold; a real one matters where a timer may run out under the finger.
 constexpr std::chrono::milliseconds fingerHold{100};
 
-// `zelvar --stand` on a screen of this size, in the walk-up flow.
-struct FlowStand
+// The flow's stand, and what these tests look at on it.
+struct FlowStand : StandWindow
 {
-    explicit FlowStand(QSize screen, Language start = Language::pl)
-    {
-        enlargeForStand(*qApp, screen);
-        window = std::make_unique<ZelvarApp>();
-        window->setStandMode(true);
-        window->setWalkUpFlow(true);
-        window->standFlow()->setCardPrinter(std::make_unique<PaperlessPrinter>());
-        window->setStartLanguage(start);
-        window->resize(screen);
-        window->show();
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    }
-    ~FlowStand()
-    {
-        // The window goes first, then the theme: leaving stand mode with the window still there
-        // would polish every widget of it once more for nothing.
-        window.reset();
-        setLanguage(Language::pl);
-        metrics::setScale(1.0);
-        applyTheme(*qApp);
-    }
-
-    [[nodiscard]] StandFlow* flow() const { return window->standFlow(); }
-    [[nodiscard]] Keypad* keypad() const { return window->keypad(); }
-    [[nodiscard]] const HomeScreenState& state() const { return *flow()->state(); }
-    template <typename T = QWidget> [[nodiscard]] T* find(const QString& name) const
-    {
-        for (T* widget : window->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
-    }
-
-    // A finger: only what is on screen, on top, can be tapped; it goes down where the widget is
-    // at that moment, stays down for `hold` while whatever the press set off happens (a layout,
-    // the keys going), and lifts at the same point, a tap only if it is still over the widget.
-    void tap(QWidget* widget) { tap(widget, hold); }
-    void tap(QWidget* widget, std::chrono::milliseconds hold)
-    {
-        QVERIFY(widget);
-        // Where the screen shows it: the layouts asked for so far done, as a frame would be.
-        QCoreApplication::processEvents();
-        QVERIFY2(widget->isVisible() && widget->isEnabled(), qPrintable(widget->objectName()));
-        const QPoint centre = widget->mapTo(window.get(), widget->rect().center());
-        QWidget* top = window->childAt(centre);
-        QVERIFY2(top == widget || widget->isAncestorOf(top),
-                 qPrintable(widget->objectName() + QStringLiteral(" is covered")));
-        press(centre, hold);
-        ++taps;
-    }
-    // Down at a point of the window, and up at the same point after `hold`.
-    void press(QPoint at, std::chrono::milliseconds hold = fingerHold) const
-    {
-        QWindow* handle = window->windowHandle();
-        QTest::mousePress(handle, Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
-        QTest::qWait(static_cast<int>(hold.count()));
-        QTest::mouseRelease(handle, Qt::LeftButton, {}, at);
-        QCoreApplication::processEvents();
-    }
-    void tapKey(const QString& key)
-    {
-        QTRY_VERIFY(keypad()->isVisible());
-        tap(keypad()->key(key));
-    }
-    void tapKeys(const QString& keys)
-    {
-        for (const QChar key : keys)
-            tapKey(QString(key));
-    }
-    void tapChoice(int index)
-    {
-        QList<ChoiceButton*> shown;
-        for (ChoiceButton* choice : window->findChildren<ChoiceButton*>()) {
-            if (choice->isVisible() && choice->objectName() == u"choice")
-                shown << choice;
-        }
-        QVERIFY(index < shown.size());
-        tap(shown[index]);
-    }
+    using StandWindow::StandWindow;
 
     // Nothing of the step is cut off or out of the window: it needs no scrolling.
-    void checkNothingScrolls(const QString& where) const
-    {
-        // As painted: the layouts the last tap asked for done.
-        QCoreApplication::processEvents();
-        QWidget* page = flow();
-        for (QScrollArea* area : page->findChildren<QScrollArea*>())
-            QVERIFY2(!area->isVisible(), qPrintable(where + QStringLiteral(": a scroll area")));
-        const QRect shown = window->rect();
-        QList<std::pair<QWidget*, QRect>> placed;
-        for (QWidget* widget : page->findChildren<QWidget*>()) {
-            if (!widget->isVisible() || widget->width() == 0 ||
-                !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
-                  qobject_cast<QLineEdit*>(widget)))
-                continue;
-            const QRect rect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
-            // A widget that keeps its minimum in a layout out of room spills over its neighbour.
-            for (const auto& [other, otherRect] : std::as_const(placed)) {
-                QVERIFY2(!rect.intersects(otherRect) || widget->isAncestorOf(other) ||
-                             other->isAncestorOf(widget),
-                         qPrintable(
-                             where +
-                             QStringLiteral(": %1 over %2").arg(widget->objectName(), other->objectName())));
-            }
-            placed.emplace_back(widget, rect);
-            QVERIFY2(shown.contains(rect),
-                     qPrintable(where + QStringLiteral(": ") + widget->objectName() + u' ' +
-                                (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text()
-                                                               : QString())));
-            // Below its own minimum, a layout out of room has squeezed it (a minimum set outright
-            // is the widget's own choice); wrapped text needs its lines at the width it has.
-            const int least = widget->minimumHeight() > 0   ? widget->minimumHeight()
-                              : widget->hasHeightForWidth() ? widget->heightForWidth(widget->width())
-                                                            : widget->minimumSizeHint().height();
-            QVERIFY2(
-                widget->height() >= least - 1,
-                (where +
-                 QStringLiteral(": squeezed %1 %2 (%3 of %4 px) %5")
-                     .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
-                     .arg(widget->height())
-                     .arg(least)
-                     .arg(qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text() : QString()))
-                    .toUtf8()
-                    .constData());
-            if (keypad()->isVisible())
-                QVERIFY2(
-                    !rect.intersects(QRect(keypad()->mapTo(window.get(), QPoint(0, 0)), keypad()->size())),
-                    qPrintable(where + QStringLiteral(": under the keys ") + widget->objectName()));
-        }
-    }
-
+    void checkNothingScrolls(const QString& where) const;
     void shoot(const QString& name) const
     {
         const QString folder = qEnvironmentVariable("ZELVAR_FLOW_SHOTS");
@@ -196,21 +68,58 @@ struct FlowStand
         QCoreApplication::processEvents();
         window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
     }
-
-    std::unique_ptr<ZelvarApp> window;
-    int taps = 0;
-    // Each tap's hold: none by default, the events of the press handled before the lift.
-    std::chrono::milliseconds hold{0};
 };
 
-const QList<QSize> standScreens{{1920, 1080}, {1366, 768}, {1080, 1920}};
+const QList<QSize>& standScreens = StandWindow::screens;
 
 // What a visitor types, field by field.
 using Typed = QList<std::pair<FormField, QString>>;
 
-QString sizeName(QSize size)
+void FlowStand::checkNothingScrolls(const QString& where) const
 {
-    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    // As painted: the layouts the last tap asked for done.
+    QCoreApplication::processEvents();
+    QWidget* page = flow();
+    for (QScrollArea* area : page->findChildren<QScrollArea*>())
+        QVERIFY2(!area->isVisible(), qPrintable(where + QStringLiteral(": a scroll area")));
+    const QRect shown = window->rect();
+    QList<std::pair<QWidget*, QRect>> placed;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        if (!widget->isVisible() || widget->width() == 0 ||
+            !(qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+              qobject_cast<QLineEdit*>(widget)))
+            continue;
+        const QRect rect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
+        // A widget that keeps its minimum in a layout out of room spills over its neighbour.
+        for (const auto& [other, otherRect] : std::as_const(placed)) {
+            QVERIFY2(
+                !rect.intersects(otherRect) || widget->isAncestorOf(other) || other->isAncestorOf(widget),
+                qPrintable(where +
+                           QStringLiteral(": %1 over %2").arg(widget->objectName(), other->objectName())));
+        }
+        placed.emplace_back(widget, rect);
+        QVERIFY2(
+            shown.contains(rect),
+            qPrintable(where + QStringLiteral(": ") + widget->objectName() + u' ' +
+                       (qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text() : QString())));
+        // Below its own minimum, a layout out of room has squeezed it (a minimum set outright
+        // is the widget's own choice); wrapped text needs its lines at the width it has.
+        const int least = widget->minimumHeight() > 0   ? widget->minimumHeight()
+                          : widget->hasHeightForWidth() ? widget->heightForWidth(widget->width())
+                                                        : widget->minimumSizeHint().height();
+        QVERIFY2(widget->height() >= least - 1,
+                 (where +
+                  QStringLiteral(": squeezed %1 %2 (%3 of %4 px) %5")
+                      .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName())
+                      .arg(widget->height())
+                      .arg(least)
+                      .arg(qobject_cast<QLabel*>(widget) ? qobject_cast<QLabel*>(widget)->text() : QString()))
+                     .toUtf8()
+                     .constData());
+        if (keypad()->isVisible())
+            QVERIFY2(!rect.intersects(QRect(keypad()->mapTo(window.get(), QPoint(0, 0)), keypad()->size())),
+                     qPrintable(where + QStringLiteral(": under the keys ") + widget->objectName()));
+    }
 }
 
 } // namespace
@@ -277,17 +186,17 @@ void TestStandFlow::byTapsAlone()
     QCOMPARE(currentLanguage(), language);
     QCOMPARE(stand.flow()->step(), 1);
     AboutStep* about = stand.flow()->aboutStep();
-    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::wiek));
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::age));
     stand.checkNothingScrolls(QStringLiteral("about, the keys up"));
     if (!sexLast) {
         stand.tap(about->sexChoice(QStringLiteral("M")));
-        QCOMPARE(stand.keypad()->field(), about->field(FormField::wiek)); // the cursor stays
+        QCOMPARE(stand.keypad()->field(), about->field(FormField::age)); // the cursor stays
     }
     stand.tapKeys(QStringLiteral("47"));
-    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::waga)); // no third digit makes an age
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::weight)); // no third digit makes an age
     stand.tapKeys(QStringLiteral("92"));
     stand.tapKey(Keypad::nextText());
-    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::wzrost));
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::height));
     stand.tapKeys(QStringLiteral("181"));
     if (sexLast)
         stand.tap(about->sexChoice(QStringLiteral("M")));
@@ -407,9 +316,9 @@ void TestStandFlow::oneTapOneThing()
     AboutStep* about = stand.flow()->aboutStep();
     stand.tap(about->sexChoice(QStringLiteral("K")));
     stand.tapKeys(QStringLiteral("47"));
-    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::waga));
+    QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::weight));
     stand.tapKeys(QStringLiteral("92"));
-    stand.tap(about->field(FormField::wzrost));
+    stand.tap(about->field(FormField::height));
     stand.tapKeys(QStringLiteral("181"));
     QVERIFY(stand.keypad()->isVisible());
     stand.tap(stand.find<QPushButton>(QStringLiteral("nextButton")), fingerHold);
@@ -523,26 +432,26 @@ void TestStandFlow::findingsAtTheField()
              QStringLiteral("Uzupełnij pola: Wiek, Płeć, Waga, Wzrost"));
     stand.tapKeys(QStringLiteral("3"));
     stand.tapKey(Keypad::nextText());
-    QTRY_VERIFY(about->field(FormField::wiek)->property("invalid").toBool());
+    QTRY_VERIFY(about->field(FormField::age)->property("invalid").toBool());
     auto* finding =
-        about->field(FormField::wiek)->parentWidget()->findChild<QLabel*>(QStringLiteral("finding"));
+        about->field(FormField::age)->parentWidget()->findChild<QLabel*>(QStringLiteral("finding"));
     QVERIFY(finding && finding->isVisible());
     QCOMPARE(finding->text(), QStringLiteral("Wpisz wiek pomiędzy 5 a 120 lat."));
-    QVERIFY(about->field(FormField::wiek)->accessibleDescription().contains(finding->text()));
+    QVERIFY(about->field(FormField::age)->accessibleDescription().contains(finding->text()));
     QCOMPARE(stand.find<QLabel>(QStringLiteral("nextReason"))->text(),
              QStringLiteral("Popraw zaznaczone pole."));
     QVERIFY(!next->isEnabled());
     // The keys: "80,,5" is "80,5".
-    QCOMPARE(stand.keypad()->field(), about->field(FormField::waga));
+    QCOMPARE(stand.keypad()->field(), about->field(FormField::weight));
     stand.tapKeys(QStringLiteral("80,,5,"));
-    QCOMPARE(about->field(FormField::waga)->text(), QStringLiteral("80,5"));
+    QCOMPARE(about->field(FormField::weight)->text(), QStringLiteral("80,5"));
     // Mended, and the rest given: the way on opens.
-    stand.tap(about->field(FormField::wiek));
-    QCOMPARE(stand.keypad()->field(), about->field(FormField::wiek));
+    stand.tap(about->field(FormField::age));
+    QCOMPARE(stand.keypad()->field(), about->field(FormField::age));
     stand.tapKey(QStringLiteral("5"));
-    QTRY_VERIFY(!about->field(FormField::wiek)->property("invalid").toBool());
+    QTRY_VERIFY(!about->field(FormField::age)->property("invalid").toBool());
     stand.tap(about->sexChoice(QStringLiteral("K")));
-    stand.tap(about->field(FormField::wzrost));
+    stand.tap(about->field(FormField::height));
     stand.tapKeys(QStringLiteral("170"));
     QTRY_VERIFY(next->isEnabled());
     QVERIFY(stand.find<QLabel>(QStringLiteral("nextReason"))->text().isEmpty());
@@ -556,23 +465,23 @@ void TestStandFlow::findingsWithTheKeysUp_data()
     QTest::addColumn<Language>("language");
     QTest::addColumn<Typed>("typed");
     QTest::addColumn<QList<FormField>>("marked");
-    const Typed outOfRange{{FormField::wiek, QStringLiteral("3")},
-                           {FormField::waga, QStringLiteral("7")},
-                           {FormField::wzrost, QStringLiteral("40")},
-                           {FormField::tluszcz, QStringLiteral("90")}};
+    const Typed outOfRange{{FormField::age, QStringLiteral("3")},
+                           {FormField::weight, QStringLiteral("7")},
+                           {FormField::height, QStringLiteral("40")},
+                           {FormField::fat, QStringLiteral("90")}};
     // A body fat that does not fit the weight and height: the longest finding there is.
-    const Typed implausible{{FormField::wiek, QStringLiteral("47")},
-                            {FormField::waga, QStringLiteral("92")},
-                            {FormField::wzrost, QStringLiteral("181")},
-                            {FormField::tluszcz, QStringLiteral("60")}};
+    const Typed implausible{{FormField::age, QStringLiteral("47")},
+                            {FormField::weight, QStringLiteral("92")},
+                            {FormField::height, QStringLiteral("181")},
+                            {FormField::fat, QStringLiteral("60")}};
     for (const QSize screen : standScreens) {
         for (const Language language : allLanguages) {
             const QString tag = sizeName(screen) + QStringLiteral(", ") + languageCode(language);
             QTest::addRow("%s, out of range", qPrintable(tag))
                 << screen << language << outOfRange
-                << QList{FormField::wiek, FormField::waga, FormField::wzrost, FormField::tluszcz};
+                << QList{FormField::age, FormField::weight, FormField::height, FormField::fat};
             QTest::addRow("%s, implausible", qPrintable(tag))
-                << screen << language << implausible << QList{FormField::tluszcz};
+                << screen << language << implausible << QList{FormField::fat};
         }
     }
 }
@@ -601,7 +510,7 @@ void TestStandFlow::findingsWithTheKeysUp()
     stand.checkNothingScrolls(QStringLiteral("about, findings, the keys up"));
     // Each field in turn, the name's letters too: the keys over none of them.
     Typed tapped = typed;
-    tapped.append({FormField::imie, QString()});
+    tapped.append({FormField::name, QString()});
     for (const auto& [field, keys] : tapped) {
         stand.tap(about->field(field));
         QTRY_COMPARE(stand.keypad()->field(), about->field(field));
@@ -614,7 +523,7 @@ void TestStandFlow::findingsWithTheKeysUp()
     stand.tapKey(Keypad::nextText());
     QTRY_COMPARE(stand.keypad()->field(), about->field(marked.first()));
     for (const FormField field : personalFields) {
-        if (field != FormField::plec)
+        if (field != FormField::sex)
             QTRY_VERIFY(about->field(field)->isVisible());
     }
     stand.checkNothingScrolls(QStringLiteral("about, back from the name"));
@@ -630,11 +539,11 @@ void TestStandFlow::startingAgainAsksFirst()
     QVERIFY(confirmation);
     stand.tap(stand.find(QStringLiteral("restartNo")));
     QVERIFY(!confirmation->isVisible());
-    QCOMPARE(stand.state().text(FormField::wiek), QStringLiteral("47"));
+    QCOMPARE(stand.state().text(FormField::age), QStringLiteral("47"));
     stand.tap(stand.find(QStringLiteral("restartButton")));
     stand.tap(stand.find(QStringLiteral("restartYes")));
     QCOMPARE(stand.flow()->step(), 0);
-    QVERIFY(stand.state().text(FormField::wiek).isEmpty());
+    QVERIFY(stand.state().text(FormField::age).isEmpty());
 }
 
 // "Zakończ": a thank-you, then the start screen in the start language, nothing of the visitor.
@@ -652,7 +561,7 @@ void TestStandFlow::theEndForgetsTheVisitor()
     QVERIFY(!state.result());
     QTRY_COMPARE(stand.flow()->step(), 0);
     QCOMPARE(currentLanguage(), Language::en);
-    QVERIFY(state.text(FormField::imie).isEmpty());
+    QVERIFY(state.text(FormField::name).isEmpty());
     QVERIFY(!state.plec());
 }
 
@@ -683,17 +592,17 @@ void TestStandFlow::stillThere()
     }
     stand.tap(stay);
     QVERIFY(!banner->isVisible());
-    QCOMPARE(stand.state().text(FormField::wiek), QStringLiteral("47"));
+    QCOMPARE(stand.state().text(FormField::age), QStringLiteral("47"));
     // A key keeps the visitor too, and is not typed into the field under the prompt.
     QTRY_VERIFY(banner->isVisible());
     QWidget* typing = QApplication::focusWidget();
-    QCOMPARE(typing, stand.flow()->aboutStep()->field(FormField::waga));
+    QCOMPARE(typing, stand.flow()->aboutStep()->field(FormField::weight));
     QTest::keyClick(typing, Qt::Key_5);
     QVERIFY(!banner->isVisible());
-    QVERIFY(stand.state().text(FormField::waga).isEmpty());
+    QVERIFY(stand.state().text(FormField::weight).isEmpty());
     QCOMPARE(stand.flow()->step(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(stand.flow()->step(), 0, 5000);
-    QVERIFY(stand.state().text(FormField::wiek).isEmpty());
+    QVERIFY(stand.state().text(FormField::age).isEmpty());
 }
 
 QTEST_MAIN(TestStandFlow)

@@ -1,19 +1,18 @@
 // A stand's visitors switch languages as they please, with the keys open or closed, a QR code or
-// the staff's dialog over the form, and walk away: the idle reset then brings back the start
+// the staff's dialog over the step, and walk away: the idle reset then brings back the start
 // language. None of it may take the stand down, and every view says its words again.
-#include "app/idle_banner.h"
 #include "app/idle_watcher.h"
-#include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
-#include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/phone_code.h"
-#include "ui/questionnaire/result_texts.h"
+#include "stand_window.h"
+#include "ui/result/card_actions.h"
+#include "ui/result/result_texts.h"
+#include "ui/stand/about_step.h"
+#include "ui/stand/stand_flow.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/keypad.h"
-#include "ui/widgets/metrics.h"
-#include "warning_guard.h"
+#include "ui/widgets/translations.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -50,18 +49,8 @@ class TestStandLanguages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        failOnWarnings();
-        ZelvarApp::configure(*qApp);
-    }
+    void initTestCase() { prepareAppTest(); }
     void init() { resetSettings(); }
-    void cleanup()
-    {
-        setLanguage(Language::pl);
-        metrics::setScale(1.0);
-        applyTheme(*qApp);
-    }
     void anyOrderOfTaps_data();
     void anyOrderOfTaps();
     void idleResetAfterASwitch_data();
@@ -100,21 +89,16 @@ void TestStandLanguages::anyOrderOfTaps()
     QFETCH(Language, start);
     QFETCH(QList<Language>, taps);
     QFETCH(Over, over);
-    enlargeForStand(*qApp, {1366, 768});
-    ZelvarApp window;
-    window.setStandMode(true);
-    window.setStartLanguage(start);
-    window.resize(1366, 768);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    HomeScreen* home = window.homeScreen();
-    fill(*home->state(), manOfFifty());
-    QTest::mouseClick(home->field(FormField::wiek), Qt::LeftButton);
+    StandWindow stand({1366, 768}, start);
+    ZelvarApp& window = *stand.window;
+    stand.startIn(start);
+    StandFlow* flow = stand.flow();
+    fill(stand.state(), manOfFifty());
+    QTest::mouseClick(stand.about()->field(FormField::age), Qt::LeftButton);
     QTRY_VERIFY(window.keypad()->isVisible());
 
     const auto tap = [&](Language language) {
-        auto* button = home->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(language));
+        auto* button = flow->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(language));
         QVERIFY(button);
         if (over == Over::staffDialog) {
             // The dialog is modal: the switch comes while it runs its own loop.
@@ -129,22 +113,24 @@ void TestStandLanguages::anyOrderOfTaps()
         QCoreApplication::processEvents();
         QCOMPARE(currentLanguage(), language);
     };
+    if (over == Over::phoneCode)
+        flow->goTo(StandFlow::stepCount);
     for (const Language language : taps) {
         if (over == Over::keypad)
-            QTest::mouseClick(home->field(FormField::waga), Qt::LeftButton);
+            QTest::mouseClick(stand.about()->field(FormField::weight), Qt::LeftButton);
         else if (over == Over::phoneCode)
-            home->showPhoneCode();
+            flow->card()->showPhoneCode();
         tap(language);
     }
     QCoreApplication::processEvents();
     QVERIFY(window.isVisible());
     // Each list's heading, made once, in the language now on screen.
-    const HomeScreenState& state = *home->state();
-    QVERIFY(state.result());
-    QCOMPARE(labelText(*home, QStringLiteral("goodHeading")), goodListHeading());
-    QCOMPARE(labelText(*home, QStringLiteral("improveHeading")), improveListHeading());
+    QVERIFY(stand.state().result());
+    QCOMPARE(labelText(*flow, QStringLiteral("goodHeading")), goodListHeading());
+    QCOMPARE(labelText(*flow, QStringLiteral("improveHeading")), improveListHeading());
     // The keys speak it too.
-    QTest::mouseClick(home->field(FormField::waga), Qt::LeftButton);
+    flow->goTo(1);
+    QTest::mouseClick(stand.about()->field(FormField::weight), Qt::LeftButton);
     QTRY_VERIFY(window.keypad()->isVisible());
     QVERIFY(window.keypad()->key(Keypad::nextText()));
 }
@@ -167,26 +153,22 @@ void TestStandLanguages::idleResetAfterASwitch()
 {
     QFETCH(Language, start);
     QFETCH(Language, chosen);
-    enlargeForStand(*qApp, {1920, 1080});
-    ZelvarApp window;
-    window.setStandMode(true);
-    window.setStartLanguage(start);
-    window.resize(1920, 1080);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    StandWindow stand({1920, 1080}, start);
+    ZelvarApp& window = *stand.window;
     window.idleWatcher()->setCountdownStep(10ms);
     window.setIdleReset(50ms);
-    HomeScreen* home = window.homeScreen();
-    QTest::mouseClick(home->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(chosen)),
-                      Qt::LeftButton);
-    QTest::mouseClick(home->field(FormField::wiek), Qt::LeftButton);
+    stand.startIn(start);
+    QTest::mouseClick(
+        stand.flow()->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(chosen)),
+        Qt::LeftButton);
+    QTest::mouseClick(stand.about()->field(FormField::age), Qt::LeftButton);
     QTRY_VERIFY(window.keypad()->isVisible());
     QTRY_COMPARE(currentLanguage(), chosen);
     QTRY_COMPARE_WITH_TIMEOUT(currentLanguage(), start, 20000);
     QCoreApplication::processEvents();
     QVERIFY(window.isVisible());
-    QVERIFY(!home->state()->result());
+    QCOMPARE(stand.flow()->step(), 0);
+    QVERIFY(!stand.state().result());
 }
 
 QTEST_MAIN(TestStandLanguages)

@@ -5,7 +5,8 @@
 #include "app/stand_lock.h"
 #include "app/zelvar_app.h"
 #include "settings_reset.h"
-#include "ui/questionnaire/home_screen.h"
+#include "stand_window.h"
+#include "ui/stand/about_step.h"
 #include "warning_guard.h"
 
 #include <QAccessible>
@@ -46,14 +47,13 @@ private:
 
 void TestStandLock::initTestCase()
 {
-    failOnWarnings();
     if (QGuiApplication::platformName() != u"xcb")
         QSKIP("needs a real display (run under Xvfb with QT_QPA_PLATFORM=xcb)");
     for (const char* tool : {"openbox", "xdotool"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
             QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QString::fromLatin1(tool))));
     }
-    ZelvarApp::configure(*qApp);
+    prepareAppTest();
     m_windowManager.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QVERIFY(m_windowManager.waitForStarted());
     // Openbox is up once it has made its desktops.
@@ -81,8 +81,8 @@ void TestStandLock::windowManagerKeysNeverReachIt_data()
 void TestStandLock::windowManagerKeysNeverReachIt()
 {
     QFETCH(QString, chord);
-    ZelvarApp window;
-    window.setStandMode(true);
+    StandWindow stand;
+    ZelvarApp& window = *stand.window;
     window.showFullScreen();
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -100,12 +100,13 @@ void TestStandLock::windowManagerKeysNeverReachIt()
 
     // Ordinary keys still reach the stand's widgets, whose accessibility layer, which a screen
     // reader's bridge reads, follows the focus they move.
-    QLineEdit* age = window.homeScreen()->field(FormField::wiek);
-    QLineEdit* weight = window.homeScreen()->field(FormField::waga);
+    stand.startIn(Language::pl);
+    QLineEdit* age = stand.about()->field(FormField::age);
+    QLineEdit* weight = stand.about()->field(FormField::weight);
     age->setFocus();
-    xdotool({QStringLiteral("type"), QStringLiteral("42")});
+    xdotool({QStringLiteral("type"), QStringLiteral("4")});
     xdotool({QStringLiteral("key"), QStringLiteral("Return")});
-    QTRY_COMPARE(age->text(), QStringLiteral("42"));
+    QTRY_COMPARE(age->text(), QStringLiteral("4"));
     QTRY_COMPARE(QApplication::focusWidget(), weight);
     QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(weight);
     QVERIFY(focused && focused->state().focused);

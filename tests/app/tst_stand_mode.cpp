@@ -11,13 +11,19 @@
 #include "display_mode_printer.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
-#include "ui/questionnaire/card_printer.h"
+#include "stand_window.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/result_card.h"
-#include "ui/questionnaire/result_panel.h"
-#include "ui/questionnaire/result_texts.h"
+#include "ui/result/card_actions.h"
+#include "ui/result/card_buttons.h"
+#include "ui/result/card_printer.h"
+#include "ui/result/result_card.h"
+#include "ui/result/result_panel.h"
+#include "ui/result/result_texts.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/stand/about_step.h"
+#include "ui/stand/result_step.h"
+#include "ui/stand/stand_flow.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/option_button.h"
 #include "warning_guard.h"
 
@@ -63,16 +69,14 @@ private:
     QString m_error;
 };
 
-// A window at a stand, as `zelvar --stand` opens it, quick to grow idle: 150 ms, then ten
-// steps of 10 ms.
+// A window at a stand, as `zelvar --stand` opens it, full screen, quick to grow idle: 150 ms,
+// then ten steps of 10 ms; its printer keeps what it is given.
 struct Stand
 {
     Stand()
+        : printer(new RecordingPrinter),
+          stand({1366, 768}, Language::pl, std::unique_ptr<CardPrinter>(printer))
     {
-        auto recording = std::make_unique<RecordingPrinter>();
-        printer = recording.get();
-        window.homeScreen()->setCardPrinter(std::move(recording));
-        window.setStandMode(true);
         window.showFullScreen();
         window.activateWindow();
         window.idleWatcher()->setCountdownStep(10ms);
@@ -80,19 +84,24 @@ struct Stand
     }
 
     // Someone taps the screen: only then does the idle time count.
-    void touch() const
-    {
-        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("appBarTitle")), Qt::LeftButton);
-    }
+    void touch() const { QTest::mouseClick(stand.flow(), Qt::LeftButton, {}, QPoint(2, 2)); }
 
-    [[nodiscard]] HomeScreenState& state() const { return *window.homeScreen()->state(); }
+    [[nodiscard]] HomeScreenState& state() const { return stand.state(); }
+    [[nodiscard]] QLineEdit* field(FormField field) const { return stand.about()->field(field); }
     [[nodiscard]] QPushButton* button(const QString& name) const
     {
         return window.findChild<QPushButton*>(name);
     }
+    [[nodiscard]] QString printNotice() const
+    {
+        return stand.flow()->resultStep()->cardButtons()->printNotice();
+    }
+    // The visitor on the result step, with the answers of this visitor.
+    void showResultOf(const SampleVisitor& visitor) { stand.showResultOf(visitor); }
 
-    ZelvarApp window;
-    RecordingPrinter* printer = nullptr;
+    RecordingPrinter* printer;
+    StandWindow stand;
+    ZelvarApp& window = *stand.window;
 };
 
 // Every text a widget holds or gives the accessibility tree, shown or not.
@@ -123,18 +132,8 @@ class TestStandMode : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        failOnWarnings();
-        ZelvarApp::configure(*qApp);
-    }
-    void cleanup()
-    {
-        resetSettings();
-        // The desktop's sheet once the stand's window is gone: leaving stand mode with the window
-        // still there would polish every widget of it once more for nothing.
-        applyTouchTargets(*qApp, false);
-    }
+    void initTestCase() { prepareAppTest(); }
+    void cleanup() { resetSettings(); }
     void inputCancelsTheCountdown();
     void nothingOfTheVisitorRemains();
     void nothingOfTheVisitorIsHidden_data();
@@ -160,6 +159,7 @@ private slots:
 void TestStandMode::inputCancelsTheCountdown()
 {
     Stand stand;
+    stand.stand.startIn(Language::pl);
     fill(stand.state(), manOfFifty());
     stand.touch();
     IdleBanner* banner = stand.window.idleBanner();
@@ -181,11 +181,11 @@ void TestStandMode::inputCancelsTheCountdown()
     // A key anywhere: the banner goes, and everything stays.
     stand.window.idleWatcher()->setCountdownStep(1s); // time enough to act before it ends
     QTRY_VERIFY(stand.window.idleWatcher()->isCountingDown());
-    QTest::keyClick(stand.window.homeScreen()->field(FormField::imie), Qt::Key_End);
+    QTest::keyClick(stand.field(FormField::name), Qt::Key_End);
     QVERIFY(!banner->isVisible());
     QVERIFY(!stand.window.idleWatcher()->isCountingDown());
     QVERIFY(stand.state().result());
-    QCOMPARE(stand.state().text(FormField::imie), QStringLiteral("Jan"));
+    QCOMPARE(stand.state().text(FormField::name), QStringLiteral("Jan"));
 
     // "Tak" does the same.
     QTRY_VERIFY(banner->isVisible());
@@ -199,10 +199,7 @@ void TestStandMode::nothingOfTheVisitorRemains()
     AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami); // chosen by the stand's staff
     Stand stand;
     stand.window.setIdleReset(0ms); // nothing yet, while the visitor fills the form
-    fill(stand.state(), manOfFifty());
-    QCoreApplication::processEvents();
-    auto* formScroll = stand.window.homeScreen()->findChild<QScrollArea*>(QStringLiteral("formScroll"));
-    formScroll->verticalScrollBar()->setValue(formScroll->verticalScrollBar()->maximum());
+    stand.showResultOf(manOfFifty());
     // The settings are not a visitor's to open at a stand; a screen on top is closed all the same.
     stand.window.pushScreen(new SettingsScreen);
     QVERIFY(qobject_cast<SettingsScreen*>(stand.window.currentScreen()));
@@ -214,20 +211,18 @@ void TestStandMode::nothingOfTheVisitorRemains()
     QCoreApplication::processEvents();
 
     const HomeScreenState& state = stand.state();
-    QCOMPARE(stand.window.currentScreen(), stand.window.homeScreen());
-    for (std::size_t i = 0; i < formFieldCount; ++i) {
-        const auto field = static_cast<FormField>(i);
-        QVERIFY(state.text(field).isEmpty());
-        QVERIFY(stand.window.homeScreen()->field(field)->text().isEmpty());
-    }
+    QCOMPARE(stand.window.currentScreen(), stand.window.standFlow());
+    QCOMPARE(stand.stand.flow()->step(), 0);
+    for (std::size_t i = 0; i < formFieldCount; ++i)
+        QVERIFY(state.text(static_cast<FormField>(i)).isEmpty());
+    for (const FormField field : personalFields)
+        QVERIFY(stand.field(field)->text().isEmpty());
     QVERIFY(!state.plec());
     for (const Habit habit : allHabits)
         QVERIFY(!state.answer(habit));
     QVERIFY(!state.result());
     QVERIFY(state.issues().empty());
     QVERIFY(!stand.window.idleBanner()->isVisible());
-    QCOMPARE(formScroll->verticalScrollBar()->value(), 0);
-    QCOMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::wiek));
     QCOMPARE(AppSettings::instance().displayMode(), DisplayMode::zKalkulatorami);
 }
 
@@ -235,7 +230,7 @@ void TestStandMode::nothingOfTheVisitorIsHidden_data()
 {
     QTest::addColumn<bool>("byButton");
     QTest::newRow("the idle reset") << false;
-    QTest::newRow("Wyczyść / Nowy") << true;
+    QTest::newRow("Zacznij od nowa") << true;
 }
 
 // The result, the findings and an error stay in their hidden widgets and in the accessibility
@@ -250,22 +245,21 @@ void TestStandMode::nothingOfTheVisitorIsHidden()
     visitor.name = QStringLiteral("Zdzisława");
     // Every view once: findings, a service error, then the result.
     HomeScreenState& state = stand.state();
-    state.onPersonalEdit(FormField::wiek, QStringLiteral("3"));
+    stand.stand.startIn(Language::pl);
+    state.onPersonalEdit(FormField::age, QStringLiteral("3"));
     QCoreApplication::processEvents();
-    fill(state, visitor);
-    QCoreApplication::processEvents();
+    stand.showResultOf(visitor);
     const ZelvarResult result = *state.result();
     QTest::mouseClick(stand.button(QStringLiteral("printButton")), Qt::LeftButton);
-    QTRY_COMPARE(stand.window.homeScreen()->resultPanel()->printNotice(),
-                 QStringLiteral("Karta wydrukowana"));
+    QTRY_COMPARE(stand.printNotice(), QStringLiteral("Karta wydrukowana"));
     const QStringList figures{formatNumber(result.zelvar, false), formatNumber(result.potential, false),
                               formatNumber(result.add_years, true), formatNumber(result.pot_add_years, true)};
     QStringList held = textsHeldBy(stand.window);
     QVERIFY(held.join(u'\n').contains(visitor.name));
 
     if (byButton) {
-        QTest::mouseClick(stand.window.findChild<QToolButton*>(QStringLiteral("clearButton")),
-                          Qt::LeftButton);
+        QTest::mouseClick(stand.button(QStringLiteral("restartButton")), Qt::LeftButton);
+        QTest::mouseClick(stand.button(QStringLiteral("restartYes")), Qt::LeftButton);
     } else {
         QSignalSpy expired(stand.window.idleWatcher(), &IdleWatcher::expired);
         stand.window.setIdleReset(150ms);
@@ -280,11 +274,11 @@ void TestStandMode::nothingOfTheVisitorIsHidden()
             QVERIFY2(!text.contains(figure), qPrintable(figure + QStringLiteral(" in: ") + text));
         QVERIFY2(!text.contains(QStringLiteral("Karta wydrukowana")), qPrintable(text));
     }
-    QCOMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::wiek));
+    QCOMPARE(stand.stand.flow()->step(), 0);
 }
 
 // A dialog left open (here the staff's question, the only one a stand has) is cancelled with
-// the rest, and the keyboard is back in the form, not with the closed dialog.
+// the rest, and the keyboard is back in the stand's window, not with the closed dialog.
 void TestStandMode::openDialogsAreCancelled()
 {
     Stand stand;
@@ -303,7 +297,8 @@ void TestStandMode::openDialogsAreCancelled()
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(!stand.state().result());
     QVERIFY(stand.window.isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), stand.window.homeScreen()->field(FormField::wiek));
+    QTRY_VERIFY(stand.window.isActiveWindow());
+    QTRY_VERIFY(stand.window.isAncestorOf(QApplication::focusWidget()));
 }
 
 void TestStandMode::offUnlessAsked()
@@ -345,7 +340,7 @@ void TestStandMode::touchTargetsAndFullScreen()
     QVERIFY(stand.window.windowFlags() & Qt::WindowStaysOnTopHint);
     for (const Qt::Key key : {Qt::Key_F11, Qt::Key_Escape}) {
         QTest::keyClick(&stand.window, key);
-        QTest::keyClick(stand.window.homeScreen()->field(FormField::wiek), key);
+        QTest::keyClick(stand.field(FormField::age), key);
         QVERIFY(stand.window.windowState() & Qt::WindowFullScreen);
         QVERIFY(stand.window.isVisible());
     }
@@ -415,8 +410,7 @@ void TestStandMode::staffLeaveWithTheChord()
     QStringList seen;
     QVERIFY(QTest::qWaitForWindowActive(&stand.window));
     answerStaffDialog(this, {}, QStringLiteral("cancelButton"), seen);
-    QTest::keyClick(stand.window.homeScreen()->field(FormField::wiek), Qt::Key_Q,
-                    Qt::ControlModifier | Qt::AltModifier);
+    QTest::keyClick(stand.field(FormField::age), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
     QCOMPARE(seen,
              (QStringList{QStringLiteral("leaveStandDialog"), QStringLiteral("Zakończyć tryb stoiska?")}));
     QVERIFY(stand.window.isVisible());
@@ -473,7 +467,7 @@ void TestStandMode::staffPinGuardsTheWayOut()
 void TestStandMode::noContextMenus()
 {
     Stand stand;
-    QLineEdit* name = stand.window.homeScreen()->field(FormField::imie);
+    QLineEdit* name = stand.field(FormField::name);
     QContextMenuEvent press(QContextMenuEvent::Mouse, name->rect().center(),
                             name->mapToGlobal(name->rect().center()));
     // A menu would run its own loop until closed: the timer sees it, closes it and says so.
@@ -528,13 +522,12 @@ void TestStandMode::sessionKeys()
 void TestStandMode::noSettingsAndNoLinks()
 {
     Stand stand;
-    QVERIFY(!stand.window.findChild<QToolButton*>(QStringLiteral("settingsButton"))->isVisible());
+    QVERIFY(!stand.window.findChild<QToolButton*>(QStringLiteral("settingsButton")));
     // Whatever would call the system's opener ends at the stand's guard.
     QVERIFY(QDesktopServices::openUrl(QUrl(QStringLiteral("https://wydarzenia.brimlow.pl/"))));
     QVERIFY(QDesktopServices::openUrl(QUrl::fromLocalFile(QStringLiteral("/etc"))));
     QCOMPARE(stand.window.findChild<LinkGuard*>()->stoppedCount(), 2);
     stand.window.setStandMode(false);
-    QVERIFY(stand.window.findChild<QToolButton*>(QStringLiteral("settingsButton"))->isVisible());
     QVERIFY(!stand.window.findChild<LinkGuard*>()->isActive());
 }
 
@@ -544,29 +537,28 @@ void TestStandMode::printingGoesStraightToThePrinter()
 {
     Stand stand;
     stand.window.setIdleReset(0ms);
-    fill(stand.state(), manOfFifty());
-    QCoreApplication::processEvents();
+    stand.showResultOf(manOfFifty());
     QPushButton* print = stand.button(QStringLiteral("printButton"));
     QVERIFY(print->isVisible());
+    // Never among the stand's files.
     QVERIFY(!stand.button(QStringLiteral("saveButton"))->isVisible());
-    ResultPanel* panel = stand.window.homeScreen()->resultPanel();
 
     bool dialogSeen = false;
     QTimer::singleShot(0, this, [&] { dialogSeen = QApplication::activeModalWidget() != nullptr; });
     for (int tap = 0; tap < 3; ++tap)
         QTest::mouseClick(print, Qt::LeftButton);
-    QCOMPARE(panel->printNotice(), QStringLiteral("Drukuję kartę…"));
-    QTRY_COMPARE(panel->printNotice(), QStringLiteral("Karta wydrukowana"));
+    QCOMPARE(stand.printNotice(), QStringLiteral("Drukuję kartę…"));
+    QTRY_COMPARE(stand.printNotice(), QStringLiteral("Karta wydrukowana"));
     for (int tap = 0; tap < 3; ++tap)
         QTest::mouseClick(print, Qt::LeftButton);
     QCoreApplication::processEvents();
     QCOMPARE(stand.printer->printed.size(), std::size_t(1));
-    QCOMPARE(stand.printer->printed.front(), *stand.window.homeScreen()->currentCard());
+    QCOMPARE(stand.printer->printed.front(), *stand.stand.flow()->card()->currentCard());
     QVERIFY(!dialogSeen);
 
     // Another result is another card; the notice of the last one goes.
-    stand.state().onPersonalEdit(FormField::waga, QStringLiteral("85"));
-    QTRY_COMPARE(panel->printNotice(), QString());
+    stand.state().onPersonalEdit(FormField::weight, QStringLiteral("85"));
+    QTRY_COMPARE(stand.printNotice(), QString());
     QTest::mouseClick(print, Qt::LeftButton);
     QTRY_COMPARE(stand.printer->printed.size(), std::size_t(2));
 }
@@ -577,12 +569,10 @@ void TestStandMode::printerErrorsAreShown()
     stand.window.setIdleReset(0ms);
     auto failing = std::make_unique<RecordingPrinter>(QStringLiteral("Drukarka „Hol” nie przyjęła karty"));
     RecordingPrinter* printer = failing.get();
-    stand.window.homeScreen()->setCardPrinter(std::move(failing));
-    fill(stand.state(), manOfFifty());
-    QCoreApplication::processEvents();
+    stand.stand.flow()->setCardPrinter(std::move(failing));
+    stand.showResultOf(manOfFifty());
     QTest::mouseClick(stand.button(QStringLiteral("printButton")), Qt::LeftButton);
-    ResultPanel* panel = stand.window.homeScreen()->resultPanel();
-    QTRY_COMPARE(panel->printNotice(), QStringLiteral("Drukarka „Hol” nie przyjęła karty"));
+    QTRY_COMPARE(stand.printNotice(), QStringLiteral("Drukarka „Hol” nie przyjęła karty"));
     // Not printed, so a second tap tries again.
     QTest::mouseClick(stand.button(QStringLiteral("printButton")), Qt::LeftButton);
     QTRY_COMPARE(printer->printed.size(), std::size_t(2));
@@ -591,14 +581,10 @@ void TestStandMode::printerErrorsAreShown()
 // A stand whose machine has no printer offers none; this machine has none.
 void TestStandMode::noPrinterNoButton()
 {
-    ZelvarApp window;
-    window.setStandMode(true);
-    window.showFullScreen();
-    fill(*window.homeScreen()->state(), manOfFifty());
-    QCoreApplication::processEvents();
-    QCOMPARE(window.findChild<QPushButton*>(QStringLiteral("printButton"))->isVisible(),
+    StandWindow stand({1366, 768}, Language::pl, std::make_unique<CardPrinter>());
+    stand.showResultOf(manOfFifty());
+    QCOMPARE(stand.window->findChild<QPushButton*>(QStringLiteral("printButton"))->isVisible(),
              CardPrinter().hasPrinter());
-    window.setStandMode(false);
 }
 
 // The real printer path, as far as a machine without printers goes: a native printer, one

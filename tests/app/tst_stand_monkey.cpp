@@ -10,13 +10,15 @@
 #include "paperless_printer.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"
-#include "ui/questionnaire/card_printer.h"
+#include "stand_window.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
+#include "ui/result/card_printer.h"
 #include "ui/stand/about_step.h"
 #include "ui/stand/stand_flow.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/translations.h"
 #include "warning_guard.h"
 
 #include <QAbstractButton>
@@ -64,17 +66,10 @@ class TestStandMonkey : public QObject
 private slots:
     void initTestCase()
     {
-        failOnWarnings();
-        ZelvarApp::configure(*qApp);
+        prepareAppTest();
         qInfo("seed %u (ZELVAR_MONKEY_SEED=%u repeats this run)", monkeySeed(), monkeySeed());
     }
-    void cleanup()
-    {
-        setLanguage(Language::pl);
-        resetSettings();
-        metrics::setScale(1.0);
-        applyTheme(*qApp);
-    }
+    void cleanup() { resetSettings(); }
     void crowd_data();
     void crowd();
 };
@@ -84,20 +79,17 @@ void TestStandMonkey::crowd_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<DisplayMode>("mode");
     QTest::addColumn<Language>("start");
-    QTest::addColumn<bool>("walkUp"); // the walk-up flow, or the form (--stand --form)
-    const QList<QSize> screens{{1920, 1080}, {1366, 768}, {1080, 1920}};
+    // The staff's answer mode changes the texts the state writes for an answer, which the flow's
+    // steps show beside their own.
     const std::array modes{DisplayMode::standardowy, DisplayMode::zKalkulatorami, DisplayMode::klasyczny};
     std::size_t row = 0;
-    for (const QSize screen : screens) {
+    for (const QSize screen : StandWindow::screens) {
         for (const DisplayMode mode : modes) {
             const Language start = allLanguages[row++ % allLanguages.size()];
-            QTest::addRow("%dx%d, form, %s, %s", screen.width(), screen.height(),
-                          qPrintable(displayModeText(mode)), qPrintable(languageCode(start)))
-                << screen << mode << start << false;
+            QTest::addRow("%dx%d, %s, %s", screen.width(), screen.height(), qPrintable(displayModeText(mode)),
+                          qPrintable(languageCode(start)))
+                << screen << mode << start;
         }
-        const Language start = allLanguages[row++ % allLanguages.size()];
-        QTest::addRow("%dx%d, walk-up, %s", screen.width(), screen.height(), qPrintable(languageCode(start)))
-            << screen << DisplayMode::standardowy << start << true;
     }
 }
 
@@ -106,7 +98,6 @@ void TestStandMonkey::crowd()
     QFETCH(QSize, screen);
     QFETCH(DisplayMode, mode);
     QFETCH(Language, start);
-    QFETCH(bool, walkUp);
     const int steps = qEnvironmentVariableIsSet("ZELVAR_STAND_MONKEY_STEPS")
                           ? qEnvironmentVariableIntValue("ZELVAR_STAND_MONKEY_STEPS")
                           : 120;
@@ -115,21 +106,9 @@ void TestStandMonkey::crowd()
                             static_cast<quint32>(qHash(QString::fromUtf8(QTest::currentDataTag()), 0)));
 
     AppSettings::instance().setDisplayMode(mode);
-    enlargeForStand(*qApp, screen);
-    ZelvarApp window;
-    window.homeScreen()->setCardPrinter(std::make_unique<PaperlessPrinter>());
-    window.setStandMode(true);
-    if (walkUp) {
-        window.setWalkUpFlow(true);
-        window.standFlow()->setCardPrinter(std::make_unique<PaperlessPrinter>());
-    }
-    window.setStartLanguage(start);
-    window.resize(screen);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    StandWindow stand(screen, start);
+    ZelvarApp& window = *stand.window;
     window.idleWatcher()->setCountdownStep(1ms);
-    HomeScreen* home = window.homeScreen();
 
     const auto tap = [](QWidget* widget) {
         QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -192,22 +171,12 @@ void TestStandMonkey::crowd()
         QCoreApplication::processEvents();
 
         QVERIFY2(window.isVisible(), qPrintable(where));
-        QVERIFY2(window.currentScreen() == (walkUp ? static_cast<QWidget*>(window.standFlow()) : home),
+        QVERIFY2(window.currentScreen() == window.standFlow(), qPrintable(where));
+        const HomeScreenState& state = stand.state();
+        for (const FormField field : personalFields)
+            QVERIFY2(stand.about()->field(field)->text() == state.text(field), qPrintable(where));
+        QVERIFY2(stand.flow()->step() >= 0 && stand.flow()->step() <= StandFlow::stepCount + 1,
                  qPrintable(where));
-        const HomeScreenState& state = walkUp ? *window.standFlow()->state() : *home->state();
-        if (walkUp) {
-            for (const FormField field : personalFields)
-                QVERIFY2(window.standFlow()->aboutStep()->field(field)->text() == state.text(field),
-                         qPrintable(where));
-            QVERIFY2(window.standFlow()->step() >= 0 &&
-                         window.standFlow()->step() <= StandFlow::stepCount + 1,
-                     qPrintable(where));
-        } else {
-            for (std::size_t i = 0; i < formFieldCount; ++i) {
-                const auto field = static_cast<FormField>(i);
-                QVERIFY2(home->field(field)->text() == state.text(field), qPrintable(where));
-            }
-        }
         if (state.result()) {
             QVERIFY2(
                 state.result()->practices + static_cast<qint64>(state.result()->recommendations.size()) == 7,

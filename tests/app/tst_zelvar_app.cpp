@@ -3,9 +3,9 @@
 #include "settings/app_settings.h"
 #include "settings_reset.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/material_icon.h"
 #include "warning_guard.h"
 
@@ -141,7 +141,7 @@ void TestZelvarApp::settingsOpenOnTopAndComeBack()
     QVERIFY(settings);
     QTest::mouseClick(settings->findChild<ModeEntry*>(QStringLiteral("modeEntry_klasyczny")), Qt::LeftButton);
     // The questionnaire underneath follows at once, while the settings stay open.
-    QCOMPARE(home->field(FormField::sen)->text(), QStringLiteral("3"));
+    QCOMPARE(home->field(FormField::sleep)->text(), QStringLiteral("3"));
     QCOMPARE(window.currentScreen(), settings);
 
     QTest::mouseClick(settings->findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);

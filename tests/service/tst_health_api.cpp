@@ -263,8 +263,8 @@ void TestHealthApi::refusedAddress()
     QString address = server.baseUrl() + suffix;
     address.insert(address.indexOf(u"//") + 2, prefix);
     HealthApi api(address);
-    const QString failure = failureOf<HealthApiException>(api.compute(sample()));
-    QVERIFY2(failure.startsWith(QStringLiteral("Nieprawidłowy adres usługi „") + address + u'\u201D'),
+    const QString failure = failureOf<ServiceError>(api.compute(sample()));
+    QVERIFY2(failure.startsWith(QStringLiteral("nieprawidłowy adres usługi „") + address + u'\u201D'),
              qPrintable(failure));
     QCOMPARE(server.requests().size(), 0);
 }

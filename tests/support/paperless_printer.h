@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/questionnaire/card_printer.h"
+#include "ui/result/card_printer.h"
 
 #include <QString>
 

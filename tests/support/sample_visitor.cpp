@@ -1,6 +1,6 @@
 #include "sample_visitor.h"
 
-#include "ui/questionnaire/home_screen_state.h"
+#include "ui/visitor/home_screen_state.h"
 
 namespace zelvar {
 
@@ -40,12 +40,12 @@ ZelvarInput scoringInput(const SampleVisitor& visitor)
 
 void fill(HomeScreenState& state, const SampleVisitor& visitor)
 {
-    state.onPersonalEdit(FormField::imie, visitor.name);
-    state.onPersonalEdit(FormField::wiek, visitor.age);
+    state.onPersonalEdit(FormField::name, visitor.name);
+    state.onPersonalEdit(FormField::age, visitor.age);
     state.setPlec(visitor.sex);
-    state.onPersonalEdit(FormField::waga, visitor.weight);
-    state.onPersonalEdit(FormField::wzrost, visitor.height);
-    state.onPersonalEdit(FormField::tluszcz, visitor.fat);
+    state.onPersonalEdit(FormField::weight, visitor.weight);
+    state.onPersonalEdit(FormField::height, visitor.height);
+    state.onPersonalEdit(FormField::fat, visitor.fat);
     for (const Habit habit : allHabits)
         state.setAnswer(habit, visitor.codes[indexOf(habit)]);
 }

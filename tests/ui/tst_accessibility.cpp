@@ -7,10 +7,10 @@
 #include "settings_reset.h"
 #include "settle.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/panel_state.h"
-#include "ui/questionnaire/result_panel.h"
+#include "ui/result/panel_state.h"
+#include "ui/result/result_panel.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/option_button.h"
@@ -202,7 +202,7 @@ void TestAccessibility::changesAreAnnounced()
                             "Dodatkowe lata życia: +1.3. Ilość Twoich dobrych nawyków: 2 / 7."));
     QCOMPARE(interfaceOf(announcer)->text(QAccessible::Name), said.last().first().toString());
 
-    screen.state()->onPersonalEdit(FormField::wiek, QStringLiteral("4"));
+    screen.state()->onPersonalEdit(FormField::age, QStringLiteral("4"));
     settle();
     QCOMPARE(said.last().first().toString(),
              QStringLiteral("Sprawdź wpisane dane: Wpisz wiek pomiędzy 5 a 120 lat."));
@@ -240,7 +240,7 @@ void TestAccessibility::tabStopsPerMode()
     AppSettings::instance().setDisplayMode(mode);
     ShownScreen shown;
     HomeScreen& screen = shown.screen;
-    screen.field(FormField::imie)->setFocus();
+    screen.field(FormField::name)->setFocus();
     QStringList visited;
     for (qsizetype i = 0; i < stops.size(); ++i) {
         visited << QApplication::focusWidget()->objectName();
@@ -251,7 +251,7 @@ void TestAccessibility::tabStopsPerMode()
         // Once chosen, the chosen option is the question's stop.
         screen.state()->setSen(3);
         settle();
-        screen.field(FormField::tluszcz)->setFocus();
+        screen.field(FormField::fat)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("senOption3"));
     }

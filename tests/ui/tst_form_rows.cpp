@@ -1,9 +1,9 @@
 #include "ui/entry/answer_entry.h"
 #include "ui/entry/question_table.h"
-#include "ui/questionnaire/form_field.h"
 #include "ui/questionnaire/radio_row.h"
 #include "ui/questionnaire/sex_row.h"
 #include "ui/questionnaire/text_row.h"
+#include "ui/visitor/form_field.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/option_button.h"
@@ -99,7 +99,7 @@ void TestFormRows::textRowFilters()
     TextRow row({.icon = QStringLiteral("cake"),
                  .label = QStringLiteral("Wiek"),
                  .objectName = QStringLiteral("wiekField"),
-                 .unit = [](const QString& typed) { return unitText(FormField::wiek, typed); },
+                 .unit = [] { return unitText(FormField::age, std::nullopt); },
                  .numeric = numeric,
                  .decimal = decimal,
                  .required = true,

@@ -2,9 +2,9 @@
 #include "settings_reset.h"
 #include "settle.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/result_cell.h"
-#include "ui/questionnaire/result_panel.h"
+#include "ui/result/result_cell.h"
+#include "ui/result/result_panel.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/option_button.h"
 #include "warning_guard.h"
 

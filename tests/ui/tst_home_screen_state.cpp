@@ -4,9 +4,9 @@
 #include "service/health_api.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/remote_scoring.h"
-#include "ui/widgets/language.h"
+#include "ui/visitor/home_screen_state.h"
+#include "ui/visitor/remote_scoring.h"
+#include "ui/widgets/translations.h"
 #include "warning_guard.h"
 
 #include <QElapsedTimer>
@@ -100,7 +100,7 @@ void TestHomeScreenState::nothingIsComputedAtStart()
 void TestHomeScreenState::incompleteFormGivesNoResult()
 {
     Form form;
-    form.type(FormField::imie, QStringLiteral("Ala"));
+    form.type(FormField::name, QStringLiteral("Ala"));
     QVERIFY(!form.state->result());
     QVERIFY(form.state->issues().empty());
 
@@ -132,7 +132,7 @@ void TestHomeScreenState::completeFormScoresLocally()
     QFETCH(double, zelvar);
     Form form;
     form.fillManOfFifty(fat);
-    form.type(FormField::waga, weight);
+    form.type(FormField::weight, weight);
     QVERIFY(form.state->result());
     QCOMPARE(form.state->result()->zelvar, zelvar);
     QVERIFY(!form.state->busy());
@@ -142,17 +142,17 @@ void TestHomeScreenState::findingsBlockTheResult()
 {
     Form form;
     form.fillManOfFifty();
-    form.type(FormField::wiek, QStringLiteral("3"));
+    form.type(FormField::age, QStringLiteral("3"));
     QVERIFY(!form.state->result());
     QCOMPARE(form.state->issues().size(), std::size_t{1});
     QCOMPARE(form.state->issues().front().field, std::string("age"));
 
     // Findings show for what is present even before the form is complete.
     form.state->clearAll();
-    form.type(FormField::waga, QStringLiteral("500"));
+    form.type(FormField::weight, QStringLiteral("500"));
     QCOMPARE(form.state->issues().size(), std::size_t{1});
 
-    form.type(FormField::waga, QStringLiteral("80"));
+    form.type(FormField::weight, QStringLiteral("80"));
     QVERIFY(form.state->issues().empty());
 }
 
@@ -241,7 +241,7 @@ void TestHomeScreenState::modeChangeRewritesTexts()
     QCOMPARE(form.state->text(answerFieldOf(Habit::sleep)), QStringLiteral("3"));
     QCOMPARE(form.state->text(answerFieldOf(Habit::snacking)), QStringLiteral("1"));
     QCOMPARE(form.state->text(answerFieldOf(Habit::smoking)), QStringLiteral("2"));
-    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("K"));
+    QCOMPARE(form.state->text(FormField::sex), QStringLiteral("K"));
     QTRY_COMPARE(changed.count(), 1);
 
     AppSettings::instance().setDisplayMode(DisplayMode::zKalkulatorami);
@@ -254,16 +254,16 @@ void TestHomeScreenState::sexFieldFollowsTheAnswer()
 {
     Form form;
     form.state->setPlec(QStringLiteral("K"));
-    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("K"));
+    QCOMPARE(form.state->text(FormField::sex), QStringLiteral("K"));
 
     form.state->onPlecInput(QStringLiteral("f"));
     form.state->setPlec(QStringLiteral("K")); // "f" already stands for K: kept as typed
-    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("f"));
+    QCOMPARE(form.state->text(FormField::sex), QStringLiteral("f"));
 
     form.state->setPlec(QStringLiteral("M"));
-    QCOMPARE(form.state->text(FormField::plec), QStringLiteral("M"));
+    QCOMPARE(form.state->text(FormField::sex), QStringLiteral("M"));
     form.state->setPlec(std::nullopt);
-    QCOMPARE(form.state->text(FormField::plec), QString());
+    QCOMPARE(form.state->text(FormField::sex), QString());
 }
 
 void TestHomeScreenState::remoteWaitsThenSendsOnce()
@@ -277,10 +277,10 @@ void TestHomeScreenState::remoteWaitsThenSendsOnce()
     QVERIFY(form.state->busy());
     QVERIFY(!form.state->result());
     // Changes in quick succession restart the wait: still one request for the last state.
-    form.type(FormField::imie, QStringLiteral("Janek"));
+    form.type(FormField::name, QStringLiteral("Janek"));
     QElapsedTimer sinceLastChange; // started first, so it can only overstate the wait
     sinceLastChange.start();
-    form.type(FormField::waga, QStringLiteral("91"));
+    form.type(FormField::weight, QStringLiteral("91"));
     QCOMPARE(server.requests().size(), 0);
 
     QSignalSpy received(&server, &ScriptedHttpServer::requestReceived);
@@ -343,7 +343,7 @@ void TestHomeScreenState::remoteFailureKeepsResultUntilIncomplete()
     QVERIFY(translated(*form.state->error()).startsWith(QStringLiteral("Błąd połączenia: ")));
     QCOMPARE(form.state->result()->zelvar, 33.3); // the earlier result stays
 
-    form.type(FormField::wiek, QString());
+    form.type(FormField::age, QString());
     QVERIFY(!form.state->error());
     QVERIFY(!form.state->result());
 }
@@ -371,7 +371,7 @@ void TestHomeScreenState::staleOutcomeIsDropped()
     if (clear)
         form.state->clearAll();
     else
-        form.type(FormField::wzrost, QString());
+        form.type(FormField::height, QString());
     QVERIFY(!form.state->busy());
     // The clearing's own refresh, before anything is watched.
     QCoreApplication::sendPostedEvents();

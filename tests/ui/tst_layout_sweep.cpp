@@ -8,12 +8,12 @@
 #include "settings_reset.h"
 #include "settle.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/result_cell.h"
-#include "ui/questionnaire/result_panel.h"
+#include "ui/result/result_cell.h"
+#include "ui/result/result_panel.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/answer_field.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/translations.h"
 #include "warning_guard.h"
 
 #include <QAbstractButton>

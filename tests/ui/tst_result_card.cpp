@@ -3,10 +3,10 @@
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "settle.h"
-#include "ui/questionnaire/card_printer.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/result_card.h"
+#include "ui/result/card_printer.h"
+#include "ui/result/result_card.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/app_texts.h"
 #include "warning_guard.h"
 
@@ -164,12 +164,6 @@ void TestResultCard::printAndSaveFromThePanel()
         button->click();
         QCOMPARE(opened, button == print ? QStringLiteral("printDialog") : QStringLiteral("saveDialog"));
     }
-
-    // At a stand the card is never saved among the stand's files, and printed only where there
-    // is a printer (stand_mode's tests print).
-    screen.setStandMode(true);
-    QVERIFY(!save->isVisible());
-    QCOMPARE(print->isVisible(), CardPrinter().hasPrinter());
 }
 
 // The figure is a picture drawn when the program is built: 64 points high on the card must

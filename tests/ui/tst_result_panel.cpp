@@ -1,10 +1,10 @@
 #include "core/algorithm.h"
 #include "frame_budget.h"
 #include "sample_visitor.h"
-#include "ui/questionnaire/contributions_chart.h"
-#include "ui/questionnaire/result_cell.h"
-#include "ui/questionnaire/result_panel.h"
-#include "ui/questionnaire/result_texts.h"
+#include "ui/result/contributions_chart.h"
+#include "ui/result/result_cell.h"
+#include "ui/result/result_panel.h"
+#include "ui/result/result_texts.h"
 #include "ui/widgets/busy_spinner.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/tip_bubble.h"
@@ -58,7 +58,7 @@ QString tile(const ResultPanel& panel, const char* name)
     return panel.findChild<ResultCell*>(QString::fromUtf8(name))->value();
 }
 
-const std::vector<ValidationIssue> ageIssue{{"age", "Wpisz wiek pomiędzy 5 a 120 lat."}};
+const std::vector<ValidationIssue> ageIssue{{InputField::age, "Wpisz wiek pomiędzy 5 a 120 lat."}};
 
 } // namespace
 

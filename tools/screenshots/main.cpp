@@ -4,10 +4,10 @@
 #include "sample_visitor.h"
 #include "settings/app_settings.h"
 #include "ui/questionnaire/home_screen.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/result_card.h"
-#include "ui/questionnaire/result_cell.h"
-#include "ui/questionnaire/result_panel.h"
+#include "ui/result/result_card.h"
+#include "ui/result/result_cell.h"
+#include "ui/result/result_panel.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/tip_bubble.h"
 
 #include <iostream>
@@ -68,8 +68,8 @@ int main(int argc, char* argv[])
         ResultPanel panel;
         panel.resize(400, 300);
         panel.show();
-        const std::vector<ValidationIssue> issues{{"age", "Wpisz wiek pomiędzy 5 a 120 lat."},
-                                                  {"weight", "Wpisz wagę pomiędzy 20 a 300 kg."}};
+        const std::vector<ValidationIssue> issues{{InputField::age, "Wpisz wiek pomiędzy 5 a 120 lat."},
+                                                  {InputField::weight, "Wpisz wagę pomiędzy 20 a 300 kg."}};
         panel.setContent({std::nullopt, {}, {}, false, std::nullopt, issues});
         ok &= save(panel, folder + QStringLiteral("/panel-findings.png"));
         panel.setContent({std::nullopt,
@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
     ok &= save(*panel, folder + QStringLiteral("/result-panel.png"));
     {
         const HomeScreenState& state = *window.homeScreen()->state();
-        const ResultCard card(*state.result(), state.text(FormField::imie), state.text(FormField::wiek),
+        const ResultCard card(*state.result(), state.text(FormField::name), state.text(FormField::age),
                               QDate(2026, 12, 17));
         constexpr double scale = 1.5;
         QImage page(QSize(qRound(ResultCard::pageWidth * scale), qRound(ResultCard::pageHeight * scale)),

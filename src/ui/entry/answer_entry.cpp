@@ -139,11 +139,6 @@ QString givenUpLetter()
     return QCoreApplication::translate("zelvar::Question", "x", "given up").left(1);
 }
 
-QString typedLettersOf(Habit habit)
-{
-    return habit == Habit::smoking ? givenUpLetter() : QString();
-}
-
 SexLetters sexLetters()
 {
     //: The one letter typed for a man in the sex field: the first of the language's word for man.

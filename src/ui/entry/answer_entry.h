@@ -26,8 +26,6 @@ struct SexLetters
 // The letter typed into the smoking field for "I have given up", in the language on screen ("x";
 // a Cyrillic "х" in Ukrainian). The Latin x and the Cyrillic х are taken in every language.
 [[nodiscard]] QString givenUpLetter();
-// The letters a habit's quantity field takes besides digits, in the language on screen.
-[[nodiscard]] QString typedLettersOf(Habit habit);
 
 // The letter the sex field shows for a sex code ("M" or "K"), in the language on screen.
 [[nodiscard]] QString sexLetterOf(const QString& code);

@@ -1,15 +1,13 @@
 #include "home_screen.h"
 
-#include "card_actions.h"
-#include "card_printer.h"
-#include "home_screen_state.h"
 #include "pair_line.h"
-#include "phone_code.h"
 #include "radio_row.h"
-#include "result_card.h"
-#include "result_panel.h"
 #include "sex_row.h"
 #include "text_row.h"
+#include "ui/result/card_actions.h"
+#include "ui/result/card_buttons.h"
+#include "ui/result/result_panel.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/app_texts.h"
@@ -18,13 +16,13 @@
 #include "ui/widgets/language_switch.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScroller>
 #include <QToolButton>
 
 namespace zelvar {
@@ -53,7 +51,7 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
 
 HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_state(std::make_unique<HomeScreenState>(settings)),
-      m_appBar(new AppBar(QString(), this)), m_card(new CardActions(*m_state, this))
+      m_appBar(new AppBar(QString(), this)), m_card(new CardActions(*m_state, CardRoute::dialogs, this))
 {
     setObjectName(QStringLiteral("homeScreen"));
     auto* languages = new LanguageSwitch(m_appBar);
@@ -92,10 +90,8 @@ HomeScreen::HomeScreen(AppSettings& settings, QWidget* parent)
     m_formPage->addStretch(1);
 
     m_panel = new ResultPanel(m_panelScroll->widget());
-    connect(m_panel, &ResultPanel::printRequested, this, &HomeScreen::printCard);
-    connect(m_panel, &ResultPanel::saveRequested, this, &HomeScreen::saveCard);
-    connect(m_panel, &ResultPanel::phoneCodeRequested, this, &HomeScreen::showPhoneCode);
-    connect(m_card, &CardActions::printNotice, m_panel, &ResultPanel::setPrintNotice);
+    m_cardButtons = new CardButtons(*m_card, CardButtons::Shape::twoLines, m_panel);
+    m_panel->setResultFooter(m_cardButtons);
     m_panelPage->addWidget(m_panel);
     m_panelPage->addStretch(1);
     orderTabs();
@@ -138,9 +134,8 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
             {.icon = row.icon.toString(),
              .label = QString::fromUtf8(row.label),
              .objectName = row.objectName.toString(),
-             .unit = row.unit
-                         ? std::function([field](const QString& typed) { return unitText(field, typed); })
-                         : std::function<QString(const QString&)>(),
+             .unit = row.unit ? std::function([state, field] { return unitText(field, state->values().age); })
+                              : std::function<QString()>(),
              .numeric = row.numeric,
              .decimal = row.decimal,
              .required = row.required,
@@ -150,21 +145,21 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
         m_textRows[indexOf(field)] = textRow;
         m_fields[indexOf(field)] = textRow->field();
         m_rows << textRow;
-        if (field == FormField::wiek) {
+        if (field == FormField::age) {
             m_sexRow = new SexRow({.onInput = [state](const QString& text) { state->onPlecInput(text); },
                                    .onChosen = [state](const QString& code) { state->setPlec(code); },
                                    // Enter goes on to the weight, past the chain it is not part of.
-                                   .onSubmit = [this] { focusNext(FormField::wiek); }},
+                                   .onSubmit = [this] { focusNext(FormField::age); }},
                                   form);
-            m_fields[indexOf(FormField::plec)] = m_sexRow->field();
+            m_fields[indexOf(FormField::sex)] = m_sexRow->field();
             m_rows << m_sexRow;
         }
     }
     const auto row = [this](FormField field) { return m_textRows[indexOf(field)]; };
-    layout->addWidget(new PairLine(row(FormField::imie), row(FormField::wiek), form));
+    layout->addWidget(new PairLine(row(FormField::name), row(FormField::age), form));
     layout->addWidget(m_sexRow);
-    layout->addWidget(new PairLine(row(FormField::waga), row(FormField::wzrost), form));
-    layout->addWidget(new PairLine(row(FormField::tluszcz), nullptr, form));
+    layout->addWidget(new PairLine(row(FormField::weight), row(FormField::height), form));
+    layout->addWidget(new PairLine(row(FormField::fat), nullptr, form));
     // A divider taking 24 of height, within the 12 already between rows.
     layout->addWidget(new Divider(Qt::Horizontal, form));
 
@@ -190,11 +185,11 @@ QWidget* HomeScreen::buildForm(QWidget* parent)
 // Tab follows the form from top to bottom, whatever order its parts were made or moved in.
 void HomeScreen::orderTabs()
 {
-    QList<QWidget*> stops{m_fields[indexOf(FormField::imie)], m_fields[indexOf(FormField::wiek)],
+    QList<QWidget*> stops{m_fields[indexOf(FormField::name)], m_fields[indexOf(FormField::age)],
                           m_sexRow->field()};
     for (QWidget* option : m_sexRow->findChildren<OptionButton*>())
         stops << option;
-    for (FormField field : {FormField::waga, FormField::wzrost, FormField::tluszcz})
+    for (FormField field : {FormField::weight, FormField::height, FormField::fat})
         stops << m_fields[indexOf(field)];
     for (RadioRow* row : m_radioRows) {
         stops << row->field();
@@ -211,15 +206,8 @@ void HomeScreen::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_shownOnce) {
         m_shownOnce = true;
-        field(firstField())->setFocus(Qt::OtherFocusReason);
+        field(FormField::name)->setFocus(Qt::OtherFocusReason);
     }
-}
-
-// A visitor at a stand starts with the age, the first answer that counts; the name is optional
-// and takes letters, which a touch screen makes slow to give.
-FormField HomeScreen::firstField() const
-{
-    return m_stand ? FormField::wiek : FormField::imie;
 }
 
 void HomeScreen::resizeEvent(QResizeEvent* event)
@@ -230,11 +218,8 @@ void HomeScreen::resizeEvent(QResizeEvent* event)
 
 void HomeScreen::arrangeForWidth(int width)
 {
-    // A portrait stand gives the form and the result each the whole width, one under the other.
-    const bool portraitStand = m_stand && height() > width;
-    const bool twoColumns = width >= px(m_stand ? standTwoColumnsFrom : twoColumnsFrom) && !portraitStand;
-    // A stand's form shares the width with a larger result: its labels go above the answers.
-    const bool narrow = width < px(narrowBelow) || (m_stand && twoColumns);
+    const bool twoColumns = width >= px(twoColumnsFrom);
+    const bool narrow = width < px(narrowBelow);
     if (narrow != m_narrow || !m_arranged) {
         m_arranged = true;
         m_narrow = narrow;
@@ -271,82 +256,25 @@ void HomeScreen::refresh()
     m_sexRow->setCode(state.plec());
     for (const Habit habit : allHabits)
         m_radioRows[indexOf(habit)]->setCode(state.answer(habit));
+    // What the visitor typed is there already, and compares equal; what else reached the state
+    // (a test's or a tool's answers) is shown.
     for (std::size_t i = 0; i < formFieldCount; ++i)
         showText(static_cast<FormField>(i));
     m_panel->setContent(ResultPanelContent::of(state));
     m_card->follow();
+    m_cardButtons->follow();
 }
 
 void HomeScreen::showText(FormField field)
 {
     const QString& text = m_state->text(field);
-    if (field == FormField::plec) {
+    if (field == FormField::sex) {
         m_sexRow->showText(text);
     } else if (indexOf(field) < personalFieldCount) {
         m_textRows[indexOf(field)]->showText(text);
     } else {
-        m_radioRows[indexOf(field) - indexOf(FormField::sen)]->showText(text);
+        m_radioRows[indexOf(field) - indexOf(FormField::sleep)]->showText(text);
     }
-}
-
-std::optional<ResultCard> HomeScreen::currentCard() const
-{
-    return m_card->currentCard();
-}
-
-void HomeScreen::printCard()
-{
-    m_card->print();
-}
-
-void HomeScreen::saveCard()
-{
-    m_card->save();
-}
-
-void HomeScreen::showPhoneCode()
-{
-    m_card->showPhoneCode();
-}
-
-PhoneCode* HomeScreen::phoneCode() const
-{
-    return m_card->phoneCode();
-}
-
-void HomeScreen::setCardPrinter(std::unique_ptr<CardPrinter> printer)
-{
-    m_card->setCardPrinter(std::move(printer));
-    setStandMode(m_stand);
-}
-
-void HomeScreen::setStandMode(bool stand)
-{
-    m_stand = stand;
-    // The result is what a visitor came for: at a stand it has the larger share of the width.
-    m_columns->setStretch(0, stand ? 2 : 6);
-    m_columns->setStretch(2, stand ? 3 : 4);
-    // A finger drags the page; a mouse keeps its scroll bar, which is no target for a finger.
-    for (QScrollArea* area : {m_formScroll, m_panelScroll}) {
-        area->setVerticalScrollBarPolicy(stand ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-        if (stand) {
-            QScroller::grabGesture(area->viewport(), QScroller::LeftMouseButtonGesture);
-            // A tap reaches the option under it at once; only a drag scrolls.
-            QScrollerProperties properties = QScroller::scroller(area->viewport())->scrollerProperties();
-            properties.setScrollMetric(QScrollerProperties::MousePressEventDelay, 0);
-            QScroller::scroller(area->viewport())->setScrollerProperties(properties);
-        } else if (QScroller::hasScroller(area->viewport())) { // asking for one would make one
-            QScroller::ungrabGesture(area->viewport());
-        }
-    }
-    arrangeForWidth(width());
-    m_panel->setSavingAllowed(!stand);
-    m_panel->setTapExplanations(stand);
-    // Checked once, as the stand opens: a stand without a printer offers no printing at all.
-    m_card->setStandMode(stand);
-    m_panel->setPrintingAllowed(!stand || m_card->hasPrinter());
-    // The settings and the about block's links are the staff's, not the visitors'.
-    m_settingsButton->setVisible(!stand);
 }
 
 void HomeScreen::forgetVisitor()
@@ -362,7 +290,7 @@ void HomeScreen::scrollToTop()
 {
     for (QScrollArea* area : {m_formScroll, m_panelScroll})
         area->verticalScrollBar()->setValue(0);
-    field(firstField())->setFocus(Qt::OtherFocusReason);
+    field(FormField::name)->setFocus(Qt::OtherFocusReason);
 }
 
 void HomeScreen::focusNext(FormField from)

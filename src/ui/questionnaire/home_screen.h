@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/habit.h"
-#include "form_field.h"
-#include "result_card.h"
 #include "settings/app_settings.h"
-#include "ui/widgets/language.h"
+#include "settings/language.h"
+#include "ui/result/result_card.h"
+#include "ui/visitor/form_field.h"
 
 #include <array>
 #include <memory>
@@ -22,14 +22,11 @@ namespace zelvar {
 
 class AppBar;
 class CardActions;
-class CardPrinter;
+class CardButtons;
 class Divider;
 class FormRow;
 class HomeScreenState;
-class PairLine;
-class PhoneCode;
 class RadioRow;
-class ResultCard;
 class ResultPanel;
 class SexRow;
 class TextRow;
@@ -44,8 +41,6 @@ class HomeScreen : public QWidget
 public:
     static constexpr int narrowBelow = 600;
     static constexpr int twoColumnsFrom = 700;
-    // A stand gives the result the larger share, which needs more room beside the form.
-    static constexpr int standTwoColumnsFrom = 900;
 
     // Reads and observes the settings it is handed; the process's own unless told otherwise.
     explicit HomeScreen(AppSettings& settings = AppSettings::instance(), QWidget* parent = nullptr);
@@ -53,6 +48,10 @@ public:
 
     [[nodiscard]] HomeScreenState* state() const { return m_state.get(); }
     [[nodiscard]] ResultPanel* resultPanel() const { return m_panel; }
+    // The result card printed through the system's dialog, saved as a PDF the visitor names, or
+    // shown as a QR code for the visitor's phone.
+    [[nodiscard]] CardActions* cardActions() const { return m_card; }
+    [[nodiscard]] CardButtons* cardButtons() const { return m_cardButtons; }
     [[nodiscard]] bool isNarrow() const { return m_narrow; }
     [[nodiscard]] bool isTwoColumns() const { return m_twoColumns; }
     // The text field of a form field, wherever its row stands.
@@ -60,20 +59,7 @@ public:
 
     // Enter in a field of the chain moves to the next one that is on screen.
     void focusNext(FormField from);
-
-    // The result card, through the system's print dialog or saved as a PDF the visitor names.
-    // At a stand it goes straight to the printer instead, once per result, with a notice.
-    [[nodiscard]] std::optional<ResultCard> currentCard() const;
-    void printCard();
-    void saveCard();
-    // The result as a QR code over the screen, for the visitor's phone.
-    void showPhoneCode();
-    [[nodiscard]] PhoneCode* phoneCode() const;
-    // Where a stand prints; the system's default printer unless set.
-    void setCardPrinter(std::unique_ptr<CardPrinter> printer);
-    // At a stand: no settings, no saving to files, no print dialog.
-    void setStandMode(bool stand);
-    // Back to the top of the form, the cursor in the first field (the name; at a stand the age).
+    // Back to the top of the form, the cursor in the name.
     void scrollToTop();
     // The form as new and nothing of the visitor left: not in hidden widgets, not on the
     // clipboard (when the text there came from here).
@@ -93,7 +79,6 @@ private:
     void showText(FormField field);
     void arrangeForWidth(int width);
     void orderTabs();
-    [[nodiscard]] FormField firstField() const;
 
     std::unique_ptr<HomeScreenState> m_state;
     AppBar* m_appBar;
@@ -114,8 +99,8 @@ private:
     bool m_narrow = false;
     bool m_arranged = false;
     bool m_shownOnce = false;
-    bool m_stand = false;
     CardActions* m_card;
+    CardButtons* m_cardButtons = nullptr;
     std::pair<bool, bool> m_presentation{false, false}; // showRadio, showInput as last shown
     bool m_twoColumns = true;
 };

@@ -6,12 +6,11 @@
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/input_filter.h"
-#include "ui/widgets/keypad.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -99,8 +98,6 @@ void RadioRow::describeField()
 {
     const QString question = questionText(m_question.question);
     const QString codes = questionText(m_question.codeHint);
-    // The stand's keys offer what the hint promises: the given-up letter beside the digits.
-    m_field->setProperty(Keypad::lettersProperty, m_classic ? QString() : typedLettersOf(m_habit));
     m_field->setHint(m_classic ? codes : questionText(m_question.unitHint));
     m_field->setAccessibleDescription(
         m_classic ? tr("%1 Wpisz kod odpowiedzi %2, pole wymagane").arg(question, codes)

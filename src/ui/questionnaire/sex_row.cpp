@@ -4,11 +4,11 @@
 #include "ui/entry/answer_entry.h"
 #include "ui/widgets/answer_field.h"
 #include "ui/widgets/input_filter.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/option_button.h"
 #include "ui/widgets/option_group.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QLabel>

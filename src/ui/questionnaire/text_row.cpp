@@ -1,11 +1,11 @@
 #include "text_row.h"
 
-#include "form_field.h"
 #include "label_with_star.h"
+#include "ui/visitor/form_field.h"
 #include "ui/widgets/input_filter.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -51,7 +51,8 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
         m_unit = plainLabel(QString(), textStyles::unit, answer);
         m_unit->setObjectName(QStringLiteral("unit"));
         line->addWidget(m_unit);
-        // The age's unit agrees with the number ("22 lata"): it follows the text.
+        // The age's unit agrees with the number ("22 lata"): it follows the text, after the report
+        // above has given the number to whoever words the unit.
         connect(m_field, &QLineEdit::textChanged, this, &TextRow::sayUnit);
     }
     line->addStretch(0);
@@ -73,7 +74,7 @@ void TextRow::sayUnit()
 {
     QStringList description;
     if (m_unitOf) {
-        const QString unit = m_unitOf(m_field->text());
+        const QString unit = m_unitOf();
         m_unit->setText(unit);
         //: What a screen reader says after a field's label: its unit ("kg", "lata").
         description << tr("jednostka: %1").arg(unit);

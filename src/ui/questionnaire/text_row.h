@@ -15,8 +15,9 @@ struct TextRowConfig
     QString icon = {};
     QString label = {};      // source texts of fieldText(), shown in the language on screen
     QString objectName = {}; // of the field
-    // The unit after the field for its text as typed, in the language on screen; none if empty.
-    std::function<QString(const QString& typed)> unit = {};
+    // The unit after the field in the language on screen, asked again whenever its text changes,
+    // once the change is reported; none if empty.
+    std::function<QString()> unit = {};
     bool numeric = false;
     bool decimal = false;
     bool required = false;
@@ -60,7 +61,7 @@ private:
 
     QLineEdit* m_field = nullptr;
     QLabel* m_unit = nullptr;
-    std::function<QString(const QString&)> m_unitOf;
+    std::function<QString()> m_unitOf;
     bool m_required = false;
     FieldValue m_last;
 };

@@ -4,8 +4,8 @@
 #include "links.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/colors.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

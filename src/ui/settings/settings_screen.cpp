@@ -7,8 +7,8 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/divider.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,13 +1,12 @@
 #include "about_step.h"
 
 #include "choice_button.h"
-#include "core/validation.h"
-#include "ui/entry/answer_entry.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/accessible_group.h"
 #include "ui/widgets/input_filter.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -24,8 +23,8 @@ namespace {
 
 // The order of the step's entries; Enter walks the first three, which every result needs.
 constexpr std::array<FormField, personalFieldCount> entryOrder{
-    FormField::wiek, FormField::waga, FormField::wzrost, FormField::tluszcz, FormField::imie};
-constexpr std::array<FormField, 3> enterChain{FormField::wiek, FormField::waga, FormField::wzrost};
+    FormField::age, FormField::weight, FormField::height, FormField::fat, FormField::name};
+constexpr std::array<FormField, 3> enterChain{FormField::age, FormField::weight, FormField::height};
 
 std::size_t slotOf(FormField field)
 {
@@ -40,9 +39,9 @@ QString sexText(const char* source)
 
 // The unit beside a field. The label already says the body fat is optional: its unit is the
 // sign alone, not the form's "% (opc.)".
-QString standUnit(FormField field, const QString& typed)
+QString standUnit(FormField field, std::optional<qint64> age)
 {
-    return field == FormField::tluszcz ? QStringLiteral("%") : unitText(field, typed);
+    return field == FormField::fat ? QStringLiteral("%") : unitText(field, age);
 }
 
 // The widest unit a field of the step can show, in the language on screen: every field keeps
@@ -50,9 +49,10 @@ QString standUnit(FormField field, const QString& typed)
 int widestUnit(const QFontMetrics& metrics)
 {
     int widest = 0;
-    for (const QString& typed : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"), QString()}) {
+    for (const std::optional<qint64> age : {std::optional<qint64>(1), std::optional<qint64>(2),
+                                            std::optional<qint64>(5), std::optional<qint64>()}) {
         for (const FormField field : entryOrder)
-            widest = qMax(widest, metrics.horizontalAdvance(standUnit(field, typed)));
+            widest = qMax(widest, metrics.horizontalAdvance(standUnit(field, age)));
     }
     return widest;
 }
@@ -108,7 +108,7 @@ AboutStep::AboutStep(QWidget* parent)
             entry.label->setText(info.required ? label : tr("%1 (opcjonalnie)").arg(label));
             entry.edit->setAccessibleName(label);
             entry.edit->setAccessibleDescription(info.required ? tr("pole wymagane") : tr("pole opcjonalne"));
-            entry.unit->setText(standUnit(entry.field, entry.edit->text()));
+            entry.unit->setText(standUnit(entry.field, m_age));
         }
         const int unitWidth = widestUnit(m_entries.front().unit->fontMetrics());
         for (Entry& entry : m_entries)
@@ -147,13 +147,6 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     // Every field has the room of a unit beside it, the name an empty one.
     entry.unit = plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, entry.box);
     line->addWidget(entry.unit);
-    if (info.unit) {
-        // The age's unit agrees with the number: it follows the text.
-        connect(entry.edit, &QLineEdit::textChanged, entry.unit,
-                [label = entry.unit, field = entry.field](const QString& text) {
-                    label->setText(standUnit(field, text));
-                });
-    }
     layout->addLayout(line);
     entry.finding = plainLabel(QString(), {.pixelSize = 16, .color = colors::red800}, entry.box);
     entry.finding->setObjectName(QStringLiteral("finding"));
@@ -162,13 +155,8 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     layout->addWidget(entry.finding);
 
     const FormField field = entry.field;
-    connect(entry.edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-        emit edited(field, text);
-        // Forty-seven is done: no third digit makes an age the validation takes.
-        const std::optional<qint64> age = field == FormField::wiek ? parseWholeNumber(text) : std::nullopt;
-        if (age && *age * 10 > oldestAge && this->entry(field).edit->cursorPosition() == text.size())
-            submitted(field);
-    });
+    connect(entry.edit, &QLineEdit::textEdited, this,
+            [this, field](const QString& text) { emit edited(field, text); });
     connect(entry.edit, &QLineEdit::returnPressed, this, [this, field] { submitted(field); });
     return entry.box;
 }
@@ -285,9 +273,9 @@ void AboutStep::keepOnly(QWidget* kept)
 
 std::array<QWidget*, 6> AboutStep::boxes() const
 {
-    return {entry(FormField::wiek).box,    m_sexBox,
-            entry(FormField::waga).box,    entry(FormField::wzrost).box,
-            entry(FormField::tluszcz).box, entry(FormField::imie).box};
+    return {entry(FormField::age).box,    m_sexBox,
+            entry(FormField::weight).box, entry(FormField::height).box,
+            entry(FormField::fat).box,    entry(FormField::name).box};
 }
 
 void AboutStep::setTight(bool tight)
@@ -337,13 +325,25 @@ void AboutStep::showSex(const std::optional<QString>& letter)
     m_sexChoices[1]->showChosen(letter == QStringLiteral("M"));
 }
 
-void AboutStep::showFindings(const std::map<FormField, QString>& findings)
+void AboutStep::completed(FormField field)
 {
+    const QLineEdit* edit = entry(field).edit;
+    if (edit->cursorPosition() == edit->text().size())
+        submitted(field);
+}
+
+void AboutStep::showValues(const HomeScreenState& state)
+{
+    // The age's unit agrees with its number ("47 lat", "22 lata"); the others never change.
+    if (state.values().age != m_age || entry(FormField::age).unit->text().isEmpty()) {
+        m_age = state.values().age;
+        entry(FormField::age).unit->setText(standUnit(FormField::age, m_age));
+    }
     bool reshaped = false;
     for (Entry& entry : m_entries) {
-        const auto found = findings.find(entry.field);
-        const bool marked = found != findings.end();
-        const QString text = marked ? found->second : QString();
+        const Message* found = state.findingAt(entry.field);
+        const bool marked = found != nullptr;
+        const QString text = marked ? translated(*found) : QString();
         reshaped = reshaped || text != entry.finding->text() || marked == entry.finding->isHidden();
         entry.finding->setText(text);
         entry.finding->setVisible(marked);
@@ -357,7 +357,7 @@ void AboutStep::showFindings(const std::map<FormField, QString>& findings)
         // What the eye sees, the screen reader hears: the field's description says why.
         const PersonalFieldInfo& info = personalFieldInfo(entry.field);
         const QString need = info.required ? tr("pole wymagane") : tr("pole opcjonalne");
-        entry.edit->setAccessibleDescription(marked ? need + QStringLiteral(". ") + found->second : need);
+        entry.edit->setAccessibleDescription(marked ? need + QStringLiteral(". ") + text : need);
     }
     if (reshaped)
         fitToRoom();
@@ -371,7 +371,7 @@ void AboutStep::setReady(bool ready, std::optional<FormField> firstMissing)
 
 void AboutStep::start()
 {
-    moveTo(FormField::wiek);
+    moveTo(FormField::age);
 }
 
 // The cursor into a field, which is shown first if the step had given way to another.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui/questionnaire/form_field.h"
+#include "ui/visitor/form_field.h"
 
 #include <array>
-#include <map>
 #include <optional>
 #include <QWidget>
 
@@ -15,6 +14,7 @@ class QPushButton;
 namespace zelvar {
 
 class ChoiceButton;
+class HomeScreenState;
 
 // The first step, "O Tobie": age, sex as two large buttons, weight, height, and the optional body
 // fat and name. A value out of range marks its field and says why beside it. The keys' "Dalej"
@@ -33,10 +33,14 @@ public:
     [[nodiscard]] QLineEdit* field(FormField field) const;
     [[nodiscard]] ChoiceButton* sexChoice(const QString& letter) const;
 
+    // A text the program wrote (the form cleared).
     void showText(FormField field, const QString& text);
     void showSex(const std::optional<QString>& letter);
-    // The findings, each beside its field (none: every mark cleared).
-    void showFindings(const std::map<FormField, QString>& findings);
+    // What the state makes of the fields: each finding beside its field (none: every mark
+    // cleared), the age's unit in the form its number takes.
+    void showValues(const HomeScreenState& state);
+    // The visitor is done with this field: on to the next, when the cursor is at its end.
+    void completed(FormField field);
     // Whether the step is complete, and otherwise where to go for what is missing.
     void setReady(bool ready, std::optional<FormField> firstMissing);
     // The two columns of a landscape screen, or one.
@@ -83,6 +87,7 @@ private:
     QGridLayout* m_grid;
     int m_columns = 2;
     QWidget* m_placedAlone = nullptr;
+    std::optional<qint64> m_age; // as its unit is worded
     bool m_ready = false;
     std::optional<FormField> m_firstMissing;
 };

@@ -3,9 +3,9 @@
 #include "choice_button.h"
 #include "ui/entry/question_table.h"
 #include "ui/widgets/accessible_group.h"
-#include "ui/widgets/language.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,25 +1,26 @@
 #include "stand_flow.h"
 
 #include "about_step.h"
-#include "choice_button.h"
 #include "habit_step.h"
+#include "restart_question.h"
 #include "result_step.h"
+#include "stand_sheet.h"
 #include "start_page.h"
-#include "ui/entry/answer_entry.h"
-#include "ui/questionnaire/card_actions.h"
-#include "ui/questionnaire/card_printer.h"
-#include "ui/questionnaire/home_screen_state.h"
-#include "ui/questionnaire/result_panel.h"
+#include "ui/result/card_actions.h"
+#include "ui/result/card_buttons.h"
+#include "ui/result/card_printer.h"
+#include "ui/result/result_panel.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/clipboard.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/language_switch.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStackedWidget>
@@ -35,20 +36,6 @@ constexpr int firstHabitPage = 2;
 constexpr int resultPage = firstHabitPage + static_cast<int>(habitCount);
 constexpr int thanksPage = resultPage + 1;
 
-// The validation's keys for the fields it speaks of.
-std::optional<FormField> fieldOfFinding(const std::string& key)
-{
-    if (key == "age")
-        return FormField::wiek;
-    if (key == "weight")
-        return FormField::waga;
-    if (key == "height")
-        return FormField::wzrost;
-    if (key == "fat")
-        return FormField::tluszcz;
-    return std::nullopt;
-}
-
 QPushButton* bigButton(const QString& objectName, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
@@ -57,64 +44,21 @@ QPushButton* bigButton(const QString& objectName, QWidget* parent)
     return button;
 }
 
-// A question over the dimmed screen, asked within the window: no desktop dialog at a stand.
-class Confirmation : public QWidget
-{
-public:
-    explicit Confirmation(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_NoMousePropagation); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), colors::scrim);
-    }
-};
-
 } // namespace
 
 StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     : QWidget(parent), m_state(std::make_unique<HomeScreenState>(settings)),
-      m_card(new CardActions(*m_state, this)), m_header(new QWidget(this)),
+      m_card(new CardActions(*m_state, CardRoute::printerOnly, this)), m_header(new QWidget(this)),
       m_back(bigButton(QStringLiteral("backButton"), m_header)),
       m_progress(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_header)),
       m_restart(bigButton(QStringLiteral("restartButton"), m_header)), m_pages(new QStackedWidget(this)),
-      m_start(new StartPage(m_pages)), m_about(new AboutStep(m_pages)), m_result(new ResultStep(m_pages)),
-      m_thanks(new QWidget(m_pages)), m_footer(new QWidget(this)),
+      m_start(new StartPage(m_pages)), m_about(new AboutStep(m_pages)),
+      m_result(new ResultStep(*m_card, m_pages)), m_thanks(new QWidget(m_pages)), m_footer(new QWidget(this)),
       m_reason(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_footer)),
-      m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new Confirmation(this))
+      m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this))
 {
     setObjectName(QStringLiteral("standFlow"));
-    // Larger than the window's touch targets: a visitor reads and taps from a step away. The
-    // chosen answer stands out in the theme's own colour.
-    const int target = qMax(ChoiceButton::minimumHeight, px(48));
-    // A field's frame and padding come on top of its content's height: a field as tall as a button
-    // has this much less content.
-    constexpr int fieldFrame = 14;
-    setStyleSheet(QStringLiteral("QPushButton { min-height: %1px; padding: 0px %2px; font-size: %3px; }\n"
-                                 "QPushButton#choice { font-size: %4px; }\n"
-                                 "QPushButton#choice:checked { background: palette(highlight); "
-                                 "color: palette(highlighted-text); font-weight: bold; }\n"
-                                 "QPushButton#start_pl, QPushButton#start_en, QPushButton#start_uk { "
-                                 "min-height: %5px; min-width: %6px; font-size: %7px; }\n"
-                                 "QToolButton { min-height: %1px; min-width: %1px; font-size: %3px; }\n"
-                                 "QLineEdit[fieldKind=\"outlined\"] { min-height: %8px; font-size: %9px; }\n"
-                                 "QLineEdit[invalid=\"true\"] { border: %10px solid %11; }\n"
-                                 "QWidget#aboutStep[tight=\"true\"] QLineEdit[fieldKind=\"outlined\"] { "
-                                 "min-height: %12px; }\n")
-                      .arg(target)
-                      .arg(px(20))
-                      .arg(px(18))
-                      .arg(px(22))
-                      .arg(qMax(96, px(64)))
-                      .arg(px(220))
-                      .arg(px(26))
-                      .arg(target - fieldFrame)
-                      .arg(px(22))
-                      .arg(qMax(2, px(2)))
-                      .arg(colors::red800.name())
-                      .arg(ChoiceButton::minimumHeight - fieldFrame));
-    m_card->setStandMode(true);
+    setStyleSheet(standSheet());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(px(24), px(12), px(24), px(12));
     layout->setSpacing(px(12));
@@ -129,7 +73,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     header->addWidget(m_progress);
     header->addStretch(1);
     auto* languages = new LanguageSwitch(m_header);
-    languages->setButtonSide(target);
+    languages->setButtonSide(standTarget());
     header->addWidget(languages);
     header->addSpacing(px(24));
     header->addWidget(m_restart);
@@ -167,33 +111,6 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     footer->addWidget(m_next);
     layout->addWidget(m_footer);
 
-    // "Zacznij od nowa" asks first: a tap meant for a language must not cost a visitor their answers.
-    m_confirm->setObjectName(QStringLiteral("restartConfirmation"));
-    auto* confirmCard = new QWidget(m_confirm);
-    confirmCard->setAutoFillBackground(true);
-    QPalette white = confirmCard->palette();
-    white.setColor(QPalette::Window, colors::card);
-    confirmCard->setPalette(white);
-    auto* card = new QVBoxLayout(confirmCard);
-    card->setContentsMargins(px(32), px(32), px(32), px(32));
-    card->setSpacing(px(24));
-    QLabel* question = plainLabel(QString(), {.pixelSize = 24, .weight = QFont::Bold}, confirmCard);
-    question->setObjectName(QStringLiteral("restartQuestion"));
-    question->setWordWrap(true);
-    question->setAlignment(Qt::AlignCenter);
-    card->addWidget(question);
-    auto* answers = new QHBoxLayout;
-    answers->setSpacing(px(24));
-    QPushButton* yes = bigButton(QStringLiteral("restartYes"), confirmCard);
-    QPushButton* no = bigButton(QStringLiteral("restartNo"), confirmCard);
-    no->setDefault(true);
-    answers->addWidget(no);
-    answers->addWidget(yes);
-    card->addLayout(answers);
-    auto* centre = new QGridLayout(m_confirm);
-    centre->addWidget(confirmCard, 0, 0, Qt::AlignCenter);
-    m_confirm->hide();
-
     connect(m_start, &StartPage::languageChosen, this, [this](Language language) {
         emit languageRequested(language);
         goTo(aboutPage);
@@ -202,31 +119,25 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     connect(m_back, &QPushButton::clicked, this, &StandFlow::back);
     connect(m_next, &QPushButton::clicked, this, &StandFlow::next);
     connect(m_restart, &QPushButton::clicked, this, &StandFlow::askToRestart);
-    connect(yes, &QPushButton::clicked, this, [this] {
-        m_confirm->hide();
-        emit visitorDone();
+    connect(m_confirm, &RestartQuestion::restartConfirmed, this, &StandFlow::visitorDone);
+    connect(m_about, &AboutStep::edited, this, [this](FormField field, const QString& text) {
+        m_state->onPersonalEdit(field, text);
+        // An age no further digit could make one the validation takes is done with.
+        if (field == FormField::age && m_state->ageComplete())
+            m_about->completed(field);
     });
-    connect(no, &QPushButton::clicked, m_confirm, &QWidget::hide);
-    connect(m_about, &AboutStep::edited, this,
-            [this](FormField field, const QString& text) { m_state->onPersonalEdit(field, text); });
     connect(m_about, &AboutStep::sexChosen, this,
             [this](const QString& letter) { m_state->setPlec(letter); });
     connect(m_about, &AboutStep::nextRequested, this, &StandFlow::next);
-    connect(m_result, &ResultStep::phoneCodeRequested, m_card, &CardActions::showPhoneCode);
-    connect(m_result, &ResultStep::printRequested, m_card, &CardActions::print);
     connect(m_result, &ResultStep::finishRequested, this, &StandFlow::finish);
-    connect(m_card, &CardActions::printNotice, m_result, &ResultStep::setPrintNotice);
     connect(m_state.get(), &HomeScreenState::changed, this, &StandFlow::refresh);
-    m_result->setPrintingAllowed(m_card->hasPrinter());
+    connect(m_state.get(), &HomeScreenState::textRewritten, this, &StandFlow::showText);
 
-    onLanguageChange(this, [this, thanksText, question, yes, no] {
+    onLanguageChange(this, [this, thanksText] {
         m_back->setText(tr("Wstecz"));
         m_restart->setText(tr("Zacznij od nowa"));
         m_next->setText(tr("Dalej"));
         thanksText->setText(tieShortWords(tr("Dziękujemy! Do zobaczenia."), currentLanguage()));
-        question->setText(tieShortWords(tr("Zacząć od nowa? Twoje odpowiedzi znikną."), currentLanguage()));
-        yes->setText(tr("Tak, od nowa"));
-        no->setText(tr("Nie"));
         reword();
     });
     goTo(startPage);
@@ -241,7 +152,6 @@ StandFlow::~StandFlow()
 void StandFlow::setCardPrinter(std::unique_ptr<CardPrinter> printer)
 {
     m_card->setCardPrinter(std::move(printer));
-    m_result->setPrintingAllowed(m_card->hasPrinter());
 }
 
 void StandFlow::resizeEvent(QResizeEvent* event)
@@ -257,7 +167,6 @@ void StandFlow::resizeEvent(QResizeEvent* event)
         m_landscape = landscape;
         placeHeader();
     }
-    m_confirm->setGeometry(rect());
 }
 
 void StandFlow::goTo(int step)
@@ -272,7 +181,6 @@ void StandFlow::goTo(int step)
         m_about->start();
     else if (QWidget* page = m_pages->currentWidget())
         page->setFocus(Qt::OtherFocusReason);
-    refresh();
     reword();
 }
 
@@ -296,7 +204,7 @@ void StandFlow::placeHeader()
 
 void StandFlow::next()
 {
-    if (m_step == aboutPage && !aboutReady(nullptr, nullptr))
+    if (m_step == aboutPage && !m_state->personalReady())
         return;
     if (m_step >= firstHabitPage && m_step < resultPage &&
         !m_state->answer(m_habits[static_cast<std::size_t>(m_step - firstHabitPage)]->habit()))
@@ -315,9 +223,7 @@ void StandFlow::back()
 
 void StandFlow::askToRestart()
 {
-    m_confirm->setGeometry(rect());
-    m_confirm->show();
-    m_confirm->raise();
+    m_confirm->open();
 }
 
 // A short thank-you, then the next visitor's start screen with nothing of this one left.
@@ -337,72 +243,42 @@ void StandFlow::forgetVisitor()
     m_card->forget();
     m_state->clearAll();
     m_result->panel()->forget();
-    m_result->setPrintNotice(QString());
     forgetCopiedText();
     goTo(startPage);
 }
 
-// Whether "O Tobie" holds what a result needs, valid; what is missing or wrong otherwise.
-bool StandFlow::aboutReady(QString* reason, std::optional<FormField>* firstMissing) const
+// What keeps "O Tobie" from going on: what is missing, or a value to mend.
+QString StandFlow::aboutReason() const
 {
-    const HomeScreenState& state = *m_state;
-    struct Need
-    {
-        FormField field;
-        bool given;
-    };
-    const std::array<Need, 4> needs{
-        {{FormField::wiek, parseWholeNumber(state.text(FormField::wiek).trimmed()).has_value()},
-         {FormField::plec, state.plec().has_value()},
-         {FormField::waga, parseDecimal(state.text(FormField::waga)).has_value()},
-         {FormField::wzrost, parseDecimal(state.text(FormField::wzrost)).has_value()}}};
+    if (!m_state->issues().empty())
+        return tr("Popraw zaznaczone pole.");
     QStringList missing;
-    std::optional<FormField> first;
-    for (const Need& need : needs) {
-        if (need.given)
-            continue;
-        missing << (need.field == FormField::plec ? QCoreApplication::translate("zelvar::SexRow", "Płeć")
-                                                  : fieldText(personalFieldInfo(need.field).label));
-        if (!first && need.field != FormField::plec)
-            first = need.field;
+    for (const FormField field : m_state->missing()) {
+        missing << (field == FormField::sex ? QCoreApplication::translate("zelvar::SexRow", "Płeć")
+                                            : fieldText(personalFieldInfo(field).label));
     }
-    if (firstMissing)
-        *firstMissing = first;
-    if (!state.issues().empty()) {
-        if (reason)
-            *reason = tr("Popraw zaznaczone pole.");
-        if (firstMissing && !first)
-            *firstMissing = fieldOfFinding(state.issues().front().field);
-        return false;
-    }
-    if (!missing.isEmpty()) {
-        if (reason)
-            *reason = tr("Uzupełnij pola: %1").arg(missing.join(QStringLiteral(", ")));
-        return false;
-    }
-    return true;
+    return missing.isEmpty() ? QString() : tr("Uzupełnij pola: %1").arg(missing.join(QStringLiteral(", ")));
+}
+
+void StandFlow::showText(FormField field)
+{
+    m_about->showText(field, m_state->text(field));
 }
 
 void StandFlow::refresh()
 {
     const HomeScreenState& state = *m_state;
+    // What the visitor typed is there already, and compares equal.
     for (const FormField field : personalFields)
-        m_about->showText(field, state.text(field));
+        showText(field);
     m_about->showSex(state.plec());
-    std::map<FormField, QString> findings;
-    for (const ValidationIssue& issue : state.issues()) {
-        if (const auto field = fieldOfFinding(issue.field); field && !findings.contains(*field))
-            findings.emplace(*field, translated(issue.text));
-    }
-    m_about->showFindings(findings);
-    QString reason;
-    std::optional<FormField> firstMissing;
-    const bool ready = aboutReady(&reason, &firstMissing);
-    m_about->setReady(ready, firstMissing);
+    m_about->showValues(state);
+    const bool ready = state.personalReady();
+    m_about->setReady(ready, state.fieldToMend());
     for (HabitStep* step : m_habits)
         step->showAnswer(state.answer(step->habit()));
     m_result->panel()->setContent(ResultPanelContent::of(state));
-    m_result->setResultReady(state.result().has_value());
+    m_result->cardButtons()->follow();
     m_card->follow();
 
     // The way on: always there, and said why it is not open yet.
@@ -410,7 +286,7 @@ void StandFlow::refresh()
     QString why;
     if (m_step == aboutPage) {
         canGoOn = ready;
-        why = reason;
+        why = aboutReason();
     } else if (m_step >= firstHabitPage && m_step < resultPage) {
         canGoOn =
             state.answer(m_habits[static_cast<std::size_t>(m_step - firstHabitPage)]->habit()).has_value();

@@ -2,8 +2,8 @@
 
 #include "core/habit.h"
 #include "settings/app_settings.h"
-#include "ui/questionnaire/form_field.h"
-#include "ui/widgets/language.h"
+#include "settings/language.h"
+#include "ui/visitor/form_field.h"
 
 #include <array>
 #include <chrono>
@@ -22,6 +22,7 @@ class CardActions;
 class CardPrinter;
 class HabitStep;
 class HomeScreenState;
+class RestartQuestion;
 class ResultStep;
 class StartPage;
 
@@ -46,6 +47,7 @@ public:
     // 0 on the start screen, 1 to stepCount on a step, stepCount + 1 on the thank-you.
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] AboutStep* aboutStep() const { return m_about; }
+    [[nodiscard]] ResultStep* resultStep() const { return m_result; }
 
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
     // Shorter in tests, which wait for it.
@@ -71,7 +73,8 @@ private:
     void reword();
     // The header above the step, or, on the result of a landscape screen, beside it.
     void placeHeader();
-    [[nodiscard]] bool aboutReady(QString* reason, std::optional<FormField>* firstMissing) const;
+    void showText(FormField field);
+    [[nodiscard]] QString aboutReason() const;
 
     std::unique_ptr<HomeScreenState> m_state;
     CardActions* m_card;
@@ -88,7 +91,7 @@ private:
     QWidget* m_footer;
     QLabel* m_reason;
     QPushButton* m_next;
-    QWidget* m_confirm;
+    RestartQuestion* m_confirm;
     QBoxLayout* m_headerLayout;
     int m_step = 0;
     std::chrono::milliseconds m_thanksTime = thanksTime;

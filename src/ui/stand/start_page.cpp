@@ -3,6 +3,7 @@
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <array>
 #include <QBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/language.h"
+#include "settings/language.h"
 
 #include <QWidget>
 

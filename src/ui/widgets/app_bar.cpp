@@ -1,9 +1,9 @@
 #include "app_bar.h"
 
 #include "elided_label.h"
-#include "language.h"
 #include "material_icon.h"
 #include "metrics.h"
+#include "translations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

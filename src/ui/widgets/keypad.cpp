@@ -1,7 +1,7 @@
 #include "keypad.h"
 
-#include "language.h"
 #include "metrics.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -62,7 +62,6 @@ void Keypad::rebuild()
         static_cast<QVBoxLayout*>(layout())->addWidget(m_pages[i], 0, Qt::AlignHCenter);
         m_pages[i]->setVisible(m_field && i == static_cast<std::size_t>(m_keys));
     }
-    showLetters();
 }
 
 // Wide rows rather than a phone's block: the keys take the window's width, not its height,
@@ -108,14 +107,6 @@ QWidget* Keypad::build(Keys keys)
     for (int digit = 1; digit <= 10; ++digit)
         typing(QString::number(digit % 10), 0, digit - 1);
     int column = 10;
-    // Kept for a field's own letter, hidden until a field has one.
-    auto* letter = new QToolButton(page);
-    letter->setObjectName(QStringLiteral("letterKey"));
-    letter->setFocusPolicy(Qt::NoFocus);
-    letter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    letter->hide();
-    connect(letter, &QToolButton::clicked, this, [this, letter] { press(letter->text()); });
-    grid->addWidget(letter, 0, column++);
     if (keys == Keys::decimal) {
         const QString sign = decimalSign();
         add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 0, column++);
@@ -199,22 +190,10 @@ void Keypad::attach(QLineEdit* field)
     m_keys = keysFor(*field);
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i == static_cast<std::size_t>(m_keys));
-    showLetters();
     if (isVisible())
         revealField();
     else
         show();
-}
-
-void Keypad::showLetters()
-{
-    const QString letter = m_field ? m_field->property(lettersProperty).toString().left(1) : QString();
-    if (auto* key =
-            m_pages[static_cast<std::size_t>(m_keys)]->findChild<QToolButton*>(QStringLiteral("letterKey"))) {
-        key->setText(letter);
-        key->setAccessibleName(letter);
-        key->setVisible(!letter.isEmpty());
-    }
 }
 
 void Keypad::showEvent(QShowEvent* event)
@@ -288,11 +267,6 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide:
         if (watched == m_field)
             attach(nullptr);
-        break;
-    case QEvent::DynamicPropertyChange:
-        // The field's letters follow the language, which may reach the field after the keys.
-        if (watched == m_field)
-            showLetters();
         break;
     case QEvent::MouseButtonRelease:
     case QEvent::TouchEnd:

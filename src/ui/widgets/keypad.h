@@ -29,9 +29,6 @@ public:
 
     // The smallest side of a key, in pixels.
     static constexpr int keySide = 64;
-    // A field's property: a letter it takes besides digits, offered as a key beside them ("x" for
-    // "given up" in the smoking field).
-    static constexpr const char* lettersProperty = "keypadLetters";
 
     // The window lays the keypad out at its bottom; the keypad follows the focus within it.
     explicit Keypad(QWidget* window);
@@ -65,8 +62,6 @@ private:
     // Made again in the language on screen: its alphabet, its decimal sign, its words.
     void rebuild();
     void press(const QString& input);
-    // The field's own letter on the page shown, in the key kept for it.
-    void showLetters();
     void focusChanged(QWidget* now);
     // Put away now, or once the finger that took the focus from the field has lifted.
     void putAway();

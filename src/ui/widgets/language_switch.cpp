@@ -1,6 +1,7 @@
 #include "language_switch.h"
 
 #include "metrics.h"
+#include "translations.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

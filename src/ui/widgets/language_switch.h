@@ -1,7 +1,7 @@
 #pragma once
 
 #include "accessible_group.h"
-#include "language.h"
+#include "settings/language.h"
 
 #include <QWidget>
 

@@ -32,6 +32,11 @@ double metrics::standScaleFor(QSize screen)
     return metrics::standEnlargement * std::max(1.0, beyondFullHd);
 }
 
+int metrics::fieldFrame()
+{
+    return 2 * (px(fieldBorder) + px(fieldPadding));
+}
+
 int px(int length)
 {
     return static_cast<int>(std::lround(length * g_scale));

@@ -42,6 +42,19 @@ public:
     // time-out).
     [[nodiscard]] bool errorFromService() const { return m_errorFromService; }
     [[nodiscard]] const std::vector<ValidationIssue>& issues() const { return m_issues; }
+    // The personal fields' values, each read once from its text as the visitor typed it.
+    [[nodiscard]] const PersonalValues& values() const { return m_values; }
+    // The first finding about a personal field, in the language's words; none when it is fine.
+    [[nodiscard]] const Message* findingAt(FormField field) const;
+    // The required answers not given yet (age, sex, weight, height), in the order they are asked.
+    [[nodiscard]] std::vector<FormField> missing() const;
+    // Whether the personal part holds what a result needs, every value in range.
+    [[nodiscard]] bool personalReady() const { return missing().empty() && m_issues.empty(); }
+    // The field to go to for what is missing or wrong: the first missing one that is typed, else
+    // the first one marked.
+    [[nodiscard]] std::optional<FormField> fieldToMend() const;
+    // No further digit could make the age one the validation takes: the visitor is done with it.
+    [[nodiscard]] bool ageComplete() const;
     [[nodiscard]] RemoteScoring& remote() const { return *m_remote; }
 
     // Mode tests, read from the current display mode.
@@ -90,8 +103,10 @@ private:
     void requestRefresh();
     void rewrite(FormField field, const QString& text);
     void onModeChanged();
+    void parse(FormField field);
 
     std::array<QString, formFieldCount> m_texts;
+    PersonalValues m_values;
     std::optional<QString> m_plec;
     std::array<std::optional<qint64>, habitCount> m_answers;
     std::optional<ZelvarResult> m_result;

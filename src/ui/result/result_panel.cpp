@@ -1,12 +1,12 @@
 #include "result_panel.h"
 
-#include "home_screen_state.h"
+#include "ui/visitor/home_screen_state.h"
 #include "result_texts.h"
 #include "result_view.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/bare_column.h"
 #include "ui/widgets/busy_spinner.h"
-#include "ui/widgets/language.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -161,13 +161,9 @@ QWidget* ResultPanel::buildPlaceholderView()
 QWidget* ResultPanel::buildResultView()
 {
     m_resultView = new ResultView(this);
-    connect(m_resultView, &ResultView::printRequested, this, &ResultPanel::printRequested);
-    connect(m_resultView, &ResultView::saveRequested, this, &ResultPanel::saveRequested);
-    connect(m_resultView, &ResultView::phoneCodeRequested, this, &ResultPanel::phoneCodeRequested);
-    m_resultView->setSavingAllowed(m_savingAllowed);
-    m_resultView->setPrintingAllowed(m_printingAllowed);
-    m_resultView->setCardButtonsShown(m_cardButtonsShown);
     m_resultView->setTapExplanations(m_tapExplanations);
+    if (m_footer)
+        m_resultView->setFooter(m_footer);
     placeResult();
     return m_resultView;
 }
@@ -187,37 +183,13 @@ void ResultPanel::setTapExplanations(bool tap)
         m_resultView->setTapExplanations(tap);
 }
 
-void ResultPanel::setSavingAllowed(bool allowed)
+void ResultPanel::setResultFooter(QWidget* footer)
 {
-    m_savingAllowed = allowed;
+    m_footer = footer;
     if (m_resultView)
-        m_resultView->setSavingAllowed(allowed);
-}
-
-void ResultPanel::setPrintingAllowed(bool allowed)
-{
-    m_printingAllowed = allowed;
-    if (m_resultView)
-        m_resultView->setPrintingAllowed(allowed);
-}
-
-void ResultPanel::setCardButtonsShown(bool shown)
-{
-    m_cardButtonsShown = shown;
-    if (m_resultView)
-        m_resultView->setCardButtonsShown(shown);
-}
-
-void ResultPanel::setPrintNotice(const QString& notice)
-{
-    ensureView(View::result);
-    if (m_resultView->setPrintNotice(notice))
-        m_announcer->announce(notice);
-}
-
-QString ResultPanel::printNotice() const
-{
-    return m_resultView ? m_resultView->printNotice() : QString();
+        m_resultView->setFooter(footer);
+    else
+        footer->hide(); // until the result's view takes it, the first time a result shows
 }
 
 void ResultPanel::forget()
@@ -269,8 +241,8 @@ void ResultPanel::setView(View view)
 ResultPanelContent ResultPanelContent::of(const HomeScreenState& state)
 {
     return {.result = state.result(),
-            .name = state.text(FormField::imie),
-            .age = state.text(FormField::wiek),
+            .name = state.text(FormField::name),
+            .age = state.text(FormField::age),
             .busy = state.busy(),
             .error = state.error() ? std::optional(translated(*state.error())) : std::nullopt,
             .issues = state.issues(),

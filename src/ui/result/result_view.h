@@ -35,17 +35,16 @@ struct IconLines
     void clear(QWidget* parent);
 };
 
-// A result: the visitor's name, six tiles, the chart of what adds and takes years, the habits
-// kept and those to improve, and the buttons that take the card home.
+// The result page of the panel: the visitor's name, six tiles, the chart of what adds and takes
+// years, the habits kept and those to improve, and under them what the screen puts there (the
+// card's buttons on a desktop). Made in the order the eye reads it, which is the order a screen
+// reader reads it in.
 class ResultView : public QWidget
 {
     Q_OBJECT
 
 public:
     explicit ResultView(QWidget* parent = nullptr);
-
-    // The words of the button that saves the card, as its dialog is titled too.
-    [[nodiscard]] static QString saveText();
 
     void showResult(const ZelvarResult& result, const QString& name, const QString& age);
     // The headline tiles, as a screen reader is told them.
@@ -54,20 +53,11 @@ public:
     // gives them the room.
     void arrangeFor(int room);
 
-    void setSavingAllowed(bool allowed);
-    void setPrintingAllowed(bool allowed);
-    void setCardButtonsShown(bool shown);
     void setTapExplanations(bool tap);
-    // Returns whether the notice changed.
-    bool setPrintNotice(const QString& notice);
-    [[nodiscard]] QString printNotice() const;
+    // Under the lists, last in the reading order.
+    void setFooter(QWidget* footer);
     // Drops every text of the visitor.
     void forget();
-
-signals:
-    void printRequested();
-    void saveRequested();
-    void phoneCodeRequested();
 
 private:
     void placeRules();
@@ -85,10 +75,7 @@ private:
     std::array<QWidget*, practiceCount> m_goodLines{};
     QWidget* m_improveBlock = nullptr;
     IconLines m_improveLines;
-    QWidget* m_cardButtons = nullptr; // the print, save and phone buttons' lines
-    QWidget* m_saveButton = nullptr;
-    QWidget* m_printButton = nullptr;
-    QLabel* m_printNotice = nullptr;
+    QVBoxLayout* m_listsLayout = nullptr;
 };
 
 } // namespace zelvar

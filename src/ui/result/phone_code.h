@@ -1,9 +1,9 @@
 #pragma once
 
 #include "result_card.h"
+#include "ui/widgets/overlay.h"
 
 #include <optional>
-#include <QWidget>
 
 class QLabel;
 
@@ -12,7 +12,7 @@ namespace zelvar {
 // The result as a QR code over the questionnaire, for the visitor to take home with a phone's
 // camera: plain text, no address, nothing sent or kept anywhere. It covers the screen until
 // "Zamknij", and goes whenever the result it shows is no longer the one on screen.
-class PhoneCode : public QWidget
+class PhoneCode : public Overlay
 {
     Q_OBJECT
 
@@ -35,12 +35,9 @@ public:
     [[nodiscard]] int moduleSize() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QWidget* m_card; // the white card the code sits on
     QLabel* m_code;
     QLabel* m_problem;
     QWidget* m_closeButton;

@@ -79,15 +79,72 @@ void HomeScreenState::rewrite(FormField field, const QString& text)
 void HomeScreenState::onPersonalEdit(FormField field, const QString& text)
 {
     m_texts[indexOf(field)] = text;
+    parse(field);
     recompute();
+}
+
+// Only the field that changed is read again: a keystroke parses its own field, once.
+void HomeScreenState::parse(FormField field)
+{
+    const QString& typed = text(field);
+    switch (field) {
+    case FormField::age:
+        m_values.age = parseWholeNumber(typed.trimmed());
+        break;
+    case FormField::weight:
+        m_values.weight = parseDecimal(typed);
+        break;
+    case FormField::height:
+        m_values.height = parseDecimal(typed);
+        break;
+    case FormField::fat:
+        m_values.fat = parseDecimal(typed);
+        break;
+    default:
+        break;
+    }
+}
+
+const Message* HomeScreenState::findingAt(FormField field) const
+{
+    const auto found = std::find_if(m_issues.begin(), m_issues.end(),
+                                    [field](const ValidationIssue& issue) { return fieldOf(issue.input) == field; });
+    return found != m_issues.end() ? &found->text : nullptr;
+}
+
+std::vector<FormField> HomeScreenState::missing() const
+{
+    std::vector<FormField> fields;
+    if (!m_values.age)
+        fields.push_back(FormField::age);
+    if (!m_plec)
+        fields.push_back(FormField::sex);
+    if (!m_values.weight)
+        fields.push_back(FormField::weight);
+    if (!m_values.height)
+        fields.push_back(FormField::height);
+    return fields;
+}
+
+std::optional<FormField> HomeScreenState::fieldToMend() const
+{
+    for (const FormField field : missing()) {
+        if (field != FormField::sex)
+            return field;
+    }
+    if (!m_issues.empty())
+        return fieldOf(m_issues.front().input);
+    return std::nullopt;
+}
+
+bool HomeScreenState::ageComplete() const
+{
+    return m_values.age && *m_values.age * 10 > oldestAge;
 }
 
 void HomeScreenState::recompute()
 {
-    const std::optional<qint64> age = parseWholeNumber(text(FormField::wiek).trimmed());
-    const std::optional<double> weight = parseDecimal(text(FormField::waga));
-    const std::optional<double> height = parseDecimal(text(FormField::wzrost));
-    const std::optional<double> fat = parseDecimal(text(FormField::tluszcz));
+    const auto& [age, weight, height, fat] = m_values;
     const std::optional<std::string> sex = m_plec ? std::optional(m_plec->toStdString()) : std::nullopt;
 
     std::vector<ValidationIssue> findings = validateInput(age, sex, weight, height, fat);
@@ -149,6 +206,8 @@ void HomeScreenState::onModeChanged()
 void HomeScreenState::clearAll()
 {
     rebuild([&] {
+        // The values first: a field shown empty words its unit from them at once.
+        m_values = {};
         for (std::size_t i = 0; i < formFieldCount; ++i)
             rewrite(static_cast<FormField>(i), QString());
         m_plec.reset();
@@ -182,14 +241,14 @@ void HomeScreenState::resyncAllInputs()
 {
     for (const Habit habit : allHabits)
         rewrite(answerFieldOf(habit), answerText(habit, answer(habit)));
-    rewrite(FormField::plec, m_plec ? sexLetterOf(*m_plec) : QString());
+    rewrite(FormField::sex, m_plec ? sexLetterOf(*m_plec) : QString());
 }
 
 // A tap writes the visitor's own letter, never the code: "K" means nothing beside "Female".
 void HomeScreenState::rewordLetters()
 {
     if (m_plec)
-        rewrite(FormField::plec, sexLetterOf(*m_plec));
+        rewrite(FormField::sex, sexLetterOf(*m_plec));
     if (!classic() && answer(Habit::smoking) == formerSmokerCode)
         rewrite(answerFieldOf(Habit::smoking), givenUpLetter());
 }
@@ -197,14 +256,14 @@ void HomeScreenState::rewordLetters()
 void HomeScreenState::setPlec(const std::optional<QString>& letter)
 {
     rebuild([&] { m_plec = letter; });
-    if (sexForText(text(FormField::plec)) != letter)
-        rewrite(FormField::plec, letter ? sexLetterOf(*letter) : QString());
+    if (sexForText(text(FormField::sex)) != letter)
+        rewrite(FormField::sex, letter ? sexLetterOf(*letter) : QString());
     recompute();
 }
 
 void HomeScreenState::onPlecInput(const QString& text)
 {
-    m_texts[indexOf(FormField::plec)] = text;
+    m_texts[indexOf(FormField::sex)] = text;
     setPlec(sexForText(text));
 }
 

@@ -1,4 +1,4 @@
-#include "language.h"
+#include "translations.h"
 
 #include <map>
 #include <memory>

@@ -1,8 +1,8 @@
 #include "result_texts.h"
 
-#include "form_field.h"
+#include "ui/visitor/form_field.h"
 #include "ui/entry/question_table.h"
-#include "ui/widgets/language.h"
+#include "ui/widgets/translations.h"
 
 #include <algorithm>
 #include <QCoreApplication>
@@ -111,7 +111,7 @@ QString resultText(const char* source)
 QString practiceShortName(std::string_view key)
 {
     if (key == practiceKeys().front())
-        return fieldText(personalFieldInfo(FormField::waga).label);
+        return fieldText(personalFieldInfo(FormField::weight).label);
     for (const Habit habit : allHabits) {
         if (habitInfo(habit).key == key)
             return questionText(questionConfig(habit).label);

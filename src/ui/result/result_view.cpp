@@ -2,12 +2,11 @@
 
 #include "contributions_chart.h"
 #include "panel_state.h"
-#include "phone_code.h"
 #include "result_cell.h"
 #include "ui/widgets/bare_column.h"
 #include "ui/widgets/divider.h"
 #include "ui/widgets/elided_label.h"
-#include "ui/widgets/language.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -16,7 +15,6 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 
 namespace zelvar {
 
@@ -87,8 +85,8 @@ void IconLines::clear(QWidget* parent)
 
 ResultView::ResultView(QWidget* parent)
     : QWidget(parent), m_nameLine(new QWidget(this)), m_name(new ElidedLabel(m_nameLine)),
-      m_tileGrid(new QGridLayout), m_details(new QBoxLayout(QBoxLayout::TopToBottom)),
-      m_chartBlock(new QWidget(this)), m_chart(new ContributionsChart(m_chartBlock))
+      m_tileGrid(new QGridLayout), m_details(new QBoxLayout(QBoxLayout::TopToBottom)), m_chartBlock(nullptr),
+      m_chart(nullptr)
 {
     setObjectName(QStringLiteral("resultView"));
     auto* layout = bareColumn(this);
@@ -114,8 +112,10 @@ ResultView::ResultView(QWidget* parent)
     setTapExplanations(false);
     layout->addLayout(m_tileGrid);
 
-    // The chart, then the lists and the card's buttons: one under the other, or side by side
-    // where a large screen gives the view the room.
+    // The chart, then the lists: one under the other, or side by side where a large screen gives
+    // the view the room. Made after the tiles, which the eye reads first.
+    m_chartBlock = new QWidget(this);
+    m_chart = new ContributionsChart(m_chartBlock);
     m_details->setSpacing(0);
     layout->addLayout(m_details);
     auto* chart = bareColumn(m_chartBlock);
@@ -135,6 +135,7 @@ QWidget* ResultView::buildLists()
     auto* lists = new QWidget(this);
     lists->setObjectName(QStringLiteral("resultLists"));
     auto* layout = bareColumn(lists);
+    m_listsLayout = layout;
 
     m_goodBlock = new QWidget(lists);
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
@@ -159,52 +160,8 @@ QWidget* ResultView::buildLists()
     improve->addLayout(m_improveLines.layout);
     layout->addWidget(m_improveBlock);
 
-    // The card to take home, under the lists.
-    m_cardButtons = new QWidget(lists);
-    m_cardButtons->setObjectName(QStringLiteral("cardButtons"));
-    auto* cardLayout = bareColumn(m_cardButtons);
-    layout->addWidget(m_cardButtons);
-    auto* actions = new QHBoxLayout;
-    actions->setContentsMargins(0, px(16), 0, 0);
-    actions->setSpacing(px(8));
-    auto* print = new QPushButton(m_cardButtons);
-    print->setObjectName(QStringLiteral("printButton"));
-    connect(print, &QPushButton::clicked, this, &ResultView::printRequested);
-    auto* save = new QPushButton(m_cardButtons);
-    save->setObjectName(QStringLiteral("saveButton"));
-    connect(save, &QPushButton::clicked, this, &ResultView::saveRequested);
-    auto* phone = new QPushButton(m_cardButtons);
-    phone->setObjectName(QStringLiteral("phoneButton"));
-    connect(phone, &QPushButton::clicked, this, &ResultView::phoneCodeRequested);
-    onLanguageChange(phone, [print, save, phone] {
-        print->setText(tr("Drukuj"));
-        save->setText(saveText());
-        phone->setText(PhoneCode::buttonText());
-    });
-    m_saveButton = save;
-    m_printButton = print;
-    actions->addWidget(print);
-    actions->addWidget(save);
-    m_printNotice = plainLabel(QString(), textStyles::body.in(colors::black54), m_cardButtons);
-    m_printNotice->setObjectName(QStringLiteral("printNotice"));
-    m_printNotice->setWordWrap(true);
-    m_printNotice->hide();
-    actions->addWidget(m_printNotice, 1);
-    actions->addStretch(0);
-    cardLayout->addLayout(actions);
-    // On its own line: the two above already fill the narrowest panel.
-    auto* phoneLine = new QHBoxLayout;
-    phoneLine->setContentsMargins(0, px(8), 0, 0);
-    phoneLine->addWidget(phone);
-    phoneLine->addStretch(1);
-    cardLayout->addLayout(phoneLine);
     layout->addStretch(1);
     return lists;
-}
-
-QString ResultView::saveText()
-{
-    return tr("Zapisz PDF");
 }
 
 void ResultView::arrangeFor(int room)
@@ -253,33 +210,10 @@ void ResultView::setTapExplanations(bool tap)
         tile->tip()->setKeptClear(tiles);
 }
 
-void ResultView::setSavingAllowed(bool allowed)
+void ResultView::setFooter(QWidget* footer)
 {
-    m_saveButton->setVisible(allowed);
-}
-
-void ResultView::setPrintingAllowed(bool allowed)
-{
-    m_printButton->setVisible(allowed);
-}
-
-void ResultView::setCardButtonsShown(bool shown)
-{
-    m_cardButtons->setVisible(shown);
-}
-
-bool ResultView::setPrintNotice(const QString& notice)
-{
-    if (notice == m_printNotice->text())
-        return false;
-    m_printNotice->setText(notice);
-    m_printNotice->setVisible(!notice.isEmpty());
-    return true;
-}
-
-QString ResultView::printNotice() const
-{
-    return m_printNotice->text();
+    m_listsLayout->insertWidget(m_listsLayout->count() - 1, footer);
+    footer->show();
 }
 
 void ResultView::forget()
@@ -289,7 +223,6 @@ void ResultView::forget()
         tile->setValue(QString());
     m_chart->clear();
     m_improveLines.clear(m_improveBlock);
-    setPrintNotice(QString());
 }
 
 QString ResultView::announcement() const

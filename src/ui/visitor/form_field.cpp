@@ -1,7 +1,5 @@
 #include "form_field.h"
 
-#include "ui/entry/answer_entry.h"
-
 #include <QCoreApplication>
 
 namespace zelvar {
@@ -51,16 +49,14 @@ QString yearsUnit(qint64 count)
     return QCoreApplication::translate("zelvar::FormField", "lat", "after an age", n);
 }
 
-QString unitText(FormField field, const QString& typed)
+QString unitText(FormField field, std::optional<qint64> age)
 {
     const char* unit = personalFieldInfo(field).unit;
     if (!unit)
         return QString();
-    if (unit == yearsMarker) {
-        // A number too long for an int has no plural form of its own: it takes the form of five.
-        const std::optional<qint64> age = parseWholeNumber(typed.trimmed());
+    // A number too long for an int has no plural form of its own: it takes the form of five.
+    if (unit == yearsMarker)
         return yearsUnit(age && *age >= 0 && *age < 1000000 ? *age : 5);
-    }
     return fieldText(unit);
 }
 

@@ -1,9 +1,8 @@
 #include "card_actions.h"
 
 #include "card_printer.h"
-#include "home_screen_state.h"
+#include "ui/visitor/home_screen_state.h"
 #include "phone_code.h"
-#include "result_view.h"
 
 #include <QDate>
 #include <QFileDialog>
@@ -15,8 +14,8 @@
 
 namespace zelvar {
 
-CardActions::CardActions(const HomeScreenState& state, QWidget* host)
-    : QObject(host), m_state(state), m_host(host), m_printer(std::make_unique<CardPrinter>())
+CardActions::CardActions(const HomeScreenState& state, CardRoute route, QWidget* host)
+    : QObject(host), m_state(state), m_host(host), m_printer(std::make_unique<CardPrinter>()), m_route(route)
 {}
 
 CardActions::~CardActions() = default;
@@ -26,13 +25,31 @@ std::optional<ResultCard> CardActions::currentCard() const
 {
     if (!m_state.result())
         return std::nullopt;
-    return ResultCard(*m_state.result(), m_state.text(FormField::imie), m_state.text(FormField::wiek),
+    return ResultCard(*m_state.result(), m_state.text(FormField::name), m_state.text(FormField::age),
                       QDate::currentDate());
 }
 
+bool CardActions::hasCard() const
+{
+    return m_state.result().has_value();
+}
+
+// Asked once, here: a system's printer list can take a while to read.
 void CardActions::setCardPrinter(std::unique_ptr<CardPrinter> printer)
 {
     m_printer = std::move(printer);
+    m_printerThere = m_printer->hasPrinter();
+    emit offerChanged();
+}
+
+bool CardActions::offersPrinting() const
+{
+    return m_route == CardRoute::dialogs || m_printerThere;
+}
+
+QString CardActions::saveText()
+{
+    return tr("Zapisz PDF");
 }
 
 bool CardActions::hasPrinter() const
@@ -42,8 +59,8 @@ bool CardActions::hasPrinter() const
 
 void CardActions::print()
 {
-    if (m_stand) {
-        printAtStand();
+    if (m_route == CardRoute::printerOnly) {
+        printStraight();
         return;
     }
     const auto card = currentCard();
@@ -57,10 +74,10 @@ void CardActions::print()
         card->paintOn(printer);
 }
 
-// A stand has no dialog for a visitor to wander off into: the card goes to the printer, once per
-// result however often it is tapped, and a line says how it went. The notice is painted before
-// the printer is asked, which may take a moment.
-void CardActions::printAtStand()
+// No dialog for a visitor to wander off into: the card goes to the printer, once per result
+// however often it is tapped, and a line says how it went. The notice is painted before the
+// printer is asked, which may take a moment.
+void CardActions::printStraight()
 {
     auto card = currentCard();
     if (!card || m_printing || card == m_printedCard)
@@ -82,11 +99,11 @@ void CardActions::printAtStand()
 
 void CardActions::save()
 {
-    const auto card = m_stand ? std::nullopt : currentCard();
+    const auto card = offersSaving() ? currentCard() : std::nullopt;
     if (!card)
         return;
-    // Qt's own dialog, so that it can be closed from here when a stand forgets its visitor.
-    QFileDialog dialog(m_host, ResultView::saveText());
+    // Qt's own dialog, so that it can be closed from here when the window forgets its visitor.
+    QFileDialog dialog(m_host, saveText());
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -97,7 +114,7 @@ void CardActions::save()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!card->saveAsPdf(path)) {
-        QMessageBox::warning(m_host, ResultView::saveText(),
+        QMessageBox::warning(m_host, saveText(),
                              tr("Nie udało się zapisać pliku „%1”.").arg(path));
     }
 }
@@ -140,6 +157,7 @@ void CardActions::forget()
     m_printing = false;
     m_printNoticeCard.reset();
     m_printedCard.reset();
+    emit printNotice(QString());
     if (m_phoneCode)
         m_phoneCode->dismiss();
 }

@@ -57,31 +57,15 @@ public:
     [[nodiscard]] View view() const { return m_view; }
     [[nodiscard]] Announcer* announcer() const { return m_announcer; }
 
-    // At a stand the card may be printed, but not saved among the stand's files; without a
-    // printer it is not offered at all.
-    void setSavingAllowed(bool allowed);
-    void setPrintingAllowed(bool allowed);
-    // Whether the card's buttons (print, save, the phone's code) are the panel's own; a screen
-    // that offers them itself hides them.
-    void setCardButtonsShown(bool shown);
     // For a touch screen: a tile's explanation shows at a tap until the next one, beside the
     // tiles instead of over its neighbour.
     void setTapExplanations(bool tap);
-
-    // A line beside the buttons on how printing went; empty hides it.
-    void setPrintNotice(const QString& notice);
-    [[nodiscard]] QString printNotice() const;
+    // What the screen shows under the result's lists (the desktop's card buttons), once.
+    void setResultFooter(QWidget* footer);
 
     // Drops every text of the visitor from the views that are not shown too, so that nothing
     // of them stays in a hidden widget or the accessibility tree.
     void forget();
-
-signals:
-    // The visitor asked for the result card: on paper, or as a PDF file.
-    void printRequested();
-    void saveRequested();
-    // The visitor wants the result on their phone, as a QR code.
-    void phoneCodeRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,9 +105,7 @@ private:
     QWidget* m_hint = nullptr;
     ResultView* m_resultView = nullptr;
     // Kept for the result's view, which is built the first time a result shows.
-    bool m_cardButtonsShown = true;
-    bool m_savingAllowed = true;
-    bool m_printingAllowed = true;
+    QWidget* m_footer = nullptr;
     bool m_tapExplanations = false;
 };
 

@@ -1,35 +1,27 @@
 #include "phone_code.h"
 
 #include "ui/widgets/colors.h"
-#include "ui/widgets/language.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/qr_code.h"
 #include "ui/widgets/text_style.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 namespace zelvar {
 
-PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_card(nullptr), m_code(new QLabel(this))
+PhoneCode::PhoneCode(QWidget* parent) : Overlay(parent), m_code(new QLabel(box()))
 {
     setObjectName(QStringLiteral("phoneCode"));
     // Nothing under it can be reached while it is up; Escape and "Zamknij" take it away.
-    setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* card = new QWidget(this);
-    m_card = card;
+    QWidget* card = box();
     card->setObjectName(QStringLiteral("phoneCodeCard"));
-    card->setAutoFillBackground(true);
-    QPalette white = card->palette();
-    white.setColor(QPalette::Window, colors::card);
-    card->setPalette(white);
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(px(24), px(24), px(24), px(24));
     layout->setSpacing(px(12));
@@ -39,7 +31,6 @@ PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_card(nullptr), m_code
     how->setWordWrap(true);
     how->setAlignment(Qt::AlignHCenter);
     layout->addWidget(how);
-    m_code->setParent(card);
     m_code->setObjectName(QStringLiteral("phoneCodeImage"));
     m_code->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_code, 0, Qt::AlignHCenter);
@@ -52,15 +43,6 @@ PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_card(nullptr), m_code
     m_closeButton = close;
     layout->addWidget(close, 0, Qt::AlignHCenter);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->addStretch(1);
-    auto* middle = new QHBoxLayout;
-    middle->addStretch(1);
-    middle->addWidget(card);
-    middle->addStretch(1);
-    outer->addLayout(middle);
-    outer->addStretch(1);
-
     onLanguageChange(this, [this, title, how, close] {
         setAccessibleName(buttonText());
         title->setText(buttonText());
@@ -71,8 +53,6 @@ PhoneCode::PhoneCode(QWidget* parent) : QWidget(parent), m_card(nullptr), m_code
         close->setText(tr("Zamknij"));
     });
 
-    parent->installEventFilter(this);
-    hide();
 }
 
 QString PhoneCode::buttonText()
@@ -90,25 +70,22 @@ void PhoneCode::showFor(const ResultCard& card)
         code = qrCodeImage(m_text, readableQrVersion);
     }
     setGeometry(parentWidget()->rect());
+    m_code->clear();
     if (code) {
         // Whole pixels a module, so that every module stays sharp for the camera: as many as the
         // room under the words leaves, and at least the desktop's smallest side.
-        m_code->clear();
         m_code->hide();
-        const int chrome = m_card->sizeHint().height();
+        const int chrome = box()->sizeHint().height();
         const int room = qMin(width() - 2 * px(48), height() - chrome - px(32));
         const int modules = code->width();
         const int moduleSize = qMax(qMax(1, room / modules), px(minimumSide) / modules);
         m_code->setPixmap(QPixmap::fromImage(
             code->scaled(code->size() * moduleSize, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
         m_code->setAccessibleDescription(m_text);
-    } else {
-        m_code->clear();
     }
     m_code->setVisible(code.has_value());
     m_problem->setVisible(!code.has_value());
-    show();
-    raise();
+    open();
     m_closeButton->setFocus(Qt::OtherFocusReason);
 }
 
@@ -132,19 +109,6 @@ void PhoneCode::dismiss()
     m_code->setAccessibleDescription(QString());
     if (hadFocus && parentWidget())
         parentWidget()->setFocus(Qt::OtherFocusReason);
-}
-
-void PhoneCode::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), colors::scrim);
-}
-
-bool PhoneCode::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible())
-        setGeometry(parentWidget()->rect());
-    return QWidget::eventFilter(watched, event);
 }
 
 void PhoneCode::keyPressEvent(QKeyEvent* event)

@@ -1,38 +1,41 @@
 #pragma once
 
 #include "core/habit.h"
+#include "core/validation_issue.h"
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <QString>
 
 namespace zelvar {
 
-// The twelve text fields of the form, named as the questionnaire names them: name, age,
-// weight, height, body fat, the sex letter, then one answer field per habit, in habit order.
+// The twelve text fields of the questionnaire: name, age, weight, height, body fat, the sex
+// letter, then one answer field per habit, in habit order.
 enum class FormField
 {
-    imie,
-    wiek,
-    waga,
-    wzrost,
-    tluszcz,
-    plec,
-    sen,
-    ruch,
-    palenie,
-    alkohol,
-    sniadanie,
-    przekaski,
+    name,
+    age,
+    weight,
+    height,
+    fat,
+    sex,
+    // One answer field per habit, named as the habit is.
+    sleep,
+    exercise,
+    smoking,
+    alcohol,
+    breakfast,
+    snacking,
 };
 
 inline constexpr std::size_t personalFieldCount = 5;
 inline constexpr std::size_t formFieldCount = personalFieldCount + 1 + habitCount;
-static_assert(static_cast<std::size_t>(FormField::przekaski) + 1 == formFieldCount,
+static_assert(static_cast<std::size_t>(FormField::snacking) + 1 == formFieldCount,
               "one answer field per habit");
 
 inline constexpr std::array<FormField, personalFieldCount> personalFields{
-    FormField::imie, FormField::wiek, FormField::waga, FormField::wzrost, FormField::tluszcz};
+    FormField::name, FormField::age, FormField::weight, FormField::height, FormField::fat};
 
 [[nodiscard]] constexpr std::size_t indexOf(FormField field)
 {
@@ -41,8 +44,35 @@ inline constexpr std::array<FormField, personalFieldCount> personalFields{
 
 [[nodiscard]] constexpr FormField answerFieldOf(Habit habit)
 {
-    return static_cast<FormField>(indexOf(FormField::sen) + indexOf(habit));
+    return static_cast<FormField>(indexOf(FormField::sleep) + indexOf(habit));
 }
+static_assert(answerFieldOf(Habit::sleep) == FormField::sleep && answerFieldOf(Habit::snacking) == FormField::snacking,
+              "the answer fields in habit order");
+
+// The field a finding about an input marks.
+[[nodiscard]] constexpr FormField fieldOf(InputField input)
+{
+    switch (input) {
+    case InputField::age:
+        return FormField::age;
+    case InputField::weight:
+        return FormField::weight;
+    case InputField::height:
+        return FormField::height;
+    case InputField::fat:
+        return FormField::fat;
+    }
+    return FormField::age;
+}
+
+// The personal values as numbers, each absent until its field holds one.
+struct PersonalValues
+{
+    std::optional<qint64> age;
+    std::optional<double> weight;
+    std::optional<double> height;
+    std::optional<double> fat;
+};
 
 // How a personal field is asked for: icon, label, object name, unit, what may be typed. The
 // label and the unit are source texts, translated with fieldText().
@@ -61,9 +91,9 @@ struct PersonalFieldInfo
 // A label or unit of the form's fields in the language on screen.
 [[nodiscard]] QString fieldText(const char* source);
 // The unit after a field, in the language on screen and, for the age, in the form that agrees
-// with the number typed ("1 rok", "22 lata", "25 lat"; a field without a number takes the
-// form of five). Empty for a field without a unit.
-[[nodiscard]] QString unitText(FormField field, const QString& typed);
+// with the age given ("1 rok", "22 lata", "25 lat"; no age takes the form of five). Empty for a
+// field without a unit.
+[[nodiscard]] QString unitText(FormField field, std::optional<qint64> age);
 // The age's unit for a count: "rok", "lata", "lat"; "year", "years"; "рік", "роки", "років".
 [[nodiscard]] QString yearsUnit(qint64 count);
 

@@ -1,11 +1,11 @@
 #include "contributions_chart.h"
 
-#include "form_field.h"
+#include "ui/visitor/form_field.h"
 #include "panel_state.h"
 #include "result_texts.h"
 #include "ui/entry/question_table.h"
 #include "ui/widgets/colors.h"
-#include "ui/widgets/language.h"
+#include "ui/widgets/translations.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -76,7 +76,7 @@ std::array<QString, ContributionsChart::lineCount> ContributionsChart::labels()
 {
     std::array<QString, lineCount> labels;
     labels.front() = tr("Najlepszy możliwy wynik");
-    labels[1] = fieldText(personalFieldInfo(FormField::waga).label);
+    labels[1] = fieldText(personalFieldInfo(FormField::weight).label);
     for (const Habit habit : allHabits)
         labels[2 + indexOf(habit)] = questionText(questionConfig(habit).label);
     labels.back() = tr("Twój wynik");

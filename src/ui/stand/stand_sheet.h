@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace zelvar {
+
+// The walk-up flow's looks over the theme's: larger than the window's touch targets, for a
+// visitor who reads and taps from a step away; the chosen answer in the theme's own colour; a
+// field out of range framed in red; and the first step's fields, when it closes its gaps, as
+// tall as an answer.
+[[nodiscard]] QString standSheet();
+
+// The flow's smallest button height, at the current factor.
+[[nodiscard]] int standTarget();
+
+} // namespace zelvar
