@@ -10,6 +10,7 @@
 #include "core/algorithm.h"
 #include "paperless_printer.h"
 #include "qr_reader.h"
+#include "reading_order.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "stand_window.h"
@@ -20,6 +21,7 @@
 #include "ui/result/result_panel.h"
 #include "ui/stand/about_step.h"
 #include "ui/stand/choice_button.h"
+#include "ui/stand/result_step.h"
 #include "ui/stand/stand_flow.h"
 #include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/keypad.h"
@@ -147,6 +149,8 @@ private slots:
     void startingAgainAsksFirst();
     void theEndForgetsTheVisitor();
     void stillThere();
+    void resultIsReadAsItIsSeen_data();
+    void resultIsReadAsItIsSeen();
 };
 
 void TestStandFlow::byTapsAlone_data()
@@ -603,6 +607,34 @@ void TestStandFlow::stillThere()
     QCOMPARE(stand.flow()->step(), 1);
     QTRY_COMPARE_WITH_TIMEOUT(stand.flow()->step(), 0, 5000);
     QVERIFY(stand.state().text(FormField::age).isEmpty());
+}
+
+void TestStandFlow::resultIsReadAsItIsSeen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize screen : standScreens)
+        QTest::addRow("%s", qPrintable(sizeName(screen))) << screen;
+}
+
+// The result step as a screen reader meets it: the result in the order the eye reads it, the
+// buttons that take it home after it, and what heads the step where it stands: above everything
+// on a portrait screen, at the top of the buttons' column on a landscape one.
+void TestStandFlow::resultIsReadAsItIsSeen()
+{
+    QFETCH(QSize, screen);
+    FlowStand stand(screen);
+    SampleVisitor visitor = manOfFifty();
+    visitor.name = QStringLiteral("Jan");
+    stand.showResultOf(visitor);
+    QCoreApplication::processEvents();
+    QCOMPARE(readingOrder(stand.flow()->resultStep(), resultReadingOrder()), resultReadingOrder());
+    const QStringList order =
+        screen.width() > screen.height()
+            ? QStringList{QStringLiteral("improveHeading"), QStringLiteral("progress"),
+                          QStringLiteral("phoneButton"), QStringLiteral("finishButton")}
+            : QStringList{QStringLiteral("progress"), QStringLiteral("improveHeading"),
+                          QStringLiteral("phoneButton"), QStringLiteral("finishButton")};
+    QCOMPARE(readingOrder(stand.flow(), order), order);
 }
 
 QTEST_MAIN(TestStandFlow)

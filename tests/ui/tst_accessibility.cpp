@@ -3,6 +3,7 @@
 // Tab order, and the contrast of every colour pair the screens paint.
 #include "app/zelvar_app.h"
 #include "display_mode_printer.h"
+#include "reading_order.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "settle.h"
@@ -87,6 +88,7 @@ private slots:
     void everyControlIsNamed_data();
     void everyControlIsNamed();
     void tilesAreOneObjectEach();
+    void resultIsReadAsItIsSeen();
     void changesAreAnnounced();
     void tabStopsPerMode_data();
     void tabStopsPerMode();
@@ -182,6 +184,17 @@ void TestAccessibility::tilesAreOneObjectEach()
     QCOMPARE(tile->childCount(), 0);
     QCOMPARE(interfaceOf(screen.findChild<QWidget*>(QStringLiteral("addYearsTile")))->text(QAccessible::Name),
              QStringLiteral("Dodatkowe lata życia: +1.3"));
+}
+
+// The name, the six figures, what shapes them, the lists: a screen reader meets the result in the
+// order the eye does, whichever way the page stands.
+void TestAccessibility::resultIsReadAsItIsSeen()
+{
+    ShownScreen shown;
+    HomeScreen& screen = shown.screen;
+    fill(*screen.state(), manOfFifty());
+    settle();
+    QCOMPARE(readingOrder(screen.resultPanel(), resultReadingOrder()), resultReadingOrder());
 }
 
 // A result and a finding each reach the screen reader as a notification. (The offscreen
