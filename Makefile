@@ -74,8 +74,9 @@ clang-check: deps
 	cmake --preset clang-release $(CMAKE_FLAGS) >/dev/null
 	cmake --build --preset clang-release -j $(JOBS)
 
-# Clazy's checks of Qt usage at level 1 over the whole tree, tests included: each finding is a
-# compiler warning, so with WERROR=ON (as in CI) any finding fails the build.
+# Clazy's checks of Qt usage at level 2 over the whole tree, tests included: each finding is a
+# compiler warning, so with WERROR=ON (as in CI) any finding fails the build. A finding that is
+# right where it stands is suppressed there, with the reason.
 clazy: deps
 	ZELVAR_EXTRA_PACKAGES="clazy clang" ./scripts/install-deps.sh
 	cmake --preset clazy $(CMAKE_FLAGS) >/dev/null

@@ -10,7 +10,7 @@ constexpr unsigned vkLeftWindows = 0x5B;
 constexpr unsigned vkRightWindows = 0x5C;
 } // namespace
 
-bool leavesTheSession(const SessionKey& key)
+bool leavesTheSession(SessionKey key)
 {
     switch (key.virtualKey) {
     case vkLeftWindows:

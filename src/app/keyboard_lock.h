@@ -39,6 +39,6 @@ struct SessionKey
     bool control = false;
     bool shift = false;
 };
-[[nodiscard]] bool leavesTheSession(const SessionKey& key);
+[[nodiscard]] bool leavesTheSession(SessionKey key);
 
 } // namespace zelvar

@@ -7,7 +7,7 @@
 
 namespace zelvar {
 
-StandSupervisor::StandSupervisor(QString program, QStringList arguments, SupervisorTimings timings,
+StandSupervisor::StandSupervisor(QString program, QStringList arguments, const SupervisorTimings& timings,
                                  QObject* parent)
     : QObject(parent), m_program(std::move(program)), m_arguments(std::move(arguments)), m_timings(timings)
 {

@@ -36,7 +36,7 @@ public:
     // The environment variable the child finds set: it is the supervised stand, and beats.
     static constexpr char supervisedVariable[] = "ZELVAR_SUPERVISED";
 
-    StandSupervisor(QString program, QStringList arguments, SupervisorTimings timings = {},
+    StandSupervisor(QString program, QStringList arguments, const SupervisorTimings& timings = {},
                     QObject* parent = nullptr);
     ~StandSupervisor() override;
 

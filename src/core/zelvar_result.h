@@ -14,7 +14,7 @@ struct ZelvarResult
 {
     ZelvarResult(std::int64_t practices, double zelvar, double potential, double add_years,
                  double pot_add_years, std::vector<std::string> recommendations,
-                 std::optional<Contributions> contributions = std::nullopt)
+                 const std::optional<Contributions>& contributions = std::nullopt)
         : practices(practices), zelvar(zelvar), potential(potential), add_years(add_years),
           pot_add_years(pot_add_years), recommendations(std::move(recommendations)),
           contributions(contributions)

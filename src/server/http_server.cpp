@@ -13,7 +13,7 @@ namespace zelvar {
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 
-HttpServer::HttpServer(HttpLimits limits, HttpService& service, AccessLog& log)
+HttpServer::HttpServer(const HttpLimits& limits, HttpService& service, AccessLog& log)
     : m_limits(limits), m_service(service), m_log(log), m_acceptor(m_io), m_acceptRetry(m_io), m_grace(m_io)
 {}
 

@@ -49,7 +49,7 @@ struct HttpLimits
 class HttpServer
 {
 public:
-    HttpServer(HttpLimits limits, HttpService& service, AccessLog& log);
+    HttpServer(const HttpLimits& limits, HttpService& service, AccessLog& log);
     ~HttpServer();
 
     HttpServer(const HttpServer&) = delete;

@@ -29,7 +29,10 @@ struct HttpReply
 class HttpService
 {
 public:
+    HttpService() = default;
     virtual ~HttpService() = default;
+    HttpService(const HttpService&) = delete;
+    HttpService& operator=(const HttpService&) = delete;
 
     [[nodiscard]] virtual HttpReply handle(const HttpRequest& request) = 0;
     // The reply to a request the transport refused itself (400, 408, 413, 431), in the

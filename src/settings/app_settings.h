@@ -9,7 +9,8 @@ namespace zelvar {
 
 // The two process-wide settings. Listeners are connected slots: Qt calls direct connections
 // synchronously in the order they were made, and an equal value emits nothing.
-class AppSettings : public QObject
+// One per process, made on first use and never a child of anything.
+class AppSettings : public QObject // clazy:exclude=ctor-missing-parent-argument
 {
     Q_OBJECT
 

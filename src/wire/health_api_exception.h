@@ -9,7 +9,8 @@ namespace zelvar {
 
 // The service answered with something other than a result: its own words, shown unchanged, or
 // ours when it gave none. message() is the Polish form, text() the words for any language.
-class HealthApiException : public std::exception
+// Thrown and caught by value, as exceptions are: copying is how it travels, and no one slices it.
+class HealthApiException : public std::exception // clazy:exclude=copyable-polymorphic
 {
 public:
     explicit HealthApiException(Message text) : m_text(std::move(text)), m_message(m_text.polish()) {}

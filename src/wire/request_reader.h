@@ -8,8 +8,9 @@
 
 namespace zelvar {
 
-// A request body that is not a questionnaire. what() is a Polish message for the client.
-class BadRequest : public std::runtime_error
+// A request body that is not a questionnaire. what() is a Polish message for the client. Thrown
+// and caught by value, as exceptions are: copying is how it travels.
+class BadRequest : public std::runtime_error // clazy:exclude=copyable-polymorphic
 {
 public:
     using std::runtime_error::runtime_error;

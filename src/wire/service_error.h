@@ -10,7 +10,8 @@ namespace zelvar {
 // Every failure of a service request other than an answer of the service itself: the
 // address, the connection, the time limit or an unusable reply. text() is what the user is
 // told behind "Błąd połączenia: ", in words for any language; what() is the same in Polish.
-class ServiceError : public std::runtime_error
+// Thrown and caught by value, as exceptions are: copying is how it travels, and no one slices it.
+class ServiceError : public std::runtime_error // clazy:exclude=copyable-polymorphic
 {
 public:
     enum class Kind

@@ -1,6 +1,7 @@
 // The application in another language: every text goes through the catalogue (a pseudo-
 // translation wraps each one, so a text that did not is seen), and switching keeps the visitor's
 // answers and result while each idle reset brings back the language the stand started in.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/idle_banner.h"
 #include "app/idle_watcher.h"
 #include "app/zelvar_app.h"
@@ -8,6 +9,7 @@
 #include "scripted_http_server.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"
+#include "stand_window.h"
 #include "ui/entry/answer_entry.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/result/contributions_chart.h"
@@ -103,11 +105,7 @@ class TestLanguages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        failOnWarnings();
-        ZelvarApp::configure(*qApp);
-    }
+    void initTestCase() { prepareAppTest(); }
     void cleanup()
     {
         setCatalogueForTesting(QString());

@@ -1,5 +1,6 @@
 // Thousands of random, seeded user actions on the real window, with the invariants that must
 // hold after each one. ZELVAR_MONKEY_SEED repeats a run; ZELVAR_MONKEY_STEPS sets its length.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/zelvar_app.h"
 #include "core/validation.h"
 #include "settings/app_settings.h"

@@ -4,12 +4,14 @@
 // that the rhythms are the same and the suite does not wait out real seconds; at the stand's own
 // pace where every instruction costs several times as much (the sanitizers, Wine), since a
 // keystroke's own work there is as long as a tenth of the margins.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/command_line.h"
 #include "app/zelvar_app.h"
 #include "frame_budget.h"
 #include "sample_visitor.h"
 #include "server_process.h"
 #include "settings_reset.h"
+#include "stand_window.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/visitor/home_screen_state.h"
 #include "ui/visitor/remote_scoring.h"
@@ -44,11 +46,7 @@ class TestRemoteVisitor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        failOnWarnings();
-        ZelvarApp::configure(*qApp);
-    }
+    void initTestCase() { prepareAppTest(); }
     void cleanup() { resetSettings(); }
     void humanRhythmsAreNeverRefused_data();
     void humanRhythmsAreNeverRefused();

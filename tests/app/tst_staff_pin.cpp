@@ -1,5 +1,6 @@
 // The staff's PIN: set on the terminal without echo, kept only as a salted hash, read back from a
 // file the stand trusts no more than any other input, and checked with a pause after wrong tries.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/staff_pin.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 // The clipboard and the primary selection are the system's, shared with every program: only a
 // real display shows whether what the visitor copied is still there for the next one. Runs on
 // the xcb platform under Xvfb.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/idle_watcher.h"
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"
@@ -40,14 +41,12 @@ void TestStandClipboard::initTestCase()
 
 void TestStandClipboard::visitorsCopiesAreCleared_data()
 {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("the idle reset") << false;
-    QTest::newRow("Zacznij od nowa") << true;
+    addFarewellRows();
 }
 
 void TestStandClipboard::visitorsCopiesAreCleared()
 {
-    QFETCH(bool, byButton);
+    QFETCH(Farewell, farewell);
     StandWindow stand;
     ZelvarApp& window = *stand.window;
     window.showFullScreen();
@@ -67,13 +66,8 @@ void TestStandClipboard::visitorsCopiesAreCleared()
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("Zdzislawa"));
     QVERIFY(clipboard->ownsClipboard());
 
-    if (byButton) {
-        QTest::mouseClick(stand.find<QPushButton>(QStringLiteral("restartButton")), Qt::LeftButton);
-        QTest::mouseClick(stand.find<QPushButton>(QStringLiteral("restartYes")), Qt::LeftButton);
-    } else {
-        window.setIdleReset(100ms);
-    }
-    QTRY_VERIFY(stand.state().text(FormField::name).isEmpty());
+    sayFarewell(stand, farewell);
+    QVERIFY(stand.state().text(FormField::name).isEmpty());
     QTRY_COMPARE(clipboard->text(QClipboard::Clipboard), QString());
     QTRY_COMPARE(clipboard->text(QClipboard::Selection), QString());
     // The next visitor's paste brings nothing.

@@ -3,6 +3,7 @@
 // keys never over the field they type into, findings at the field, the result the scoring's own,
 // a code any phone reads, and nothing left for the next visitor. ZELVAR_FLOW_SHOTS=folder saves
 // what each step looks like.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/idle_banner.h"
 #include "app/idle_watcher.h"
 #include "app/theme.h"
@@ -131,11 +132,7 @@ class TestStandFlow : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        failOnWarnings();
-        ZelvarApp::configure(*qApp);
-    }
+    void initTestCase() { prepareAppTest(); }
     void init() { resetSettings(); }
     void byTapsAlone_data();
     void byTapsAlone();

@@ -1,6 +1,7 @@
 // A stand's visitors switch languages as they please, with the keys open or closed, a QR code or
 // the staff's dialog over the step, and walk away: the idle reset then brings back the start
 // language. None of it may take the stand down, and every view says its words again.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/idle_watcher.h"
 #include "app/zelvar_app.h"
 #include "sample_visitor.h"

@@ -2,6 +2,7 @@
 // (Xvfb): the manager's own keys never reach it, so the stand stays on screen, active, on its
 // desktop, while every other key still types into the stand and is seen by its accessibility
 // layer. Runs on the xcb platform; keys come through XTEST (xdotool), as a keyboard's would.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/stand_lock.h"
 #include "app/zelvar_app.h"
 #include "settings_reset.h"

@@ -1,5 +1,6 @@
 // A stand forgets each visitor: after a quiet spell a countdown, cancelled by any input, and at
 // its end nothing of the visitor left. The idle time and the countdown's step are shortened.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/idle_banner.h"
 #include "app/idle_watcher.h"
 #include "app/keyboard_lock.h"
@@ -228,9 +229,7 @@ void TestStandMode::nothingOfTheVisitorRemains()
 
 void TestStandMode::nothingOfTheVisitorIsHidden_data()
 {
-    QTest::addColumn<bool>("byButton");
-    QTest::newRow("the idle reset") << false;
-    QTest::newRow("Zacznij od nowa") << true;
+    addFarewellRows();
 }
 
 // The result, the findings and an error stay in their hidden widgets and in the accessibility
@@ -238,7 +237,7 @@ void TestStandMode::nothingOfTheVisitorIsHidden_data()
 // them out.
 void TestStandMode::nothingOfTheVisitorIsHidden()
 {
-    QFETCH(bool, byButton);
+    QFETCH(Farewell, farewell);
     Stand stand;
     stand.window.setIdleReset(0ms);
     SampleVisitor visitor = manOfFifty();
@@ -257,16 +256,7 @@ void TestStandMode::nothingOfTheVisitorIsHidden()
     QStringList held = textsHeldBy(stand.window);
     QVERIFY(held.join(u'\n').contains(visitor.name));
 
-    if (byButton) {
-        QTest::mouseClick(stand.button(QStringLiteral("restartButton")), Qt::LeftButton);
-        QTest::mouseClick(stand.button(QStringLiteral("restartYes")), Qt::LeftButton);
-    } else {
-        QSignalSpy expired(stand.window.idleWatcher(), &IdleWatcher::expired);
-        stand.window.setIdleReset(150ms);
-        stand.touch();
-        QTRY_COMPARE(expired.count(), 1);
-    }
-    QCoreApplication::processEvents();
+    sayFarewell(stand.stand, farewell);
     held = textsHeldBy(stand.window);
     for (const QString& text : std::as_const(held)) {
         QVERIFY2(!text.contains(visitor.name), qPrintable(text));

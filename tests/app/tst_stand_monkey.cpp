@@ -3,6 +3,7 @@
 // the three screens stands have, in each answer mode. The stand must stay up and consistent
 // after every step, and say nothing to the log. ZELVAR_MONKEY_SEED repeats a run (the seed is
 // printed); ZELVAR_STAND_MONKEY_STEPS sets the length of each row (longer under the sanitizers).
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/idle_banner.h"
 #include "app/idle_watcher.h"
 #include "app/theme.h"

@@ -1,6 +1,7 @@
 // A stand that dies or freezes is started again at once, by a supervisor of its own; the staff's
 // exit ends both. First against a stand-in child with short times, then the real `zelvar --stand`
 // crashed by its test trigger, killed and frozen by the system.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/stand_supervisor.h"
 #include "frame_budget.h"
 #include "warning_guard.h"

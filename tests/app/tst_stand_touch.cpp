@@ -2,6 +2,7 @@
 // eye at the three screens stands have, numbers and names typed on the screen's own keys,
 // explanations tapped, a countdown that never moves the page, and the result carried home in a
 // QR code. Each case builds the window as `zelvar --stand` does on a screen of that size.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/idle_banner.h"
 #include "app/idle_watcher.h"
 #include "app/theme.h"

@@ -1,7 +1,9 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/zelvar_app.h"
 #include "display_mode_printer.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"
+#include "stand_window.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
@@ -40,8 +42,7 @@ private slots:
 
 void TestZelvarApp::initTestCase()
 {
-    failOnWarnings();
-    ZelvarApp::configure(*qApp);
+    prepareAppTest();
 }
 
 void TestZelvarApp::cleanup()
@@ -101,14 +102,13 @@ void TestZelvarApp::iconsAreBuiltIn()
     constexpr int side = 48;
     font.setPixelSize(side);
     for (const auto& [name, codepoint] : icons) {
-        const QImage ours = inked(side, [name = name](QPainter& painter, const QRect& rect) {
+        const QImage ours = inked(side, [name = name](QPainter& painter, QRect rect) {
             paintMaterialIcon(painter, rect, QStringView(name), Qt::black);
         });
-        const QImage theirs =
-            inked(side, [&font, codepoint = codepoint](QPainter& painter, const QRect& rect) {
-                painter.setFont(font);
-                painter.drawText(rect, Qt::AlignCenter, QString(QChar(codepoint)));
-            });
+        const QImage theirs = inked(side, [&font, codepoint = codepoint](QPainter& painter, QRect rect) {
+            painter.setFont(font);
+            painter.drawText(rect, Qt::AlignCenter, QString(QChar(codepoint)));
+        });
         int both = 0;
         int either = 0;
         for (int y = 0; y < side; ++y) {

@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "core/algorithm.h"
 #include "wire/reply_body.h"
 
@@ -23,7 +24,7 @@ struct Codes
 };
 
 ZelvarInput person(std::int64_t age, const char* sex, double weight, double height, std::optional<double> fat,
-                   Codes c)
+                   const Codes& c)
 {
     return {age,        sex,       weight,    height,      fat,       c.sleep,
             c.exercise, c.smoking, c.alcohol, c.breakfast, c.snacking};

@@ -1,6 +1,7 @@
 // The service as an attacker on loopback finds it: idle, slow and oversized clients cost
 // bounded memory and time, and a valid client is served meanwhile. Limits are shortened so
 // the suite waits out no real minutes; the defaults are tested for what they are.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "descriptor_limit.h"
 #include "frame_budget.h"
 #include "memory_probe.h"
@@ -44,7 +45,7 @@ HttpLimits shortLimits()
 }
 
 // The service with those limits, without a rate limit.
-ServerOptions shortOptions(HttpLimits limits = shortLimits())
+ServerOptions shortOptions(const HttpLimits& limits = shortLimits())
 {
     ServerOptions options = RunningServer::onFreePort();
     options.limits = limits;

@@ -2,6 +2,7 @@
 // one counted and logged (and nobody else can name one), IPv6 clients count by their /64, idle
 // connections cannot take every place, a request head has a deadline, and a log nobody reads
 // never holds up a reply.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "raw_client.h"
 #include "running_server.h"
 #include "sample_request.h"

@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "scripted_http_server.h"
 #include "service/health_api.h"
 #include "wire/health_api_exception.h"
@@ -24,7 +25,7 @@ const QByteArray resultBody =
     R"("recommendations":[]})";
 
 // Waits for the future and returns what it failed with, as text; empty for a result.
-template <typename Exception> QString failureOf(QFuture<ZelvarResult> future, int timeoutMs = 3000)
+template <typename Exception> QString failureOf(const QFuture<ZelvarResult>& future, int timeoutMs = 3000)
 {
     if (!QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs))
         return QStringLiteral("<not finished>");

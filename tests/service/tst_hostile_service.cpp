@@ -1,5 +1,6 @@
 // The client against a service that misbehaves on purpose: every exchange ends, in time,
 // with a bounded amount of memory, and with exactly one request on the wire.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "memory_probe.h"
 #include "scripted_http_server.h"
 #include "service/health_api.h"

@@ -1,12 +1,14 @@
 // What a screen reader and a keyboard user meet, through Qt's accessibility layer as AT-SPI
 // reads it: roles, names, descriptions, states, relations, the announcements of changes, the
 // Tab order, and the contrast of every colour pair the screens paint.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/zelvar_app.h"
 #include "display_mode_printer.h"
 #include "reading_order.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "settle.h"
+#include "stand_window.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/result/panel_state.h"
 #include "ui/result/result_panel.h"
@@ -100,8 +102,7 @@ private slots:
 
 void TestAccessibility::initTestCase()
 {
-    failOnWarnings();
-    ZelvarApp::configure(*qApp);
+    prepareAppTest();
 }
 
 void TestAccessibility::init()

@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "ui/entry/answer_entry.h"
 
 #include <QTest>

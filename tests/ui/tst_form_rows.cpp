@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "ui/entry/answer_entry.h"
 #include "ui/entry/question_table.h"
 #include "ui/questionnaire/radio_row.h"
@@ -35,7 +36,8 @@ std::unique_ptr<RadioRow> questionRow(Habit habit, bool showRadio, bool showInpu
     return row;
 }
 
-std::unique_ptr<SexRow> sexRow(bool showRadio, bool showInput, std::function<void(const QString&)> record)
+std::unique_ptr<SexRow> sexRow(bool showRadio, bool showInput,
+                               const std::function<void(const QString&)>& record)
 {
     auto row = std::make_unique<SexRow>(SexRowConfig{
         .onInput = [record](const QString& text) { record(sexForText(text).value_or(QStringLiteral("-"))); },

@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "core/algorithm.h"
 #include "sample_visitor.h"
 #include "scripted_http_server.h"

@@ -1,12 +1,14 @@
 // The questionnaire at every window width from the smallest to a wide screen, in every answer
 // mode, empty and with a long result: nothing visible may reach past its scroll area's
 // viewport, where it could be neither seen nor reached. CTest runs it at scale factors 1 and 2.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "display_mode_printer.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "settle.h"
+#include "stand_window.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/result/result_cell.h"
 #include "ui/result/result_panel.h"
@@ -132,8 +134,7 @@ class TestLayoutSweep : public QObject
 private slots:
     void initTestCase()
     {
-        failOnWarnings();
-        ZelvarApp::configure(*qApp);
+        prepareAppTest();
         // Each language's own words, longer or shorter, must fit too.
         const QString code = qEnvironmentVariable("ZELVAR_TEST_LANGUAGE", QStringLiteral("pl"));
         const std::optional<Language> language = languageFromCode(code);

@@ -1,4 +1,5 @@
 // A wrapping label answers every height as a fresh QLabel would, after whatever changed.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "ui/widgets/plain_label.h"
 #include "warning_guard.h"
 

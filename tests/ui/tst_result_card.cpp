@@ -1,4 +1,5 @@
 // The card a visitor takes home, rendered to a real PDF and read back with poppler's tools.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "core/algorithm.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"

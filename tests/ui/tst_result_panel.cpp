@@ -1,5 +1,5 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "core/algorithm.h"
-#include "frame_budget.h"
 #include "sample_visitor.h"
 #include "ui/result/contributions_chart.h"
 #include "ui/result/result_cell.h"
@@ -79,7 +79,7 @@ private slots:
     void habitBlocks_data();
     void habitBlocks();
     void outsideTextIsNeverMarkup();
-    void floodFromTheServiceWithinAFrame();
+    void floodFromTheService();
     void whatShapesTheResult();
     void tooltipAboveTheTile();
 };
@@ -299,9 +299,9 @@ void TestResultPanel::outsideTextIsNeverMarkup()
     QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("errorText"))->textFormat(), Qt::PlainText);
 }
 
-// A service may send a reply as large as the client reads; reading and showing it must still
-// fit in one frame, whatever it holds.
-void TestResultPanel::floodFromTheServiceWithinAFrame()
+// A service may send a reply as large as the client reads: the panel shows what it bounds itself
+// to, whatever the reply holds. (How long it takes is make bench's: flood_bench.)
+void TestResultPanel::floodFromTheService()
 {
     std::string keys;
     for (int i = 0; i < 10000; ++i)
@@ -321,22 +321,12 @@ void TestResultPanel::floodFromTheServiceWithinAFrame()
     panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("Awaria"), {}});
     QApplication::processEvents();
 
-    const double result = processorMs([&] {
-        panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("Awaria"), {}});
-        QApplication::processEvents();
-        panel.setContent({readReply(200, "application/json", body), {}, {}, false, std::nullopt, {}});
-        QApplication::processEvents(); // the layout and the paint that follow
-    });
-    QVERIFY2(result < frameBudgetMs, qPrintable(QString::number(result)));
+    panel.setContent({readReply(200, "application/json", body), {}, {}, false, std::nullopt, {}});
+    QApplication::processEvents();
     QCOMPARE(shown(panel, QStringLiteral("improveText")).size(), 17);
 
-    const double error = processorMs([&] {
-        panel.setContent({readReply(200, "application/json", body), {}, {}, false, std::nullopt, {}});
-        QApplication::processEvents();
-        panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("awaria ").repeated(10000), {}});
-        QApplication::processEvents();
-    });
-    QVERIFY2(error < frameBudgetMs, qPrintable(QString::number(error)));
+    panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("awaria ").repeated(10000), {}});
+    QApplication::processEvents();
     QCOMPARE(panel.findChild<QLabel*>(QStringLiteral("errorText"))->text().size(), 501);
 }
 

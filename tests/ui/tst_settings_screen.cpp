@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "display_mode_printer.h"
 #include "settings/app_settings.h"
 #include "settings_reset.h"

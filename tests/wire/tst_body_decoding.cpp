@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "wire/body_decoding.h"
 #include "wire/service_error.h"
 

@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "core/habit.h"
 #include "wire/health_api_exception.h"
 #include "wire/reply_reader.h"

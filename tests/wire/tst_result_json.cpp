@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "core/zelvar_result.h"
 #include "wire/reply_body.h"
 

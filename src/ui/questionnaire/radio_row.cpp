@@ -77,7 +77,7 @@ RadioRow::RadioRow(const RadioRowConfig& config, QWidget* parent)
     });
 }
 
-QString RadioRow::labelFor(const QuestionConfig& question, const AnswerOption& option)
+QString RadioRow::labelFor(const QuestionConfig& question, AnswerOption option)
 {
     return questionText(question.legend.value(option.alg, option.text));
 }

@@ -35,7 +35,7 @@ public:
     explicit RadioRow(const RadioRowConfig& config, QWidget* parent = nullptr);
 
     // The legend text of an option: its legend entry, or its own caption without one.
-    [[nodiscard]] static QString labelFor(const QuestionConfig& question, const AnswerOption& option);
+    [[nodiscard]] static QString labelFor(const QuestionConfig& question, AnswerOption option);
 
     [[nodiscard]] AnswerField* field() const { return m_field; }
     [[nodiscard]] OptionGroup* options() const { return m_options; }

@@ -44,7 +44,7 @@ double paragraph(QPainter& painter, const QString& text, const QRectF& area, con
 
 } // namespace
 
-ResultCard::ResultCard(const ZelvarResult& result, const QString& name, const QString& age, const QDate& date)
+ResultCard::ResultCard(const ZelvarResult& result, const QString& name, const QString& age, QDate date)
     : m_name(name.trimmed()), m_date(date), m_values(tileValues(result, age)),
       m_contributions(result.contributions), m_addYears(result.add_years), m_good(goodHabitLines(result)),
       m_improve(improvementLines(result)), m_practices(static_cast<int>(result.practices))
@@ -204,7 +204,7 @@ QString ResultCard::title()
 }
 
 // The day in the language's own words: "17 grudnia 2026", "17 December 2026", "17 грудня 2026".
-QString ResultCard::cardDate(const QDate& date)
+QString ResultCard::cardDate(QDate date)
 {
     return QLocale().toString(date, QStringLiteral("d MMMM yyyy"));
 }

@@ -26,7 +26,7 @@ public:
     static constexpr double pageWidth = 595.0;
     static constexpr double pageHeight = 842.0;
 
-    ResultCard(const ZelvarResult& result, const QString& name, const QString& age, const QDate& date);
+    ResultCard(const ZelvarResult& result, const QString& name, const QString& age, QDate date);
 
     // Draws on a page device (a printer, a PDF), sized to its page.
     bool paintOn(QPagedPaintDevice& device) const;
@@ -54,7 +54,7 @@ public:
     [[nodiscard]] static QString defaultFileName();
     [[nodiscard]] static QString documentName();
     // The day as the card and its summary give it, in the language on screen.
-    [[nodiscard]] static QString cardDate(const QDate& date);
+    [[nodiscard]] static QString cardDate(QDate date);
 
 private:
     double paintTiles(QPainter& painter, double top) const;

@@ -16,7 +16,7 @@ namespace {
 
 // A caption of figures alone ("7-8") says less than its legend ("7-8 godzin"): the step shows
 // the legend then.
-QString choiceText(const QuestionConfig& question, const AnswerOption& option)
+QString choiceText(const QuestionConfig& question, AnswerOption option)
 {
     const QString caption = questionText(option.text);
     const bool figuresOnly =

@@ -57,7 +57,7 @@ QToolButton* AppBar::makeButton(QStringView icon, const QString& toolTip, const 
     return button;
 }
 
-QToolButton* AppBar::addBackButton(std::function<void()> onBack)
+QToolButton* AppBar::addBackButton(const std::function<void()>& onBack)
 {
     QToolButton* button = makeButton(u"arrow_back", QString(), QStringLiteral("backButton"));
     onLanguageChange(button, [button] { describe(button, tr("Wstecz")); });

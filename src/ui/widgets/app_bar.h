@@ -19,7 +19,7 @@ public:
     explicit AppBar(const QString& title, QWidget* parent = nullptr);
 
     // Shows the back control; Escape and Alt+Left take the same way back.
-    QToolButton* addBackButton(std::function<void()> onBack);
+    QToolButton* addBackButton(const std::function<void()>& onBack);
     QToolButton* addAction(QStringView icon, const QString& toolTip, const QString& objectName,
                            std::function<void()> onTriggered);
     // Any widget after the title, before the actions added later.

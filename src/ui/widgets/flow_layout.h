@@ -31,7 +31,7 @@ public:
     void setStacked(bool stacked);
 
 private:
-    int arrange(const QRect& rect, bool apply) const;
+    int arrange(QRect rect, bool apply) const;
 
     QList<QLayoutItem*> m_items;
     int m_horizontalSpacing;

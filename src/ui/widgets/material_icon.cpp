@@ -49,7 +49,8 @@ QPainterPath outlineOf(const iconOutlines::Outline& outline)
     return path;
 }
 
-class OutlineIconEngine : public QIconEngine
+// QIconEngine::clone() copies the engine: it is copyable by design.
+class OutlineIconEngine : public QIconEngine // clazy:exclude=copyable-polymorphic
 {
 public:
     OutlineIconEngine(QString name, QColor color) : m_name(std::move(name)), m_color(std::move(color)) {}

@@ -22,8 +22,8 @@ int PlainLabel::heightForWidth(int width) const
         m_measuredMargins = contentsMargins();
         m_measured.fill({});
     }
-    const auto known = std::find_if(m_measured.begin(), m_measured.end(),
-                                    [width](const Measured& m) { return m.width == width; });
+    const auto known =
+        std::find_if(m_measured.begin(), m_measured.end(), [width](Measured m) { return m.width == width; });
     if (known != m_measured.end())
         return known->height;
     const int height = QLabel::heightForWidth(width);

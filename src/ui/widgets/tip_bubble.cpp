@@ -20,8 +20,11 @@ namespace {
 
 // The bubble paints its own rounded, translucent background: a style sheet on a top-level
 // window would fill the corners.
-class BubbleWindow : public QWidget
+// A window of its own above the stand's, so never a child.
+class BubbleWindow : public QWidget // clazy:exclude=ctor-missing-parent-argument
 {
+    Q_OBJECT
+
 public:
     BubbleWindow() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint)
     {
@@ -152,9 +155,9 @@ QPoint TipBubble::besideArea(QSize size) const
         candidate.setX(qBound(screenArea.left(), candidate.x(), screenArea.right() + 1 - size.width()));
         return candidate;
     };
-    const auto coversControl = [&controls](const QRect& placed) {
+    const auto coversControl = [&controls](QRect placed) {
         return std::any_of(controls.cbegin(), controls.cend(),
-                           [&placed](const QRect& control) { return control.intersects(placed); });
+                           [&placed](QRect control) { return control.intersects(placed); });
     };
     // The area kept clear if the screen allows, a control never if it can be helped.
     for (const bool keepArea : {true, false}) {
@@ -220,3 +223,5 @@ bool TipBubble::eventFilter(QObject* watched, QEvent* event)
 }
 
 } // namespace zelvar
+
+#include "tip_bubble.moc"

@@ -55,6 +55,8 @@ void install(QPointer<QTranslator>& slot, const QString& file)
 // Sends `apply` on each LanguageChange its owner passes down to its children.
 class LanguageFollower : public QObject
 {
+    Q_OBJECT
+
 public:
     LanguageFollower(QObject* owner, std::function<void()> apply) : QObject(owner), m_apply(std::move(apply))
     {}
@@ -157,3 +159,5 @@ void onLanguageChange(QObject* owner, std::function<void()> apply)
 }
 
 } // namespace zelvar
+
+#include "translations.moc"

@@ -1,5 +1,6 @@
 #include "stand_window.h"
 
+#include "app/idle_watcher.h"
 #include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "paperless_printer.h"
@@ -14,6 +15,8 @@
 #include "warning_guard.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -136,6 +139,33 @@ void StandWindow::showResultOf(const SampleVisitor& visitor)
     fill(state(), visitor);
     flow()->goTo(StandFlow::stepCount);
     QTRY_VERIFY(state().result().has_value());
+}
+
+void addFarewellRows()
+{
+    QTest::addColumn<Farewell>("farewell");
+    QTest::newRow("the idle reset") << Farewell::idleReset;
+    QTest::newRow("Zacznij od nowa") << Farewell::startAgain;
+}
+
+void sayFarewell(StandWindow& stand, Farewell farewell)
+{
+    ZelvarApp& window = *stand.window;
+    QSignalSpy forgotten(stand.flow(), &StandFlow::visitorDone);
+    QSignalSpy expired(window.idleWatcher(), &IdleWatcher::expired);
+    if (farewell == Farewell::startAgain) {
+        QTest::mouseClick(stand.find<QPushButton>(QStringLiteral("restartButton")), Qt::LeftButton);
+        QTest::mouseClick(stand.find<QPushButton>(QStringLiteral("restartYes")), Qt::LeftButton);
+        QCOMPARE(forgotten.count(), 1);
+    } else {
+        window.idleWatcher()->setCountdownStep(std::chrono::milliseconds(10));
+        window.setIdleReset(std::chrono::milliseconds(150));
+        // Someone touched it since the last reset: there is a visitor to forget.
+        QTest::mouseClick(stand.flow(), Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_COMPARE(expired.count(), 1);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(stand.flow()->step(), 0);
 }
 
 } // namespace zelvar

@@ -75,4 +75,18 @@ struct StandWindow
 
 [[nodiscard]] QString sizeName(QSize size);
 
+// The two ways a stand forgets its visitor: left alone until the countdown ends, or told to by the
+// visitor's "Zacznij od nowa" and "Tak, od nowa".
+enum class Farewell
+{
+    idleReset,
+    startAgain,
+};
+// A "farewell" column with a row for each.
+void addFarewellRows();
+// The stand forgets its visitor that way; done once it has.
+void sayFarewell(StandWindow& stand, Farewell farewell);
+
 } // namespace zelvar
+
+Q_DECLARE_METATYPE(zelvar::Farewell)
