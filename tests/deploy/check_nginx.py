@@ -81,11 +81,21 @@ class Edge:
         return result
 
 
-def direct(port, body):
-    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=5)
-    connection.request("POST", "/api/zelvar", body=body, headers={"Content-Type": "application/json"})
+def ask(port, method, path, body=None, headers=None, timeout=5):
+    """One request on a connection of its own to a server on loopback: its status and body."""
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=timeout)
+    sent = dict(headers or {})
+    if body is not None:
+        sent.setdefault("Content-Type", "application/json")
+    connection.request(method, path, body=body, headers=sent)
     reply = connection.getresponse()
-    return reply.status, reply.read()
+    result = reply.status, reply.read()
+    connection.close()
+    return result
+
+
+def direct(port, body):
+    return ask(port, "POST", "/api/zelvar", body)
 
 
 def answered(work, name):
@@ -134,10 +144,7 @@ http {{
                                 ("2001::1", "2001::/64"),
                                 ("::1", "::/64"),
                                 ("fe80:1:2:3:4::5", "fe80:1:2:3::/64")]:
-            connection = http.client.HTTPConnection("127.0.0.1", port, timeout=5)
-            connection.request("GET", "/", headers={"X-Real-IP": address})
-            seen = connection.getresponse().read().decode()
-            connection.close()
+            seen = ask(port, "GET", "/", headers={"X-Real-IP": address})[1].decode()
             if seen != client:
                 fail(f"the site counts {address} as {seen!r}, not {client!r}", work)
     finally:

@@ -7,7 +7,6 @@ as taskkill sends it).
 Usage: check_server.py WINDOWS_SERVER_EXE LINUX_SERVER [BODY_LIMIT_KIB]
 Needs an X display (xvfb-run): Wine makes no windows without one, and WM_CLOSE needs a window.
 """
-import http.client
 import json
 import os
 import re
@@ -18,7 +17,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "deploy"))
-from check_nginx import questionnaire  # noqa: E402  the same visitors as the nginx check
+from check_nginx import ask, questionnaire  # noqa: E402  the same visitors and requests as the nginx check
 
 STARTUP_SECONDS = 60  # Wine's first start in a fresh prefix takes a while
 
@@ -51,16 +50,6 @@ def start(command, log_path, env=None):
     fail(f"{command} did not start")
 
 
-def ask(port, method, path, body=None):
-    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
-    headers = {"Content-Type": "application/json"} if body is not None else {}
-    connection.request(method, path, body=body, headers=headers)
-    reply = connection.getresponse()
-    result = reply.status, reply.read()
-    connection.close()
-    return result
-
-
 def wait_for_exit(process, seconds, what):
     try:
         return process.wait(timeout=seconds)
@@ -90,14 +79,14 @@ def main():
         count = 200
         for i in range(count):
             body = json.dumps(questionnaire(i), separators=(",", ":"))
-            windows, linux = ask(port, "POST", "/api/zelvar", body), ask(reference_port, "POST", "/api/zelvar", body)
+            windows, linux = ask(port, "POST", "/api/zelvar", body, timeout=10), ask(reference_port, "POST", "/api/zelvar", body)
             if windows != linux:
                 fail(f"questionnaire {i}: {windows} against {linux}")
         refusals = [("POST", "/api/zelvar", "{", 400), ("POST", "/api/zelvar", '{"age":40}', 400),
                     ("GET", "/api/zelvar", None, 405), ("GET", "/other", None, 404),
                     ("POST", "/api/zelvar", " " * (body_limit + 1), 413), ("GET", "/healthz", None, 200)]
         for method, path, body, status in refusals:
-            got = ask(port, method, path, body)
+            got = ask(port, method, path, body, timeout=10)
             if got[0] != status or got != ask(reference_port, method, path, body):
                 fail(f"{method} {path}: {got[0]}, expected {status} as on Linux")
 
@@ -114,7 +103,7 @@ def main():
         # WM_CLOSE, as taskkill without /F sends it to the process's windows.
         server, port = start(wine + ["--port", "0"], f"{work}/windows2.log", env)
         processes.append(server)
-        if ask(port, "GET", "/healthz")[0] != 200:
+        if ask(port, "GET", "/healthz", timeout=10)[0] != 200:
             fail("the second start does not answer")
         subprocess.run(["wine", "taskkill", "/IM", Path(exe).name], capture_output=True, env=env, timeout=60)
         if wait_for_exit(server, 20, "WM_CLOSE") != 0 or b"zatrzymany" not in Path(f"{work}/windows2.log").read_bytes():
