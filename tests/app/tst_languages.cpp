@@ -406,7 +406,7 @@ void TestLanguages::answerLettersFollowTheLanguage()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     HomeScreen* home = window.homeScreen();
     QLineEdit* sex = home->field(FormField::sex);
-    QLineEdit* smoking = home->field(FormField::smoking);
+    QLineEdit* smoking = home->field(answerFieldOf(Habit::smoking));
     if (mode == DisplayMode::zKalkulatorami) {
         // A tap on "Kobieta", "Female", «Жінка», and on the given-up answer.
         const QString woman = QCoreApplication::translate("zelvar::SexRow", "Kobieta");
@@ -465,8 +465,8 @@ void TestLanguages::codeHintsFollowTheLanguage()
     ZelvarApp window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    for (const auto& [field, codes] :
-         {std::pair{FormField::sleep, fourCodes}, std::pair{FormField::exercise, threeCodes}}) {
+    for (const auto& [field, codes] : {std::pair{answerFieldOf(Habit::sleep), fourCodes},
+                                       std::pair{answerFieldOf(Habit::exercise), threeCodes}}) {
         auto* answer = static_cast<AnswerField*>(window.homeScreen()->field(field));
         QCOMPARE(answer->hint(), codes);
         QVERIFY2(answer->accessibleDescription().contains(codes),

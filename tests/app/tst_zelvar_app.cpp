@@ -141,7 +141,7 @@ void TestZelvarApp::settingsOpenOnTopAndComeBack()
     QVERIFY(settings);
     QTest::mouseClick(settings->findChild<ModeEntry*>(QStringLiteral("modeEntry_klasyczny")), Qt::LeftButton);
     // The questionnaire underneath follows at once, while the settings stay open.
-    QCOMPARE(home->field(FormField::sleep)->text(), QStringLiteral("3"));
+    QCOMPARE(home->field(answerFieldOf(Habit::sleep))->text(), QStringLiteral("3"));
     QCOMPARE(window.currentScreen(), settings);
 
     QTest::mouseClick(settings->findChild<QToolButton*>(QStringLiteral("backButton")), Qt::LeftButton);

@@ -273,7 +273,7 @@ void HomeScreen::showText(FormField field)
     } else if (indexOf(field) < personalFieldCount) {
         m_textRows[indexOf(field)]->showText(text);
     } else {
-        m_radioRows[indexOf(field) - indexOf(FormField::sleep)]->showText(text);
+        m_radioRows[indexOf(field) - indexOf(FormField::firstAnswer)]->showText(text);
     }
 }
 

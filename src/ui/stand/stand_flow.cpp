@@ -63,21 +63,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     layout->setContentsMargins(px(24), px(12), px(24), px(12));
     layout->setSpacing(px(12));
 
-    m_header->setObjectName(QStringLiteral("flowHeader"));
-    auto* header = new QBoxLayout(QBoxLayout::LeftToRight, m_header);
-    m_headerLayout = header;
-    header->setContentsMargins(0, 0, 0, 0);
-    header->setSpacing(px(16));
-    header->addWidget(m_back);
-    m_progress->setObjectName(QStringLiteral("progress"));
-    header->addWidget(m_progress);
-    header->addStretch(1);
-    auto* languages = new LanguageSwitch(m_header);
-    languages->setButtonSide(standTarget());
-    header->addWidget(languages);
-    header->addSpacing(px(24));
-    header->addWidget(m_restart);
-    layout->addWidget(m_header);
+    layout->addWidget(buildHeader());
 
     m_pages->addWidget(m_start);
     m_pages->addWidget(m_about);
@@ -91,13 +77,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
         m_pages->addWidget(step);
     }
     m_pages->addWidget(m_result);
-    m_thanks->setObjectName(QStringLiteral("thanksPage"));
-    auto* thanks = new QVBoxLayout(m_thanks);
-    QLabel* thanksText = plainLabel(QString(), {.pixelSize = 40, .weight = QFont::Bold}, m_thanks);
-    thanksText->setObjectName(QStringLiteral("thanksText"));
-    thanksText->setAlignment(Qt::AlignCenter);
-    thanksText->setWordWrap(true);
-    thanks->addWidget(thanksText);
+    QLabel* thanksText = buildThanks();
     m_pages->addWidget(m_thanks);
     layout->addWidget(m_pages, 1);
 
@@ -115,7 +95,6 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
         emit languageRequested(language);
         goTo(aboutPage);
     });
-    connect(languages, &LanguageSwitch::languageChosen, this, &StandFlow::languageRequested);
     connect(m_back, &QPushButton::clicked, this, &StandFlow::back);
     connect(m_next, &QPushButton::clicked, this, &StandFlow::next);
     connect(m_restart, &QPushButton::clicked, this, &StandFlow::askToRestart);
@@ -141,6 +120,38 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
         reword();
     });
     goTo(startPage);
+}
+
+// The way back, the progress, the languages and the way to start again, over every step.
+QWidget* StandFlow::buildHeader()
+{
+    m_header->setObjectName(QStringLiteral("flowHeader"));
+    m_headerLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_header);
+    m_headerLayout->setContentsMargins(0, 0, 0, 0);
+    m_headerLayout->setSpacing(px(16));
+    m_headerLayout->addWidget(m_back);
+    m_progress->setObjectName(QStringLiteral("progress"));
+    m_headerLayout->addWidget(m_progress);
+    m_headerLayout->addStretch(1);
+    auto* languages = new LanguageSwitch(m_header);
+    languages->setButtonSide(standTarget());
+    connect(languages, &LanguageSwitch::languageChosen, this, &StandFlow::languageRequested);
+    m_headerLayout->addWidget(languages);
+    m_headerLayout->addSpacing(px(24));
+    m_headerLayout->addWidget(m_restart);
+    return m_header;
+}
+
+QLabel* StandFlow::buildThanks()
+{
+    m_thanks->setObjectName(QStringLiteral("thanksPage"));
+    auto* thanks = new QVBoxLayout(m_thanks);
+    QLabel* text = plainLabel(QString(), {.pixelSize = 40, .weight = QFont::Bold}, m_thanks);
+    text->setObjectName(QStringLiteral("thanksText"));
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    thanks->addWidget(text);
+    return text;
 }
 
 StandFlow::~StandFlow()

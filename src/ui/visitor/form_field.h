@@ -10,8 +10,9 @@
 
 namespace zelvar {
 
-// The twelve text fields of the questionnaire: name, age, weight, height, body fat, the sex
-// letter, then one answer field per habit, in habit order.
+// The text fields of the questionnaire: name, age, weight, height, body fat, the sex letter, then
+// one answer field per habit, in habit order, reached through answerFieldOf(): a habit has one
+// name, its Habit's.
 enum class FormField
 {
     name,
@@ -20,19 +21,11 @@ enum class FormField
     height,
     fat,
     sex,
-    // One answer field per habit, named as the habit is.
-    sleep,
-    exercise,
-    smoking,
-    alcohol,
-    breakfast,
-    snacking,
+    firstAnswer,
 };
 
 inline constexpr std::size_t personalFieldCount = 5;
 inline constexpr std::size_t formFieldCount = personalFieldCount + 1 + habitCount;
-static_assert(static_cast<std::size_t>(FormField::snacking) + 1 == formFieldCount,
-              "one answer field per habit");
 
 inline constexpr std::array<FormField, personalFieldCount> personalFields{
     FormField::name, FormField::age, FormField::weight, FormField::height, FormField::fat};
@@ -44,10 +37,9 @@ inline constexpr std::array<FormField, personalFieldCount> personalFields{
 
 [[nodiscard]] constexpr FormField answerFieldOf(Habit habit)
 {
-    return static_cast<FormField>(indexOf(FormField::sleep) + indexOf(habit));
+    return static_cast<FormField>(indexOf(FormField::firstAnswer) + indexOf(habit));
 }
-static_assert(answerFieldOf(Habit::sleep) == FormField::sleep && answerFieldOf(Habit::snacking) == FormField::snacking,
-              "the answer fields in habit order");
+static_assert(indexOf(answerFieldOf(allHabits.back())) + 1 == formFieldCount, "one answer field per habit");
 
 // The field a finding about an input marks.
 [[nodiscard]] constexpr FormField fieldOf(InputField input)
