@@ -2,8 +2,8 @@
 // things to improve, then an error message of seventy thousand characters. Reading the reply and
 // showing it, layout and paint included, must take no more than one frame of processor time.
 #include "core/zelvar_result.h"
-#include "memory_probe.h"
 #include "frame_budget.h"
+#include "sample_request.h"
 #include "ui/result/result_panel.h"
 #include "wire/reply_reader.h"
 
@@ -17,12 +17,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     using zelvar::ResultPanel;
 
-    std::string keys;
-    for (int i = 0; i < 10000; ++i)
-        keys += (i ? ",\"key" : "\"key") + std::to_string(i) + '"';
-    const std::string body = R"({"practices":0,"zelvar":50.0,"potential":45.0,"add_years":-3.0,)"
-                             R"("pot_add_years":9.2,"recommendations":[)" +
-                             keys + "]}";
+    const std::string body = zelvar::floodingReply();
     ResultPanel panel;
     panel.resize(400, 800);
     panel.show();
@@ -44,11 +39,11 @@ int main(int argc, char* argv[])
     const double error = processorMs([&] {
         panel.setContent({zelvar::readReply(200, "application/json", body), {}, {}, false, std::nullopt, {}});
         QApplication::processEvents();
-        panel.setContent(
-            {std::nullopt, {}, {}, false, QStringLiteral("awaria ").repeated(10000), {}});
+        panel.setContent({std::nullopt, {}, {}, false, QStringLiteral("awaria ").repeated(10000), {}});
         QApplication::processEvents();
     });
-    for (const auto& [what, ms] : {std::pair{"a flooding reply shown", result}, std::pair{"a flooding error shown", error}})
+    for (const auto& [what, ms] :
+         {std::pair{"a flooding reply shown", result}, std::pair{"a flooding error shown", error}})
         std::printf("| %s, processor time | %.1f ms | – | – | ≤ %d ms | %s |\n", what, ms, frameBudgetMs,
                     ms <= frameBudgetMs ? "met" : "not met");
     return 0;

@@ -3,6 +3,7 @@
 // connections, 8 clients trickling headers and 16 trickling bodies at one byte a second.
 // Meanwhile a valid client from 127.0.0.1 asks every 200 ms. Prints the slowest answer and
 // the server's peak resident memory as rows of the benchmark table.
+#include "memory_probe.h"
 #include "raw_client.h"
 #include "sample_request.h"
 
@@ -28,18 +29,6 @@ extern char** environ;
 namespace {
 
 const std::string body = zelvar::sampleQuestionnaire();
-
-long long statusField(pid_t pid, const char* name)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    const std::string prefix = std::string(name) + ":";
-    while (std::getline(status, line)) {
-        if (line.rfind(prefix, 0) == 0)
-            return std::stoll(line.substr(prefix.size()));
-    }
-    return -1;
-}
 
 } // namespace
 
@@ -121,7 +110,7 @@ int main(int argc, char* argv[])
         if (ok)
             ++answered;
         slowestUs = std::max(slowestUs, ok ? us : 2000000LL);
-        peakKiB = std::max(peakKiB, statusField(server, "VmHWM"));
+        peakKiB = std::max(peakKiB, processStatusField(server, "VmHWM"));
         std::this_thread::sleep_for(200ms);
     }
     stop = true;

@@ -1,5 +1,6 @@
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "core/algorithm.h"
+#include "sample_request.h"
 #include "sample_visitor.h"
 #include "ui/result/contributions_chart.h"
 #include "ui/result/result_cell.h"
@@ -303,12 +304,7 @@ void TestResultPanel::outsideTextIsNeverMarkup()
 // to, whatever the reply holds. (How long it takes is make bench's: flood_bench.)
 void TestResultPanel::floodFromTheService()
 {
-    std::string keys;
-    for (int i = 0; i < 10000; ++i)
-        keys += (i ? ",\"key" : "\"key") + std::to_string(i) + '"';
-    const std::string body = R"({"practices":0,"zelvar":50.0,"potential":45.0,"add_years":-3.0,)"
-                             R"("pot_add_years":9.2,"recommendations":[)" +
-                             keys + "]}";
+    const std::string body = floodingReply();
     ResultPanel panel;
     panel.resize(400, 800);
     panel.show();

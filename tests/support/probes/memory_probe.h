@@ -15,3 +15,9 @@ public:
 private:
     long long m_startKiB = 0;
 };
+
+#ifndef _WIN32
+// A figure of a process's /proc status, in kibibytes for the sizes ("VmHWM", "VmRSS"); -1 when it
+// is not there. Linux alone.
+[[nodiscard]] long long processStatusField(long long pid, const char* name);
+#endif

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+#include <unistd.h>
 
 // Under the sanitizers every instruction costs several times as much, and how many times depends
 // on the machine's memory more than its processor: measured 45 ms one day and 87 to 108 ms on
@@ -20,7 +21,14 @@ namespace {
 
 long long statusField(const char* name)
 {
-    std::ifstream status("/proc/self/status");
+    return processStatusField(getpid(), name);
+}
+
+} // namespace
+
+long long processStatusField(long long pid, const char* name)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     const std::string prefix = std::string(name) + ":";
     while (std::getline(status, line)) {
@@ -29,8 +37,6 @@ long long statusField(const char* name)
     }
     return -1;
 }
-
-} // namespace
 
 void MemoryProbe::start()
 {

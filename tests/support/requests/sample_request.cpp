@@ -24,4 +24,14 @@ std::string sampleQuestionnaire()
     return requestBody(manOfForty());
 }
 
+std::string floodingReply(int improvements)
+{
+    std::string keys;
+    for (int i = 0; i < improvements; ++i)
+        keys += (i ? ",\"key" : "\"key") + std::to_string(i) + '"';
+    return R"({"practices":0,"zelvar":50.0,"potential":45.0,"add_years":-3.0,)"
+           R"("pot_add_years":9.2,"recommendations":[)" +
+           keys + "]}";
+}
+
 } // namespace zelvar

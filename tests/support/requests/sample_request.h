@@ -14,4 +14,7 @@ namespace zelvar {
 // what the application sends.
 [[nodiscard]] std::string sampleQuestionnaire();
 
+// A reply as large as a flooding service may send: a result with this many things to improve.
+[[nodiscard]] std::string floodingReply(int improvements = 10000);
+
 } // namespace zelvar
