@@ -24,7 +24,8 @@ protected:
             QTimer::singleShot(0, this, [] {
                 std::printf("first-frame rss_kb=%ld\n", residentKilobytes());
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // exit(), not quit(): a stand refuses to close its window, and quit() would ask it to.
+                QCoreApplication::exit(0);
             });
         }
         return false;

@@ -47,7 +47,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_compare <zelvar probe> <bare probe> [runs [goal [what]]]\n");
+        std::fprintf(stderr,
+                     "usage: startup_compare <zelvar probe> <bare probe> [runs [goal [what [memory]]]]\n");
         return 2;
     }
     const QString ours = QString::fromLocal8Bit(argv[1]);
@@ -57,6 +58,8 @@ int main(int argc, char* argv[])
     // a display shows (run under Xvfb) to 1.25 times.
     const double goal = argc > 4 ? std::atof(argv[4]) : 1.6;
     const char* what = argc > 5 ? argv[5] : "start-up to first frame";
+    // The memory's line, when asked for: by default with the default measure.
+    const char* memoryWhat = argc > 6 ? argv[6] : argc <= 5 ? "resident memory at first frame" : nullptr;
 
     runOnce(ours); // warm the file cache for both
     runOnce(bare);
@@ -73,8 +76,8 @@ int main(int argc, char* argv[])
     const double memoryRatio = median(oursRss) / median(bareRss);
     std::printf("| %s | %.1f ms | %.1f ms | %.3f × | ≤ %.2f × | %s |\n", what, median(oursMs), median(bareMs),
                 timeRatio, goal, timeRatio <= goal ? "met" : "not met");
-    if (argc <= 5)
-        std::printf("| resident memory at first frame | %.1f MiB | %.1f MiB | %.3f × | ≤ 1.25 × | %s |\n",
+    if (memoryWhat)
+        std::printf("| %s | %.1f MiB | %.1f MiB | %.3f × | ≤ 1.25 × | %s |\n", memoryWhat,
                     median(oursRss) / 1024.0, median(bareRss) / 1024.0, memoryRatio,
                     memoryRatio <= 1.25 ? "met" : "not met");
     return 0;

@@ -4,9 +4,7 @@
 #include "ui/widgets/metrics.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPalette>
-#include <QRegularExpression>
 #include <QStyleFactory>
 
 namespace zelvar {
@@ -64,28 +62,6 @@ QPalette paletteFrom(const SeedScheme& s)
     return p;
 }
 
-// Every length in a sheet at the current factor: the sheet is written for the desktop.
-QString scaled(const QString& sheet)
-{
-    if (!metrics::isEnlarged())
-        return sheet;
-    static const QRegularExpression length(QStringLiteral("\\b(\\d+)px\\b"));
-    QString result;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch& match : length.globalMatch(sheet)) {
-        result += QStringView(sheet).mid(from, match.capturedStart() - from);
-        result += QString::number(px(match.captured(1).toInt())) + QStringLiteral("px");
-        from = match.capturedEnd();
-    }
-    return result + sheet.mid(from);
-}
-
-QString baseStyleSheet()
-{
-    QFile sheet(QStringLiteral(":/zelvar/theme/light.qss"));
-    return sheet.open(QIODevice::ReadOnly) ? scaled(QString::fromUtf8(sheet.readAll())) : QString();
-}
-
 } // namespace
 
 void applyTheme(QApplication& app)
@@ -96,25 +72,22 @@ void applyTheme(QApplication& app)
     QFont font = QApplication::font();
     font.setPixelSize(px(14));
     QApplication::setFont(font);
-
-    app.setStyleSheet(baseStyleSheet());
+    app.setStyleSheet(QString());
+    // No sheet over the whole application: it would have Qt's style-sheet style polish every
+    // widget of the window (a good part of its start-up). The few looks a palette cannot give are
+    // the widgets' own (fields, the app bar, dividers), in sheets of their own where they need one.
 }
 
 void applyTouchTargets(QApplication& app, bool touch)
 {
-    // A finger's size whatever the factor; a field's frame and padding come on top of its
-    // content's height.
+    // A finger's size whatever the factor.
     const int target = qMax(metrics::touchTarget, px(32));
-    const QString touchSheet =
-        QStringLiteral(
-            "QAbstractButton { min-height: %1px; min-width: %1px; }\n"
-            "QRadioButton::indicator { width: %3px; height: %3px; }\n"
-            "QPushButton { padding: 0px %3px; }\n"
-            "QLineEdit[fieldKind=\"outlined\"], QLineEdit[fieldKind=\"answer\"] { min-height: %2px; }\n")
-            .arg(target)
-            .arg(target - metrics::fieldFrame())
-            .arg(px(16));
-    const QString sheet = touch ? baseStyleSheet() + touchSheet : baseStyleSheet();
+    const QString sheet = touch ? QStringLiteral("QAbstractButton { min-height: %1px; min-width: %1px; }\n"
+                                                 "QRadioButton::indicator { width: %2px; height: %2px; }\n"
+                                                 "QPushButton { padding: 0px %2px; }\n")
+                                      .arg(target)
+                                      .arg(px(16))
+                                : QString();
     // A new sheet re-polishes every widget there is: tens of milliseconds of a window's start
     // when nothing changes.
     if (app.styleSheet() != sheet)

@@ -8,7 +8,9 @@
 #include "ui/settings/mode_entry.h"
 #include "ui/settings/settings_screen.h"
 #include "ui/visitor/home_screen_state.h"
+#include "ui/widgets/entry_field.h"
 #include "ui/widgets/material_icon.h"
+#include "ui/widgets/metrics.h"
 #include "warning_guard.h"
 
 #include <functional>
@@ -63,7 +65,11 @@ void TestZelvarApp::windowIsConfigured()
 
 void TestZelvarApp::themeComesFromTheGreenSeed()
 {
-    QVERIFY(!qApp->styleSheet().isEmpty());
+    // No sheet over the whole application, which would polish every widget: the fields draw
+    // their frame themselves, as tall as metrics says.
+    QVERIFY(qApp->styleSheet().isEmpty());
+    const EntryField field(FieldKind::outlined);
+    QCOMPARE(field.sizeHint().height(), 22 + metrics::fieldFrame());
     const QColor highlight = QApplication::palette().color(QPalette::Highlight);
     // A green hue, dark enough for white text on it.
     QVERIFY2(highlight.hslHue() > 90 && highlight.hslHue() < 150, qPrintable(highlight.name()));

@@ -38,6 +38,8 @@ QScrollArea* scrollArea(const QString& objectName, QWidget* parent, QVBoxLayout*
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Only what is inside takes focus; the area itself is no Tab stop.
     area->setFocusPolicy(Qt::NoFocus);
+    // The page shows the window's own background through it.
+    area->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget(area);
     content->setObjectName(QStringLiteral("scrollPage"));
     page = new QVBoxLayout(content);

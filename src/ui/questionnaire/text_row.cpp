@@ -2,6 +2,7 @@
 
 #include "label_with_star.h"
 #include "ui/visitor/form_field.h"
+#include "ui/widgets/entry_field.h"
 #include "ui/widgets/input_filter.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -18,9 +19,8 @@ TextRow::TextRow(const TextRowConfig& config, QWidget* parent) : FormRow(parent)
 {
     setObjectName(config.objectName + QStringLiteral("Row"));
     auto* answer = new QWidget(this);
-    m_field = new QLineEdit(answer);
+    m_field = new EntryField(FieldKind::outlined, answer);
     m_field->setObjectName(config.objectName);
-    m_field->setProperty("fieldKind", QStringLiteral("outlined"));
     if (config.numeric)
         applyInputFilter(m_field, {config.decimal ? QStringLiteral("[0-9.,]") : QStringLiteral("[0-9]")});
     m_field->setInputMethodHints(

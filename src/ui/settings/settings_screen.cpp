@@ -7,6 +7,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/divider.h"
+#include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/translations.h"
 
@@ -37,6 +38,32 @@ constexpr std::array<ModeCaption, 3> modeCaptions{{
                        "Jak w oryginalnej apce: tylko pole tekstowe na każdą odpowiedź.")},
 }};
 
+// What a palette alone cannot give the screen's entries: the licence's link underlined, each mode
+// shaded under the pointer and with the focus. In the screen's own sheet: a sheet on the
+// application would polish every widget of the window, the questionnaire's too.
+QString lookOfEntries()
+{
+    QString modes;
+    QString focused;
+    for (const auto& [mode, title, description] : modeCaptions) {
+        const QString name = QStringLiteral("#modeEntry_") + displayModeName(mode);
+        modes += (modes.isEmpty() ? QString() : QStringLiteral(", ")) + name + QStringLiteral(":hover");
+        focused += (focused.isEmpty() ? QString() : QStringLiteral(", ")) + name + QStringLiteral(":focus");
+    }
+    return QStringLiteral("#licenceLink { color: palette(link); text-decoration: underline; font-size: %1px; "
+                          "border: none; background: transparent; padding: %2px %3px; }\n"
+                          "#licenceLink:focus { background: palette(alternate-base); border: %4px solid "
+                          "palette(highlight); border-radius: %5px; }\n"
+                          "%6 { background: palette(alternate-base); }\n"
+                          "%7 { background: palette(midlight); }\n")
+        .arg(px(11))
+        .arg(px(2))
+        .arg(px(4))
+        .arg(px(1))
+        .arg(px(4))
+        .arg(modes, focused);
+}
+
 } // namespace
 
 SettingsScreen::SettingsScreen(AppSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
@@ -44,6 +71,7 @@ SettingsScreen::SettingsScreen(AppSettings& settings, QWidget* parent) : QWidget
     // The mode already chosen changes nothing, so nobody is notified.
     const auto choose = [&settings](DisplayMode mode) { settings.setDisplayMode(mode); };
     setObjectName(QStringLiteral("settingsScreen"));
+    setStyleSheet(lookOfEntries());
     auto* appBar = new AppBar(QString(), this);
     appBar->addBackButton([this] { emit backRequested(); });
 
@@ -87,6 +115,7 @@ SettingsScreen::SettingsScreen(AppSettings& settings, QWidget* parent) : QWidget
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("settingsScroll"));
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);

@@ -1,8 +1,10 @@
 #include "about_step.h"
 
 #include "choice_button.h"
+#include "stand_sheet.h"
 #include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/accessible_group.h"
+#include "ui/widgets/entry_field.h"
 #include "ui/widgets/input_filter.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 #include <QSignalBlocker>
-#include <QStyle>
 
 namespace zelvar {
 
@@ -132,9 +133,13 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     layout->addWidget(entry.label);
     auto* line = new QHBoxLayout;
     line->setSpacing(px(8));
-    entry.edit = new QLineEdit(entry.box);
+    entry.edit = new EntryField(FieldKind::outlined, entry.box);
     entry.edit->setObjectName(info.objectName.toString());
-    entry.edit->setProperty("fieldKind", QStringLiteral("outlined"));
+    // As tall as a button, in larger type.
+    entry.edit->setContentHeight(standTarget() - metrics::fieldFrame());
+    QFont large = entry.edit->font();
+    large.setPixelSize(px(22));
+    entry.edit->setFont(large);
     entry.label->setBuddy(entry.edit);
     entry.edit->installEventFilter(this);
     if (info.numeric) {
@@ -283,13 +288,12 @@ void AboutStep::setTight(bool tight)
     const QVariant was = property("tight");
     if (was.isValid() && was.toBool() == tight)
         return;
-    // The flow's style sheet gives the fields of a tight step the touch minimum's height; a
-    // property it reads takes a new polish.
+    // A tight step's fields are an answer's height, the touch minimum.
     setProperty("tight", tight);
     const int gap = tight ? qMax(1, px(2)) : px(6);
+    const int content = (tight ? ChoiceButton::minimumHeight : standTarget()) - metrics::fieldFrame();
     for (const Entry& entry : m_entries) {
-        entry.edit->style()->unpolish(entry.edit);
-        entry.edit->style()->polish(entry.edit);
+        entry.edit->setContentHeight(content);
         entry.box->layout()->setSpacing(gap);
     }
     m_sexBox->layout()->setSpacing(gap);
@@ -347,13 +351,7 @@ void AboutStep::showValues(const HomeScreenState& state)
         reshaped = reshaped || text != entry.finding->text() || marked == entry.finding->isHidden();
         entry.finding->setText(text);
         entry.finding->setVisible(marked);
-        if (entry.edit->property("invalid").toBool() != marked) {
-            // The flow's style sheet draws a marked field's border; a property it reads takes a new
-            // polish.
-            entry.edit->setProperty("invalid", marked);
-            entry.edit->style()->unpolish(entry.edit);
-            entry.edit->style()->polish(entry.edit);
-        }
+        entry.edit->setInvalid(marked);
         // What the eye sees, the screen reader hears: the field's description says why.
         const PersonalFieldInfo& info = personalFieldInfo(entry.field);
         const QString need = info.required ? tr("pole wymagane") : tr("pole opcjonalne");

@@ -14,6 +14,7 @@ class QPushButton;
 namespace zelvar {
 
 class ChoiceButton;
+class EntryField;
 class HomeScreenState;
 
 // The first step, "O Tobie": age, sex as two large buttons, weight, height, and the optional body
@@ -63,7 +64,7 @@ private:
         FormField field;
         QWidget* box = nullptr;
         QLabel* label = nullptr;
-        QLineEdit* edit = nullptr;
+        EntryField* edit = nullptr;
         QLabel* unit = nullptr;
         QLabel* finding = nullptr;
     };

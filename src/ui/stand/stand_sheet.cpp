@@ -8,6 +8,15 @@
 
 namespace zelvar {
 
+namespace {
+
+QString length(int pixels)
+{
+    return QString::number(pixels) + QStringLiteral("px");
+}
+
+} // namespace
+
 int standTarget()
 {
     return qMax(ChoiceButton::minimumHeight, px(48));
@@ -16,10 +25,6 @@ int standTarget()
 QString standSheet()
 {
     const int target = standTarget();
-    const auto length = [](int pixels) { return QString::number(pixels) + QStringLiteral("px"); };
-    // A field as tall as a button has the field's frame less content.
-    const int field = target - metrics::fieldFrame();
-    const int tightField = ChoiceButton::minimumHeight - metrics::fieldFrame();
     return QStringList{
         QStringLiteral("QPushButton { min-height: %1; padding: 0px %2; font-size: %3; }")
             .arg(length(target), length(px(20)), length(px(18))),
@@ -31,13 +36,8 @@ QString standSheet()
             .arg(length(qMax(96, px(64))), length(px(220)), length(px(26))),
         QStringLiteral("QToolButton { min-height: %1; min-width: %1; font-size: %2; }")
             .arg(length(target), length(px(18))),
-        QStringLiteral("QLineEdit[fieldKind=\"outlined\"] { min-height: %1; font-size: %2; }")
-            .arg(length(field), length(px(22))),
-        QStringLiteral("QLineEdit[invalid=\"true\"] { border: %1 solid %2; }")
-            .arg(length(qMax(2, px(2))), colors::red800.name()),
-        QStringLiteral(
-            "QWidget#aboutStep[tight=\"true\"] QLineEdit[fieldKind=\"outlined\"] { min-height: %1; }")
-            .arg(length(tightField)),
+        QStringLiteral("QToolButton:focus { border: %1 solid palette(highlight); border-radius: %2; }")
+            .arg(length(px(2)), length(px(20))),
     }
         .join(u'\n');
 }

@@ -5,9 +5,7 @@
 namespace zelvar {
 
 // The walk-up flow's looks over the theme's: larger than the window's touch targets, for a
-// visitor who reads and taps from a step away; the chosen answer in the theme's own colour; a
-// field out of range framed in red; and the first step's fields, when it closes its gaps, as
-// tall as an answer.
+// visitor who reads and taps from a step away; the chosen answer in the theme's own colour.
 [[nodiscard]] QString standSheet();
 
 // The flow's smallest button height, at the current factor.

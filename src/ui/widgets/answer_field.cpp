@@ -10,11 +10,10 @@
 
 namespace zelvar {
 
-AnswerField::AnswerField(QWidget* parent) : QLineEdit(parent)
+AnswerField::AnswerField(QWidget* parent) : EntryField(FieldKind::answer, parent)
 {
     setAlignment(Qt::AlignCenter);
-    // The style sheet leaves the frame to paintEvent, which draws it in the field's greens.
-    setProperty("fieldKind", QStringLiteral("answer"));
+    // The box is paintEvent's, in the field's greens.
     setFixedWidth(px(fieldWidth));
 }
 
@@ -65,7 +64,7 @@ void AnswerField::paintEvent(QPaintEvent* event)
         frame.setBrush(colors::green50);
         frame.drawRoundedRect(QRectF(rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2), 4, 4);
     }
-    QLineEdit::paintEvent(event);
+    EntryField::paintEvent(event);
     if (!text().isEmpty() || m_hint.isEmpty())
         return;
     const QRect area = hintArea();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QLineEdit>
+#include "entry_field.h"
 
 namespace zelvar {
 
 // The small answer field of the sex and question rows. Its hint is drawn in a smaller, italic
 // grey, so it fits the field and never looks like an answer already typed.
-class AnswerField : public QLineEdit
+class AnswerField : public EntryField
 {
     Q_OBJECT
 

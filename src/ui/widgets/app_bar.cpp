@@ -3,10 +3,12 @@
 #include "elided_label.h"
 #include "material_icon.h"
 #include "metrics.h"
+#include "text_style.h"
 #include "translations.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QShortcut>
 #include <QToolButton>
 
@@ -15,8 +17,13 @@ namespace zelvar {
 AppBar::AppBar(const QString& title, QWidget* parent) : QWidget(parent), m_layout(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("appBar"));
-    setAttribute(Qt::WA_StyledBackground);
     setFixedHeight(64);
+    // The focus of a round icon button shows as a ring. In a sheet of the bar's own: a sheet on the
+    // application would polish every widget of the window.
+    setStyleSheet(
+        QStringLiteral("QToolButton:focus { border: %1px solid palette(highlight); border-radius: %2px; }")
+            .arg(px(2))
+            .arg(px(20)));
     m_layout->setContentsMargins(16, 8, 8, 8);
     m_layout->setSpacing(4);
 
@@ -24,7 +31,16 @@ AppBar::AppBar(const QString& title, QWidget* parent) : QWidget(parent), m_layou
     m_title = new ElidedLabel(this);
     m_title->setObjectName(QStringLiteral("appBarTitle"));
     m_title->setFullText(title);
+    applyTextStyle(m_title, {.pixelSize = 22});
     m_layout->addWidget(m_title, 1);
+}
+
+void AppBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const int line = px(1);
+    painter.fillRect(QRect(0, height() - line, width(), line), palette().color(QPalette::Midlight));
 }
 
 void AppBar::setTitle(const QString& title)

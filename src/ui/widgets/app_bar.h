@@ -29,6 +29,9 @@ public:
     // What an icon action says, as a tooltip and to a screen reader.
     static void describe(QToolButton* button, const QString& text);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QToolButton* makeButton(QStringView icon, const QString& toolTip, const QString& objectName);
 

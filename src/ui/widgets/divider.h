@@ -4,13 +4,16 @@
 
 namespace zelvar {
 
-// A thin line between parts of a screen, coloured by the style sheet.
+// A thin line between parts of a screen, in the palette's colour for such lines.
 class Divider : public QFrame
 {
     Q_OBJECT
 
 public:
     explicit Divider(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace zelvar

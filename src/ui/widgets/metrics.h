@@ -27,8 +27,7 @@ inline constexpr double standEnlargement = 1.5;
 // The smallest a finger can hit, in pixels, however small the factor.
 inline constexpr int touchTarget = 48;
 
-// An outlined field's border and padding, as the application's style sheet draws them
-// (assets/theme/light.qss), at the desktop's size.
+// An outlined field's border and padding (field_style.h draws them), at the desktop's size.
 inline constexpr int fieldBorder = 1;
 inline constexpr int fieldPadding = 5;
 // The frame they make, top and bottom together, at the current factor. A sheet's minimum height
