@@ -13,6 +13,9 @@ namespace zelvar {
 
 // The body of a service's 200 reply: the result's JSON form, then, when known, what its
 // add_years is made of under "contributions" (which clients that do not know it ignore).
+// Written straight into text, byte for byte what replyBodyThroughJson() writes.
 [[nodiscard]] std::string replyBody(const ZelvarResult& result);
+// The same body through nlohmann's tree and dump(): what replyBody() must equal.
+[[nodiscard]] std::string replyBodyThroughJson(const ZelvarResult& result);
 
 } // namespace zelvar

@@ -3,6 +3,7 @@
 #include "bounded_json.h"
 #include "core/habit.h"
 #include "core/sex_code.h"
+#include "plain_request.h"
 #include "quoted_name.h"
 #include "request_body.h"
 
@@ -56,6 +57,15 @@ double real(const Json& object, std::string_view key)
 } // namespace
 
 ZelvarInput readRequest(std::string_view body)
+{
+    // The client's own requests without a tree, on the service's one thread; the rest, and every
+    // error, through it.
+    if (std::optional<ZelvarInput> plain = wire::readPlainRequest(body))
+        return std::move(*plain);
+    return readRequestThroughJson(body);
+}
+
+ZelvarInput readRequestThroughJson(std::string_view body)
 {
     wire::BoundedJson parsed = wire::parseBoundedJson(body);
     if (parsed.problem == wire::JsonProblem::tooDeep)

@@ -19,5 +19,7 @@ public:
 // Reads the body of a computation request: the eleven keys the client sends, with their
 // types and the answer codes within their scales. Throws BadRequest otherwise.
 [[nodiscard]] ZelvarInput readRequest(std::string_view body);
+// The same through the JSON tree alone, whatever the body: what readRequest() must agree with.
+[[nodiscard]] ZelvarInput readRequestThroughJson(std::string_view body);
 
 } // namespace zelvar

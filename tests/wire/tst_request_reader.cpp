@@ -1,4 +1,6 @@
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
+#include "core/habit.h"
+#include "wire/plain_request.h"
 #include "wire/request_reader.h"
 
 #include <QTest>
@@ -25,6 +27,8 @@ private slots:
     void readsAQuestionnaire();
     void rejects_data();
     void rejects();
+    void plainReadingAgreesWithTheTree_data();
+    void plainReadingAgreesWithTheTree();
 };
 
 void TestRequestReader::readsAQuestionnaire()
@@ -83,6 +87,85 @@ void TestRequestReader::rejects()
     } catch (const BadRequest& bad) {
         QCOMPARE(QString::fromUtf8(bad.what()), message);
     }
+}
+
+// The client's requests are read without a JSON tree. Each body of this table is read the plain
+// way or left to the tree ("plain"), and whenever the plain way gives a questionnaire, it is the
+// tree's, field for field; the rejects' table above goes through both too.
+void TestRequestReader::plainReadingAgreesWithTheTree_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("the client's") << valid << true;
+    QTest::newRow("spaces and new lines")
+        << QByteArray(valid).replace(",", " ,\n\t ").replace(":", " : ") << true;
+    QTest::newRow("fat given") << with(R"("fat":null)", R"("fat":18.5)") << true;
+    QTest::newRow("a man, in capitals") << with(R"("k")", R"("M")") << true;
+    QTest::newRow("exponents") << with("62.5", "6.25E1").replace("168", "1.68e+2") << true;
+    QTest::newRow("a whole weight") << with("62.5", "62") << true;
+    QTest::newRow("minus zero fat") << with(R"("fat":null)", R"("fat":-0)") << true;
+    QTest::newRow("many digits") << with("62.5", "62.500000000000000000000000000001") << true;
+    QTest::newRow("an unknown key") << with(R"("age":40)", R"("note":"x","flag":true,"n":null,"age":40)")
+                                    << true;
+    QTest::newRow("in another order") << QByteArray(R"({"snacking":3,"breakfast":1,"alcohol":1,"smoking":1,)"
+                                                    R"("exercise":1,"sleep":3,"fat":null,"height":168,)"
+                                                    R"("weight":62.5,"sex":"K","age":40})")
+                                      << true;
+    QTest::newRow("an escape in a key") << with(R"("age":40)", R"("a\u0067e":40)") << false;
+    QTest::newRow("an escape in the sex") << with(R"("k")", R"("\u006b")") << false;
+    QTest::newRow("a nested value") << with(R"("age":40)", R"("x":{"y":1},"age":40)") << false;
+    QTest::newRow("a list") << with(R"("age":40)", R"("x":[1],"age":40)") << false;
+    QTest::newRow("beyond ASCII") << with(R"("age":40)", R"("ż":1,"age":40)") << false;
+    QTest::newRow("leading zero") << with(R"("age":40)", R"("age":040)") << false;
+    QTest::newRow("a plus sign") << with(R"("age":40)", R"("age":+40)") << false;
+    QTest::newRow("a bare point") << with("62.5", "62.") << false;
+    QTest::newRow("overflowing real") << with("62.5", "1e400") << false;
+    QTest::newRow("vanishing real") << with("62.5", "1e-400") << false;
+    QTest::newRow("an age beyond int64") << with(R"("age":40)", R"("age":9223372036854775808)") << false;
+    QTest::newRow("the largest age") << with(R"("age":40)", R"("age":9223372036854775807)") << true;
+    QTest::newRow("a trailing comma") << with(R"("snacking":3})", R"("snacking":3,})") << false;
+    QTest::newRow("something after") << valid + "x" << false;
+    QTest::newRow("a second object") << valid + valid << false;
+    QTest::newRow("true for fat") << with(R"("fat":null)", R"("fat":true)") << false;
+    QTest::newRow("nullx") << with(R"("fat":null)", R"("fat":nullx)") << false;
+    QTest::newRow("an empty object") << QByteArray("{}") << false;
+    QTest::newRow("cut short") << valid.left(valid.size() - 1) << false;
+}
+
+void TestRequestReader::plainReadingAgreesWithTheTree()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, plain);
+    const std::string text = body.toStdString();
+    const std::optional<ZelvarInput> fast = wire::readPlainRequest(text);
+    QCOMPARE(fast.has_value(), plain);
+    if (!fast) {
+        // Left to the tree, whatever it makes of it: readRequest says the same as the tree.
+        std::string treeSays;
+        std::string readSays;
+        try {
+            (void)readRequestThroughJson(text);
+        } catch (const BadRequest& error) {
+            treeSays = error.what();
+        }
+        try {
+            (void)readRequest(text);
+        } catch (const BadRequest& error) {
+            readSays = error.what();
+        }
+        QCOMPARE(QString::fromStdString(readSays), QString::fromStdString(treeSays));
+        return;
+    }
+    const ZelvarInput tree = readRequestThroughJson(text);
+    QCOMPARE(fast->age, tree.age);
+    QCOMPARE(QString::fromStdString(fast->sex), QString::fromStdString(tree.sex));
+    QCOMPARE(fast->weight, tree.weight);
+    QCOMPARE(fast->height, tree.height);
+    QCOMPARE(fast->fat.has_value(), tree.fat.has_value());
+    if (fast->fat)
+        QCOMPARE(*fast->fat, *tree.fat);
+    for (const Habit habit : allHabits)
+        QCOMPARE((*fast).*answerField(habit), tree.*answerField(habit));
 }
 
 QTEST_APPLESS_MAIN(TestRequestReader)
