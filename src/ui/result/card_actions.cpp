@@ -1,8 +1,8 @@
 #include "card_actions.h"
 
 #include "card_printer.h"
-#include "ui/visitor/home_screen_state.h"
 #include "phone_code.h"
+#include "ui/visitor/home_screen_state.h"
 
 #include <QDate>
 #include <QFileDialog>
@@ -114,8 +114,7 @@ void CardActions::save()
         return;
     const QString path = dialog.selectedFiles().constFirst();
     if (!card->saveAsPdf(path)) {
-        QMessageBox::warning(m_host, saveText(),
-                             tr("Nie udało się zapisać pliku „%1”.").arg(path));
+        QMessageBox::warning(m_host, saveText(), tr("Nie udało się zapisać pliku „%1”.").arg(path));
     }
 }
 

@@ -1,14 +1,14 @@
 #include "contributions_chart.h"
 
-#include "ui/visitor/form_field.h"
 #include "panel_state.h"
 #include "result_texts.h"
 #include "ui/entry/question_table.h"
+#include "ui/visitor/form_field.h"
 #include "ui/widgets/colors.h"
-#include "ui/widgets/translations.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,10 +1,10 @@
 #include "phone_code.h"
 
 #include "ui/widgets/colors.h"
-#include "ui/widgets/translations.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/qr_code.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -52,7 +52,6 @@ PhoneCode::PhoneCode(QWidget* parent) : Overlay(parent), m_code(new QLabel(box()
         m_problem->setText(tr("Wynik nie mieści się w kodzie."));
         close->setText(tr("Zamknij"));
     });
-
 }
 
 QString PhoneCode::buttonText()

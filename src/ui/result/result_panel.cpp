@@ -1,15 +1,15 @@
 #include "result_panel.h"
 
-#include "ui/visitor/home_screen_state.h"
 #include "result_texts.h"
 #include "result_view.h"
+#include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/bare_column.h"
 #include "ui/widgets/busy_spinner.h"
-#include "ui/widgets/translations.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "result_texts.h"
 
-#include "ui/visitor/form_field.h"
 #include "ui/entry/question_table.h"
+#include "ui/visitor/form_field.h"
 #include "ui/widgets/translations.h"
 
 #include <algorithm>

@@ -6,11 +6,11 @@
 #include "ui/widgets/bare_column.h"
 #include "ui/widgets/divider.h"
 #include "ui/widgets/elided_label.h"
-#include "ui/widgets/translations.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/tip_bubble.h"
+#include "ui/widgets/translations.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -107,8 +107,9 @@ void HomeScreenState::parse(FormField field)
 
 const Message* HomeScreenState::findingAt(FormField field) const
 {
-    const auto found = std::find_if(m_issues.begin(), m_issues.end(),
-                                    [field](const ValidationIssue& issue) { return fieldOf(issue.input) == field; });
+    const auto found = std::find_if(m_issues.begin(), m_issues.end(), [field](const ValidationIssue& issue) {
+        return fieldOf(issue.input) == field;
+    });
     return found != m_issues.end() ? &found->text : nullptr;
 }
 
