@@ -15,6 +15,7 @@ packages=(
     qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libqrencode-dev zbar-tools
     libxcb1-dev openbox xdotool
     cage grim qt6-wayland xwayland
+    libespeak-ng-dev espeak-ng-data libasound2-dev sox
 )
 if [[ "${ZELVAR_EXTRA_PACKAGES:-}" != "" ]]; then
     read -r -a extra <<<"${ZELVAR_EXTRA_PACKAGES}"

@@ -193,6 +193,12 @@ QString IdleBanner::text() const
     return m_text->text();
 }
 
+QStringList IdleBanner::spokenPrompt() const
+{
+    return {m_question->text(), countdownText(),
+            tr("Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.")};
+}
+
 void IdleBanner::paintEvent(QPaintEvent* event)
 {
     if (m_prompt) {

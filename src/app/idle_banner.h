@@ -2,6 +2,7 @@
 
 #include "ui/widgets/overlay.h"
 
+#include <QStringList>
 #include <QTimer>
 
 class QLabel;
@@ -28,6 +29,9 @@ public:
     [[nodiscard]] bool isPrompt() const { return m_prompt; }
     void showCountdown(int secondsLeft);
     [[nodiscard]] QString text() const;
+    // What a visitor who cannot see hears of the prompt: the question, the seconds left, and what
+    // keeps them.
+    [[nodiscard]] QStringList spokenPrompt() const;
     // The visitor is back. The strip goes at once; the prompt once the touch or key that said so
     // has ended, which it keeps from whatever lies beneath.
     void dismiss();

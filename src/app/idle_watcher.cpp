@@ -93,6 +93,7 @@ bool IdleWatcher::eventFilter(QObject* watched, QEvent* event)
 
 void IdleWatcher::keep()
 {
+    m_touched = true;
     if (m_tick.isActive()) {
         m_tick.stop();
         emit cancelled();

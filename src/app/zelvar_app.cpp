@@ -9,6 +9,7 @@
 #include "theme.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/settings/settings_screen.h"
+#include "ui/stand/speech_guide.h"
 #include "ui/stand/stand_flow.h"
 #include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/keypad.h"
@@ -52,6 +53,14 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
         connect(m_flow, &StandFlow::languageRequested, this,
                 [](Language language) { setLanguage(language); });
         connect(m_flow, &StandFlow::visitorDone, this, &ZelvarApp::forgetVisitor);
+        // A visitor who cannot see hears the question too; their touches and keys, which speech
+        // mode keeps from the widgets, still say that someone is there.
+        SpeechGuide* guide = m_flow->speechGuide();
+        connect(guide, &SpeechGuide::visitorActed, m_idle, &IdleWatcher::keep);
+        connect(m_idle, &IdleWatcher::countdown, guide, [this, guide](int secondsLeft) {
+            if (secondsLeft == IdleWatcher::countdownSeconds)
+                guide->announce(m_banner->spokenPrompt());
+        });
         m_base = m_flow;
     } else {
         m_home = new HomeScreen(AppSettings::instance(), m_stack);

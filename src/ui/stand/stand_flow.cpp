@@ -4,6 +4,7 @@
 #include "habit_step.h"
 #include "restart_question.h"
 #include "result_step.h"
+#include "speech_guide.h"
 #include "stand_sheet.h"
 #include "start_page.h"
 #include "ui/result/card_actions.h"
@@ -17,9 +18,11 @@
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/translations.h"
+#include "voice/speech_output.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -55,7 +58,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
       m_start(new StartPage(m_pages)), m_about(new AboutStep(m_pages)),
       m_result(new ResultStep(*m_card, m_pages)), m_thanks(new QWidget(m_pages)), m_footer(new QWidget(this)),
       m_reason(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_footer)),
-      m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this))
+      m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this)),
+      m_speechBar(new QWidget(this)), m_guide(nullptr)
 {
     setObjectName(QStringLiteral("standFlow"));
     setStyleSheet(standSheet());
@@ -63,6 +67,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     layout->setContentsMargins(px(24), px(12), px(24), px(12));
     layout->setSpacing(px(12));
 
+    layout->addWidget(buildSpeechBar());
     layout->addWidget(buildHeader());
 
     m_pages->addWidget(m_start);
@@ -91,6 +96,10 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     footer->addWidget(m_next);
     layout->addWidget(m_footer);
 
+    m_guide = new SpeechGuide(*this, std::make_unique<EngineSpeech>(speechData().toStdString()), this);
+    connect(m_start, &StartPage::speechRequested, m_guide, &SpeechGuide::turnOn);
+    connect(m_guide, &SpeechGuide::turnedOn, m_speechBar, &QWidget::show);
+    connect(m_guide, &SpeechGuide::turnedOff, m_speechBar, &QWidget::hide);
     connect(m_start, &StartPage::languageChosen, this, [this](Language language) {
         emit languageRequested(language);
         goTo(aboutPage);
@@ -120,6 +129,28 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
         reword();
     });
     goTo(startPage);
+}
+
+// That speech is on, and how to leave it, over every step while it is.
+QWidget* StandFlow::buildSpeechBar()
+{
+    m_speechBar->setObjectName(QStringLiteral("speechBar"));
+    auto* bar = new QHBoxLayout(m_speechBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(px(16));
+    QLabel* state = plainLabel(QString(), {.pixelSize = 18, .weight = QFont::Bold}, m_speechBar);
+    state->setObjectName(QStringLiteral("speechState"));
+    bar->addWidget(state, 1);
+    QPushButton* off = bigButton(QStringLiteral("speechOffButton"), m_speechBar);
+    bar->addWidget(off);
+    connect(off, &QPushButton::clicked, this, [this] { m_guide->turnOff(); });
+    onLanguageChange(m_speechBar, [state, off] {
+        //: Shown while the stand reads itself aloud.
+        state->setText(tr("Czytanie na głos jest włączone"));
+        off->setText(tr("Wyłącz czytanie"));
+    });
+    m_speechBar->hide();
+    return m_speechBar;
 }
 
 // The way back, the progress, the languages and the way to start again, over every step.
@@ -165,6 +196,18 @@ void StandFlow::setCardPrinter(std::unique_ptr<CardPrinter> printer)
     m_card->setCardPrinter(std::move(printer));
 }
 
+void StandFlow::setSpeech(std::unique_ptr<SpeechOutput> speech)
+{
+    m_guide->setVoice(std::move(speech));
+}
+
+// espeak-ng's data beside the program where it ships so (Windows); the library's own otherwise.
+QString StandFlow::speechData()
+{
+    const QString beside = QCoreApplication::applicationDirPath();
+    return QDir(beside).exists(QStringLiteral("espeak-ng-data")) ? beside : QString();
+}
+
 void StandFlow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -193,6 +236,7 @@ void StandFlow::goTo(int step)
     else if (QWidget* page = m_pages->currentWidget())
         page->setFocus(Qt::OtherFocusReason);
     reword();
+    m_guide->stepShown(m_step);
 }
 
 void StandFlow::placeHeader()
@@ -254,6 +298,8 @@ void StandFlow::forgetVisitor()
     m_card->forget();
     m_state->clearAll();
     m_result->panel()->forget();
+    // Speech, its loudness and its pace end with the visitor.
+    m_guide->turnOff();
     forgetCopiedText();
     goTo(startPage);
 }

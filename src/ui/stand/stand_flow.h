@@ -18,6 +18,8 @@ class QStackedWidget;
 namespace zelvar {
 
 class AboutStep;
+class SpeechGuide;
+class SpeechOutput;
 class CardActions;
 class CardPrinter;
 class HabitStep;
@@ -50,6 +52,9 @@ public:
     [[nodiscard]] ResultStep* resultStep() const { return m_result; }
 
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
+    // The voice of speech mode; the stand's own (espeak-ng) unless set.
+    void setSpeech(std::unique_ptr<SpeechOutput> speech);
+    [[nodiscard]] SpeechGuide* speechGuide() const { return m_guide; }
     // Shorter in tests, which wait for it.
     void setThanksTime(std::chrono::milliseconds time) { m_thanksTime = time; }
     // Back to the start screen with nothing of the visitor left.
@@ -66,6 +71,7 @@ protected:
 
 private:
     QWidget* buildHeader();
+    QWidget* buildSpeechBar();
     QLabel* buildThanks();
     void refresh();
     void next();
@@ -77,6 +83,7 @@ private:
     void placeHeader();
     void showText(FormField field);
     [[nodiscard]] QString aboutReason() const;
+    [[nodiscard]] static QString speechData();
 
     std::unique_ptr<HomeScreenState> m_state;
     CardActions* m_card;
@@ -95,6 +102,8 @@ private:
     QPushButton* m_next;
     RestartQuestion* m_confirm;
     QBoxLayout* m_headerLayout;
+    QWidget* m_speechBar;
+    SpeechGuide* m_guide;
     int m_step = 0;
     std::chrono::milliseconds m_thanksTime = thanksTime;
     bool m_landscape = true;

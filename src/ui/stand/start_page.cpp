@@ -1,6 +1,7 @@
 #include "start_page.h"
 
 #include "ui/widgets/app_texts.h"
+#include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/translations.h"
@@ -53,9 +54,19 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     }
     languages->addStretch(1);
     layout->addLayout(languages);
+    // For visitors who see a little: the stand reads itself aloud. Those who cannot see start it
+    // by holding a finger still or pressing any key.
+    auto* speech = new QPushButton(this);
+    speech->setObjectName(QStringLiteral("speechOnButton"));
+    speech->setIcon(materialIcon(u"volume_up", palette().color(QPalette::ButtonText)));
+    speech->setIconSize(QSize(px(28), px(28)));
+    connect(speech, &QPushButton::clicked, this, &StartPage::speechRequested);
+    layout->addWidget(speech, 0, Qt::AlignHCenter);
     layout->addStretch(3);
 
-    onLanguageChange(this, [title, promise, others] {
+    onLanguageChange(this, [title, promise, others, speech] {
+        //: The start screen's button that makes the stand read itself aloud.
+        speech->setText(tr("Czytaj na głos"));
         static constexpr const char* promised =
             QT_TRANSLATE_NOOP("zelvar::StartPage", "Odpowiedz na kilka pytań o siebie i swoje nawyki, a "
                                                    "zobaczysz, ile lat ma Twoje zdrowie i co może je "

@@ -22,6 +22,8 @@ public:
 
 signals:
     void languageChosen(zelvar::Language language);
+    // The speaker button: the stand speaks from now on.
+    void speechRequested();
 
 private:
     QBoxLayout* m_languages;

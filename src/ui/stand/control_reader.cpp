@@ -1,0 +1,170 @@
+#include "control_reader.h"
+
+#include "choice_button.h"
+#include "ui/widgets/translations.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace zelvar {
+
+namespace {
+
+QString words(const char* source)
+{
+    return QCoreApplication::translate("zelvar::ControlReader", source);
+}
+
+bool onScreen(const QWidget* widget)
+{
+    return widget && widget->isVisible() && widget->width() > 0 && widget->height() > 0;
+}
+
+bool isControl(const QWidget* widget)
+{
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget);
+}
+
+// A text or a figure worth saying: a label with words, a tile with its value.
+bool isReadable(QAccessibleInterface* node, const QWidget* widget)
+{
+    if (isControl(widget))
+        return false;
+    const QAccessible::Role role = node->role();
+    return (role == QAccessible::StaticText || role == QAccessible::ListItem) &&
+           !node->text(QAccessible::Name).trimmed().isEmpty();
+}
+
+void collect(QAccessibleInterface* node, QList<QWidget*>& found, int depth)
+{
+    if (!node || depth > 64)
+        return;
+    auto* widget = qobject_cast<QWidget*>(node->object());
+    if (widget && !onScreen(widget))
+        return;
+    if (widget && (isControl(widget) || isReadable(node, widget))) {
+        found << widget;
+        // A button's own parts (an icon, a caption) are the button's.
+        return;
+    }
+    for (int i = 0; i < node->childCount(); ++i)
+        collect(node->child(i), found, depth + 1);
+}
+
+// "odpowiedź 2 z 4": where an answer stands among its question's.
+QString placeAmongAnswers(const QAbstractButton* answer)
+{
+    QList<const QAbstractButton*> answers;
+    for (const QAbstractButton* sibling :
+         answer->parentWidget()->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (onScreen(sibling) && sibling->isCheckable())
+            answers << sibling;
+    }
+    //: Where an answer stands among a question's, said after it: "answer 1 of 4".
+    return words("odpowiedź %1 z %2").arg(answers.indexOf(answer) + 1).arg(answers.size());
+}
+
+} // namespace
+
+QList<QWidget*> controlReader::controlsIn(QWidget* root)
+{
+    QList<QWidget*> found;
+    collect(QAccessible::queryAccessibleInterface(root), found, 0);
+    return found;
+}
+
+QWidget* controlReader::controlAt(QWidget* root, QWidget* under)
+{
+    const QList<QWidget*> controls = controlsIn(root);
+    for (QWidget* widget = under; widget && widget != root->parentWidget(); widget = widget->parentWidget()) {
+        if (controls.contains(widget))
+            return widget;
+    }
+    return nullptr;
+}
+
+bool controlReader::isActionable(const QWidget* control)
+{
+    return isControl(control) && control->isEnabled();
+}
+
+Spoken controlReader::describe(QWidget* control)
+{
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+    if (!node)
+        return {};
+    const Language language = currentLanguage();
+    QString name = node->text(QAccessible::Name).trimmed();
+    const QString description = node->text(QAccessible::Description).trimmed();
+    QStringList parts;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        if (name.isEmpty())
+            name = button->text();
+        // A language's own button speaks it: the visitor hears the language they would choose.
+        const QString start = QStringLiteral("start_");
+        if (control->objectName().startsWith(start)) {
+            if (const auto chosen = languageFromCode(control->objectName().mid(start.size()))) {
+                return {translatedIn(*chosen, "zelvar::ControlReader", "%1: stuknij dwukrotnie, aby wybrać")
+                            .arg(name),
+                        *chosen};
+            }
+        }
+        parts << name;
+        if (button->isCheckable()) {
+            if (button->isChecked())
+                //: Said of an answer that is the one chosen.
+                parts << words("wybrana");
+            parts << placeAmongAnswers(button);
+        } else if (control->objectName() == u"key") {
+            //: Said after a key of the stand's on-screen keys.
+            parts << words("klawisz");
+        } else {
+            //: Said after a button's name.
+            parts << words("przycisk");
+        }
+        if (!button->isEnabled())
+            //: Said of a button that does nothing yet.
+            parts << words("niedostępny");
+    } else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
+        parts << name;
+        //: Said after a field's name: a field to type into.
+        parts << words("pole");
+        //: Said of a field that holds nothing yet.
+        parts << (field->text().isEmpty() ? words("puste") : field->text());
+    } else {
+        parts << name;
+    }
+    if (!description.isEmpty() && !qobject_cast<const QLabel*>(control))
+        parts << description;
+    return {forTheEar(parts.join(QStringLiteral(", ")), language), language};
+}
+
+QStringList controlReader::texts(QWidget* root)
+{
+    QStringList said;
+    for (QWidget* control : controlsIn(root)) {
+        if (isControl(control))
+            continue;
+        QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
+        const QString text = node ? node->text(QAccessible::Name).trimmed() : QString();
+        if (!text.isEmpty() && !said.contains(text))
+            said << forTheEar(text, currentLanguage());
+    }
+    return said;
+}
+
+QString controlReader::forTheEar(const QString& text, Language language)
+{
+    if (language != Language::pl)
+        return text;
+    static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
+    QString said = text;
+    return said.replace(decimalPoint, QStringLiteral("\\1,\\2"));
+}
+
+} // namespace zelvar

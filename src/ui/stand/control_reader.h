@@ -1,0 +1,43 @@
+#pragma once
+
+#include "settings/language.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace zelvar {
+
+// A text to say, and the language to say it in.
+struct Spoken
+{
+    QString text;
+    Language language;
+    [[nodiscard]] friend bool operator==(const Spoken&, const Spoken&) = default;
+};
+
+// What a control says of itself to a visitor who cannot see it, from what it tells a screen
+// reader (its accessible name, description, role and state), put in the words of the language on
+// screen: "Nigdy nie paliłem, odpowiedź 1 z 4", "Dalej, przycisk", "Wiek, pole, 47". A language's
+// own button speaks that language.
+namespace controlReader {
+
+// The controls and texts a visitor meets under `root`, in the order a screen reader reads them
+// (the order the eye does): buttons, fields and keys, and the texts between them; only those on
+// screen.
+[[nodiscard]] QList<QWidget*> controlsIn(QWidget* root);
+// The control of that list at or around a widget (a label of a button speaks as the button).
+[[nodiscard]] QWidget* controlAt(QWidget* root, QWidget* under);
+[[nodiscard]] Spoken describe(QWidget* control);
+// Whether a double tap or Enter does something with it (a button, a field, a key).
+[[nodiscard]] bool isActionable(const QWidget* control);
+// Every text under `root` as a screen reader reads it, for a result read aloud.
+[[nodiscard]] QStringList texts(QWidget* root);
+// A number for the ear: Polish says a decimal comma, not a point ("49,1").
+[[nodiscard]] QString forTheEar(const QString& text, Language language);
+
+} // namespace controlReader
+
+} // namespace zelvar

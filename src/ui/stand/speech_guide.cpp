@@ -1,0 +1,589 @@
+#include "speech_guide.h"
+
+#include "result_step.h"
+#include "stand_flow.h"
+#include "touch_explorer.h"
+#include "ui/result/card_actions.h"
+#include "ui/result/phone_code.h"
+#include "ui/result/result_card.h"
+#include "ui/result/result_panel.h"
+#include "ui/visitor/form_field.h"
+#include "ui/visitor/home_screen_state.h"
+#include "ui/widgets/translations.h"
+#include "voice/speech_output.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace zelvar {
+
+namespace {
+
+QString words(const char* source)
+{
+    return QCoreApplication::translate("zelvar::SpeechGuide", source);
+}
+
+std::string codeOf(Language language)
+{
+    return languageCode(language).toStdString();
+}
+
+bool isModifierOnly(int key)
+{
+    return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Meta ||
+           key == Qt::Key_AltGr || key == Qt::Key_unknown;
+}
+
+// A number said with its unit in the form the language gives that number: "47 lat", "92
+// kilogramy", "181 centymetrów", "92,5 kilograma".
+struct Noun
+{
+    const char* source;
+    const char* comment;
+};
+
+QString withUnit(const QString& typed, Noun whole, const char* part)
+{
+    QString number = typed.trimmed();
+    number.replace(u',', u'.');
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok)
+        return typed;
+    const bool integer = value == static_cast<double>(static_cast<qint64>(value)) && !typed.contains(u',') &&
+                         !typed.contains(u'.');
+    if (integer && value >= 0 && value < 1000000)
+        return QCoreApplication::translate("zelvar::SpeechGuide", whole.source, whole.comment,
+                                           static_cast<int>(value));
+    return QCoreApplication::translate("zelvar::SpeechGuide", part)
+        .arg(controlReader::forTheEar(typed, currentLanguage()));
+}
+
+} // namespace
+
+SpeechGuide::SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, QObject* parent)
+    : QObject(parent), m_flow(flow), m_voice(std::move(voice)), m_explorer(new TouchExplorer(&flow, this))
+{
+    connect(m_explorer, &TouchExplorer::touched, this, &SpeechGuide::visitorActed);
+    connect(m_explorer, &TouchExplorer::held, this, [this] {
+        if (!m_on && m_flow.step() == 0)
+            turnOn();
+    });
+    connect(m_explorer, &TouchExplorer::explored, this, &SpeechGuide::explore);
+    connect(m_explorer, &TouchExplorer::tapped, this, &SpeechGuide::tapped);
+    connect(m_explorer, &TouchExplorer::doubleTapped, this, [this] {
+        m_gestured = true;
+        activate();
+    });
+    connect(m_explorer, &TouchExplorer::swiped, this, [this](int direction) {
+        m_gestured = true;
+        moveBy(direction);
+    });
+    connect(qApp, &QApplication::focusChanged, this, &SpeechGuide::focusMoved);
+    connect(m_flow.state(), &HomeScreenState::changed, this, [this] {
+        if (!m_on || m_flow.step() != 1)
+            return;
+        // A value out of range is said as soon as it is typed, with its field.
+        QStringList findings;
+        for (const ValidationIssue& issue : m_flow.state()->issues())
+            findings << fieldText(personalFieldInfo(fieldOf(issue.input)).label) + QStringLiteral(": ") +
+                            translated(issue.text);
+        if (findings != m_findings && !findings.isEmpty())
+            announce(findings);
+        m_findings = findings;
+    });
+    connect(m_flow.card(), &CardActions::printNotice, this, [this](const QString& notice) {
+        if (!m_on || notice.isEmpty())
+            return;
+        const std::optional<ResultCard> card = m_flow.card()->currentCard();
+        if (notice == QCoreApplication::translate("zelvar::CardActions", "Karta wydrukowana") && card)
+            announce({notice, words("Na karcie:"), card->summaryText()});
+        else
+            announce(notice);
+    });
+    qApp->installEventFilter(this);
+    stepShown(m_flow.step());
+}
+
+SpeechGuide::~SpeechGuide()
+{
+    qApp->removeEventFilter(this);
+}
+
+void SpeechGuide::setVoice(std::unique_ptr<SpeechOutput> voice)
+{
+    m_voice = std::move(voice);
+}
+
+QWidget* SpeechGuide::root() const
+{
+    // A question over the screen is all there is to reach while it is up.
+    QWidget* window = m_flow.window();
+    for (QWidget* overlay : window->findChildren<QWidget*>()) {
+        if (overlay->isVisible() && overlay->inherits("zelvar::Overlay") &&
+            overlay->geometry() == overlay->parentWidget()->rect())
+            return overlay;
+    }
+    return window;
+}
+
+void SpeechGuide::turnOn()
+{
+    if (m_on)
+        return;
+    m_on = true;
+    m_gestured = false;
+    m_current = nullptr;
+    m_findings.clear();
+    m_explorer->setActive(true);
+    m_explorer->setWatchingForHold(false);
+    emit turnedOn();
+    greet();
+}
+
+void SpeechGuide::turnOff(const QString& farewell)
+{
+    const bool wasOn = m_on;
+    m_on = false;
+    m_current = nullptr;
+    m_prefix.clear();
+    m_explorer->setActive(false);
+    m_voice->resetVoice();
+    if (farewell.isEmpty())
+        m_voice->stop();
+    else
+        m_voice->say(farewell.toStdString(), codeOf(currentLanguage()));
+    m_explorer->setWatchingForHold(m_flow.step() == 0);
+    if (wasOn)
+        emit turnedOff();
+}
+
+void SpeechGuide::greet()
+{
+    if (m_flow.step() != 0) {
+        stepShown(m_flow.step());
+        return;
+    }
+    // How to choose the language, in each language in its own voice: the stand's first.
+    std::vector<Utterance> greeting;
+    std::vector<Language> order{currentLanguage()};
+    for (const Language language : allLanguages) {
+        if (language != currentLanguage())
+            order.push_back(language);
+    }
+    for (const Language language : order) {
+        greeting.push_back(
+            {translatedIn(
+                 language, "zelvar::SpeechGuide",
+                 "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, "
+                 "a potem Enter.")
+                 .toStdString(),
+             codeOf(language)});
+    }
+    greeting.push_back(
+        {words("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie "
+               "w dowolnym miejscu, aby to wybrać. F1 to pomoc.")
+             .toStdString(),
+         codeOf(currentLanguage())});
+    m_voice->say(greeting);
+}
+
+void SpeechGuide::announce(const QString& text)
+{
+    announce(QStringList{text});
+}
+
+void SpeechGuide::announce(const QStringList& texts)
+{
+    if (!m_on)
+        return;
+    const Language language = currentLanguage();
+    std::vector<Utterance> said;
+    for (const QString& text : texts) {
+        if (!text.trimmed().isEmpty())
+            said.push_back({controlReader::forTheEar(text, language).toStdString(), codeOf(language)});
+    }
+    if (!said.empty())
+        m_voice->say(said);
+}
+
+void SpeechGuide::say(const Spoken& spoken, const QString& before)
+{
+    std::vector<Utterance> said;
+    if (!before.isEmpty())
+        said.push_back(
+            {controlReader::forTheEar(before, currentLanguage()).toStdString(), codeOf(currentLanguage())});
+    said.push_back({spoken.text.toStdString(), codeOf(spoken.language)});
+    m_voice->say(said);
+}
+
+void SpeechGuide::sayControl(QWidget* control, const QString& before)
+{
+    m_current = control;
+    if (control)
+        say(controlReader::describe(control), before);
+}
+
+QString SpeechGuide::stepSummary(int step) const
+{
+    QStringList parts;
+    if (const auto* progress = m_flow.findChild<QLabel*>(QStringLiteral("progress"));
+        progress && step >= 1 && step <= StandFlow::stepCount)
+        parts << progress->text();
+    if (step >= 2 && step < StandFlow::stepCount) {
+        QWidget* page = nullptr;
+        QList<QAbstractButton*> answers;
+        for (QLabel* question : m_flow.findChildren<QLabel*>(QStringLiteral("stepQuestion"))) {
+            if (question->isVisible()) {
+                parts << question->text();
+                page = question->parentWidget();
+            }
+        }
+        if (page) {
+            for (QAbstractButton* answer : page->findChildren<QAbstractButton*>(QStringLiteral("choice"))) {
+                if (answer->isVisible())
+                    answers << answer;
+            }
+        }
+        if (!answers.isEmpty()) {
+            //: How many answers a question has, and the first of them: "4 answers. The first: …".
+            parts << QCoreApplication::translate("zelvar::SpeechGuide", "%n odpowiedzi. Pierwsza: %1",
+                                                 nullptr, static_cast<int>(answers.size()))
+                         .arg(answers.constFirst()->text());
+        }
+    }
+    return parts.join(QStringLiteral(". "));
+}
+
+void SpeechGuide::stepShown(int step)
+{
+    m_explorer->setWatchingForHold(!m_on && step == 0);
+    if (!m_on)
+        return;
+    m_current = nullptr;
+    m_resultAsked = false;
+    QStringList said;
+    if (!m_prefix.isEmpty())
+        said << m_prefix;
+    m_prefix.clear();
+    if (step == StandFlow::stepCount) {
+        said << stepSummary(step);
+        // Private by default: nobody hears the result before the visitor asks for it.
+        said << words("Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, załóż "
+                      "słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.");
+        announce(said);
+        return;
+    }
+    if (step == StandFlow::stepCount + 1) {
+        if (const auto* thanks = m_flow.findChild<QLabel*>(QStringLiteral("thanksText")))
+            said << thanks->text();
+        announce(said);
+        return;
+    }
+    said << stepSummary(step);
+    // The field the cursor is in comes with the step: its words follow.
+    QTimer::singleShot(0, this, [this, said] {
+        if (!m_on)
+            return;
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (m_flow.step() == 1 && field && m_flow.isAncestorOf(field))
+            sayControl(field, said.join(QStringLiteral(". ")));
+        else
+            announce(said);
+    });
+}
+
+void SpeechGuide::explore(QPoint at, bool fresh)
+{
+    QWidget* under = m_flow.window()->childAt(at);
+    QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
+    // A drag over the same control says it once; a new touch says it again.
+    if (!control || (!fresh && control == m_current))
+        return;
+    if (!fresh)
+        m_gestured = true;
+    sayControl(control);
+}
+
+void SpeechGuide::tapped(QPoint at)
+{
+    // Someone who can see, who started speech by chance, leaves it with one plain tap on its button.
+    QWidget* under = m_flow.window()->childAt(at);
+    QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
+    if (!m_gestured && control && control->objectName() == u"speechOffButton")
+        turnOff(words("Mowa wyłączona."));
+}
+
+void SpeechGuide::activate()
+{
+    emit visitorActed();
+    if (m_flow.step() == StandFlow::stepCount && !m_resultAsked && !m_current) {
+        readResult();
+        return;
+    }
+    QWidget* control = m_current;
+    if (!control) {
+        help();
+        return;
+    }
+    if (!controlReader::isActionable(control)) {
+        sayControl(control);
+        return;
+    }
+    if (control->objectName() == u"speechOffButton") {
+        turnOff(words("Mowa wyłączona."));
+        return;
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(control)) {
+        field->setFocus(Qt::OtherFocusReason);
+        sayControl(field, words("Pisz na klawiszach u dołu ekranu albo na klawiaturze."));
+        return;
+    }
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button)
+        return;
+    const bool key = button->objectName() == u"key";
+    const bool answer = button->isCheckable();
+    const QString text = button->text();
+    if (answer) {
+        //: Said when an answer is chosen, before the next step: "Chosen: 7–8 hours."
+        m_prefix = words("Wybrano: %1.").arg(text);
+    }
+    const int stepBefore = m_flow.step();
+    QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    button->click();
+    QTimer::singleShot(
+        0, this, [this, key, text, field, stepBefore, button = QPointer<QAbstractButton>(button)] {
+            if (!m_on)
+                return;
+            if (key) {
+                afterKey(field, text);
+                return;
+            }
+            if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
+                announce({code->accessibleName(), words("Kod zawiera:"), code->text(),
+                          words("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
+                return;
+            }
+            // Something that stays where it was: said again in its new state.
+            if (m_flow.step() == stepBefore && button && button->isVisible() && m_prefix.isEmpty())
+                sayControl(button);
+        });
+}
+
+void SpeechGuide::afterKey(QLineEdit* field, const QString& key)
+{
+    if (!field)
+        return;
+    if (key == QStringLiteral("⌫")) {
+        //: Said after a character was deleted: what the field holds now.
+        announce(field->text().isEmpty() ? words("Usunięto. Pole jest puste.")
+                                         : words("Usunięto. Zostało: %1").arg(field->text()));
+        return;
+    }
+    if (key.size() == 1)
+        announce(key);
+}
+
+void SpeechGuide::moveBy(int steps)
+{
+    const QList<QWidget*> controls = controlReader::controlsIn(root());
+    if (controls.isEmpty())
+        return;
+    qsizetype index = m_current ? controls.indexOf(m_current) : -1;
+    if (index < 0)
+        index = steps > 0 ? -1 : 0;
+    index = (index + steps + controls.size()) % controls.size();
+    QWidget* control = controls[index];
+    if (auto* field = qobject_cast<QLineEdit*>(control); field && field != QApplication::focusWidget()) {
+        m_current = field;
+        field->setFocus(Qt::OtherFocusReason); // said by focusMoved
+        return;
+    }
+    sayControl(control);
+}
+
+void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
+{
+    if (!m_on || !to || !m_flow.window()->isAncestorOf(to))
+        return;
+    auto* field = qobject_cast<QLineEdit*>(to);
+    if (!field)
+        return;
+    QString before;
+    if (auto* left = qobject_cast<QLineEdit*>(from);
+        left && m_flow.isAncestorOf(left) && !left->text().isEmpty())
+        before = left->accessibleName() + QStringLiteral(": ") + spokenValue(left);
+    sayControl(field, before);
+}
+
+QString SpeechGuide::spokenValue(QWidget* widget) const
+{
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    if (!field)
+        return {};
+    const QString name = field->objectName();
+    const QString typed = field->text();
+    if (name == personalFieldInfo(FormField::age).objectName)
+        return QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud",
+                                           typed.toInt() > 0 && typed.toInt() < 1000000 ? typed.toInt() : 5);
+    if (name == personalFieldInfo(FormField::weight).objectName)
+        //: A weight said aloud: %n kilograms, in the form the number takes.
+        return withUnit(
+            typed, QT_TRANSLATE_NOOP3("zelvar::SpeechGuide", "%n kilogramów", "a whole weight said aloud"),
+            QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 kilograma"));
+    if (name == personalFieldInfo(FormField::height).objectName)
+        return withUnit(
+            typed, QT_TRANSLATE_NOOP3("zelvar::SpeechGuide", "%n centymetrów", "a whole height said aloud"),
+            QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 centymetra"));
+    if (name == personalFieldInfo(FormField::fat).objectName)
+        return withUnit(
+            typed, QT_TRANSLATE_NOOP3("zelvar::SpeechGuide", "%n procent", "a body-fat reading said aloud"),
+            QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 procent"));
+    return typed;
+}
+
+void SpeechGuide::help()
+{
+    QStringList said;
+    const QString summary = stepSummary(m_flow.step());
+    if (!summary.isEmpty())
+        said << words("Jesteś tu: %1.").arg(summary);
+    said << words(
+        "Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym "
+        "miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
+        "albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają "
+        "głośność, ukośnik powtarza, F1 to ta pomoc.");
+    announce(said);
+}
+
+void SpeechGuide::readResult()
+{
+    m_resultAsked = true;
+    QStringList said{words("Wynik.")};
+    ResultPanel* panel = m_flow.resultStep()->panel();
+    said << controlReader::texts(panel);
+    said << words("Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
+    announce(said);
+}
+
+void SpeechGuide::afterTyping(QWidget* widget, const QString& typed, bool deleted)
+{
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    if (!field)
+        return;
+    if (deleted) {
+        announce(field->text().isEmpty() ? words("Usunięto. Pole jest puste.")
+                                         : words("Usunięto. Zostało: %1").arg(field->text()));
+        return;
+    }
+    if (!typed.isEmpty())
+        announce(typed);
+}
+
+bool SpeechGuide::handleKey(QKeyEvent* event)
+{
+    m_gestured = true;
+    emit visitorActed();
+    const int key = event->key();
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const bool inField = field && m_flow.window()->isAncestorOf(field);
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        moveBy(1);
+        return true;
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        moveBy(-1);
+        return true;
+    case Qt::Key_F1:
+        help();
+        return true;
+    case Qt::Key_F2:
+        m_voice->repeat();
+        return true;
+    case Qt::Key_Escape:
+        m_voice->stop();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // In a field Enter is the field's own: on to the next field, or the next step.
+        if (inField && m_current == field)
+            return false;
+        activate();
+        return true;
+    case Qt::Key_Space:
+        if (inField && !field->validator() && field->inputMethodHints() == Qt::ImhNone)
+            break;
+        activate();
+        return true;
+    default:
+        break;
+    }
+    // A keypad's own keys, and outside a field the ordinary ones: help, the volume, repeat.
+    if (key == Qt::Key_Asterisk && (keypad || !inField)) {
+        help();
+        return true;
+    }
+    if (key == Qt::Key_Slash && (keypad || !inField)) {
+        m_voice->repeat();
+        return true;
+    }
+    if ((key == Qt::Key_Plus || key == Qt::Key_Minus) && (keypad || !inField)) {
+        const double before = m_voice->voice().volume;
+        m_voice->changeVolume(key == Qt::Key_Plus ? 1 : -1);
+        const double after = m_voice->voice().volume;
+        announce(after > before        ? words("Głośniej.")
+                 : after < before      ? words("Ciszej.")
+                 : key == Qt::Key_Plus ? words("Najgłośniej.")
+                                       : words("Najciszej."));
+        return true;
+    }
+    if (inField) {
+        // Typed as usual; what was typed, or what is left, is said once the field has it.
+        const QString typed = event->text();
+        const bool deleted = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+        QTimer::singleShot(0, this, [this, field = QPointer<QLineEdit>(field), typed, deleted] {
+            if (m_on && field)
+                afterTyping(field, typed, deleted);
+        });
+    }
+    return false;
+}
+
+bool SpeechGuide::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != m_flow.window())
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A key of a keyboard or keypad, not one the on-screen keys send to their field.
+    if (!key->spontaneous())
+        return false;
+    // The staff's chords are theirs.
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (!m_on) {
+        // Any key of a keyboard or keypad on the start screen: someone who may not see the screen.
+        if (m_flow.step() == 0 && !isModifierOnly(key->key()) && !key->isAutoRepeat()) {
+            turnOn();
+            m_gestured = true;
+            return true;
+        }
+        return false;
+    }
+    return handleKey(key);
+}
+
+} // namespace zelvar

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "control_reader.h"
+
+#include <functional>
+#include <memory>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace zelvar {
+
+class SpeechOutput;
+class StandFlow;
+class TouchExplorer;
+struct Utterance;
+
+// The stand's voice for a visitor who cannot see the screen. Off until asked for on the start
+// screen (a finger held still three seconds anywhere, any key of a keyboard or keypad, or the
+// speaker button); on, it says each step, question and answer, what was typed and what is wrong,
+// and the result when the visitor asks for it; a touch or a drag says what is under the finger, a
+// double tap anywhere presses it, a swipe moves along; the keys move, press, type, repeat and
+// help. It ends with the visitor. Every word it says of a control is what the control tells a
+// screen reader.
+class SpeechGuide : public QObject
+{
+    Q_OBJECT
+
+public:
+    SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, QObject* parent = nullptr);
+    ~SpeechGuide() override;
+
+    [[nodiscard]] bool isOn() const { return m_on; }
+    [[nodiscard]] SpeechOutput& voice() const { return *m_voice; }
+    [[nodiscard]] TouchExplorer* explorer() const { return m_explorer; }
+    void setVoice(std::unique_ptr<SpeechOutput> voice);
+
+    void turnOn();
+    // Off, the voice back to its usual loudness and pace for the next visitor, silent or with a
+    // last word.
+    void turnOff(const QString& farewell = {});
+    // The control last said, which a double tap or Enter presses.
+    [[nodiscard]] QWidget* current() const { return m_current; }
+
+    // Said now, in the language on screen, when speech is on.
+    void announce(const QString& text);
+    void announce(const QStringList& texts);
+
+    // The flow moved to a step (0 the start screen).
+    void stepShown(int step);
+
+signals:
+    void turnedOn();
+    void turnedOff();
+    // The visitor did something: someone is there.
+    void visitorActed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void greet();
+    void explore(QPoint at, bool fresh);
+    void tapped(QPoint at);
+    void activate();
+    void moveBy(int steps);
+    void say(const Spoken& spoken, const QString& before = {});
+    void sayControl(QWidget* control, const QString& before = {});
+    bool handleKey(QKeyEvent* event);
+    void afterTyping(QWidget* field, const QString& typed, bool deleted);
+    void afterKey(QLineEdit* field, const QString& key);
+    void help();
+    void readResult();
+    void focusMoved(QWidget* from, QWidget* to);
+    [[nodiscard]] QWidget* root() const;
+    [[nodiscard]] QString stepSummary(int step) const;
+    [[nodiscard]] QString spokenValue(QWidget* field) const;
+
+    StandFlow& m_flow;
+    std::unique_ptr<SpeechOutput> m_voice;
+    TouchExplorer* m_explorer;
+    bool m_on = false;
+    // A gesture of speech mode used since it came on: from then on a plain tap on "Wyłącz mowę"
+    // explores as any other, so that a visitor who cannot see never leaves it by accident.
+    bool m_gestured = false;
+    QPointer<QWidget> m_current;
+    // What the next announcement of a step begins with: the answer just chosen.
+    QString m_prefix;
+    bool m_resultAsked = false;
+    // The findings last said, so that each is said once.
+    QStringList m_findings;
+};
+
+} // namespace zelvar

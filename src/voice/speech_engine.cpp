@@ -1,0 +1,172 @@
+#include "speech_engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <espeak-ng/speak_lib.h>
+#include <vector>
+
+namespace zelvar {
+
+namespace {
+
+// There is one synthesiser per process, loaded once and never unloaded: espeak-ng's internal
+// thread does not survive an espeak_Terminate() followed by a new espeak_Initialize(). Only one
+// thread at a time speaks through it, the engine its callback speaks for.
+std::mutex g_synthesiser;
+int g_sampleRate = 0; // 0: not loaded yet; -1: could not be
+std::atomic<SpeechEngine*> g_speaking{nullptr};
+
+// A tenth of a second per callback: a new text is heard within about that of being asked for.
+constexpr int chunkMs = 100;
+
+} // namespace
+
+SpeechEngine::SpeechEngine(std::string dataFolder, std::unique_ptr<AudioSink> sink)
+    : m_dataFolder(std::move(dataFolder)), m_sink(sink ? std::move(sink) : systemAudioSink()),
+      m_thread([this] { run(); })
+{}
+
+SpeechEngine::~SpeechEngine()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_quit = true;
+        ++m_generation;
+    }
+    m_wake.notify_all();
+    m_thread.join();
+}
+
+void SpeechEngine::say(std::vector<Utterance> texts, Voice voice)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        const std::uint64_t generation = ++m_generation;
+        m_pending = Job{std::move(texts), voice, generation};
+    }
+    m_wake.notify_all();
+}
+
+void SpeechEngine::stop()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        ++m_generation;
+        m_pending.reset();
+    }
+    m_wake.notify_all();
+}
+
+bool SpeechEngine::waitUntilIdle(std::chrono::milliseconds limit)
+{
+    std::unique_lock lock(m_mutex);
+    return m_wake.wait_for(lock, limit, [this] { return !m_busy && !m_pending; });
+}
+
+void SpeechEngine::setOnFirstSamples(std::function<void()> callback)
+{
+    const std::lock_guard lock(m_mutex);
+    m_onFirstSamples = std::move(callback);
+}
+
+void SpeechEngine::run()
+{
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(m_mutex);
+            m_busy = false;
+            m_wake.notify_all();
+            m_wake.wait(lock, [this] { return m_quit || m_pending.has_value(); });
+            if (m_quit)
+                break;
+            job = std::move(*m_pending);
+            m_pending.reset();
+            m_busy = true;
+        }
+        // What is still playing of the last text goes: the new one cuts it off.
+        if (m_sinkOpen)
+            m_sink->drop();
+        const std::lock_guard synthesiser(g_synthesiser);
+        if (!load())
+            continue;
+        for (const Utterance& utterance : job.texts) {
+            if (m_generation.load() != job.generation)
+                break;
+            speak(job, utterance);
+        }
+    }
+}
+
+// Under g_synthesiser.
+bool SpeechEngine::load()
+{
+    if (g_sampleRate == 0) {
+        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, chunkMs,
+                                           m_dataFolder.empty() ? nullptr : m_dataFolder.c_str(),
+                                           espeakINITIALIZE_DONT_EXIT);
+        g_sampleRate = rate > 0 ? rate : -1;
+        if (rate > 0) {
+            espeak_SetSynthCallback([](short* samples, int count, espeak_EVENT* events) {
+                return SpeechEngine::receive(samples, count, events);
+            });
+        }
+    }
+    if (g_sampleRate < 0)
+        return false;
+    m_sampleRate = g_sampleRate;
+    m_ready = true;
+    return true;
+}
+
+void SpeechEngine::speak(const Job& job, const Utterance& utterance)
+{
+    if (espeak_SetVoiceByName(utterance.language.c_str()) != EE_OK)
+        return;
+    const double rate = std::clamp(job.voice.rate, Voice::slowest, Voice::fastest);
+    espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(pace * rate)), 0);
+    espeak_SetParameter(espeakVOLUME, 100, 0);
+    if (!m_sinkOpen)
+        m_sinkOpen = m_sink->open(m_sampleRate);
+    m_current = &job;
+    m_firstSamples = true;
+    g_speaking = this;
+    espeak_Synth(utterance.text.c_str(), utterance.text.size() + 1, 0, POS_CHARACTER, 0,
+                 espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, nullptr);
+    g_speaking = nullptr;
+    m_current = nullptr;
+}
+
+// On the speech thread, inside espeak_Synth: each block of samples, louder or softer, to the
+// sink; a newer text (or a stop) ends the synthesis at the next block.
+int SpeechEngine::receive(short* samples, int count, void* /*events*/)
+{
+    SpeechEngine* engine = g_speaking.load();
+    if (!engine || !engine->m_current)
+        return 1;
+    if (engine->m_generation.load() != engine->m_current->generation)
+        return 1;
+    if (!samples || count <= 0)
+        return 0;
+    const double volume = std::clamp(engine->m_current->voice.volume, 0.0, 1.0);
+    std::vector<std::int16_t> scaled(samples, samples + count);
+    if (volume < 1.0) {
+        for (std::int16_t& sample : scaled)
+            sample = static_cast<std::int16_t>(std::lround(sample * volume));
+    }
+    if (engine->m_firstSamples) {
+        engine->m_firstSamples = false;
+        std::function<void()> callback;
+        {
+            const std::lock_guard lock(engine->m_mutex);
+            callback = engine->m_onFirstSamples;
+        }
+        if (callback)
+            callback();
+    }
+    if (engine->m_sinkOpen)
+        engine->m_sink->play(scaled.data(), scaled.size());
+    return engine->m_generation.load() != engine->m_current->generation ? 1 : 0;
+}
+
+} // namespace zelvar
