@@ -106,6 +106,49 @@
     </message>
 </context>
 <context>
+    <name>zelvar::ControlReader</name>
+    <message>
+        <source>odpowiedź %1 z %2</source>
+        <extracomment>Where an answer stands among a question&apos;s, said after it: &quot;answer 1 of 4&quot;.</extracomment>
+        <translation>answer %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1: stuknij dwukrotnie, aby wybrać</source>
+        <extracomment>A language&apos;s own button, said in that language: &quot;English: double tap to choose&quot;.</extracomment>
+        <translation>%1: double tap to choose</translation>
+    </message>
+    <message>
+        <source>wybrana</source>
+        <extracomment>Said of an answer that is the one chosen.</extracomment>
+        <translation>chosen</translation>
+    </message>
+    <message>
+        <source>klawisz</source>
+        <extracomment>Said after a key of the stand&apos;s on-screen keys.</extracomment>
+        <translation>key</translation>
+    </message>
+    <message>
+        <source>przycisk</source>
+        <extracomment>Said after a button&apos;s name.</extracomment>
+        <translation>button</translation>
+    </message>
+    <message>
+        <source>niedostępny</source>
+        <extracomment>Said of a button that does nothing yet.</extracomment>
+        <translation>unavailable</translation>
+    </message>
+    <message>
+        <source>pole</source>
+        <extracomment>Said after a field&apos;s name: a field to type into.</extracomment>
+        <translation>field</translation>
+    </message>
+    <message>
+        <source>puste</source>
+        <extracomment>Said of a field that holds nothing yet.</extracomment>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::FormField</name>
     <message>
         <source>Imię</source>
@@ -185,6 +228,10 @@
     <message>
         <source>Za %1 s zaczniemy od nowa.</source>
         <translation>Starting again in %1 s.</translation>
+    </message>
+    <message>
+        <source>Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.</source>
+        <translation>Touch the screen or press any key to stay.</translation>
     </message>
 </context>
 <context>
@@ -930,6 +977,141 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::SpeechGuide</name>
+    <message numerus="yes">
+        <source>%n kilogramów</source>
+        <comment>a whole weight said aloud</comment>
+        <extracomment>A weight said aloud: %n kilograms, in the form the number takes.</extracomment>
+        <translation>
+            <numerusform>%n kilogram</numerusform>
+            <numerusform>%n kilograms</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kilograma</source>
+        <translation>%1 kilograms</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n centymetrów</source>
+        <comment>a whole height said aloud</comment>
+        <translation>
+            <numerusform>%n centimetre</numerusform>
+            <numerusform>%n centimetres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 centymetra</source>
+        <translation>%1 centimetres</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n procent</source>
+        <comment>a body-fat reading said aloud</comment>
+        <translation>
+            <numerusform>%n percent</numerusform>
+            <numerusform>%n percent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 procent</source>
+        <translation>%1 percent</translation>
+    </message>
+    <message>
+        <source>Na karcie:</source>
+        <translation>On the card:</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, a potem Enter.</source>
+        <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
+        <translation>I speak English. Touch the English button and double tap, or press Tab, then Enter.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
+        <translation>Touch the screen with one finger to hear what is under it; double tap anywhere to choose it. F1 is help.</translation>
+    </message>
+    <message>
+        <source>Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, załóż słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.</source>
+        <translation>Your result is ready. I will read it aloud: if someone nearby could hear it, put on the headphones. Double tap or press Enter to hear it.</translation>
+    </message>
+    <message>
+        <source>Mowa wyłączona.</source>
+        <translation>Speech is off.</translation>
+    </message>
+    <message>
+        <source>Pisz na klawiszach u dołu ekranu albo na klawiaturze.</source>
+        <translation>Type on the keys at the bottom of the screen or on the keyboard.</translation>
+    </message>
+    <message>
+        <source>Wybrano: %1.</source>
+        <extracomment>Said when an answer is chosen, before the next step: &quot;Chosen: 7–8 hours.&quot;</extracomment>
+        <translation>Chosen: %1.</translation>
+    </message>
+    <message>
+        <source>Kod zawiera:</source>
+        <translation>The code holds:</translation>
+    </message>
+    <message>
+        <source>Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.</source>
+        <translation>To close it, double tap the Close button.</translation>
+    </message>
+    <message>
+        <source>Usunięto. Pole jest puste.</source>
+        <extracomment>Said after a character was deleted: what the field holds now.</extracomment>
+        <translation>Deleted. The field is empty.</translation>
+    </message>
+    <message>
+        <source>Usunięto. Zostało: %1</source>
+        <translation>Deleted. Left: %1</translation>
+    </message>
+    <message>
+        <source>Jesteś tu: %1.</source>
+        <translation>You are here: %1.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 to ta pomoc.</source>
+        <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you heard. Swipe right or left to move on or back. On a keyboard: Tab and the arrows move, Enter chooses, plus and minus change the volume, slash repeats, F1 is this help.</translation>
+    </message>
+    <message>
+        <source>Wynik.</source>
+        <translation>Your result.</translation>
+    </message>
+    <message>
+        <source>Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
+        <translation>Next, you can take the result to your phone, print it or finish.</translation>
+    </message>
+    <message>
+        <source>Głośniej.</source>
+        <translation>Louder.</translation>
+    </message>
+    <message>
+        <source>Ciszej.</source>
+        <translation>Softer.</translation>
+    </message>
+    <message>
+        <source>Najgłośniej.</source>
+        <translation>Loudest.</translation>
+    </message>
+    <message>
+        <source>Najciszej.</source>
+        <translation>Softest.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <comment>an age said aloud</comment>
+        <translation>
+            <numerusform>%n year</numerusform>
+            <numerusform>%n years</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odpowiedzi. Pierwsza: %1</source>
+        <extracomment>How many answers a question has, and the first of them: &quot;4 answers. The first: …&quot;.</extracomment>
+        <translation>
+            <numerusform>%n answer. The first: %1</numerusform>
+            <numerusform>%n answers. The first: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zelvar::StaffDialog</name>
     <message>
         <source>Zakończ</source>
@@ -994,12 +1176,26 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Uzupełnij pola: %1</source>
         <translation>Still to fill in: %1</translation>
     </message>
+    <message>
+        <source>Czytanie na głos jest włączone</source>
+        <extracomment>Shown while the stand reads itself aloud.</extracomment>
+        <translation>Reading aloud is on</translation>
+    </message>
+    <message>
+        <source>Wyłącz czytanie</source>
+        <translation>Stop reading aloud</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StartPage</name>
     <message>
         <source>Odpowiedz na kilka pytań o siebie i swoje nawyki, a zobaczysz, ile lat ma Twoje zdrowie i co może je odmłodzić. Wybierz język, aby zacząć.</source>
         <translation>Answer a few questions about yourself and your habits to see how old your health is and what could make it younger. Choose a language to start.</translation>
+    </message>
+    <message>
+        <source>Czytaj na głos</source>
+        <extracomment>The start screen&apos;s button that makes the stand read itself aloud.</extracomment>
+        <translation>Read aloud</translation>
     </message>
 </context>
 <context>

@@ -14,4 +14,53 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>zelvar::SpeechGuide</name>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <comment>an age said aloud</comment>
+        <translation>
+            <numerusform>%n rok</numerusform>
+            <numerusform>%n lata</numerusform>
+            <numerusform>%n lat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n kilogramów</source>
+        <comment>a whole weight said aloud</comment>
+        <extracomment>A weight said aloud: %n kilograms, in the form the number takes.</extracomment>
+        <translation>
+            <numerusform>%n kilogram</numerusform>
+            <numerusform>%n kilogramy</numerusform>
+            <numerusform>%n kilogramów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n centymetrów</source>
+        <comment>a whole height said aloud</comment>
+        <translation>
+            <numerusform>%n centymetr</numerusform>
+            <numerusform>%n centymetry</numerusform>
+            <numerusform>%n centymetrów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n procent</source>
+        <comment>a body-fat reading said aloud</comment>
+        <translation>
+            <numerusform>%n procent</numerusform>
+            <numerusform>%n procent</numerusform>
+            <numerusform>%n procent</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odpowiedzi. Pierwsza: %1</source>
+        <extracomment>How many answers a question has, and the first of them: &quot;4 answers. The first: …&quot;.</extracomment>
+        <translation>
+            <numerusform>%n odpowiedź. Pierwsza: %1</numerusform>
+            <numerusform>%n odpowiedzi. Pierwsza: %1</numerusform>
+            <numerusform>%n odpowiedzi. Pierwsza: %1</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -106,6 +106,49 @@
     </message>
 </context>
 <context>
+    <name>zelvar::ControlReader</name>
+    <message>
+        <source>odpowiedź %1 z %2</source>
+        <extracomment>Where an answer stands among a question&apos;s, said after it: &quot;answer 1 of 4&quot;.</extracomment>
+        <translation>відповідь %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1: stuknij dwukrotnie, aby wybrać</source>
+        <extracomment>A language&apos;s own button, said in that language: &quot;English: double tap to choose&quot;.</extracomment>
+        <translation>%1: торкніться двічі, щоб вибрати</translation>
+    </message>
+    <message>
+        <source>wybrana</source>
+        <extracomment>Said of an answer that is the one chosen.</extracomment>
+        <translation>вибрана</translation>
+    </message>
+    <message>
+        <source>klawisz</source>
+        <extracomment>Said after a key of the stand&apos;s on-screen keys.</extracomment>
+        <translation>клавіша</translation>
+    </message>
+    <message>
+        <source>przycisk</source>
+        <extracomment>Said after a button&apos;s name.</extracomment>
+        <translation>кнопка</translation>
+    </message>
+    <message>
+        <source>niedostępny</source>
+        <extracomment>Said of a button that does nothing yet.</extracomment>
+        <translation>недоступно</translation>
+    </message>
+    <message>
+        <source>pole</source>
+        <extracomment>Said after a field&apos;s name: a field to type into.</extracomment>
+        <translation>поле</translation>
+    </message>
+    <message>
+        <source>puste</source>
+        <extracomment>Said of a field that holds nothing yet.</extracomment>
+        <translation>порожнє</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::FormField</name>
     <message>
         <source>Imię</source>
@@ -186,6 +229,10 @@
     <message>
         <source>Za %1 s zaczniemy od nowa.</source>
         <translation>Почнемо спочатку через %1 с.</translation>
+    </message>
+    <message>
+        <source>Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.</source>
+        <translation>Торкніться екрана або натисніть будь-яку клавішу, щоб залишитися.</translation>
     </message>
 </context>
 <context>
@@ -931,6 +978,146 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::SpeechGuide</name>
+    <message numerus="yes">
+        <source>%n kilogramów</source>
+        <comment>a whole weight said aloud</comment>
+        <extracomment>A weight said aloud: %n kilograms, in the form the number takes.</extracomment>
+        <translation>
+            <numerusform>%n кілограм</numerusform>
+            <numerusform>%n кілограми</numerusform>
+            <numerusform>%n кілограмів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 kilograma</source>
+        <translation>%1 кілограма</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n centymetrów</source>
+        <comment>a whole height said aloud</comment>
+        <translation>
+            <numerusform>%n сантиметр</numerusform>
+            <numerusform>%n сантиметри</numerusform>
+            <numerusform>%n сантиметрів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 centymetra</source>
+        <translation>%1 сантиметра</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n procent</source>
+        <comment>a body-fat reading said aloud</comment>
+        <translation>
+            <numerusform>%n відсоток</numerusform>
+            <numerusform>%n відсотки</numerusform>
+            <numerusform>%n відсотків</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 procent</source>
+        <translation>%1 відсотка</translation>
+    </message>
+    <message>
+        <source>Na karcie:</source>
+        <translation>На картці:</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, a potem Enter.</source>
+        <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
+        <translation>Я говорю українською. Торкніться кнопки «Українська» і торкніться двічі або натисніть Tab, а потім Enter.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
+        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним; торкніться двічі будь-де, щоб це вибрати. F1 — довідка.</translation>
+    </message>
+    <message>
+        <source>Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, załóż słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.</source>
+        <translation>Результат готовий. Я прочитаю його вголос: якщо хтось поруч може почути, надягніть навушники. Торкніться двічі або натисніть Enter, щоб прослухати.</translation>
+    </message>
+    <message>
+        <source>Mowa wyłączona.</source>
+        <translation>Озвучування вимкнено.</translation>
+    </message>
+    <message>
+        <source>Pisz na klawiszach u dołu ekranu albo na klawiaturze.</source>
+        <translation>Пишіть на клавішах унизу екрана або на клавіатурі.</translation>
+    </message>
+    <message>
+        <source>Wybrano: %1.</source>
+        <extracomment>Said when an answer is chosen, before the next step: &quot;Chosen: 7–8 hours.&quot;</extracomment>
+        <translation>Вибрано: %1.</translation>
+    </message>
+    <message>
+        <source>Kod zawiera:</source>
+        <translation>Код містить:</translation>
+    </message>
+    <message>
+        <source>Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.</source>
+        <translation>Щоб закрити його, торкніться двічі кнопки «Закрити».</translation>
+    </message>
+    <message>
+        <source>Usunięto. Pole jest puste.</source>
+        <extracomment>Said after a character was deleted: what the field holds now.</extracomment>
+        <translation>Видалено. Поле порожнє.</translation>
+    </message>
+    <message>
+        <source>Usunięto. Zostało: %1</source>
+        <translation>Видалено. Залишилося: %1</translation>
+    </message>
+    <message>
+        <source>Jesteś tu: %1.</source>
+        <translation>Ви тут: %1.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 to ta pomoc.</source>
+        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати почуте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися. На клавіатурі: Tab і стрілки переходять, Enter вибирає, плюс і мінус змінюють гучність, скісна риска повторює, F1 — ця довідка.</translation>
+    </message>
+    <message>
+        <source>Wynik.</source>
+        <translation>Результат.</translation>
+    </message>
+    <message>
+        <source>Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
+        <translation>Далі ви можете взяти результат на телефон, надрукувати його або завершити.</translation>
+    </message>
+    <message>
+        <source>Głośniej.</source>
+        <translation>Гучніше.</translation>
+    </message>
+    <message>
+        <source>Ciszej.</source>
+        <translation>Тихіше.</translation>
+    </message>
+    <message>
+        <source>Najgłośniej.</source>
+        <translation>Найгучніше.</translation>
+    </message>
+    <message>
+        <source>Najciszej.</source>
+        <translation>Найтихіше.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lat</source>
+        <comment>an age said aloud</comment>
+        <translation>
+            <numerusform>%n рік</numerusform>
+            <numerusform>%n роки</numerusform>
+            <numerusform>%n років</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n odpowiedzi. Pierwsza: %1</source>
+        <extracomment>How many answers a question has, and the first of them: &quot;4 answers. The first: …&quot;.</extracomment>
+        <translation>
+            <numerusform>%n відповідь. Перша: %1</numerusform>
+            <numerusform>%n відповіді. Перша: %1</numerusform>
+            <numerusform>%n відповідей. Перша: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>zelvar::StaffDialog</name>
     <message>
         <source>Zakończ</source>
@@ -995,12 +1182,26 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Uzupełnij pola: %1</source>
         <translation>Ще потрібно заповнити: %1</translation>
     </message>
+    <message>
+        <source>Czytanie na głos jest włączone</source>
+        <extracomment>Shown while the stand reads itself aloud.</extracomment>
+        <translation>Читання вголос увімкнено</translation>
+    </message>
+    <message>
+        <source>Wyłącz czytanie</source>
+        <translation>Вимкнути читання</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StartPage</name>
     <message>
         <source>Odpowiedz na kilka pytań o siebie i swoje nawyki, a zobaczysz, ile lat ma Twoje zdrowie i co może je odmłodzić. Wybierz język, aby zacząć.</source>
         <translation>Дайте відповідь на кілька запитань про себе та свої звички — і побачите, скільки років вашому здоров’ю і що може його омолодити. Виберіть мову, щоб почати.</translation>
+    </message>
+    <message>
+        <source>Czytaj na głos</source>
+        <extracomment>The start screen&apos;s button that makes the stand read itself aloud.</extracomment>
+        <translation>Читати вголос</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "about_step.h"
 
 #include "choice_button.h"
+#include "control_reader.h"
 #include "stand_sheet.h"
 #include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/accessible_group.h"
@@ -151,6 +152,8 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     line->addWidget(entry.edit, 1);
     // Every field has the room of a unit beside it, the name an empty one.
     entry.unit = plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, entry.box);
+    // The field says its unit.
+    entry.unit->setProperty(controlReader::saidWithControl, true);
     line->addWidget(entry.unit);
     layout->addLayout(line);
     entry.finding = plainLabel(QString(), {.pixelSize = 16, .color = colors::red800}, entry.box);
@@ -211,6 +214,8 @@ void AboutStep::place(QWidget* kept)
         m_grid->removeWidget(box);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         const int index = static_cast<int>(i);
+        // A screen reader reads the children in their order: the order they stand in on screen.
+        shown[i]->raise();
         if (shown[i] == kept)
             m_grid->addWidget(kept, 0, 0, 1, m_columns, Qt::AlignTop);
         else if (!kept)
@@ -352,10 +357,13 @@ void AboutStep::showValues(const HomeScreenState& state)
         entry.finding->setText(text);
         entry.finding->setVisible(marked);
         entry.edit->setInvalid(marked);
+        entry.edit->setProperty(controlReader::findingOfField, text);
         // What the eye sees, the screen reader hears: the field's description says why.
         const PersonalFieldInfo& info = personalFieldInfo(entry.field);
         const QString need = info.required ? tr("pole wymagane") : tr("pole opcjonalne");
-        entry.edit->setAccessibleDescription(marked ? need + QStringLiteral(". ") + text : need);
+        const QString unit = entry.unit->text();
+        const QString described = unit.isEmpty() ? need : unit + QStringLiteral(", ") + need;
+        entry.edit->setAccessibleDescription(marked ? described + QStringLiteral(". ") + text : described);
     }
     if (reshaped)
         fitToRoom();

@@ -3,6 +3,7 @@
 #include "choice_button.h"
 #include "ui/widgets/translations.h"
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
@@ -14,11 +15,6 @@
 namespace zelvar {
 
 namespace {
-
-QString words(const char* source)
-{
-    return QCoreApplication::translate("zelvar::ControlReader", source);
-}
 
 bool onScreen(const QWidget* widget)
 {
@@ -33,11 +29,22 @@ bool isControl(const QWidget* widget)
 // A text or a figure worth saying: a label with words, a tile with its value.
 bool isReadable(QAccessibleInterface* node, const QWidget* widget)
 {
-    if (isControl(widget))
+    if (isControl(widget) || widget->property(controlReader::saidWithControl).toBool())
+        return false;
+    // A field's or a button's label: the control says its name.
+    if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+        return false;
+    if (node->text(QAccessible::Name).trimmed().isEmpty())
         return false;
     const QAccessible::Role role = node->role();
-    return (role == QAccessible::StaticText || role == QAccessible::ListItem) &&
-           !node->text(QAccessible::Name).trimmed().isEmpty();
+    if (role == QAccessible::StaticText || role == QAccessible::ListItem)
+        return true;
+    // A widget that paints its own words (a tile with its figure, a bar of the chart) and names
+    // itself for a screen reader: read as a text when nothing inside it is on screen.
+    if (widget->accessibleName().isEmpty())
+        return false;
+    const QList<QWidget*> inside = widget->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    return std::none_of(inside.begin(), inside.end(), [](const QWidget* child) { return onScreen(child); });
 }
 
 void collect(QAccessibleInterface* node, QList<QWidget*>& found, int depth)
@@ -66,7 +73,9 @@ QString placeAmongAnswers(const QAbstractButton* answer)
             answers << sibling;
     }
     //: Where an answer stands among a question's, said after it: "answer 1 of 4".
-    return words("odpowiedź %1 z %2").arg(answers.indexOf(answer) + 1).arg(answers.size());
+    return QCoreApplication::translate("zelvar::ControlReader", "odpowiedź %1 z %2")
+        .arg(answers.indexOf(answer) + 1)
+        .arg(answers.size());
 }
 
 } // namespace
@@ -109,33 +118,35 @@ Spoken controlReader::describe(QWidget* control)
         const QString start = QStringLiteral("start_");
         if (control->objectName().startsWith(start)) {
             if (const auto chosen = languageFromCode(control->objectName().mid(start.size()))) {
-                return {translatedIn(*chosen, "zelvar::ControlReader", "%1: stuknij dwukrotnie, aby wybrać")
-                            .arg(name),
-                        *chosen};
+                //: A language's own button, said in that language: "English: double tap to choose".
+                static constexpr const char* choose =
+                    QT_TRANSLATE_NOOP("zelvar::ControlReader", "%1: stuknij dwukrotnie, aby wybrać");
+                return {translatedIn(*chosen, "zelvar::ControlReader", choose).arg(name), *chosen};
             }
         }
         parts << name;
         if (button->isCheckable()) {
             if (button->isChecked())
                 //: Said of an answer that is the one chosen.
-                parts << words("wybrana");
+                parts << QCoreApplication::translate("zelvar::ControlReader", "wybrana");
             parts << placeAmongAnswers(button);
         } else if (control->objectName() == u"key") {
             //: Said after a key of the stand's on-screen keys.
-            parts << words("klawisz");
+            parts << QCoreApplication::translate("zelvar::ControlReader", "klawisz");
         } else {
             //: Said after a button's name.
-            parts << words("przycisk");
+            parts << QCoreApplication::translate("zelvar::ControlReader", "przycisk");
         }
         if (!button->isEnabled())
             //: Said of a button that does nothing yet.
-            parts << words("niedostępny");
+            parts << QCoreApplication::translate("zelvar::ControlReader", "niedostępny");
     } else if (const auto* field = qobject_cast<const QLineEdit*>(control)) {
         parts << name;
         //: Said after a field's name: a field to type into.
-        parts << words("pole");
+        parts << QCoreApplication::translate("zelvar::ControlReader", "pole");
         //: Said of a field that holds nothing yet.
-        parts << (field->text().isEmpty() ? words("puste") : field->text());
+        parts << (field->text().isEmpty() ? QCoreApplication::translate("zelvar::ControlReader", "puste")
+                                          : field->text());
     } else {
         parts << name;
     }

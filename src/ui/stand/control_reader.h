@@ -24,6 +24,13 @@ struct Spoken
 // own button speaks that language.
 namespace controlReader {
 
+// A property of a label whose words a control already says (a field's unit, the reason beside a
+// button that is not open yet): read with the control, not again as a text of its own.
+inline constexpr char saidWithControl[] = "zelvarSaidWithControl";
+// A property of a field: what is wrong with its value now (empty when nothing is), said as the
+// visitor leaves it.
+inline constexpr char findingOfField[] = "zelvarFinding";
+
 // The controls and texts a visitor meets under `root`, in the order a screen reader reads them
 // (the order the eye does): buttons, fields and keys, and the texts between them; only those on
 // screen.

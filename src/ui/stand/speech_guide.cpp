@@ -18,15 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <utility>
 
 namespace zelvar {
 
 namespace {
-
-QString words(const char* source)
-{
-    return QCoreApplication::translate("zelvar::SpeechGuide", source);
-}
 
 std::string codeOf(Language language)
 {
@@ -78,31 +74,22 @@ SpeechGuide::SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, Q
     connect(m_explorer, &TouchExplorer::tapped, this, &SpeechGuide::tapped);
     connect(m_explorer, &TouchExplorer::doubleTapped, this, [this] {
         m_gestured = true;
+        // What the double tap's first touch said is not what it presses: the control said before.
+        m_current = m_beforeTouch;
         activate();
     });
     connect(m_explorer, &TouchExplorer::swiped, this, [this](int direction) {
         m_gestured = true;
-        moveBy(direction);
+        m_current = m_beforeTouch;
+        moveBy(direction, false);
     });
     connect(qApp, &QApplication::focusChanged, this, &SpeechGuide::focusMoved);
-    connect(m_flow.state(), &HomeScreenState::changed, this, [this] {
-        if (!m_on || m_flow.step() != 1)
-            return;
-        // A value out of range is said as soon as it is typed, with its field.
-        QStringList findings;
-        for (const ValidationIssue& issue : m_flow.state()->issues())
-            findings << fieldText(personalFieldInfo(fieldOf(issue.input)).label) + QStringLiteral(": ") +
-                            translated(issue.text);
-        if (findings != m_findings && !findings.isEmpty())
-            announce(findings);
-        m_findings = findings;
-    });
     connect(m_flow.card(), &CardActions::printNotice, this, [this](const QString& notice) {
         if (!m_on || notice.isEmpty())
             return;
         const std::optional<ResultCard> card = m_flow.card()->currentCard();
         if (notice == QCoreApplication::translate("zelvar::CardActions", "Karta wydrukowana") && card)
-            announce({notice, words("Na karcie:"), card->summaryText()});
+            announce({notice, tr("Na karcie:"), card->summaryText()});
         else
             announce(notice);
     });
@@ -139,7 +126,6 @@ void SpeechGuide::turnOn()
     m_on = true;
     m_gestured = false;
     m_current = nullptr;
-    m_findings.clear();
     m_explorer->setActive(true);
     m_explorer->setWatchingForHold(false);
     emit turnedOn();
@@ -165,6 +151,11 @@ void SpeechGuide::turnOff(const QString& farewell)
 
 void SpeechGuide::greet()
 {
+    //: Said on the start screen in each language, in its own voice: how to choose this language
+    //: (its button is named in the language itself: "English", "Українська").
+    static constexpr const char* howToChoose = QT_TRANSLATE_NOOP(
+        "zelvar::SpeechGuide",
+        "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, a potem Enter.");
     if (m_flow.step() != 0) {
         stepShown(m_flow.step());
         return;
@@ -178,18 +169,12 @@ void SpeechGuide::greet()
     }
     for (const Language language : order) {
         greeting.push_back(
-            {translatedIn(
-                 language, "zelvar::SpeechGuide",
-                 "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, "
-                 "a potem Enter.")
-                 .toStdString(),
-             codeOf(language)});
+            {translatedIn(language, "zelvar::SpeechGuide", howToChoose).toStdString(), codeOf(language)});
     }
-    greeting.push_back(
-        {words("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie "
-               "w dowolnym miejscu, aby to wybrać. F1 to pomoc.")
-             .toStdString(),
-         codeOf(currentLanguage())});
+    greeting.push_back({tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie "
+                           "w dowolnym miejscu, aby to wybrać. F1 to pomoc.")
+                            .toStdString(),
+                        codeOf(currentLanguage())});
     m_voice->say(greeting);
 }
 
@@ -251,9 +236,10 @@ QString SpeechGuide::stepSummary(int step) const
             }
         }
         if (!answers.isEmpty()) {
+            const int count = static_cast<int>(answers.size());
             //: How many answers a question has, and the first of them: "4 answers. The first: …".
             parts << QCoreApplication::translate("zelvar::SpeechGuide", "%n odpowiedzi. Pierwsza: %1",
-                                                 nullptr, static_cast<int>(answers.size()))
+                                                 nullptr, count)
                          .arg(answers.constFirst()->text());
         }
     }
@@ -267,34 +253,32 @@ void SpeechGuide::stepShown(int step)
         return;
     m_current = nullptr;
     m_resultAsked = false;
-    QStringList said;
-    if (!m_prefix.isEmpty())
-        said << m_prefix;
+    // Said once the flow has shown the step (its progress worded, the cursor in its field): the
+    // focus it moves speaks with it, not before it.
+    m_stepJustShown = true;
+    QString prefix = m_prefix;
     m_prefix.clear();
-    if (step == StandFlow::stepCount) {
-        said << stepSummary(step);
-        // Private by default: nobody hears the result before the visitor asks for it.
-        said << words("Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, załóż "
-                      "słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.");
-        announce(said);
-        return;
-    }
-    if (step == StandFlow::stepCount + 1) {
-        if (const auto* thanks = m_flow.findChild<QLabel*>(QStringLiteral("thanksText")))
-            said << thanks->text();
-        announce(said);
-        return;
-    }
-    said << stepSummary(step);
-    // The field the cursor is in comes with the step: its words follow.
-    QTimer::singleShot(0, this, [this, said] {
-        if (!m_on)
+    QTimer::singleShot(0, this, [this, step, prefix] {
+        m_stepJustShown = false;
+        if (!m_on || m_flow.step() != step)
             return;
-        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (m_flow.step() == 1 && field && m_flow.isAncestorOf(field))
+        QStringList said;
+        if (!prefix.isEmpty())
+            said << prefix;
+        said << stepSummary(step);
+        if (step == StandFlow::stepCount) {
+            // Private by default: nobody hears the result before the visitor asks for it.
+            said << tr("Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, "
+                       "załóż słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.");
+        } else if (step == StandFlow::stepCount + 1) {
+            if (const auto* thanks = m_flow.findChild<QLabel*>(QStringLiteral("thanksText")))
+                said << thanks->text();
+        } else if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                   step == 1 && field && m_flow.isAncestorOf(field)) {
             sayControl(field, said.join(QStringLiteral(". ")));
-        else
-            announce(said);
+            return;
+        }
+        announce(said);
     });
 }
 
@@ -302,6 +286,8 @@ void SpeechGuide::explore(QPoint at, bool fresh)
 {
     QWidget* under = m_flow.window()->childAt(at);
     QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
+    if (fresh)
+        m_beforeTouch = m_current;
     // A drag over the same control says it once; a new touch says it again.
     if (!control || (!fresh && control == m_current))
         return;
@@ -316,7 +302,7 @@ void SpeechGuide::tapped(QPoint at)
     QWidget* under = m_flow.window()->childAt(at);
     QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
     if (!m_gestured && control && control->objectName() == u"speechOffButton")
-        turnOff(words("Mowa wyłączona."));
+        turnOff(tr("Mowa wyłączona."));
 }
 
 void SpeechGuide::activate()
@@ -336,12 +322,12 @@ void SpeechGuide::activate()
         return;
     }
     if (control->objectName() == u"speechOffButton") {
-        turnOff(words("Mowa wyłączona."));
+        turnOff(tr("Mowa wyłączona."));
         return;
     }
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         field->setFocus(Qt::OtherFocusReason);
-        sayControl(field, words("Pisz na klawiszach u dołu ekranu albo na klawiaturze."));
+        sayControl(field, tr("Pisz na klawiszach u dołu ekranu albo na klawiaturze."));
         return;
     }
     auto* button = qobject_cast<QAbstractButton*>(control);
@@ -352,13 +338,15 @@ void SpeechGuide::activate()
     const QString text = button->text();
     if (answer) {
         //: Said when an answer is chosen, before the next step: "Chosen: 7–8 hours."
-        m_prefix = words("Wybrano: %1.").arg(text);
+        m_prefix = tr("Wybrano: %1.").arg(text);
     }
     const int stepBefore = m_flow.step();
     QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QPointer<QWidget> rootBefore = root();
     button->click();
     QTimer::singleShot(
-        0, this, [this, key, text, field, stepBefore, button = QPointer<QAbstractButton>(button)] {
+        0, this,
+        [this, key, text, field, stepBefore, rootBefore, button = QPointer<QAbstractButton>(button)] {
             if (!m_on)
                 return;
             if (key) {
@@ -366,31 +354,47 @@ void SpeechGuide::activate()
                 return;
             }
             if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
-                announce({code->accessibleName(), words("Kod zawiera:"), code->text(),
-                          words("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
+                announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
+                          tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
                 return;
             }
-            // Something that stays where it was: said again in its new state.
-            if (m_flow.step() == stepBefore && button && button->isVisible() && m_prefix.isEmpty())
+            if (m_flow.step() != stepBefore)
+                return;
+            // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers by
+            // swipes; and once it is gone, where the visitor is again.
+            if (QWidget* now = root(); now != rootBefore) {
+                m_current = nullptr;
+                announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
+                                                : controlReader::texts(now));
+                return;
+            }
+            // An answer that leaves the visitor where they were (the sex): what was chosen.
+            if (!m_prefix.isEmpty()) {
+                announce(std::exchange(m_prefix, QString()));
+                return;
+            }
+            // Something else that stays where it was: said again in its new state.
+            if (button && button->isVisible())
                 sayControl(button);
         });
 }
 
 void SpeechGuide::afterKey(QLineEdit* field, const QString& key)
 {
-    if (!field)
+    // Gone on to the next field by itself (a whole age): its words were said.
+    if (!field || QApplication::focusWidget() != field)
         return;
     if (key == QStringLiteral("⌫")) {
         //: Said after a character was deleted: what the field holds now.
-        announce(field->text().isEmpty() ? words("Usunięto. Pole jest puste.")
-                                         : words("Usunięto. Zostało: %1").arg(field->text()));
+        announce(field->text().isEmpty() ? tr("Usunięto. Pole jest puste.")
+                                         : tr("Usunięto. Zostało: %1").arg(field->text()));
         return;
     }
     if (key.size() == 1)
         announce(key);
 }
 
-void SpeechGuide::moveBy(int steps)
+void SpeechGuide::moveBy(int steps, bool focusing)
 {
     const QList<QWidget*> controls = controlReader::controlsIn(root());
     if (controls.isEmpty())
@@ -400,7 +404,8 @@ void SpeechGuide::moveBy(int steps)
         index = steps > 0 ? -1 : 0;
     index = (index + steps + controls.size()) % controls.size();
     QWidget* control = controls[index];
-    if (auto* field = qobject_cast<QLineEdit*>(control); field && field != QApplication::focusWidget()) {
+    if (auto* field = qobject_cast<QLineEdit*>(control);
+        focusing && field && field != QApplication::focusWidget()) {
         m_current = field;
         field->setFocus(Qt::OtherFocusReason); // said by focusMoved
         return;
@@ -415,11 +420,25 @@ void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
     auto* field = qobject_cast<QLineEdit*>(to);
     if (!field)
         return;
-    QString before;
-    if (auto* left = qobject_cast<QLineEdit*>(from);
-        left && m_flow.isAncestorOf(left) && !left->text().isEmpty())
-        before = left->accessibleName() + QStringLiteral(": ") + spokenValue(left);
-    sayControl(field, before);
+    // The step is announced with the field it put the cursor in.
+    if (m_stepJustShown)
+        return;
+    // Said once the flow has taken in the field just left: what is wrong with it shows only then.
+    QTimer::singleShot(0, this,
+                       [this, left = QPointer<QLineEdit>(qobject_cast<QLineEdit*>(from)),
+                        field = QPointer<QLineEdit>(field)] {
+                           if (!m_on || !field || QApplication::focusWidget() != field)
+                               return;
+                           QString before;
+                           if (left && m_flow.isAncestorOf(left) && !left->text().isEmpty()) {
+                               before = left->accessibleName() + QStringLiteral(": ") + spokenValue(left);
+                               if (const QString finding =
+                                       left->property(controlReader::findingOfField).toString();
+                                   !finding.isEmpty())
+                                   before += QStringLiteral(". ") + finding;
+                           }
+                           sayControl(field, before);
+                       });
 }
 
 QString SpeechGuide::spokenValue(QWidget* widget) const
@@ -429,21 +448,22 @@ QString SpeechGuide::spokenValue(QWidget* widget) const
         return {};
     const QString name = field->objectName();
     const QString typed = field->text();
-    if (name == personalFieldInfo(FormField::age).objectName)
-        return QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud",
-                                           typed.toInt() > 0 && typed.toInt() < 1000000 ? typed.toInt() : 5);
+    if (name == personalFieldInfo(FormField::age).objectName) {
+        const int years = typed.toInt() > 0 && typed.toInt() < 1000000 ? typed.toInt() : 5;
+        return QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud", years);
+    }
     if (name == personalFieldInfo(FormField::weight).objectName)
         //: A weight said aloud: %n kilograms, in the form the number takes.
         return withUnit(
-            typed, QT_TRANSLATE_NOOP3("zelvar::SpeechGuide", "%n kilogramów", "a whole weight said aloud"),
+            typed, QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n kilogramów", "a whole weight said aloud"),
             QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 kilograma"));
     if (name == personalFieldInfo(FormField::height).objectName)
         return withUnit(
-            typed, QT_TRANSLATE_NOOP3("zelvar::SpeechGuide", "%n centymetrów", "a whole height said aloud"),
+            typed, QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n centymetrów", "a whole height said aloud"),
             QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 centymetra"));
     if (name == personalFieldInfo(FormField::fat).objectName)
         return withUnit(
-            typed, QT_TRANSLATE_NOOP3("zelvar::SpeechGuide", "%n procent", "a body-fat reading said aloud"),
+            typed, QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n procent", "a body-fat reading said aloud"),
             QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 procent"));
     return typed;
 }
@@ -453,8 +473,8 @@ void SpeechGuide::help()
     QStringList said;
     const QString summary = stepSummary(m_flow.step());
     if (!summary.isEmpty())
-        said << words("Jesteś tu: %1.").arg(summary);
-    said << words(
+        said << tr("Jesteś tu: %1.").arg(summary);
+    said << tr(
         "Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym "
         "miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
         "albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają "
@@ -465,21 +485,21 @@ void SpeechGuide::help()
 void SpeechGuide::readResult()
 {
     m_resultAsked = true;
-    QStringList said{words("Wynik.")};
+    QStringList said{tr("Wynik.")};
     ResultPanel* panel = m_flow.resultStep()->panel();
     said << controlReader::texts(panel);
-    said << words("Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
+    said << tr("Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
     announce(said);
 }
 
 void SpeechGuide::afterTyping(QWidget* widget, const QString& typed, bool deleted)
 {
     auto* field = qobject_cast<QLineEdit*>(widget);
-    if (!field)
+    if (!field || QApplication::focusWidget() != field)
         return;
     if (deleted) {
-        announce(field->text().isEmpty() ? words("Usunięto. Pole jest puste.")
-                                         : words("Usunięto. Zostało: %1").arg(field->text()));
+        announce(field->text().isEmpty() ? tr("Usunięto. Pole jest puste.")
+                                         : tr("Usunięto. Zostało: %1").arg(field->text()));
         return;
     }
     if (!typed.isEmpty())
@@ -494,16 +514,21 @@ bool SpeechGuide::handleKey(QKeyEvent* event)
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const bool inField = field && m_flow.window()->isAncestorOf(field);
+    // A field for numbers never takes a sign or a slash: those keys stay the voice's there too.
+    const bool inTextField = inField && !field->validator() &&
+                             !(field->inputMethodHints() &
+                               (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers));
+    const bool voiceKeys = keypad || !inTextField;
     switch (key) {
     case Qt::Key_Tab:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        moveBy(1);
+        moveBy(1, true);
         return true;
     case Qt::Key_Backtab:
     case Qt::Key_Left:
     case Qt::Key_Up:
-        moveBy(-1);
+        moveBy(-1, true);
         return true;
     case Qt::Key_F1:
         help();
@@ -522,7 +547,7 @@ bool SpeechGuide::handleKey(QKeyEvent* event)
         activate();
         return true;
     case Qt::Key_Space:
-        if (inField && !field->validator() && field->inputMethodHints() == Qt::ImhNone)
+        if (inTextField)
             break;
         activate();
         return true;
@@ -530,22 +555,22 @@ bool SpeechGuide::handleKey(QKeyEvent* event)
         break;
     }
     // A keypad's own keys, and outside a field the ordinary ones: help, the volume, repeat.
-    if (key == Qt::Key_Asterisk && (keypad || !inField)) {
+    if (key == Qt::Key_Asterisk && voiceKeys) {
         help();
         return true;
     }
-    if (key == Qt::Key_Slash && (keypad || !inField)) {
+    if (key == Qt::Key_Slash && voiceKeys) {
         m_voice->repeat();
         return true;
     }
-    if ((key == Qt::Key_Plus || key == Qt::Key_Minus) && (keypad || !inField)) {
+    if ((key == Qt::Key_Plus || key == Qt::Key_Minus) && voiceKeys) {
         const double before = m_voice->voice().volume;
         m_voice->changeVolume(key == Qt::Key_Plus ? 1 : -1);
         const double after = m_voice->voice().volume;
-        announce(after > before        ? words("Głośniej.")
-                 : after < before      ? words("Ciszej.")
-                 : key == Qt::Key_Plus ? words("Najgłośniej.")
-                                       : words("Najciszej."));
+        announce(after > before        ? tr("Głośniej.")
+                 : after < before      ? tr("Ciszej.")
+                 : key == Qt::Key_Plus ? tr("Najgłośniej.")
+                                       : tr("Najciszej."));
         return true;
     }
     if (inField) {

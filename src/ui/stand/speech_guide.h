@@ -68,7 +68,9 @@ private:
     void explore(QPoint at, bool fresh);
     void tapped(QPoint at);
     void activate();
-    void moveBy(int steps);
+    // Along the controls; onto a field with the cursor too when `focusing` (Tab), so that keys
+    // type into it; a swipe only says it.
+    void moveBy(int steps, bool focusing);
     void say(const Spoken& spoken, const QString& before = {});
     void sayControl(QWidget* control, const QString& before = {});
     bool handleKey(QKeyEvent* event);
@@ -89,11 +91,14 @@ private:
     // explores as any other, so that a visitor who cannot see never leaves it by accident.
     bool m_gestured = false;
     QPointer<QWidget> m_current;
+    // The control said before the finger went down: a swipe moves on from it, not from what the
+    // swipe passed over on its way.
+    QPointer<QWidget> m_beforeTouch;
     // What the next announcement of a step begins with: the answer just chosen.
     QString m_prefix;
     bool m_resultAsked = false;
-    // The findings last said, so that each is said once.
-    QStringList m_findings;
+    // A step was just announced: the focus it moved speaks with it, not before it.
+    bool m_stepJustShown = false;
 };
 
 } // namespace zelvar

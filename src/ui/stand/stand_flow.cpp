@@ -1,6 +1,7 @@
 #include "stand_flow.h"
 
 #include "about_step.h"
+#include "control_reader.h"
 #include "habit_step.h"
 #include "restart_question.h"
 #include "result_step.h"
@@ -91,6 +92,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     footer->setContentsMargins(0, 0, 0, 0);
     footer->setSpacing(px(16));
     m_reason->setObjectName(QStringLiteral("nextReason"));
+    // "Dalej" says it, as the reason it is not open yet.
+    m_reason->setProperty(controlReader::saidWithControl, true);
     m_reason->setWordWrap(true);
     footer->addWidget(m_reason, 1);
     footer->addWidget(m_next);
@@ -150,6 +153,8 @@ QWidget* StandFlow::buildSpeechBar()
         off->setText(tr("Wyłącz czytanie"));
     });
     m_speechBar->hide();
+    // First in the reading order, as it is first on screen.
+    m_speechBar->lower();
     return m_speechBar;
 }
 
@@ -226,6 +231,7 @@ void StandFlow::resizeEvent(QResizeEvent* event)
 void StandFlow::goTo(int step)
 {
     m_step = std::clamp(step, startPage, thanksPage);
+    m_guide->stepShown(m_step);
     m_pages->setCurrentIndex(m_step);
     const bool onStep = m_step >= aboutPage && m_step <= resultPage;
     m_header->setVisible(onStep);
@@ -236,7 +242,6 @@ void StandFlow::goTo(int step)
     else if (QWidget* page = m_pages->currentWidget())
         page->setFocus(Qt::OtherFocusReason);
     reword();
-    m_guide->stepShown(m_step);
 }
 
 void StandFlow::placeHeader()

@@ -75,6 +75,8 @@ bool TouchExplorer::eventFilter(QObject* watched, QEvent* event)
         // One finger: a second one changes nothing.
         if (touch->points().isEmpty())
             return m_active;
+        if (seenBefore(*touch))
+            return m_active;
         const QEventPoint& point = touch->points().constFirst();
         const QPoint at = window()->mapFromGlobal(point.globalPosition().toPoint());
         if (event->type() == QEvent::TouchBegin)
@@ -93,12 +95,16 @@ bool TouchExplorer::eventFilter(QObject* watched, QEvent* event)
         if (!inWindow(watched))
             return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
-        // What Qt makes of a touch the window did not take: the touch itself was read.
-        if (mouse->source() != Qt::MouseEventNotSynthesized ||
-            (m_sinceTouch.isValid() && m_sinceTouch.elapsed() < 500))
+        // What Qt makes of a touch whose events came here too is the same finger again. A touch
+        // no widget under it takes reaches no filter, only as the mouse events made of it: those
+        // are the finger.
+        if (m_sinceTouch.isValid() && m_sinceTouch.elapsed() < 500)
+            return m_active;
+        if (seenBefore(*mouse))
             return m_active;
         const QPoint at = window()->mapFromGlobal(mouse->globalPosition().toPoint());
-        if (event->type() == QEvent::MouseButtonPress)
+        // A quick second press may come as a double click alone: it is the finger down again.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
             down(at);
         else if (event->type() == QEvent::MouseMove) {
             if (m_pressed)
@@ -113,6 +119,20 @@ bool TouchExplorer::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+bool TouchExplorer::seenBefore(const QInputEvent& event)
+{
+    // Off, a press no widget takes goes on to each of its parents, through this filter again;
+    // a press and the double click made of it come at one moment too.
+    const bool pressing =
+        event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    const int kind = pressing ? QEvent::MouseButtonPress : event.type();
+    if (kind == m_lastKind && event.timestamp() == m_lastStamp)
+        return true;
+    m_lastKind = kind;
+    m_lastStamp = event.timestamp();
+    return false;
 }
 
 void TouchExplorer::down(QPoint at)

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QTimer>
 
+class QInputEvent;
 class QWidget;
 
 namespace zelvar {
@@ -55,6 +56,8 @@ private:
     void move(QPoint at);
     void up(QPoint at);
     [[nodiscard]] bool inWindow(QObject* watched) const;
+    // The same event once more, on its way to a parent, or the same moment's other face.
+    [[nodiscard]] bool seenBefore(const QInputEvent& event);
 
     [[nodiscard]] QWidget* window() const;
 
@@ -70,6 +73,8 @@ private:
     QElapsedTimer m_sinceTap;
     QElapsedTimer m_sinceTouch;
     QTimer m_hold;
+    int m_lastKind = 0;
+    quint64 m_lastStamp = 0;
 };
 
 } // namespace zelvar
