@@ -24,6 +24,7 @@
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/translations.h"
 
+#include <memory>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointingDevice>
@@ -45,12 +46,19 @@ QString guideSays(const char* source, int count = -1)
     return QCoreApplication::translate("zelvar::SpeechGuide", source, nullptr, count);
 }
 
+// One touch screen for the whole run: Qt keeps each device registered until it is deleted.
+QPointingDevice* theTouchScreen()
+{
+    static const std::unique_ptr<QPointingDevice> device(QTest::createTouchDevice());
+    return device.get();
+}
+
 // A visitor who cannot see: a finger anywhere on the screen, or the keys, and their ears. The
 // finger sends touch events, or the mouse events many touch screens send instead.
 struct BlindVisitor
 {
     explicit BlindVisitor(QSize screen, Language start = Language::pl, bool touch = false)
-        : stand(screen, start), touchScreen(touch ? QTest::createTouchDevice() : nullptr)
+        : stand(screen, start), touchScreen(touch ? theTouchScreen() : nullptr)
     {
         auto voice = std::make_unique<RecordingSpeech>();
         ears = voice.get();
