@@ -19,6 +19,7 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
 xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$(dirname "$0")/startup_visible.py" \
     "$build_dir/src/app/zelvar" "$bench/startup_bare" "${VISIBLE_RUNS:-5}" 3 1.25
 "$bench/keystroke_bench" 2>/dev/null
+"$bench/speech_latency" 2>/dev/null
 "$bench/flood_bench" 2>/dev/null
 # The median of seven repetitions, which a busy neighbour disturbs least.
 "$bench/core_bench" --benchmark_format=json --benchmark_min_time=0.2 --benchmark_repetitions=7 \
