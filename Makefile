@@ -114,14 +114,17 @@ windows-test: build
 	cmake --build --preset windows-tests -j $(JOBS)
 	./scripts/windows/run-tests.sh build-windows-tests -j $(JOBS)
 
-# No Qt needed, minutes: the scoring core, the wire format and zelvar-server cross-built with
-# MinGW, and zelvar-server.exe checked under Wine against the Linux build.
+# No Qt needed, minutes: the scoring core, the wire format, zelvar-server and the stand's voice
+# cross-built with MinGW; zelvar-server.exe checked under Wine against the Linux build, and the
+# voice speaking each language and playing through the wave-out API.
 windows-server-check: build
 	ZELVAR_EXTRA_PACKAGES="$(WINDOWS_PACKAGES)" ./scripts/install-deps.sh
 	cmake --preset windows-server $(CMAKE_FLAGS)
 	cmake --build --preset windows-server -j $(JOBS)
 	xvfb-run -a python3 tests/windows/check_server.py build-windows-server/src/server/zelvar-server.exe \
 		$(BUILD_DIR)/src/server/zelvar-server
+	xvfb-run -a python3 tests/windows/check_speech.py build-windows-server/tests/windows/speech_check.exe \
+		build-windows-server
 
 # What CI runs for Windows: the server check always, the whole suite when Qt for Windows is cached.
 windows-ci: windows-server-check

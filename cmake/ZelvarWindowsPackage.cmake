@@ -66,6 +66,9 @@ install(CODE "
 # the program it starts.
 install(FILES ${CMAKE_SOURCE_DIR}/deploy/stand/windows/zelvar-stand-shell.ps1 DESTINATION ${zelvar_windows_dir})
 
+# The stand's voice: espeak-ng's data for the three languages, where the program looks for it.
+install(DIRECTORY ${ZELVAR_ESPEAK_DATA} DESTINATION ${zelvar_windows_dir})
+
 # The licences of what the installer bundles.
 foreach(entry
         "qt:/usr/share/doc/libqt6core6/copyright"
@@ -74,7 +77,8 @@ foreach(entry
         "material-icons:/usr/share/doc/fonts-material-design-icons-iconfont/copyright"
         "nlohmann-json:/usr/share/doc/nlohmann-json3-dev/copyright"
         "boost:/usr/share/doc/libboost1.81-dev/copyright"
-        "qrencode:/usr/share/doc/libqrencode4/copyright")
+        "qrencode:/usr/share/doc/libqrencode4/copyright"
+        "espeak-ng:/usr/share/doc/espeak-ng-data/copyright")
     string(REPLACE ":" ";" entry "${entry}")
     list(GET entry 0 name)
     list(GET entry 1 file)

@@ -20,18 +20,7 @@ mode=${1:-}
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 
-# Debian serves its sources only once deb-src is listed.
-sources=/etc/apt/sources.list.d/zelvar-src.sources
-if [[ ! -f "$sources" ]]; then
-    "${sudo[@]}" tee "$sources" >/dev/null <<'SOURCES'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SOURCES
-    "${sudo[@]}" apt-get update -qq
-fi
+"$here/debian-sources.sh"
 
 version=$(apt-cache showsrc qt6-base | sed -n 's/^Version: //p' | sort -V | tail -n 1)
 upstream=${version%%+*}

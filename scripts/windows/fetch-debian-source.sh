@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Unpacks the upstream source of a Debian source package into a folder, for a library the
-# Windows build compiles itself. Debian serves sources once deb-src is listed (build-qt.sh
-# lists it).
+# Windows build compiles itself.
 # usage: fetch-debian-source.sh PACKAGE DESTINATION
 set -euo pipefail
 package=$1
 destination=$2
+"$(dirname "$0")/debian-sources.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"

@@ -1,11 +1,16 @@
 #include "audio_sink.h"
 
+// windows.h first: mmsystem.h uses its types without including it.
+// clang-format off
+#include <windows.h>
+#include <mmsystem.h>
+// clang-format on
+
+#include <algorithm>
 #include <array>
 #include <chrono>
-#include <mmsystem.h>
 #include <thread>
 #include <vector>
-#include <windows.h>
 
 namespace zelvar {
 

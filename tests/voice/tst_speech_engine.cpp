@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,8 @@ using namespace zelvar;
 using namespace std::chrono_literals;
 
 namespace {
+
+const std::string dataFolder = ZELVAR_TEST_ESPEAK_DATA;
 
 // Keeps what it is given; paced, it takes a tenth of the time a sound card would to play it.
 class CaptureSink : public AudioSink
@@ -152,7 +155,7 @@ void TestSpeechEngine::eachLanguageIsSpoken()
     int drops = 0;
     auto sink = std::make_unique<CaptureSink>(samples, drops);
     CaptureSink* capture = sink.get();
-    SpeechEngine engine({}, std::move(sink));
+    SpeechEngine engine(dataFolder, std::move(sink));
     engine.say({{text.toStdString(), language.toStdString()}}, Voice{.volume = 1.0});
     QVERIFY(engine.waitUntilIdle(30s));
     QVERIFY(engine.ready());
@@ -171,7 +174,7 @@ void TestSpeechEngine::aNewTextCutsOffTheLast()
     int drops = 0;
     auto sink = std::make_unique<CaptureSink>(samples, drops, true);
     CaptureSink* capture = sink.get();
-    SpeechEngine engine({}, std::move(sink));
+    SpeechEngine engine(dataFolder, std::move(sink));
     // The whole of the long text, alone, to know its length.
     const std::string longText = std::string(sentences[1]) + ' ' + sentences[1] + ' ' + sentences[1];
     engine.say({{longText, "pl"}}, {});
@@ -200,12 +203,12 @@ void TestSpeechEngine::quieterWhenTurnedDown()
     std::vector<std::int16_t> soft;
     int drops = 0;
     {
-        SpeechEngine engine({}, std::make_unique<CaptureSink>(loud, drops));
+        SpeechEngine engine(dataFolder, std::make_unique<CaptureSink>(loud, drops));
         engine.say({{sentences[3], "en"}}, Voice{.volume = 1.0});
         QVERIFY(engine.waitUntilIdle(30s));
     }
     {
-        SpeechEngine engine({}, std::make_unique<CaptureSink>(soft, drops));
+        SpeechEngine engine(dataFolder, std::make_unique<CaptureSink>(soft, drops));
         engine.say({{sentences[3], "en"}}, Voice{.volume = 0.25});
         QVERIFY(engine.waitUntilIdle(30s));
     }
@@ -235,7 +238,7 @@ void TestSpeechEngine::theSystemOutputPlaysIt()
     qputenv("ALSA_CONFIG_PATH", config.toUtf8());
     int rate = 0;
     {
-        SpeechEngine engine;
+        SpeechEngine engine(dataFolder);
         engine.say({{sentences[1], "pl"}}, {});
         QVERIFY(engine.waitUntilIdle(30s));
         rate = engine.sampleRate();
