@@ -12,7 +12,7 @@ CMAKE_FLAGS = -DCMAKE_COMPILE_WARNING_AS_ERROR=$(WERROR)
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 SCRIPTS = $(shell git ls-files '*.sh') .ci/run
 
-.PHONY: run test build deps configure clean bench sanitize fuzz clang-check clazy format format-check shellcheck \
+.PHONY: run test build deps configure clean bench soak sanitize fuzz clang-check clazy format format-check shellcheck \
 	windows windows-test windows-server-check windows-ci
 
 run: build
@@ -41,6 +41,13 @@ bench: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release -j $(JOBS)
 	./bench/run.sh build-release
+
+# A day at the stand, outside the suite: SOAK_VISITORS scripted visitors (a third of them with
+# speech on) through one stand, its memory, threads and open files flat after the warm-up.
+SOAK_VISITORS ?= 2000
+soak: build
+	QT_QPA_PLATFORM=offscreen:configfile=tests/support/stand_screen.json \
+		$(BUILD_DIR)/tests/app/stand_soak $(SOAK_VISITORS)
 
 # The whole test suite again under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 sanitize: deps

@@ -363,7 +363,9 @@ void SpeechGuide::activate()
             // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers by
             // swipes; and once it is gone, where the visitor is again.
             if (QWidget* now = root(); now != rootBefore) {
-                m_current = nullptr;
+                // What was pressed has gone with its question; a control touched since stays.
+                if (m_current == button)
+                    m_current = nullptr;
                 announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
                                                 : controlReader::texts(now));
                 return;

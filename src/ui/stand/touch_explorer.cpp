@@ -145,7 +145,7 @@ void TouchExplorer::down(QPoint at)
     m_pressClock.start();
     m_hold.start();
     // The second tap of a double tap says nothing of where it lands.
-    m_secondTap = m_sinceTap.isValid() && m_sinceTap.elapsed() < doubleTapMs;
+    m_secondTap = m_sinceTap.isValid() && m_sinceTap.elapsed() < m_doubleTapMs;
     if (m_active && !m_secondTap)
         emit explored(at, true);
 }

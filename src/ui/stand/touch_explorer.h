@@ -33,8 +33,9 @@ public:
     [[nodiscard]] bool isActive() const { return m_active; }
     // Off, a finger held still is still reported (how speech is turned on without sight).
     void setWatchingForHold(bool watching) { m_watchingHold = watching; }
-    // Shorter for tests that must not wait three real seconds.
+    // Shorter for tests that must not wait three real seconds, or half a second between taps.
     void setHoldTime(int ms) { m_hold.setInterval(ms); }
+    void setDoubleTapTime(int ms) { m_doubleTapMs = ms; }
 
 signals:
     // A finger down at this point of the window (`fresh`), or moved onto it.
@@ -73,6 +74,7 @@ private:
     QElapsedTimer m_sinceTap;
     QElapsedTimer m_sinceTouch;
     QTimer m_hold;
+    int m_doubleTapMs = doubleTapMs;
     int m_lastKind = 0;
     quint64 m_lastStamp = 0;
 };
