@@ -74,7 +74,7 @@ public:
     [[nodiscard]] bool ready() const { return m_engine.ready(); }
 
 protected:
-    void speak(const std::vector<zelvar::Utterance>& texts, const zelvar::Voice& voice) override
+    void speak(const std::vector<zelvar::Utterance>& texts, zelvar::Voice voice) override
     {
         m_engine.say(texts, voice);
     }

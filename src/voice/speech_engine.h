@@ -26,7 +26,7 @@ struct Voice
     static constexpr double quietest = 0.1;
     static constexpr double slowest = 0.6;
     static constexpr double fastest = 1.6;
-    [[nodiscard]] friend bool operator==(const Voice&, const Voice&) = default;
+    [[nodiscard]] friend bool operator==(Voice, Voice) = default;
 };
 
 // One text in one language ("pl", "en", "uk"), as UTF-8.

@@ -62,7 +62,7 @@ void SpeechOutput::resetVoice()
     m_voice = Voice{};
 }
 
-void EngineSpeech::speak(const std::vector<Utterance>& texts, const Voice& voice)
+void EngineSpeech::speak(const std::vector<Utterance>& texts, Voice voice)
 {
     if (!m_engine)
         m_engine = std::make_unique<SpeechEngine>(m_dataFolder);

@@ -44,7 +44,7 @@ public:
     void resetVoice();
 
 protected:
-    virtual void speak(const std::vector<Utterance>& texts, const Voice& voice) = 0;
+    virtual void speak(const std::vector<Utterance>& texts, Voice voice) = 0;
     virtual void silence() = 0;
 
 private:
@@ -63,7 +63,7 @@ public:
     [[nodiscard]] SpeechEngine* engine() const { return m_engine.get(); }
 
 protected:
-    void speak(const std::vector<Utterance>& texts, const Voice& voice) override;
+    void speak(const std::vector<Utterance>& texts, Voice voice) override;
     void silence() override;
 
 private:

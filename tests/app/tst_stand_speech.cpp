@@ -27,6 +27,7 @@
 #include <memory>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
@@ -67,6 +68,18 @@ struct BlindVisitor
     }
 
     [[nodiscard]] SpeechGuide* guide() const { return stand.flow()->speechGuide(); }
+    // What a sighted helper beside the visitor sees, saved when ZELVAR_SPEECH_SHOTS names a folder.
+    void shoot(const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("ZELVAR_SPEECH_SHOTS");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QCoreApplication::processEvents();
+        stand.window->grab().save(folder + u'/' +
+                                  QString::fromUtf8(QTest::currentDataTag()).replace(u' ', u'_') + u'-' +
+                                  name + QStringLiteral(".png"));
+    }
     [[nodiscard]] QWindow* handle() const { return stand.window->windowHandle(); }
     [[nodiscard]] QPoint middle() const { return stand.window->rect().center(); }
     [[nodiscard]] QString heard(std::size_t from = 0) const { return ears->since(from); }
@@ -236,6 +249,10 @@ void TestStandSpeech::turnedOnWithoutSight()
     QTRY_VERIFY(visitor.guide()->isOn());
     QVERIFY(visitor.stand.find(QStringLiteral("speechBar")));
     QCOMPARE(visitor.stand.flow()->step(), 0); // nothing else was done with the touch or the key
+    visitor.shoot(QStringLiteral("start"));
+    // The bar takes the speaker button's room, which has nothing left to do (the screens looked at
+    // in each language at 1366 x 768: the start page's texts whole).
+    QVERIFY(!visitor.stand.find(QStringLiteral("speechOnButton")));
     const auto& heard = visitor.ears->heard;
     QVERIFY(heard.size() >= 4);
     QCOMPARE(heard[0].language, languageCode(start));
@@ -305,6 +322,7 @@ void TestStandSpeech::byTouchAlone()
     BlindVisitor visitor(screen, Language::pl, touch);
     visitor.hold();
     QTRY_VERIFY(visitor.guide()->isOn());
+    visitor.shoot(QStringLiteral("0-start"));
     QVERIFY(visitor.swipeTo(languageName(language)));
     visitor.doubleTap();
     QTRY_COMPARE(visitor.stand.flow()->step(), 1);
@@ -315,7 +333,8 @@ void TestStandSpeech::byTouchAlone()
     QCOMPARE(visitor.ears->heard.back().language, code);
 
     // The keys come with the age's field, which the step put the cursor in.
-    for (const QChar digit : QStringLiteral("47")) {
+    const QString age = QStringLiteral("47");
+    for (const QChar digit : age) {
         QVERIFY(visitor.swipeTo(QString(digit) + QStringLiteral(", ") +
                                 text("zelvar::ControlReader", "klawisz")));
         visitor.doubleTap();
@@ -341,6 +360,7 @@ void TestStandSpeech::byTouchAlone()
     QVERIFY(visitor.swipeTo(man));
     visitor.doubleTap();
     QTRY_COMPARE(visitor.stand.state().plec(), std::optional<QString>(QStringLiteral("M")));
+    visitor.shoot(QStringLiteral("1-about"));
     QVERIFY2(visitor.heard().contains(guideSays("Wybrano: %1.").arg(man)), qPrintable(visitor.lately()));
     QVERIFY(visitor.swipeTo(text("zelvar::StandFlow", "Dalej") + QStringLiteral(", ")));
     visitor.doubleTap();
@@ -375,6 +395,7 @@ void TestStandSpeech::byTouchAlone()
     QVERIFY(!visitor.heard().contains(figure));
     const std::size_t before = visitor.ears->heard.size();
     visitor.doubleTap();
+    visitor.shoot(QStringLiteral("8-result"));
     const QString result = visitor.heard(before);
     QVERIFY2(result.contains(figure), qPrintable(result));
     QVERIFY(result.contains(improveListHeading()));

@@ -106,11 +106,13 @@ Measured soxMeasure(const QString& path, const QStringList& format = {})
               format + QStringList{path, QStringLiteral("-n"), QStringLiteral("stat")});
     sox.waitForFinished(30000);
     const QString report = QString::fromUtf8(sox.readAllStandardError());
-    const auto figure = [&report](const QString& name) {
-        const auto match = QRegularExpression(name + QStringLiteral(R"(:\s+([0-9.eE+-]+))")).match(report);
+    static const QRegularExpression length(QStringLiteral(R"(Length \(seconds\):\s+([0-9.eE+-]+))"));
+    static const QRegularExpression loudness(QStringLiteral(R"(RMS\s+amplitude:\s+([0-9.eE+-]+))"));
+    const auto figure = [&report](const QRegularExpression& pattern) {
+        const auto match = pattern.match(report);
         return match.hasMatch() ? match.captured(1).toDouble() : -1.0;
     };
-    return {figure(QStringLiteral("Length \\(seconds\\)")), figure(QStringLiteral("RMS\\s+amplitude"))};
+    return {figure(length), figure(loudness)};
 }
 
 const char* const sentences[] = {

@@ -101,8 +101,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
 
     m_guide = new SpeechGuide(*this, std::make_unique<EngineSpeech>(speechData().toStdString()), this);
     connect(m_start, &StartPage::speechRequested, m_guide, &SpeechGuide::turnOn);
-    connect(m_guide, &SpeechGuide::turnedOn, m_speechBar, &QWidget::show);
-    connect(m_guide, &SpeechGuide::turnedOff, m_speechBar, &QWidget::hide);
+    connect(m_guide, &SpeechGuide::turnedOn, this, [this] { showSpeech(true); });
+    connect(m_guide, &SpeechGuide::turnedOff, this, [this] { showSpeech(false); });
     connect(m_start, &StartPage::languageChosen, this, [this](Language language) {
         emit languageRequested(language);
         goTo(aboutPage);
@@ -207,6 +207,12 @@ void StandFlow::setSpeech(std::unique_ptr<SpeechOutput> speech)
 }
 
 // espeak-ng's data beside the program where it ships so (Windows); the library's own otherwise.
+void StandFlow::showSpeech(bool on)
+{
+    m_speechBar->setVisible(on);
+    m_start->setSpeechOn(on);
+}
+
 QString StandFlow::speechData()
 {
     const QString beside = QCoreApplication::applicationDirPath();

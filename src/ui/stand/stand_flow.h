@@ -70,6 +70,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // The bar that says speech is on, and the start page without its speaker button then.
+    void showSpeech(bool on);
     QWidget* buildHeader();
     QWidget* buildSpeechBar();
     QLabel* buildThanks();

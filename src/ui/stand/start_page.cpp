@@ -57,10 +57,12 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     // For visitors who see a little: the stand reads itself aloud. Those who cannot see start it
     // by holding a finger still or pressing any key.
     auto* speech = new QPushButton(this);
+    m_speech = speech;
     speech->setObjectName(QStringLiteral("speechOnButton"));
     speech->setIcon(materialIcon(u"volume_up", palette().color(QPalette::ButtonText)));
     speech->setIconSize(QSize(px(28), px(28)));
     connect(speech, &QPushButton::clicked, this, &StartPage::speechRequested);
+    layout->addSpacing(px(16));
     layout->addWidget(speech, 0, Qt::AlignHCenter);
     layout->addStretch(3);
 
@@ -80,6 +82,11 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
                     tieShortWords(translatedIn(language, "zelvar::StartPage", promised), language));
         }
     });
+}
+
+void StartPage::setSpeechOn(bool on)
+{
+    m_speech->setVisible(!on);
 }
 
 void StartPage::setLandscape(bool landscape)

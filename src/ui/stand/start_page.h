@@ -19,6 +19,9 @@ public:
 
     // The languages side by side on a landscape screen, one under the other on a portrait one.
     void setLandscape(bool landscape);
+    // With speech on its speaker button has nothing left to do: the bar that says so takes its
+    // room, and the page still fits.
+    void setSpeechOn(bool on);
 
 signals:
     void languageChosen(zelvar::Language language);
@@ -27,6 +30,7 @@ signals:
 
 private:
     QBoxLayout* m_languages;
+    QWidget* m_speech;
 };
 
 } // namespace zelvar

@@ -33,7 +33,7 @@ public:
     [[nodiscard]] QString lastText() const { return heard.empty() ? QString() : heard.back().text; }
 
 protected:
-    void speak(const std::vector<Utterance>& texts, const Voice&) override
+    void speak(const std::vector<Utterance>& texts, Voice) override
     {
         for (const Utterance& utterance : texts)
             heard.push_back(
