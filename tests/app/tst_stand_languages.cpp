@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -56,6 +57,7 @@ private slots:
     void anyOrderOfTaps();
     void idleResetAfterASwitch_data();
     void idleResetAfterASwitch();
+    void theKeysAreMadeOncePerLanguage();
 };
 
 void TestStandLanguages::anyOrderOfTaps_data()
@@ -170,6 +172,38 @@ void TestStandLanguages::idleResetAfterASwitch()
     QVERIFY(window.isVisible());
     QCOMPARE(stand.flow()->step(), 0);
     QVERIFY(!stand.state().result());
+}
+
+// A stand changes language with every visitor: the keys of each are made once and kept, not made
+// again with each switch (which left Qt's style caches more behind every time: 10 KiB a visitor).
+void TestStandLanguages::theKeysAreMadeOncePerLanguage()
+{
+    StandWindow stand({1366, 768});
+    stand.startIn(Language::pl);
+    QTest::mouseClick(stand.about()->field(FormField::age), Qt::LeftButton);
+    QTRY_VERIFY(stand.keypad()->isVisible());
+    const auto switchTo = [&stand](Language language) {
+        QTest::mouseClick(
+            stand.flow()->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(language)),
+            Qt::LeftButton);
+        QTRY_COMPARE(currentLanguage(), language);
+    };
+    const QPointer<QToolButton> one = stand.keypad()->key(QStringLiteral("1"));
+    QVERIFY(one);
+    for (const Language language : allLanguages)
+        switchTo(language);
+    switchTo(Language::pl);
+    QCoreApplication::processEvents();
+    const qsizetype keys = stand.keypad()->findChildren<QToolButton*>().size();
+    for (int round = 0; round < 3; ++round) {
+        for (const Language language : allLanguages)
+            switchTo(language);
+    }
+    switchTo(Language::pl);
+    QCoreApplication::processEvents();
+    QCOMPARE(stand.keypad()->findChildren<QToolButton*>().size(), keys);
+    QCOMPARE(stand.keypad()->key(QStringLiteral("1")), one.data());
+    QVERIFY(one->isVisible());
 }
 
 QTEST_MAIN(TestStandLanguages)

@@ -43,23 +43,22 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     hide();
-    onLanguageChange(this, [this] { rebuild(); });
+    onLanguageChange(this, [this] { showLanguage(); });
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
-void Keypad::rebuild()
+void Keypad::showLanguage()
 {
     setAccessibleName(tr("Klawiatura ekranowa"));
-    for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        // The language change that got us here is still on its way to the old pages: they go
-        // once it has been delivered, never under it.
-        if (QWidget* old = m_pages[i]) {
-            layout()->removeWidget(old);
-            old->hide();
-            old->deleteLater();
+    std::array<QWidget*, 3>& pages = m_built[currentLanguage()];
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!pages[i]) {
+            pages[i] = build(static_cast<Keys>(i));
+            static_cast<QVBoxLayout*>(layout())->addWidget(pages[i], 0, Qt::AlignHCenter);
         }
-        m_pages[i] = build(static_cast<Keys>(i));
-        static_cast<QVBoxLayout*>(layout())->addWidget(m_pages[i], 0, Qt::AlignHCenter);
+        if (m_pages[i] && m_pages[i] != pages[i])
+            m_pages[i]->hide();
+        m_pages[i] = pages[i];
         m_pages[i]->setVisible(m_field && i == static_cast<std::size_t>(m_keys));
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "settings/language.h"
+
 #include <array>
+#include <map>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPointer>
@@ -59,8 +62,10 @@ protected:
 
 private:
     QWidget* build(Keys keys);
-    // Made again in the language on screen: its alphabet, its decimal sign, its words.
-    void rebuild();
+    // The keys of the language on screen (its alphabet, its decimal sign, its words), made the
+    // first time it is shown and kept: a stand switches languages with every visitor, and keys
+    // made anew each time would leave Qt's style caches more behind with each.
+    void showLanguage();
     void press(const QString& input);
     void focusChanged(QWidget* now);
     // Put away now, or once the finger that took the focus from the field has lifted.
@@ -68,6 +73,7 @@ private:
     // Once the window has made room for the keys: the field in view above them.
     void revealField();
 
+    std::map<Language, std::array<QWidget*, 3>> m_built;
     std::array<QWidget*, 3> m_pages{};
     Keys m_keys = Keys::digits;
     bool m_active = false;
