@@ -1020,9 +1020,9 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>On the card:</translation>
     </message>
     <message>
-        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, a potem Enter.</source>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
         <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
-        <translation>I speak English. Touch the English button and double tap, or press Tab, then Enter.</translation>
+        <translation>I speak English. Touch the English button and double tap, or press Tab until you hear “English”, then Enter.</translation>
     </message>
     <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>

@@ -1024,9 +1024,9 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>На картці:</translation>
     </message>
     <message>
-        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, a potem Enter.</source>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
         <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
-        <translation>Я говорю українською. Торкніться кнопки «Українська» і торкніться двічі або натисніть Tab, а потім Enter.</translation>
+        <translation>Я говорю українською. Торкніться кнопки «Українська» і торкніться двічі або натискайте Tab, доки не почуєте «Українська», а потім Enter.</translation>
     </message>
     <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>

@@ -263,8 +263,8 @@ void TestStandSpeech::turnedOnWithoutSight()
         QVERIFY(language);
         QCOMPARE(heard[i].text,
                  translatedIn(*language, "zelvar::SpeechGuide",
-                              "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, "
-                              "albo naciśnij Tab, a potem Enter."));
+                              "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo "
+                              "naciskaj Tab, aż usłyszysz „Polski”, a potem Enter."));
     }
     languages.sort();
     QCOMPARE(languages, (QStringList{QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("uk")}));

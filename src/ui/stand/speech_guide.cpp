@@ -154,8 +154,8 @@ void SpeechGuide::greet()
     //: Said on the start screen in each language, in its own voice: how to choose this language
     //: (its button is named in the language itself: "English", "Українська").
     static constexpr const char* howToChoose = QT_TRANSLATE_NOOP(
-        "zelvar::SpeechGuide",
-        "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciśnij Tab, a potem Enter.");
+        "zelvar::SpeechGuide", "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo "
+                               "naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.");
     if (m_flow.step() != 0) {
         stepShown(m_flow.step());
         return;
@@ -396,9 +396,14 @@ void SpeechGuide::afterKey(QLineEdit* field, const QString& key)
         announce(key);
 }
 
-void SpeechGuide::moveBy(int steps, bool focusing)
+void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
 {
-    const QList<QWidget*> controls = controlReader::controlsIn(root());
+    QList<QWidget*> controls = controlReader::controlsIn(root());
+    if (stops == Stops::actionable) {
+        controls.removeIf([this](QWidget* control) {
+            return control != m_current && !controlReader::isActionable(control);
+        });
+    }
     if (controls.isEmpty())
         return;
     qsizetype index = m_current ? controls.indexOf(m_current) : -1;
@@ -523,11 +528,15 @@ bool SpeechGuide::handleKey(QKeyEvent* event)
     const bool voiceKeys = keypad || !inTextField;
     switch (key) {
     case Qt::Key_Tab:
+        moveBy(1, true, Stops::actionable);
+        return true;
+    case Qt::Key_Backtab:
+        moveBy(-1, true, Stops::actionable);
+        return true;
     case Qt::Key_Right:
     case Qt::Key_Down:
         moveBy(1, true);
         return true;
-    case Qt::Key_Backtab:
     case Qt::Key_Left:
     case Qt::Key_Up:
         moveBy(-1, true);

@@ -68,9 +68,15 @@ private:
     void explore(QPoint at, bool fresh);
     void tapped(QPoint at);
     void activate();
-    // Along the controls; onto a field with the cursor too when `focusing` (Tab), so that keys
-    // type into it; a swipe only says it.
-    void moveBy(int steps, bool focusing);
+    // Along the controls and texts; onto a field with the cursor too when `focusing` (the keys),
+    // so that keys type into it; a swipe only says it. Tab, as a screen reader's, passes the texts
+    // by and stops only where something can be done.
+    enum class Stops
+    {
+        everything,
+        actionable
+    };
+    void moveBy(int steps, bool focusing, Stops stops = Stops::everything);
     void say(const Spoken& spoken, const QString& before = {});
     void sayControl(QWidget* control, const QString& before = {});
     bool handleKey(QKeyEvent* event);
