@@ -12,17 +12,8 @@ if(NOT CMAKE_CROSSCOMPILING)
 endif()
 
 set(ZELVAR_ESPEAK_SOURCE "" CACHE PATH "espeak-ng's source tree for the Windows build (fetched from Debian when empty)")
-if(NOT ZELVAR_ESPEAK_SOURCE)
-    set(fetched ${CMAKE_BINARY_DIR}/espeak-ng-source)
-    if(NOT EXISTS ${fetched}/src/libespeak-ng/speech.c)
-        execute_process(COMMAND ${CMAKE_SOURCE_DIR}/scripts/windows/fetch-debian-source.sh espeak-ng ${fetched}
-                        RESULT_VARIABLE fetch_result)
-        if(NOT fetch_result EQUAL 0)
-            message(FATAL_ERROR "could not fetch Debian's espeak-ng source")
-        endif()
-    endif()
-    set(ZELVAR_ESPEAK_SOURCE ${fetched})
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/ZelvarDebianSource.cmake)
+zelvar_debian_source(espeak-ng ZELVAR_ESPEAK_SOURCE src/libespeak-ng/speech.c)
 
 # What its autotools build compiles by default, less what the stand does not use: no sound
 # output of its own (the samples come back to us), no asynchronous mode, no MBROLA voices, no
