@@ -398,6 +398,14 @@ void TestStandSpeech::byTouchAlone()
     visitor.shoot(QStringLiteral("8-result"));
     const QString result = visitor.heard(before);
     QVERIFY2(result.contains(figure), qPrintable(result));
+    // The age of health first, as the desktop's screen reader is told it.
+    std::size_t heading = before;
+    while (heading < visitor.ears->heard.size() && visitor.ears->heard[heading].text != guideSays("Wynik."))
+        ++heading;
+    QVERIFY(heading + 1 < visitor.ears->heard.size());
+    QVERIFY2(visitor.ears->heard[heading + 1].text.startsWith(
+                 text("zelvar::ResultTexts", "Wiek Twojego zdrowia") + QStringLiteral(": ") + figure),
+             qPrintable(visitor.ears->heard[heading + 1].text));
     QVERIFY(result.contains(improveListHeading()));
     for (std::size_t i = before; i < visitor.ears->heard.size(); ++i)
         QCOMPARE(visitor.ears->heard[i].language, code);

@@ -307,6 +307,11 @@ void ResultPanel::keepCalm(bool afresh)
     setMinimumHeight(m_calmHeight);
 }
 
+QString ResultPanel::headline() const
+{
+    return m_view == View::result ? m_resultView->announcement().trimmed() : QString();
+}
+
 // What a screen reader is told when the panel changes: the headline values of a result, the
 // findings, or the error.
 QString ResultPanel::announcementOf(const ResultPanelContent& content) const

@@ -56,6 +56,9 @@ public:
     void setContent(const ResultPanelContent& content);
     [[nodiscard]] View view() const { return m_view; }
     [[nodiscard]] Announcer* announcer() const { return m_announcer; }
+    // The result's headline figures, the age of health first, as a screen reader is told them
+    // when the result comes.
+    [[nodiscard]] QString headline() const;
 
     // For a touch screen: a tile's explanation shows at a tap until the next one, beside the
     // tiles instead of over its neighbour.

@@ -492,9 +492,15 @@ void SpeechGuide::help()
 void SpeechGuide::readResult()
 {
     m_resultAsked = true;
-    QStringList said{tr("Wynik.")};
     ResultPanel* panel = m_flow.resultStep()->panel();
-    said << controlReader::texts(panel);
+    // What a screen reader hears first on the desktop, the age of health leading; then the rest
+    // as the eye reads it, the figures already said left out.
+    const QString headline = controlReader::forTheEar(panel->headline(), currentLanguage());
+    QStringList said{tr("Wynik."), headline};
+    for (const QString& text : controlReader::texts(panel)) {
+        if (!headline.contains(text))
+            said << text;
+    }
     said << tr("Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
     announce(said);
 }
