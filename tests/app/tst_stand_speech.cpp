@@ -386,6 +386,9 @@ void TestStandSpeech::byTouchAlone()
         QTRY_VERIFY(visitor.heard(before).contains(guideSays("Wybrano: %1.").arg(last)));
     }
 
+    // A question keeps its own mark, with no full stop said after it.
+    QVERIFY2(!visitor.heard().contains(QStringLiteral("?.")), qPrintable(visitor.lately()));
+
     // The result, only once asked for.
     const ZelvarResult expected = expectedResult(visitor.stand.state());
     QTRY_VERIFY(visitor.heard().contains(guideSays(
@@ -451,7 +454,11 @@ void TestStandSpeech::byKeysAlone()
     visitor.key(Qt::Key_Return);
     visitor.typeDigits(QStringLiteral("181"));
     visitor.key(Qt::Key_Return);
+    // Tab passes the on-screen keys by: a keyboard types for itself.
+    const std::size_t beforeTabs = visitor.ears->heard.size();
     QVERIFY(visitor.tabTo(text("zelvar::SexRow", "Mężczyzna")));
+    QVERIFY(
+        !visitor.heard(beforeTabs).contains(QStringLiteral(", ") + text("zelvar::ControlReader", "klawisz")));
     visitor.key(Qt::Key_Return);
     QTRY_COMPARE(visitor.stand.state().plec(), std::optional<QString>(QStringLiteral("M")));
     // Help, louder, the last words again.

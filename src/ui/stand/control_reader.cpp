@@ -150,7 +150,7 @@ Spoken controlReader::describe(QWidget* control)
     } else {
         parts << name;
     }
-    if (!description.isEmpty() && !qobject_cast<const QLabel*>(control))
+    if (!description.isEmpty() && description != name && !qobject_cast<const QLabel*>(control))
         parts << description;
     return {forTheEar(parts.join(QStringLiteral(", ")), language), language};
 }

@@ -243,7 +243,14 @@ QString SpeechGuide::stepSummary(int step) const
                          .arg(answers.constFirst()->text());
         }
     }
-    return parts.join(QStringLiteral(". "));
+    // A question ends with its own mark: no full stop after it.
+    QString summary;
+    for (const QString& part : std::as_const(parts)) {
+        if (!summary.isEmpty())
+            summary += summary.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
+        summary += part;
+    }
+    return summary;
 }
 
 void SpeechGuide::stepShown(int step)
@@ -400,8 +407,10 @@ void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
 {
     QList<QWidget*> controls = controlReader::controlsIn(root());
     if (stops == Stops::actionable) {
+        // The on-screen keys are for fingers: a keyboard types for itself.
         controls.removeIf([this](QWidget* control) {
-            return control != m_current && !controlReader::isActionable(control);
+            return control != m_current &&
+                   (!controlReader::isActionable(control) || control->objectName() == u"key");
         });
     }
     if (controls.isEmpty())
