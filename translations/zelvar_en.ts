@@ -978,6 +978,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
 </context>
 <context>
     <name>zelvar::SpeechGuide</name>
+    <message>
+        <source>Tu jest wynik. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.</source>
+        <extracomment>Said of the result, touched before the visitor asked to hear it.</extracomment>
+        <translation>Your result is here. Double tap or press Enter to hear it.</translation>
+    </message>
     <message numerus="yes">
         <source>%n kilogramów</source>
         <comment>a whole weight said aloud</comment>

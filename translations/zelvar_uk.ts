@@ -979,6 +979,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
 </context>
 <context>
     <name>zelvar::SpeechGuide</name>
+    <message>
+        <source>Tu jest wynik. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.</source>
+        <extracomment>Said of the result, touched before the visitor asked to hear it.</extracomment>
+        <translation>Тут ваш результат. Торкніться двічі або натисніть Enter, щоб його прослухати.</translation>
+    </message>
     <message numerus="yes">
         <source>%n kilogramów</source>
         <comment>a whole weight said aloud</comment>

@@ -396,6 +396,18 @@ void TestStandSpeech::byTouchAlone()
         "Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.")));
     const QString figure = controlReader::forTheEar(formatNumber(expected.zelvar, false), language);
     QVERIFY(!visitor.heard().contains(figure));
+    // A finger on the age of health, and swipes along the screen, say where the result is, never
+    // what it holds; a double tap then reads it.
+    QWidget* tile = visitor.stand.find(QStringLiteral("zelvarTile"));
+    QVERIFY(tile);
+    const QPoint onTile = tile->mapTo(visitor.stand.window.get(), tile->rect().center());
+    const std::size_t exploring = visitor.ears->heard.size();
+    for (int i = 0; i < 12; ++i)
+        visitor.swipe(1);
+    visitor.tapAt(onTile);
+    QVERIFY2(!visitor.heard(exploring).contains(figure), qPrintable(visitor.heard(exploring)));
+    QCOMPARE(visitor.ears->lastText(),
+             guideSays("Tu jest wynik. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać."));
     const std::size_t before = visitor.ears->heard.size();
     visitor.doubleTap();
     visitor.shoot(QStringLiteral("8-result"));

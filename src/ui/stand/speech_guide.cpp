@@ -209,6 +209,15 @@ void SpeechGuide::say(const Spoken& spoken, const QString& before)
 
 void SpeechGuide::sayControl(QWidget* control, const QString& before)
 {
+    // Private by default: a finger or a swipe over the result says none of it until the visitor
+    // asks, only where it is and how to hear it (a double tap then reads it).
+    if (control && m_flow.step() == StandFlow::stepCount && !m_resultAsked &&
+        m_flow.resultStep()->panel()->isAncestorOf(control)) {
+        m_current = nullptr;
+        //: Said of the result, touched before the visitor asked to hear it.
+        announce(tr("Tu jest wynik. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać."));
+        return;
+    }
     m_current = control;
     if (control)
         say(controlReader::describe(control), before);
