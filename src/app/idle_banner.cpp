@@ -100,10 +100,10 @@ void IdleBanner::reword()
         m_text->setText(countdownText());
 }
 
-QString IdleBanner::countdownText() const
+QString IdleBanner::countdownText(int secondsLeft) const
 {
-    return m_prompt ? tr("Za %1 s zaczniemy od nowa.").arg(m_secondsLeft)
-                    : tr("Formularz zostanie wyczyszczony za %1 s").arg(m_secondsLeft);
+    return m_prompt ? tr("Za %1 s zaczniemy od nowa.").arg(secondsLeft)
+                    : tr("Formularz zostanie wyczyszczony za %1 s").arg(secondsLeft);
 }
 
 void IdleBanner::showCountdown(int secondsLeft)
@@ -193,9 +193,10 @@ QString IdleBanner::text() const
     return m_text->text();
 }
 
-QStringList IdleBanner::spokenPrompt() const
+QStringList IdleBanner::spokenPrompt(int secondsLeft) const
 {
-    return {m_question->text(), countdownText(),
+    // The seconds the countdown starts from, whichever of its listeners hears of it first.
+    return {m_question->text(), countdownText(secondsLeft),
             tr("Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.")};
 }
 

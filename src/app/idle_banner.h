@@ -31,7 +31,7 @@ public:
     [[nodiscard]] QString text() const;
     // What a visitor who cannot see hears of the prompt: the question, the seconds left, and what
     // keeps them.
-    [[nodiscard]] QStringList spokenPrompt() const;
+    [[nodiscard]] QStringList spokenPrompt(int secondsLeft) const;
     // The visitor is back. The strip goes at once; the prompt once the touch or key that said so
     // has ended, which it keeps from whatever lies beneath.
     void dismiss();
@@ -45,7 +45,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    [[nodiscard]] QString countdownText() const;
+    [[nodiscard]] QString countdownText() const { return countdownText(m_secondsLeft); }
+    [[nodiscard]] QString countdownText(int secondsLeft) const;
     void reword();
     void fitToParent() override;
 

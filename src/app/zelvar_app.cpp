@@ -59,7 +59,7 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
         connect(guide, &SpeechGuide::visitorActed, m_idle, &IdleWatcher::keep);
         connect(m_idle, &IdleWatcher::countdown, guide, [this, guide](int secondsLeft) {
             if (secondsLeft == IdleWatcher::countdownSeconds)
-                guide->announce(m_banner->spokenPrompt());
+                guide->announce(m_banner->spokenPrompt(secondsLeft));
         });
         m_base = m_flow;
     } else {

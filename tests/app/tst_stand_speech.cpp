@@ -268,6 +268,20 @@ void TestStandSpeech::turnedOnWithoutSight()
     }
     languages.sort();
     QCOMPARE(languages, (QStringList{QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("uk")}));
+
+    // Read along with the arrows, the start page's promise in the other two languages is said in
+    // their own voices.
+    const std::size_t reading = heard.size();
+    for (int i = 0; i < 8; ++i)
+        visitor.key(Qt::Key_Down);
+    QStringList promises;
+    for (std::size_t i = reading; i < heard.size(); ++i) {
+        if (heard[i].language != languageCode(start) && heard[i].text.size() > 60)
+            promises << heard[i].language;
+    }
+    promises.sort();
+    QCOMPARE(promises.size(), 2);
+    QVERIFY(!promises.contains(languageCode(start)));
 }
 
 // Started by chance, by someone who can see: one plain tap on "Wyłącz czytanie" ends it.
@@ -537,6 +551,10 @@ void TestStandSpeech::theIdlePromptIsSaid()
                              5000);
     QVERIFY(visitor.heard().contains(
         text("zelvar::IdleBanner", "Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.")));
+    // From the seconds the countdown starts with.
+    QVERIFY2(visitor.heard().contains(
+                 text("zelvar::IdleBanner", "Za %1 s zaczniemy od nowa.").arg(IdleWatcher::countdownSeconds)),
+             qPrintable(visitor.lately()));
     visitor.swipe(1);
     QTRY_VERIFY(!window.idleWatcher()->isCountingDown());
     QCOMPARE(visitor.stand.flow()->step(), 1);

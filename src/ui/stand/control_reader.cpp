@@ -107,7 +107,9 @@ Spoken controlReader::describe(QWidget* control)
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
     if (!node)
         return {};
-    const Language language = currentLanguage();
+    Language language = currentLanguage();
+    if (const auto own = languageFromCode(control->property(spokenIn).toString()))
+        language = *own;
     QString name = node->text(QAccessible::Name).trimmed();
     const QString description = node->text(QAccessible::Description).trimmed();
     QStringList parts;

@@ -27,6 +27,9 @@ namespace controlReader {
 // A property of a label whose words a control already says (a field's unit, the reason beside a
 // button that is not open yet): read with the control, not again as a text of its own.
 inline constexpr char saidWithControl[] = "zelvarSaidWithControl";
+// A property of a text written in another language than the screen's: that language's code,
+// so that it is said in its own voice.
+inline constexpr char spokenIn[] = "zelvarSpokenIn";
 // A property of a field: what is wrong with its value now (empty when nothing is), said as the
 // visitor leaves it.
 inline constexpr char findingOfField[] = "zelvarFinding";

@@ -1,5 +1,6 @@
 #include "start_page.h"
 
+#include "control_reader.h"
 #include "ui/widgets/app_texts.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
@@ -77,9 +78,11 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
         promise->setText(tieShortWords(tr(promised), currentLanguage()));
         auto other = others.begin();
         for (const Language language : allLanguages) {
-            if (language != currentLanguage())
+            if (language != currentLanguage()) {
+                (*other)->setProperty(controlReader::spokenIn, languageCode(language));
                 (*other++)->setText(
                     tieShortWords(translatedIn(language, "zelvar::StartPage", promised), language));
+            }
         }
     });
 }
