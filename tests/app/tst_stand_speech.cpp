@@ -65,6 +65,8 @@ struct BlindVisitor
         ears = voice.get();
         stand.flow()->setSpeech(std::move(voice));
         guide()->explorer()->setHoldTime(100);
+        // A quicker finger than a person's, so that the walks take seconds, not minutes.
+        guide()->explorer()->setDoubleTapTime(doubleTapMs);
     }
 
     [[nodiscard]] SpeechGuide* guide() const { return stand.flow()->speechGuide(); }
@@ -115,14 +117,14 @@ struct BlindVisitor
         down(at);
         up(at);
         QCoreApplication::processEvents();
-        QTest::qWait(TouchExplorer::doubleTapMs + 20);
+        QTest::qWait(doubleTapMs + 20);
     }
     void hold()
     {
         down(middle());
         QTest::qWait(200);
         up(middle());
-        QTest::qWait(TouchExplorer::doubleTapMs + 20);
+        QTest::qWait(doubleTapMs + 20);
     }
     void doubleTap()
     {
@@ -133,7 +135,7 @@ struct BlindVisitor
         up(middle());
         QCoreApplication::processEvents();
         // Past the double tap's time, so that the next touch is one of its own.
-        QTest::qWait(TouchExplorer::doubleTapMs + 20);
+        QTest::qWait(doubleTapMs + 20);
     }
     void swipe(int direction)
     {
@@ -182,6 +184,7 @@ struct BlindVisitor
         }
     }
 
+    static constexpr int doubleTapMs = 250;
     StandWindow stand;
     QPointingDevice* touchScreen;
     RecordingSpeech* ears = nullptr;
