@@ -4,10 +4,11 @@
 # Debian's espeak-ng-data (the same files: the compiled data is the same on any little-endian
 # machine) into the build folder, to ship beside the program.
 if(NOT CMAKE_CROSSCOMPILING)
+    # Its headers only: the library is opened when speech is first turned on (voice/espeak_library.h).
     find_package(PkgConfig REQUIRED)
-    pkg_check_modules(ZELVAR_ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
+    pkg_check_modules(ZELVAR_ESPEAK REQUIRED espeak-ng)
     add_library(ZelvarEspeak::espeak INTERFACE IMPORTED)
-    target_link_libraries(ZelvarEspeak::espeak INTERFACE PkgConfig::ZELVAR_ESPEAK)
+    target_include_directories(ZelvarEspeak::espeak INTERFACE ${ZELVAR_ESPEAK_INCLUDE_DIRS})
     return()
 endif()
 

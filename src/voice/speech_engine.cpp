@@ -1,8 +1,9 @@
 #include "speech_engine.h"
 
+#include "espeak_library.h"
+
 #include <algorithm>
 #include <cmath>
-#include <espeak-ng/speak_lib.h>
 #include <vector>
 
 namespace zelvar {
@@ -102,12 +103,14 @@ void SpeechEngine::run()
 bool SpeechEngine::load()
 {
     if (g_sampleRate == 0) {
-        const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, chunkMs,
-                                           m_dataFolder.empty() ? nullptr : m_dataFolder.c_str(),
-                                           espeakINITIALIZE_DONT_EXIT);
+        const EspeakLibrary* espeak = espeakLibrary();
+        const int rate = espeak ? espeak->initialize(AUDIO_OUTPUT_SYNCHRONOUS, chunkMs,
+                                                     m_dataFolder.empty() ? nullptr : m_dataFolder.c_str(),
+                                                     espeakINITIALIZE_DONT_EXIT)
+                                : -1;
         g_sampleRate = rate > 0 ? rate : -1;
         if (rate > 0) {
-            espeak_SetSynthCallback([](short* samples, int count, espeak_EVENT* events) {
+            espeak->setSynthCallback([](short* samples, int count, espeak_EVENT* events) {
                 return SpeechEngine::receive(samples, count, events);
             });
         }
@@ -121,17 +124,19 @@ bool SpeechEngine::load()
 
 void SpeechEngine::speak(const Job& job, const Utterance& utterance)
 {
-    if (espeak_SetVoiceByName(utterance.language.c_str()) != EE_OK)
+    // Loaded: load() found it before any text came here.
+    const EspeakLibrary& espeak = *espeakLibrary();
+    if (espeak.setVoiceByName(utterance.language.c_str()) != EE_OK)
         return;
     const double rate = std::clamp(job.voice.rate, Voice::slowest, Voice::fastest);
-    espeak_SetParameter(espeakRATE, static_cast<int>(std::lround(pace * rate)), 0);
-    espeak_SetParameter(espeakVOLUME, 100, 0);
+    espeak.setParameter(espeakRATE, static_cast<int>(std::lround(pace * rate)), 0);
+    espeak.setParameter(espeakVOLUME, 100, 0);
     if (!m_sinkOpen)
         m_sinkOpen = m_sink->open(m_sampleRate);
     m_current = &job;
     m_firstSamples = true;
     g_speaking = this;
-    espeak_Synth(utterance.text.c_str(), utterance.text.size() + 1, 0, POS_CHARACTER, 0,
+    espeak.synth(utterance.text.c_str(), utterance.text.size() + 1, 0, POS_CHARACTER, 0,
                  espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, nullptr);
     g_speaking = nullptr;
     m_current = nullptr;
