@@ -357,7 +357,6 @@ void AboutStep::showValues(const HomeScreenState& state)
         entry.finding->setText(text);
         entry.finding->setVisible(marked);
         entry.edit->setInvalid(marked);
-        entry.edit->setProperty(controlReader::findingOfField, text);
         // What the eye sees, the screen reader hears: the field's description says why.
         const PersonalFieldInfo& info = personalFieldInfo(entry.field);
         const QString need = info.required ? tr("pole wymagane") : tr("pole opcjonalne");

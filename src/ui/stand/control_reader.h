@@ -30,9 +30,6 @@ inline constexpr char saidWithControl[] = "zelvarSaidWithControl";
 // A property of a text written in another language than the screen's: that language's code,
 // so that it is said in its own voice.
 inline constexpr char spokenIn[] = "zelvarSpokenIn";
-// A property of a field: what is wrong with its value now (empty when nothing is), said as the
-// visitor leaves it.
-inline constexpr char findingOfField[] = "zelvarFinding";
 
 // The controls and texts a visitor meets under `root`, in the order a screen reader reads them
 // (the order the eye does): buttons, fields and keys, and the texts between them; only those on

@@ -12,6 +12,8 @@
 #include "ui/widgets/translations.h"
 #include "voice/speech_output.h"
 
+#include <cmath>
+#include <optional>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
@@ -43,21 +45,27 @@ struct Noun
     const char* comment;
 };
 
-QString withUnit(const QString& typed, Noun whole, const char* part)
+QString withUnit(std::optional<double> value, const QString& typed, Noun whole, const char* part)
 {
-    QString number = typed.trimmed();
-    number.replace(u',', u'.');
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok)
+    if (!value)
         return typed;
-    const bool integer = value == static_cast<double>(static_cast<qint64>(value)) && !typed.contains(u',') &&
-                         !typed.contains(u'.');
-    if (integer && value >= 0 && value < 1000000)
+    // Typed with a decimal sign, it is said with it, as the screen shows it ("92,0 kilograma").
+    const bool integer = *value == std::floor(*value) && !typed.contains(u',') && !typed.contains(u'.');
+    if (integer && *value >= 0 && *value < 1000000)
         return QCoreApplication::translate("zelvar::SpeechGuide", whole.source, whole.comment,
-                                           static_cast<int>(value));
+                                           static_cast<int>(*value));
     return QCoreApplication::translate("zelvar::SpeechGuide", part)
         .arg(controlReader::forTheEar(typed, currentLanguage()));
+}
+
+// The personal field a widget is, if it is one.
+std::optional<FormField> personalFieldOf(const QWidget* widget)
+{
+    for (const FormField field : personalFields) {
+        if (widget && widget->objectName() == personalFieldInfo(field).objectName)
+            return field;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -366,7 +374,9 @@ void SpeechGuide::activate()
             if (!m_on)
                 return;
             if (key) {
-                afterKey(field, text);
+                // A key of the screen's: what it typed, or what its ⌫ left.
+                const bool deleted = text == QStringLiteral("⌫");
+                afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
                 return;
             }
             if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
@@ -395,21 +405,6 @@ void SpeechGuide::activate()
             if (button && button->isVisible())
                 sayControl(button);
         });
-}
-
-void SpeechGuide::afterKey(QLineEdit* field, const QString& key)
-{
-    // Gone on to the next field by itself (a whole age): its words were said.
-    if (!field || QApplication::focusWidget() != field)
-        return;
-    if (key == QStringLiteral("⌫")) {
-        //: Said after a character was deleted: what the field holds now.
-        announce(field->text().isEmpty() ? tr("Usunięto. Pole jest puste.")
-                                         : tr("Usunięto. Zostało: %1").arg(field->text()));
-        return;
-    }
-    if (key.size() == 1)
-        announce(key);
 }
 
 void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
@@ -456,41 +451,47 @@ void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
                                return;
                            QString before;
                            if (left && m_flow.isAncestorOf(left) && !left->text().isEmpty()) {
-                               before = left->accessibleName() + QStringLiteral(": ") + spokenValue(left);
-                               if (const QString finding =
-                                       left->property(controlReader::findingOfField).toString();
-                                   !finding.isEmpty())
-                                   before += QStringLiteral(". ") + finding;
+                               const std::optional<FormField> which = personalFieldOf(left);
+                               before = left->accessibleName() + QStringLiteral(": ") +
+                                        (which ? spokenValue(*which, left->text()) : left->text());
+                               // What is wrong with it, as the step now shows beside it.
+                               if (const Message* finding =
+                                       which ? m_flow.state()->findingAt(*which) : nullptr)
+                                   before += QStringLiteral(". ") + translated(*finding);
                            }
                            sayControl(field, before);
                        });
 }
 
-QString SpeechGuide::spokenValue(QWidget* widget) const
+QString SpeechGuide::spokenValue(FormField field, const QString& typed) const
 {
-    auto* field = qobject_cast<QLineEdit*>(widget);
-    if (!field)
-        return {};
-    const QString name = field->objectName();
-    const QString typed = field->text();
-    if (name == personalFieldInfo(FormField::age).objectName) {
-        const int years = typed.toInt() > 0 && typed.toInt() < 1000000 ? typed.toInt() : 5;
-        return QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud", years);
-    }
-    if (name == personalFieldInfo(FormField::weight).objectName)
+    // The value the questionnaire parsed from what was typed; what it could not parse, as typed.
+    const PersonalValues& values = m_flow.state()->values();
+    switch (field) {
+    case FormField::age:
+        if (values.age && *values.age >= 0 && *values.age < 1000000)
+            return QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud",
+                                               static_cast<int>(*values.age));
+        return typed;
+    case FormField::weight:
         //: A weight said aloud: %n kilograms, in the form the number takes.
         return withUnit(
-            typed, QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n kilogramów", "a whole weight said aloud"),
+            values.weight, typed,
+            QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n kilogramów", "a whole weight said aloud"),
             QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 kilograma"));
-    if (name == personalFieldInfo(FormField::height).objectName)
+    case FormField::height:
         return withUnit(
-            typed, QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n centymetrów", "a whole height said aloud"),
+            values.height, typed,
+            QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n centymetrów", "a whole height said aloud"),
             QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 centymetra"));
-    if (name == personalFieldInfo(FormField::fat).objectName)
+    case FormField::fat:
         return withUnit(
-            typed, QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n procent", "a body-fat reading said aloud"),
+            values.fat, typed,
+            QT_TRANSLATE_N_NOOP3("zelvar::SpeechGuide", "%n procent", "a body-fat reading said aloud"),
             QT_TRANSLATE_NOOP("zelvar::SpeechGuide", "%1 procent"));
-    return typed;
+    default:
+        return typed;
+    }
 }
 
 void SpeechGuide::help()

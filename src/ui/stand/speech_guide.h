@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control_reader.h"
+#include "ui/visitor/form_field.h"
 
 #include <functional>
 #include <memory>
@@ -80,14 +81,16 @@ private:
     void say(const Spoken& spoken, const QString& before = {});
     void sayControl(QWidget* control, const QString& before = {});
     bool handleKey(QKeyEvent* event);
+    // What was typed into the field that still has the cursor, or what is left after a deletion;
+    // nothing once the cursor has moved on by itself (a whole age), whose words were said.
     void afterTyping(QWidget* field, const QString& typed, bool deleted);
-    void afterKey(QLineEdit* field, const QString& key);
     void help();
     void readResult();
     void focusMoved(QWidget* from, QWidget* to);
     [[nodiscard]] QWidget* root() const;
     [[nodiscard]] QString stepSummary(int step) const;
-    [[nodiscard]] QString spokenValue(QWidget* field) const;
+    // A personal field's value said with its unit.
+    [[nodiscard]] QString spokenValue(FormField field, const QString& typed) const;
 
     StandFlow& m_flow;
     std::unique_ptr<SpeechOutput> m_voice;
