@@ -1,10 +1,26 @@
 #include "audio_sink.h"
 
 #include <alsa/asoundlib.h>
+#include <cstdio>
+#include <mutex>
 
 namespace zelvar {
 
 namespace {
+
+// ALSA writes each of its failures to standard error, nine lines a try on a stand without a
+// sound card, and the sink tries again with every text (a headset may be plugged in later):
+// one line of ours, once, says it instead.
+void quiet(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/, const char* /*fmt*/,
+           ...)
+{}
+
+void noDevice()
+{
+    static std::once_flag said;
+    std::call_once(said,
+                   [] { std::fputs("zelvar: no sound device: the stand's speech is silent\n", stderr); });
+}
 
 // ALSA's default device: the sound card itself in a kiosk session, or whatever a desktop routes
 // it to. A tenth of a second of latency keeps a cut-off quick.
@@ -21,8 +37,11 @@ public:
     {
         if (m_pcm)
             return true;
+        static std::once_flag quieted;
+        std::call_once(quieted, [] { snd_lib_error_set_handler(quiet); });
         if (snd_pcm_open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
             m_pcm = nullptr;
+            noDevice();
             return false;
         }
         if (snd_pcm_set_params(m_pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
