@@ -483,6 +483,13 @@ void TestStandSpeech::byKeysAlone()
     visitor.key(Qt::Key_Return);
     visitor.typeDigits(QStringLiteral("181"));
     visitor.key(Qt::Key_Return);
+    // The last field's Enter goes nowhere while the sex is missing: the value, and what is missing.
+    QTRY_VERIFY2(visitor.heard().contains(fieldText("Wzrost") + QStringLiteral(": ") +
+                                          QCoreApplication::translate("zelvar::SpeechGuide", "%n centymetrów",
+                                                                      "a whole height said aloud", 181)),
+                 qPrintable(visitor.lately()));
+    QVERIFY(visitor.heard().contains(
+        text("zelvar::StandFlow", "Uzupełnij pola: %1").arg(text("zelvar::SexRow", "Płeć"))));
     // Tab passes the on-screen keys by: a keyboard types for itself.
     const std::size_t beforeTabs = visitor.ears->heard.size();
     QVERIFY(visitor.tabTo(text("zelvar::SexRow", "Mężczyzna")));

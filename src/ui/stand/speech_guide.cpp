@@ -437,30 +437,37 @@ void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
 {
     if (!m_on || !to || !m_flow.window()->isAncestorOf(to))
         return;
+    auto* left = qobject_cast<QLineEdit*>(from);
     auto* field = qobject_cast<QLineEdit*>(to);
-    if (!field)
+    // Onto a field, or off one the visitor typed into: what the field now holds is said.
+    if (!field && !(left && m_flow.isAncestorOf(left) && !left->text().isEmpty()))
         return;
     // The step is announced with the field it put the cursor in.
     if (m_stepJustShown)
         return;
     // Said once the flow has taken in the field just left: what is wrong with it shows only then.
-    QTimer::singleShot(0, this,
-                       [this, left = QPointer<QLineEdit>(qobject_cast<QLineEdit*>(from)),
-                        field = QPointer<QLineEdit>(field)] {
-                           if (!m_on || !field || QApplication::focusWidget() != field)
-                               return;
-                           QString before;
-                           if (left && m_flow.isAncestorOf(left) && !left->text().isEmpty()) {
-                               const std::optional<FormField> which = personalFieldOf(left);
-                               before = left->accessibleName() + QStringLiteral(": ") +
-                                        (which ? spokenValue(*which, left->text()) : left->text());
-                               // What is wrong with it, as the step now shows beside it.
-                               if (const Message* finding =
-                                       which ? m_flow.state()->findingAt(*which) : nullptr)
-                                   before += QStringLiteral(". ") + translated(*finding);
-                           }
-                           sayControl(field, before);
-                       });
+    QTimer::singleShot(0, this, [this, left = QPointer<QLineEdit>(left), to = QPointer<QWidget>(to)] {
+        if (!m_on || !to || QApplication::focusWidget() != to)
+            return;
+        const QString before = left ? whatFieldHolds(left) : QString();
+        if (qobject_cast<QLineEdit*>(to.data()))
+            sayControl(to, before);
+        else
+            announce(before);
+    });
+}
+
+QString SpeechGuide::whatFieldHolds(QLineEdit* field) const
+{
+    if (!m_flow.isAncestorOf(field) || field->text().isEmpty())
+        return {};
+    const std::optional<FormField> which = personalFieldOf(field);
+    QString said = field->accessibleName() + QStringLiteral(": ") +
+                   (which ? spokenValue(*which, field->text()) : field->text());
+    // What is wrong with it, as the step now shows beside it.
+    if (const Message* finding = which ? m_flow.state()->findingAt(*which) : nullptr)
+        said += QStringLiteral(". ") + translated(*finding);
+    return said;
 }
 
 QString SpeechGuide::spokenValue(FormField field, const QString& typed) const
@@ -578,8 +585,18 @@ bool SpeechGuide::handleKey(QKeyEvent* event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // In a field Enter is the field's own: on to the next field, or the next step.
-        if (inField && m_current == field)
+        if (inField && m_current == field) {
+            // One that goes nowhere (something is missing elsewhere) says what keeps the step.
+            QTimer::singleShot(0, this, [this, field = QPointer<QLineEdit>(field), step = m_flow.step()] {
+                if (!m_on || !field || QApplication::focusWidget() != field || m_flow.step() != step)
+                    return;
+                QStringList said{whatFieldHolds(field)};
+                if (const auto* reason = m_flow.findChild<QLabel*>(QStringLiteral("nextReason")))
+                    said << reason->text();
+                announce(said);
+            });
             return false;
+        }
         activate();
         return true;
     case Qt::Key_Space:

@@ -89,6 +89,8 @@ private:
     void focusMoved(QWidget* from, QWidget* to);
     [[nodiscard]] QWidget* root() const;
     [[nodiscard]] QString stepSummary(int step) const;
+    // "Wzrost: 181 centymetrów", and what is wrong with it; nothing for an empty field.
+    [[nodiscard]] QString whatFieldHolds(QLineEdit* field) const;
     // A personal field's value said with its unit.
     [[nodiscard]] QString spokenValue(FormField field, const QString& typed) const;
 
