@@ -1190,6 +1190,14 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Wyłącz czytanie</source>
         <translation>Stop reading aloud</translation>
     </message>
+    <message>
+        <source>Duży tekst i mocny kontrast włączone.</source>
+        <translation>Large text and strong contrast on.</translation>
+    </message>
+    <message>
+        <source>Duży tekst i mocny kontrast wyłączone.</source>
+        <translation>Large text and strong contrast off.</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StartPage</name>
@@ -1201,6 +1209,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Czytaj na głos</source>
         <extracomment>The start screen&apos;s button that makes the stand read itself aloud.</extracomment>
         <translation>Read aloud</translation>
+    </message>
+    <message>
+        <source>Duży tekst</source>
+        <extracomment>The button that makes every text larger and black on white, for visitors who see little.</extracomment>
+        <translation>Large text</translation>
     </message>
 </context>
 <context>

@@ -1196,6 +1196,14 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Wyłącz czytanie</source>
         <translation>Вимкнути читання</translation>
     </message>
+    <message>
+        <source>Duży tekst i mocny kontrast włączone.</source>
+        <translation>Великий текст і високий контраст увімкнено.</translation>
+    </message>
+    <message>
+        <source>Duży tekst i mocny kontrast wyłączone.</source>
+        <translation>Великий текст і високий контраст вимкнено.</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StartPage</name>
@@ -1207,6 +1215,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Czytaj na głos</source>
         <extracomment>The start screen&apos;s button that makes the stand read itself aloud.</extracomment>
         <translation>Читати вголос</translation>
+    </message>
+    <message>
+        <source>Duży tekst</source>
+        <extracomment>The button that makes every text larger and black on white, for visitors who see little.</extracomment>
+        <translation>Великий текст</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/text_style.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -70,7 +71,7 @@ void applyTheme(QApplication& app)
     app.setPalette(paletteFrom(SeedScheme{}));
     // Sizes in the screens are in pixels; the body text is 14 of them on a desktop.
     QFont font = QApplication::font();
-    font.setPixelSize(px(14));
+    font.setPixelSize(px(textStyles::body.pixelSize));
     QApplication::setFont(font);
     app.setStyleSheet(QString());
     // No sheet over the whole application: it would have Qt's style-sheet style polish every

@@ -5,6 +5,7 @@
 #include "ui/entry/question_table.h"
 #include "ui/visitor/form_field.h"
 #include "ui/widgets/colors.h"
+#include "ui/widgets/look.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -26,11 +27,15 @@ constexpr int valueWidth = 44;
 constexpr int gap = 8;
 constexpr int lineHeight = 24;
 constexpr int barHeight = 10;
+constexpr int labelPixels = 13;
 
-// A stand's lines are larger, a little less than everything else, to fit a 768-line screen.
+// A stand's lines are larger, a little less than everything else, to fit a 768-line screen; in
+// large text as large as its labels must be.
 int linePx(int length)
 {
-    return metrics::isEnlarged() ? qRound(length * metrics::scale() * 0.88) : length;
+    const double factor = std::max(metrics::isEnlarged() ? metrics::scale() * 0.88 : 1.0,
+                                   static_cast<double>(look::textPx(0)) / labelPixels);
+    return qRound(length * factor);
 }
 
 } // namespace
@@ -169,10 +174,10 @@ void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind 
                          QPointF(row.right(), row.top() - 3.5 * scale));
     }
     QFont text = font;
-    text.setPixelSize(qRound(13 * scale));
+    text.setPixelSize(qRound(labelPixels * scale));
     text.setWeight(kind == Kind::factor ? QFont::Normal : QFont::Bold);
     painter.setFont(text);
-    painter.setPen(textColour);
+    painter.setPen(look::ink(textColour));
 
     const QRectF valueArea(row.right() - valueWidth * scale, row.top(), valueWidth * scale, row.height());
     // A factor's label keeps to its column, beside its bar; the first and last lines have none.
@@ -181,7 +186,7 @@ void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind 
     const QRectF labelArea(row.left(), row.top(), labelRoom, row.height());
     painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(label, Qt::ElideRight, qRound(labelRoom)));
-    painter.setPen(kind == Kind::factor && fraction > 0 ? red.text : textColour);
+    painter.setPen(look::ink(kind == Kind::factor && fraction > 0 ? red.text : textColour));
     painter.drawText(valueArea, Qt::AlignRight | Qt::AlignVCenter, value);
     if (kind != Kind::factor)
         return;

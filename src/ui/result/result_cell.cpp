@@ -1,6 +1,7 @@
 #include "result_cell.h"
 
 #include "ui/widgets/colors.h"
+#include "ui/widgets/look.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/tip_bubble.h"
@@ -86,7 +87,7 @@ void ResultCell::updateAccessibleName()
 QFont ResultCell::captionFont() const
 {
     QFont font = this->font();
-    font.setPixelSize(px(textStyles::tileCaption.pixelSize));
+    font.setPixelSize(look::textPx(textStyles::tileCaption.pixelSize));
     font.setWeight(textStyles::tileCaption.weight);
     return font;
 }
@@ -103,7 +104,7 @@ int ResultCell::captionHeight(int width) const
 QFont ResultCell::figureFont() const
 {
     QFont font = this->font();
-    font.setPixelSize(figurePixelSize(m_highlighted));
+    font.setPixelSize(std::max(figurePixelSize(m_highlighted), look::textPx(0)));
     font.setWeight(QFont::Bold);
     return font;
 }
@@ -164,7 +165,7 @@ void ResultCell::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(box, 4, 4);
     }
     painter.setFont(figureFont());
-    painter.setPen(colors::brown900);
+    painter.setPen(look::ink(colors::brown900));
     painter.drawText(box, Qt::AlignCenter, m_value);
 
     QTextLayout layout(m_label, captionFont());

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] TipBubble* tip() const { return m_tip; }
     // The value's font: larger at a stand, the age of health largest of all.
     [[nodiscard]] QFont figureFont() const;
+    [[nodiscard]] QFont captionFont() const;
 
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
@@ -42,7 +43,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    [[nodiscard]] QFont captionFont() const;
     [[nodiscard]] QSize box() const;
     [[nodiscard]] int captionHeight(int width) const;
     void updateAccessibleName();

@@ -6,6 +6,7 @@
 #include "ui/widgets/announcer.h"
 #include "ui/widgets/bare_column.h"
 #include "ui/widgets/busy_spinner.h"
+#include "ui/widgets/look.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -47,6 +48,12 @@ ResultPanel::ResultPanel(QWidget* parent) : QWidget(parent), m_announcer(new Ann
     // Each view says its own fixed words again; the content's words come with the content, which
     // the screen gives again in the new language.
     onLanguageChange(this, [this] { setAccessibleName(tr("Wynik")); });
+    // Texts of another size make other heights: laid out and measured again.
+    look::onLookChange(this, [this] {
+        placeResult();
+        if (m_calmHeight > 0)
+            keepCalm(true);
+    });
 }
 
 // Each view is built the first time it is needed: most visitors never see an error.

@@ -6,6 +6,7 @@
 #include "ui/widgets/bare_column.h"
 #include "ui/widgets/divider.h"
 #include "ui/widgets/elided_label.h"
+#include "ui/widgets/look.h"
 #include "ui/widgets/material_icon.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
@@ -170,10 +171,10 @@ void ResultView::arrangeFor(int room)
     for (const ResultCell* tile : m_tiles)
         widest = qMax(widest, tile->minimumSizeHint().width());
     // Only a stand's large screen has the room for the chart beside the lists; a portrait one has
-    // the height to give each the whole width instead.
+    // the height to give each the whole width instead, and so has large text, which scrolls.
     const bool portrait = window()->height() > window()->width();
     const bool detailsSideBySide =
-        metrics::isEnlarged() && !portrait && room >= 2 * px(detailColumnWidth) + px(24);
+        metrics::isEnlarged() && !portrait && !look::isLarge() && room >= 2 * px(detailColumnWidth) + px(24);
     if (detailsSideBySide != (m_details->direction() == QBoxLayout::LeftToRight)) {
         m_details->setDirection(detailsSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
         m_details->setSpacing(detailsSideBySide ? px(24) : 0);

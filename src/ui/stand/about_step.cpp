@@ -7,6 +7,7 @@
 #include "ui/widgets/accessible_group.h"
 #include "ui/widgets/entry_field.h"
 #include "ui/widgets/input_filter.h"
+#include "ui/widgets/look.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/translations.h"
@@ -112,16 +113,24 @@ AboutStep::AboutStep(QWidget* parent)
             entry.edit->setAccessibleDescription(info.required ? tr("pole wymagane") : tr("pole opcjonalne"));
             entry.unit->setText(standUnit(entry.field, m_age));
         }
-        const int unitWidth = widestUnit(m_entries.front().unit->fontMetrics());
-        for (Entry& entry : m_entries)
-            entry.unit->setFixedWidth(unitWidth);
-        m_sexBox->findChild<QWidget*>(QStringLiteral("unitRoom"))->setFixedWidth(unitWidth);
+        fitUnits();
         m_sexLabel->setText(sexText("Płeć"));
         m_sexBox->setAccessibleName(m_sexLabel->text());
         m_sexBox->setAccessibleDescription(tr("pole wymagane"));
         m_sexChoices[0]->setText(sexText("Kobieta"));
         m_sexChoices[1]->setText(sexText("Mężczyzna"));
     });
+    look::onLookChange(this, [this] { fitUnits(); });
+}
+
+// Every unit as wide as the widest in the language and the text's size, so that the fields of a
+// column end together.
+void AboutStep::fitUnits()
+{
+    const int unitWidth = widestUnit(m_entries.front().unit->fontMetrics());
+    for (Entry& entry : m_entries)
+        entry.unit->setFixedWidth(unitWidth);
+    m_sexBox->findChild<QWidget*>(QStringLiteral("unitRoom"))->setFixedWidth(unitWidth);
 }
 
 QWidget* AboutStep::makeEntry(Entry& entry)
@@ -138,9 +147,7 @@ QWidget* AboutStep::makeEntry(Entry& entry)
     entry.edit->setObjectName(info.objectName.toString());
     // As tall as a button, in larger type.
     entry.edit->setContentHeight(standTarget() - metrics::fieldFrame());
-    QFont large = entry.edit->font();
-    large.setPixelSize(px(22));
-    entry.edit->setFont(large);
+    setTextPixels(entry.edit, 22);
     entry.label->setBuddy(entry.edit);
     entry.edit->installEventFilter(this);
     if (info.numeric) {
@@ -248,7 +255,8 @@ bool AboutStep::eventFilter(QObject* watched, QEvent* event)
 // On a short screen with the keys up, the step can need more height than it has: findings under
 // the fields need a few lines, the letters' three rows of keys for the name need half the screen.
 // It closes its gaps first; if that is not enough, it keeps only the field being typed, with its
-// label and finding, until the keys go down or the cursor moves. Nothing overlaps, nothing scrolls.
+// label and finding, until the keys go down or the cursor moves. Nothing overlaps, nothing scrolls
+// (but large text, which cannot fit).
 void AboutStep::fitToRoom()
 {
     QLayout* rows = layout();
@@ -259,7 +267,8 @@ void AboutStep::fitToRoom()
     };
     keepOnly(nullptr);
     setTight(false);
-    if (fits())
+    // Large text scrolls instead, the field being typed kept in view.
+    if (fits() || look::isLarge())
         return;
     setTight(true);
     if (fits())

@@ -477,8 +477,7 @@ QString SpeechGuide::spokenValue(FormField field, const QString& typed) const
     switch (field) {
     case FormField::age:
         if (values.age && *values.age >= 0 && *values.age < 1000000)
-            return QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud",
-                                               static_cast<int>(*values.age));
+            return tr("%n lat", "an age said aloud", static_cast<int>(*values.age));
         return typed;
     case FormField::weight:
         //: A weight said aloud: %n kilograms, in the form the number takes.
@@ -537,8 +536,9 @@ void SpeechGuide::afterTyping(QWidget* widget, const QString& typed, bool delete
     if (!field || QApplication::focusWidget() != field)
         return;
     if (deleted) {
-        announce(field->text().isEmpty() ? tr("Usunięto. Pole jest puste.")
-                                         : tr("Usunięto. Zostało: %1").arg(field->text()));
+        //: Said after a character was deleted: what the field holds now.
+        const QString emptied = tr("Usunięto. Pole jest puste.");
+        announce(field->text().isEmpty() ? emptied : tr("Usunięto. Zostało: %1").arg(field->text()));
         return;
     }
     if (!typed.isEmpty())

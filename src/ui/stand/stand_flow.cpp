@@ -3,6 +3,7 @@
 #include "about_step.h"
 #include "control_reader.h"
 #include "habit_step.h"
+#include "page_stack.h"
 #include "restart_question.h"
 #include "result_step.h"
 #include "speech_guide.h"
@@ -16,18 +17,23 @@
 #include "ui/widgets/clipboard.h"
 #include "ui/widgets/colors.h"
 #include "ui/widgets/language_switch.h"
+#include "ui/widgets/look.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/text_style.h"
 #include "ui/widgets/translations.h"
 #include "voice/speech_output.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QStackedWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 
 namespace zelvar {
@@ -48,6 +54,15 @@ QPushButton* bigButton(const QString& objectName, QWidget* parent)
     return button;
 }
 
+QPushButton* largeTextButton(QWidget* parent)
+{
+    QPushButton* button = bigButton(QStringLiteral("largeTextButton"), parent);
+    button->setCheckable(true);
+    // A tap leaves the cursor in the field the keys type into; Tab still reaches it.
+    button->setFocusPolicy(Qt::TabFocus);
+    return button;
+}
+
 } // namespace
 
 StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
@@ -55,16 +70,36 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
       m_card(new CardActions(*m_state, CardRoute::printerOnly, this)), m_header(new QWidget(this)),
       m_back(bigButton(QStringLiteral("backButton"), m_header)),
       m_progress(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_header)),
-      m_restart(bigButton(QStringLiteral("restartButton"), m_header)), m_pages(new QStackedWidget(this)),
+      m_restart(bigButton(QStringLiteral("restartButton"), m_header)), m_pages(new PageStack(this)),
       m_start(new StartPage(m_pages)), m_about(new AboutStep(m_pages)),
       m_result(new ResultStep(*m_card, m_pages)), m_thanks(new QWidget(m_pages)), m_footer(new QWidget(this)),
       m_reason(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_footer)),
       m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this)),
-      m_speechBar(new QWidget(this)), m_guide(nullptr)
+      m_speechBar(new QWidget(this)), m_guide(nullptr), m_scroll(new QScrollArea(this)),
+      m_content(new QWidget(m_scroll)), m_largeText(largeTextButton(m_header))
 {
     setObjectName(QStringLiteral("standFlow"));
-    setStyleSheet(standSheet());
-    auto* layout = new QVBoxLayout(this);
+    look::onLookChange(this, [this] { setStyleSheet(standSheet()); });
+    // Every step fits its screen as designed; in large text it may not, and scrolls, the control
+    // with the focus kept in view.
+    auto* whole = new QVBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(m_content);
+    whole->addWidget(m_scroll);
+    m_scroll->hide();
+    m_scroll->setObjectName(QStringLiteral("flowScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // A tap on a button that takes no focus leaves it where it was (on the field the keys type
+    // into), not on the area around it.
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_content->setObjectName(QStringLiteral("flowContent"));
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_content->isAncestorOf(now))
+            m_scroll->ensureWidgetVisible(now, px(16), px(16));
+    });
+    auto* layout = new QVBoxLayout(m_content);
     layout->setContentsMargins(px(24), px(12), px(24), px(12));
     layout->setSpacing(px(12));
 
@@ -101,6 +136,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
 
     m_guide = new SpeechGuide(*this, std::make_unique<EngineSpeech>(speechData().toStdString()), this);
     connect(m_start, &StartPage::speechRequested, m_guide, &SpeechGuide::turnOn);
+    connect(m_start, &StartPage::largeTextToggled, this, &StandFlow::setLargeText);
+    connect(m_largeText, &QPushButton::toggled, this, &StandFlow::setLargeText);
     connect(m_guide, &SpeechGuide::turnedOn, this, [this] { showSpeech(true); });
     connect(m_guide, &SpeechGuide::turnedOff, this, [this] { showSpeech(false); });
     connect(m_start, &StartPage::languageChosen, this, [this](Language language) {
@@ -128,6 +165,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
         m_back->setText(tr("Wstecz"));
         m_restart->setText(tr("Zacznij od nowa"));
         m_next->setText(tr("Dalej"));
+        m_largeText->setText(largeTextName());
         thanksText->setText(tieShortWords(tr("Dziękujemy! Do zobaczenia."), currentLanguage()));
         reword();
     });
@@ -162,19 +200,29 @@ QWidget* StandFlow::buildSpeechBar()
 QWidget* StandFlow::buildHeader()
 {
     m_header->setObjectName(QStringLiteral("flowHeader"));
+    // Two rows of controls: where they are, and how the screen and the visit go. Side by side where
+    // the width allows.
     m_headerLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_header);
     m_headerLayout->setContentsMargins(0, 0, 0, 0);
     m_headerLayout->setSpacing(px(16));
-    m_headerLayout->addWidget(m_back);
+    for (QBoxLayout*& row : m_headerRows) {
+        row = new QBoxLayout(QBoxLayout::LeftToRight);
+        row->setSpacing(px(16));
+    }
+    m_headerRows[0]->addWidget(m_back);
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_headerLayout->addWidget(m_progress);
-    m_headerLayout->addStretch(1);
+    m_headerRows[0]->addWidget(m_progress);
+    m_headerRows[0]->addStretch(1);
+    m_headerRows[0]->addWidget(m_largeText);
     auto* languages = new LanguageSwitch(m_header);
     languages->setButtonSide(standTarget());
     connect(languages, &LanguageSwitch::languageChosen, this, &StandFlow::languageRequested);
-    m_headerLayout->addWidget(languages);
-    m_headerLayout->addSpacing(px(24));
-    m_headerLayout->addWidget(m_restart);
+    m_headerRows[1]->addWidget(languages);
+    m_headerRows[1]->addSpacing(px(24));
+    m_headerRows[1]->addWidget(m_restart);
+    m_headerRows[1]->addStretch(1);
+    m_headerLayout->addLayout(m_headerRows[0], 1);
+    m_headerLayout->addLayout(m_headerRows[1]);
     return m_header;
 }
 
@@ -224,7 +272,7 @@ void StandFlow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const bool landscape = event->size().width() > event->size().height();
     m_about->setColumns(landscape ? 2 : 1);
-    m_result->setLandscape(landscape);
+    m_result->setLandscape(landscape && !look::isLarge());
     m_start->setLandscape(landscape);
     for (HabitStep* step : m_habits)
         step->setLandscape(landscape);
@@ -232,6 +280,7 @@ void StandFlow::resizeEvent(QResizeEvent* event)
         m_landscape = landscape;
         placeHeader();
     }
+    arrangeHeader();
 }
 
 void StandFlow::goTo(int step)
@@ -239,6 +288,8 @@ void StandFlow::goTo(int step)
     m_step = std::clamp(step, startPage, thanksPage);
     m_guide->stepShown(m_step);
     m_pages->setCurrentIndex(m_step);
+    // A new step is read from its top.
+    m_scroll->verticalScrollBar()->setValue(0);
     const bool onStep = m_step >= aboutPage && m_step <= resultPage;
     m_header->setVisible(onStep);
     placeHeader();
@@ -250,22 +301,82 @@ void StandFlow::goTo(int step)
     reword();
 }
 
+bool StandFlow::headerBeside() const
+{
+    return m_landscape && !look::isLarge() && m_step == resultPage;
+}
+
 void StandFlow::placeHeader()
 {
-    const bool beside = m_landscape && m_step == resultPage;
-    auto* flowLayout = static_cast<QVBoxLayout*>(layout());
-    if (beside == (m_header->parentWidget() == m_result))
-        return;
-    if (beside) {
-        flowLayout->removeWidget(m_header);
-        m_headerLayout->setDirection(QBoxLayout::TopToBottom);
-        m_result->holdHeader(m_header);
-    } else {
-        m_header->setParent(this);
-        m_headerLayout->setDirection(QBoxLayout::LeftToRight);
-        flowLayout->insertWidget(0, m_header);
+    const bool beside = headerBeside();
+    auto* flowLayout = static_cast<QVBoxLayout*>(m_content->layout());
+    if (beside != (m_header->parentWidget() == m_result)) {
+        if (beside) {
+            flowLayout->removeWidget(m_header);
+            m_result->holdHeader(m_header);
+        } else {
+            m_header->setParent(m_content);
+            flowLayout->insertWidget(flowLayout->indexOf(m_pages), m_header);
+        }
     }
+    arrangeHeader();
     m_header->setVisible(m_step >= aboutPage && m_step <= resultPage);
+}
+
+// One line on a landscape screen; two rows where that is too narrow for them (a portrait screen,
+// large text); a column beside the result.
+void StandFlow::arrangeHeader()
+{
+    const bool beside = headerBeside();
+    const bool oneLine = m_landscape && !look::isLarge();
+    m_headerLayout->setDirection(beside || !oneLine ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    for (QBoxLayout* row : m_headerRows)
+        row->setDirection(beside ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+}
+
+// Within the scroll area for large text only: as designed, a step is laid out in the room the
+// screen has, as it always was, and a scroll area would give it the room it asks for.
+void StandFlow::placeContent(bool scrolling)
+{
+    if (scrolling == (m_scroll->widget() == m_content))
+        return;
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    if (scrolling) {
+        layout()->removeWidget(m_content);
+        m_scroll->setWidget(m_content);
+    } else {
+        m_scroll->takeWidget();
+        m_content->setParent(this);
+        static_cast<QBoxLayout*>(layout())->insertWidget(0, m_content);
+    }
+    m_content->show();
+    m_scroll->setVisible(scrolling);
+    if (focused && m_content->isAncestorOf(focused))
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
+// Large text on a strong contrast, from either of its buttons, said when speech is on, and the
+// control that switched it still in view.
+void StandFlow::setLargeText(bool large)
+{
+    if (large == look::isLarge())
+        return;
+    // Moved first: a widget that moves under a style sheet is polished afresh, and takes back the
+    // palette it had, which the look then replaces.
+    placeContent(large);
+    look::setLarge(large);
+    m_result->setLandscape(m_landscape && !large);
+    placeHeader();
+    const QSignalBlocker blocker(m_largeText);
+    m_largeText->setChecked(large);
+    m_start->showLargeText(large);
+    m_guide->announce(large ? tr("Duży tekst i mocny kontrast włączone.")
+                            : tr("Duży tekst i mocny kontrast wyłączone."));
+    QTimer::singleShot(0, this, [this] {
+        QWidget* control = m_step == startPage ? m_start->largeTextButton() : m_largeText;
+        if (m_scroll->isVisible() && control->isVisible())
+            m_scroll->ensureWidgetVisible(control, px(16), px(16));
+    });
 }
 
 void StandFlow::next()
@@ -309,8 +420,9 @@ void StandFlow::forgetVisitor()
     m_card->forget();
     m_state->clearAll();
     m_result->panel()->forget();
-    // Speech, its loudness and its pace end with the visitor.
+    // Speech, its loudness and its pace end with the visitor, and so does large text.
     m_guide->turnOff();
+    setLargeText(false);
     forgetCopiedText();
     goTo(startPage);
 }

@@ -13,7 +13,7 @@
 class QBoxLayout;
 class QLabel;
 class QPushButton;
-class QStackedWidget;
+class QScrollArea;
 
 namespace zelvar {
 
@@ -24,6 +24,7 @@ class CardActions;
 class CardPrinter;
 class HabitStep;
 class HomeScreenState;
+class PageStack;
 class RestartQuestion;
 class ResultStep;
 class StartPage;
@@ -60,6 +61,8 @@ public:
     // Back to the start screen with nothing of the visitor left.
     void forgetVisitor();
     void goTo(int step);
+    // Large text on a strong contrast, until the visitor switches it off or leaves.
+    void setLargeText(bool large);
 
 signals:
     void languageRequested(zelvar::Language language);
@@ -83,6 +86,9 @@ private:
     void reword();
     // The header above the step, or, on the result of a landscape screen, beside it.
     void placeHeader();
+    void arrangeHeader();
+    void placeContent(bool scrolling);
+    [[nodiscard]] bool headerBeside() const;
     void showText(FormField field);
     [[nodiscard]] QString aboutReason() const;
     [[nodiscard]] static QString speechData();
@@ -93,7 +99,7 @@ private:
     QPushButton* m_back;
     QLabel* m_progress;
     QPushButton* m_restart;
-    QStackedWidget* m_pages;
+    PageStack* m_pages;
     StartPage* m_start;
     AboutStep* m_about;
     std::array<HabitStep*, habitCount> m_habits{};
@@ -104,8 +110,12 @@ private:
     QPushButton* m_next;
     RestartQuestion* m_confirm;
     QBoxLayout* m_headerLayout;
+    std::array<QBoxLayout*, 2> m_headerRows{};
     QWidget* m_speechBar;
     SpeechGuide* m_guide;
+    QScrollArea* m_scroll;
+    QWidget* m_content;
+    QPushButton* m_largeText;
     int m_step = 0;
     std::chrono::milliseconds m_thanksTime = thanksTime;
     bool m_landscape = true;

@@ -9,10 +9,18 @@
 
 #include <array>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace zelvar {
+
+QString largeTextName()
+{
+    //: The button that makes every text larger and black on white, for visitors who see little.
+    return QCoreApplication::translate("zelvar::StartPage", "Duży tekst");
+}
 
 StartPage::StartPage(QWidget* parent) : QWidget(parent)
 {
@@ -63,11 +71,24 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     speech->setIcon(materialIcon(u"volume_up", palette().color(QPalette::ButtonText)));
     speech->setIconSize(QSize(px(28), px(28)));
     connect(speech, &QPushButton::clicked, this, &StartPage::speechRequested);
+    m_largeText = new QPushButton(this);
+    m_largeText->setObjectName(QStringLiteral("startLargeTextButton"));
+    m_largeText->setCheckable(true);
+    m_largeText->setFocusPolicy(Qt::TabFocus);
+    connect(m_largeText, &QPushButton::toggled, this, &StartPage::largeTextToggled);
+    // Two aids for visitors who see little, side by side under the languages.
+    auto* aids = new QHBoxLayout;
+    aids->setSpacing(px(24));
+    aids->addStretch(1);
+    aids->addWidget(speech);
+    aids->addWidget(m_largeText);
+    aids->addStretch(1);
     layout->addSpacing(px(16));
-    layout->addWidget(speech, 0, Qt::AlignHCenter);
+    layout->addLayout(aids);
     layout->addStretch(3);
 
-    onLanguageChange(this, [title, promise, others, speech] {
+    onLanguageChange(this, [this, title, promise, others, speech] {
+        m_largeText->setText(largeTextName());
         //: The start screen's button that makes the stand read itself aloud.
         speech->setText(tr("Czytaj na głos"));
         static constexpr const char* promised =
@@ -90,6 +111,12 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
 void StartPage::setSpeechOn(bool on)
 {
     m_speech->setVisible(!on);
+}
+
+void StartPage::showLargeText(bool large)
+{
+    const QSignalBlocker blocker(m_largeText);
+    m_largeText->setChecked(large);
 }
 
 void StartPage::setLandscape(bool landscape)

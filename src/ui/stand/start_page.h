@@ -5,8 +5,13 @@
 #include <QWidget>
 
 class QBoxLayout;
+class QPushButton;
 
 namespace zelvar {
+
+// The name of the button, on the start screen and on every step, that switches large text on a
+// strong contrast.
+[[nodiscard]] QString largeTextName();
 
 // What a visitor walking up to the stand sees: the title, what they get in one sentence, and the
 // three languages as large buttons, each named in its own language. One tap starts in it.
@@ -22,15 +27,20 @@ public:
     // With speech on its speaker button has nothing left to do: the bar that says so takes its
     // room, and the page still fits.
     void setSpeechOn(bool on);
+    // Its large-text button as the look is.
+    void showLargeText(bool large);
+    [[nodiscard]] QPushButton* largeTextButton() const { return m_largeText; }
 
 signals:
     void languageChosen(zelvar::Language language);
     // The speaker button: the stand speaks from now on.
     void speechRequested();
+    void largeTextToggled(bool large);
 
 private:
     QBoxLayout* m_languages;
     QWidget* m_speech;
+    QPushButton* m_largeText;
 };
 
 } // namespace zelvar

@@ -1,5 +1,6 @@
 #include "answer_field.h"
 
+#include "look.h"
 #include "metrics.h"
 #include "text_style.h"
 
@@ -43,7 +44,7 @@ QRect AnswerField::hintArea() const
 QFont AnswerField::hintFont() const
 {
     QFont font = this->font();
-    font.setPixelSize(px(textStyles::smallNote.pixelSize));
+    font.setPixelSize(look::textPx(textStyles::smallNote.pixelSize));
     font.setItalic(true);
     return font;
 }

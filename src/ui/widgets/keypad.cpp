@@ -1,5 +1,6 @@
 #include "keypad.h"
 
+#include "look.h"
 #include "metrics.h"
 #include "translations.h"
 
@@ -37,9 +38,11 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
     setFocusPolicy(Qt::NoFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The window's touch sizes would make the keys only 48: the keypad's own rule comes first.
-    setStyleSheet(QStringLiteral("QToolButton { min-width: %1px; min-height: %1px; font-size: %2px; }")
-                      .arg(keySidePx())
-                      .arg(px(18)));
+    look::onLookChange(this, [this] {
+        setStyleSheet(QStringLiteral("QToolButton { min-width: %1px; min-height: %1px; font-size: %2px; }")
+                          .arg(keySidePx())
+                          .arg(look::textPx(18)));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     hide();

@@ -45,8 +45,13 @@ inline const TextStyle nameHeading{.pixelSize = 18, .weight = QFont::Bold};
 inline const TextStyle tip{.pixelSize = 13, .color = Qt::white};
 } // namespace textStyles
 
-// Gives a widget a font size, weight and colour, the colour through its palette.
+// Gives a widget a font size, weight and colour, the colour through its palette. The size and
+// colour are kept with the widget, so that the look of large text (look.h) can give them again.
 void applyTextStyle(QWidget* widget, const TextStyle& style);
+// Gives a widget's font a designed pixel size, kept as above.
+void setTextPixels(QWidget* widget, int designed);
+// The size and colour a widget was given, at the current look; nothing for a widget given none.
+void restyleText(QWidget* widget);
 
 // A label for text that may come from outside: never read as markup.
 [[nodiscard]] QLabel* plainLabel(const QString& text, const TextStyle& style, QWidget* parent = nullptr);
