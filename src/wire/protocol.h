@@ -74,4 +74,15 @@ inline constexpr const char* contributions = "contributions";
 inline constexpr const char* base = "base";
 } // namespace resultKeys
 
+// The counts stands send, and the organiser's page over their sums.
+inline constexpr std::string_view statsPath = "/api/stats";
+inline constexpr std::string_view statsPagePath = "/stats";
+namespace statsKeys {
+inline constexpr const char* batch = "batch";
+inline constexpr const char* from = "from";
+inline constexpr const char* to = "to";
+inline constexpr const char* counts = "counts";
+inline constexpr const char* duplicate = "duplicate";
+} // namespace statsKeys
+
 } // namespace zelvar::protocol

@@ -43,7 +43,8 @@ double luminance(QRgb colour)
         const double c = value / 255.0;
         return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) + 0.0722 * channel(qBlue(colour));
+    return 0.2126 * channel(qRed(colour)) + 0.7152 * channel(qGreen(colour)) +
+           0.0722 * channel(qBlue(colour));
 }
 
 double contrast(QRgb one, QRgb other)
@@ -151,7 +152,8 @@ void LargeStand::check(const QString& where, Focus focus) const
         QVERIFY2(ratio >= 7.0, qPrintable(what + QStringLiteral(" at %1 : 1").arg(ratio, 0, 'f', 2)));
         // Nothing cut off: not at the sides of the screen, not by its own width or height.
         const QRect rect(widget->mapTo(window.get(), QPoint(0, 0)), widget->size());
-        QVERIFY2(rect.left() >= 0 && rect.right() < window->width(), qPrintable(what + QStringLiteral(": off the side")));
+        QVERIFY2(rect.left() >= 0 && rect.right() < window->width(),
+                 qPrintable(what + QStringLiteral(": off the side")));
         if (auto* label = qobject_cast<QLabel*>(widget); label && label->wordWrap()) {
             QVERIFY2(label->height() >= label->heightForWidth(label->width()) - 1,
                      qPrintable(what + QStringLiteral(": lines cut off")));
@@ -159,8 +161,9 @@ void LargeStand::check(const QString& where, Focus focus) const
             const auto* button = qobject_cast<QAbstractButton*>(widget);
             const int icon = button && !button->icon().isNull() ? button->iconSize().width() : 0;
             const int need = QFontMetrics(widget->font()).horizontalAdvance(textOf(widget)) + icon;
-            QVERIFY2(widget->width() >= need,
-                     qPrintable(what + QStringLiteral(": cut at %1 of %2 px").arg(widget->width()).arg(need)));
+            QVERIFY2(
+                widget->width() >= need,
+                qPrintable(what + QStringLiteral(": cut at %1 of %2 px").arg(widget->width()).arg(need)));
         }
     }
     QVERIFY2(texts > 3, qPrintable(where));
@@ -183,8 +186,8 @@ void LargeStand::check(const QString& where, Focus focus) const
     if (focus == Focus::inView && focused && area->widget()->isAncestorOf(focused)) {
         const QRect at(focused->mapTo(window.get(), QPoint(0, 0)), focused->size());
         const bool control = qobject_cast<QAbstractButton*>(focused) || qobject_cast<QLineEdit*>(focused);
-        QVERIFY2(control ? seen.contains(at) : seen.intersects(at), qPrintable(where + QStringLiteral(": the focus out of view on ") +
-                                                 focused->objectName()));
+        QVERIFY2(control ? seen.contains(at) : seen.intersects(at),
+                 qPrintable(where + QStringLiteral(": the focus out of view on ") + focused->objectName()));
     }
 }
 
@@ -285,7 +288,8 @@ void TestStandLargeText::backAsDesigned()
     QCoreApplication::processEvents();
     QHash<QWidget*, std::pair<int, QColor>> designed;
     for (QWidget* widget : stand.window->findChildren<QWidget*>())
-        designed.insert(widget, {widget->font().pixelSize(), widget->palette().color(widget->foregroundRole())});
+        designed.insert(widget,
+                        {widget->font().pixelSize(), widget->palette().color(widget->foregroundRole())});
     QPushButton* button = stand.find<QPushButton>(largeTextButton);
     stand.tap(button);
     QVERIFY(look::isLarge());

@@ -13,14 +13,8 @@ public:
     using QStackedLayout::QStackedLayout;
 
     [[nodiscard]] QSize sizeHint() const override { return shown() ? shown()->sizeHint() : QSize(); }
-    [[nodiscard]] QSize minimumSize() const override
-    {
-        return shown() ? shown()->minimumSize() : QSize();
-    }
-    [[nodiscard]] bool hasHeightForWidth() const override
-    {
-        return shown() && shown()->hasHeightForWidth();
-    }
+    [[nodiscard]] QSize minimumSize() const override { return shown() ? shown()->minimumSize() : QSize(); }
+    [[nodiscard]] bool hasHeightForWidth() const override { return shown() && shown()->hasHeightForWidth(); }
     [[nodiscard]] int heightForWidth(int width) const override
     {
         return shown() ? shown()->heightForWidth(width) : -1;

@@ -1,0 +1,89 @@
+#include "tally.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace zelvar::stats {
+
+namespace {
+
+std::int64_t secondsOf(Tally::Clock::time_point time)
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(time.time_since_epoch()).count();
+}
+
+// Which local day a second falls on, as a number that changes at local midnight.
+std::int64_t localDay(std::int64_t second)
+{
+    const std::time_t time = static_cast<std::time_t>(second);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &time);
+#else
+    localtime_r(&time, &local);
+#endif
+    return (local.tm_year + 1900) * 1000LL + local.tm_yday;
+}
+
+} // namespace
+
+Tally::Tally(std::chrono::seconds period) : m_period(std::max(period, std::chrono::seconds(1))) {}
+
+std::int64_t Tally::periodEndAfter(std::int64_t second) const
+{
+    const std::int64_t length = m_period.count();
+    return (second / length + 1) * length;
+}
+
+void Tally::add(const Visit& visit, Clock::time_point now)
+{
+    advance(now);
+    const Counts counts = countsOf(visit);
+    if (counts.empty())
+        return;
+    const std::int64_t second = secondsOf(now);
+    if (!m_heldFrom)
+        m_heldFrom = second - second % m_period.count();
+    m_held += counts;
+    if (localDay(second) != m_todayDay) {
+        m_today = {};
+        m_todayDay = localDay(second);
+    }
+    m_today += counts;
+}
+
+void Tally::advance(Clock::time_point now)
+{
+    const std::int64_t second = secondsOf(now);
+    if (m_periodEnd == 0)
+        m_periodEnd = periodEndAfter(second);
+    if (second < m_periodEnd)
+        return;
+    if (m_heldFrom && m_held.finished >= minFinished) {
+        m_waiting.push_back({newBatchId(), *m_heldFrom, m_periodEnd, m_held});
+        m_held = {};
+        m_heldFrom.reset();
+        // Bounded: the oldest two that have not left yet become one (the first may be on its way).
+        if (m_waiting.size() > maxWaiting) {
+            Batch& older = m_waiting[1];
+            const Batch& newer = m_waiting[2];
+            older.to = newer.to;
+            older.counts += newer.counts;
+            older.id = newBatchId();
+            m_waiting.erase(m_waiting.begin() + 2);
+        }
+    }
+    m_periodEnd = periodEndAfter(second);
+    if (localDay(second) != m_todayDay && m_todayDay != -1) {
+        m_today = {};
+        m_todayDay = localDay(second);
+    }
+}
+
+void Tally::sent()
+{
+    if (!m_waiting.empty())
+        m_waiting.pop_front();
+}
+
+} // namespace zelvar::stats
