@@ -4,6 +4,8 @@
 #include "http_server.h"
 #include "wire/ascii.h"
 
+#include <array>
+#include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/http/error.hpp>
@@ -30,6 +32,13 @@ bool clientGone(const boost::system::error_code& error)
     return error == beast::error::timeout || error == http::error::end_of_stream ||
            error == asio::error::eof || error == asio::error::connection_reset ||
            error == asio::error::operation_aborted;
+}
+
+// What the proxy in front says of the client's connection to it.
+template <typename Request> bool forwardedOverTls(const Request& request)
+{
+    const auto found = request.find("X-Forwarded-Proto");
+    return found != request.end() && equalsIgnoringCase(std::string_view(found->value()), "https");
 }
 
 } // namespace
@@ -213,11 +222,47 @@ void HttpConnection::onBody(const boost::system::error_code& error)
     const auto& request = m_parser->get();
     const asio::ip::address from = requester();
     const std::string client = zelvar::clientKey(from);
-    HttpReply reply = m_server.service().handle(
-        {method(), target(), std::string_view(request.body()), std::string_view(client)});
+    const auto header = [&request](http::field field) {
+        const auto found = request.find(field);
+        return found == request.end() ? std::string_view() : std::string_view(found->value());
+    };
+    const HttpRequest asked{method(),
+                            target(),
+                            std::string_view(request.body()),
+                            std::string_view(client),
+                            header(http::field::authorization),
+                            header(http::field::cookie),
+                            header(http::field::origin),
+                            header(http::field::content_type),
+                            header(http::field::host),
+                            m_proxy && forwardedOverTls(request)};
+    const bool keepAlive = request.keep_alive() && !m_closing;
+    if (!m_server.service().waitsOnStore(asked)) {
+        answer(m_server.service().handle(asked), from, keepAlive);
+        return;
+    }
+    // The request's texts live in the parser and in `client`: the worker gets its own copy, the
+    // reply comes back to this connection's thread.
+    auto owned = std::make_shared<std::array<std::string, 9>>(std::array<std::string, 9>{
+        std::string(asked.method), std::string(asked.target), std::string(asked.body), client,
+        std::string(asked.authorization), std::string(asked.cookie), std::string(asked.origin),
+        std::string(asked.contentType), std::string(asked.host)});
+    asio::post(m_server.storeWorker(), [self = shared_from_this(), owned, secure = asked.secure, from, keepAlive] {
+        const auto& text = *owned;
+        HttpReply reply = self->m_server.service().handle(
+            {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7], text[8], secure});
+        asio::post(self->m_stream.get_executor(),
+                   [self, reply = std::move(reply), from, keepAlive]() mutable {
+                       self->answer(std::move(reply), from, keepAlive);
+                   });
+    });
+}
+
+void HttpConnection::answer(HttpReply reply, const asio::ip::address& from, bool keepAlive)
+{
     if (reply.logged)
         m_server.log().request(shownAddress(from), method(), target(), reply.status);
-    send(std::move(reply), request.keep_alive() && !m_closing);
+    send(std::move(reply), keepAlive);
 }
 
 void HttpConnection::refuse(int status)

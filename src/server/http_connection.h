@@ -52,6 +52,7 @@ private:
     void readBody();
     void onBody(const boost::system::error_code& error);
     void refuse(int status);
+    void answer(HttpReply reply, const boost::asio::ip::address& from, bool keepAlive);
     void send(HttpReply reply, bool keepAlive);
     void lingerAndClose();
     void drain();

@@ -238,4 +238,10 @@ void HttpServer::beginShutdown()
     m_grace.async_wait([this](const boost::system::error_code&) { m_io.stop(); });
 }
 
+void HttpServer::stopWorker()
+{
+    m_storeWorker.stop();
+    m_storeWorker.join();
+}
+
 } // namespace zelvar

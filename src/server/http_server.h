@@ -8,6 +8,7 @@
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <chrono>
 #include <cstddef>
 #include <list>
@@ -78,6 +79,9 @@ public:
     [[nodiscard]] const HttpLimits& limits() const { return m_limits; }
     [[nodiscard]] HttpService& service() { return m_service; }
     [[nodiscard]] AccessLog& log() { return m_log; }
+    [[nodiscard]] boost::asio::thread_pool& storeWorker() { return m_storeWorker; }
+    // Waits for the worker's request under way; none starts after.
+    void stopWorker();
     void released(HttpConnection* connection);
     // A connection waits for a request (from its start, and after each reply) until its request
     // head is complete; the longest waiting is the first to give way at the cap.
@@ -110,6 +114,8 @@ private:
     std::unique_ptr<StopRequests> m_stopRequests;
     boost::asio::steady_timer m_acceptRetry;
     boost::asio::steady_timer m_grace;
+    // Last: joined first, while everything its requests reach still exists.
+    boost::asio::thread_pool m_storeWorker{1};
 };
 
 } // namespace zelvar

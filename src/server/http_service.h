@@ -14,6 +14,15 @@ struct HttpRequest
     std::string_view target = {};
     std::string_view body = {};
     std::string_view clientAddress = {};
+    // The few headers a service reads: who the caller says they are, and where a browser's
+    // request comes from.
+    std::string_view authorization = {};
+    std::string_view cookie = {};
+    std::string_view origin = {};
+    std::string_view contentType = {};
+    std::string_view host = {};
+    // Reached over TLS: a trusted proxy in front says so (X-Forwarded-Proto: https).
+    bool secure = false;
 };
 
 struct HttpReply
@@ -25,7 +34,8 @@ struct HttpReply
     bool logged = true; // false for probes that would drown the log
 };
 
-// What a server answers. The transport calls it on its one thread, one request at a time.
+// What a server answers. The transport calls it on its one thread, one request at a time, and
+// those that wait on a store on one worker thread, one at a time.
 class HttpService
 {
 public:
@@ -35,9 +45,25 @@ public:
     HttpService& operator=(const HttpService&) = delete;
 
     [[nodiscard]] virtual HttpReply handle(const HttpRequest& request) = 0;
+    // Whether answering may wait on a database: such a request is answered on a worker thread
+    // of its own, one at a time, so that no computation request ever waits behind it.
+    [[nodiscard]] virtual bool waitsOnStore(const HttpRequest&) const { return false; }
     // The reply to a request the transport refused itself (400, 408, 413, 431), in the
     // service's own words.
     [[nodiscard]] virtual HttpReply refuse(int status) const = 0;
+};
+
+// Paths whose requests wait on a store (a database): answered on the transport's worker thread.
+class StoreRoutes
+{
+public:
+    StoreRoutes() = default;
+    virtual ~StoreRoutes() = default;
+    StoreRoutes(const StoreRoutes&) = delete;
+    StoreRoutes& operator=(const StoreRoutes&) = delete;
+
+    [[nodiscard]] virtual bool serves(std::string_view path) const = 0;
+    [[nodiscard]] virtual HttpReply handle(const HttpRequest& request) = 0;
 };
 
 } // namespace zelvar

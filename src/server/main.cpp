@@ -1,5 +1,11 @@
 #include "platform/console.h"
+#include "platform/secret_input.h"
 #include "zelvar_server.h"
+#ifdef ZELVAR_WITH_STATS
+#include "password_line.h"
+#include "platform/digest.h"
+#include "store/stats_store.h"
+#endif
 
 #include <cstdlib>
 #include <iostream>
@@ -27,6 +33,15 @@ std::string usage()
            "; 0 bez nadwyżki)\n"
            "  --trusted-proxy ADRES  pośrednik (np. nginx), któremu ufa: dla jego połączeń klientem jest\n"
            "                      ostatni adres z X-Forwarded-For; można podać wiele razy\n"
+           "  --stats-db BAZA     przyjmuje liczniki stoisk (POST " +
+           std::string(statsPath) +
+           ") i sumuje je w BAZIE: plik SQLite\n"
+           "                      albo postgresql://… (wiele instancji za nginx)\n"
+           "  --stats-password-file PLIK  hasło organizatora do strony " +
+           std::string(statsPagePath) +
+           " (z --set-stats-password)\n"
+           "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i kończy\n"
+           "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy\n"
            "  --help              pokazuje tę pomoc\n";
 }
 
@@ -59,12 +74,62 @@ void say(const std::string& text)
     std::exit(2);
 }
 
+#ifdef ZELVAR_WITH_STATS
+// The password typed twice, and its file written; the password is never shown.
+int setStatsPassword(const std::string& path)
+{
+    say("Hasło organizatora (co najmniej " + std::to_string(zelvar::PasswordLine::minLength) + " znaków): ");
+    const auto first = zelvar::readSecretLine(zelvar::PasswordLine::maxLength + 1);
+    say("\nJeszcze raz: ");
+    const auto second = zelvar::readSecretLine(zelvar::PasswordLine::maxLength + 1);
+    say("\n");
+    if (!first || !second || *first != *second) {
+        say("zelvar-server: hasła się różnią albo ich nie podano\n");
+        return 2;
+    }
+    if (first->size() < zelvar::PasswordLine::minLength || first->size() > zelvar::PasswordLine::maxLength) {
+        say("zelvar-server: hasło musi mieć od 8 do 128 znaków\n");
+        return 2;
+    }
+    std::string error;
+    if (!zelvar::PasswordLine::writeFile(path, *first, &error)) {
+        say("zelvar-server: " + error + "\n");
+        return 1;
+    }
+    say("zelvar-server: zapisano " + path + "\n");
+    return 0;
+}
+
+// A new stand and its token, shown once: the store keeps only the token's hash.
+int addStand(const std::string& where, const std::string& name)
+{
+    if (!zelvar::isStandName(name)) {
+        say("zelvar-server: nazwa stoiska to 1–40 liter, cyfr, spacji, '-' lub '_'\n");
+        return 2;
+    }
+    try {
+        const auto store = zelvar::openStatsStore(where);
+        const std::string token = zelvar::digest::hex(zelvar::digest::randomBytes(32));
+        if (!store->addStand(name, zelvar::digest::sha256Hex(token))) {
+            say("zelvar-server: stoisko " + name + " już istnieje\n");
+            return 1;
+        }
+        std::cout << token << std::endl;
+        return 0;
+    } catch (const zelvar::StoreUnavailable& error) {
+        say(std::string("zelvar-server: ") + error.what() + "\n");
+        return 1;
+    }
+}
+#endif
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     zelvar::prepareConsole();
     zelvar::ServerOptions options;
+    std::string standToAdd;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -91,6 +156,20 @@ int main(int argc, char* argv[])
             if (!burst)
                 badUsage("nieprawidłowa nadwyżka: " + std::string(value));
             options.rateBurst = *burst;
+        } else if (arg == "--stats-db") {
+            if (value.empty() || value.size() > 1024)
+                badUsage("nieprawidłowa baza statystyk");
+            options.statsDb = value;
+        } else if (arg == "--stats-password-file") {
+            options.statsPasswordFile = value;
+        } else if (arg == "--set-stats-password") {
+#ifdef ZELVAR_WITH_STATS
+            return setStatsPassword(std::string(value));
+#else
+            badUsage("ta kompilacja nie przechowuje statystyk");
+#endif
+        } else if (arg == "--add-stand") {
+            standToAdd = value;
         } else if (arg == "--trusted-proxy") {
             if (value.size() > 64 || !zelvar::ZelvarServer::isAddress(std::string(value)))
                 badUsage("nieprawidłowy adres pośrednika: " + std::string(value.substr(0, 64)));
@@ -100,7 +179,23 @@ int main(int argc, char* argv[])
         }
     }
 
-    zelvar::ZelvarServer server(options, std::cerr);
+    if (!standToAdd.empty()) {
+#ifdef ZELVAR_WITH_STATS
+        if (options.statsDb.empty())
+            badUsage("--add-stand wymaga --stats-db");
+        return addStand(options.statsDb, standToAdd);
+#else
+        badUsage("ta kompilacja nie przechowuje statystyk");
+#endif
+    }
+    std::optional<zelvar::ZelvarServer> made;
+    try {
+        made.emplace(options, std::cerr);
+    } catch (const std::exception& error) {
+        say(std::string("zelvar-server: ") + error.what() + "\n");
+        return 1;
+    }
+    zelvar::ZelvarServer& server = *made;
     const std::optional<int> port = server.bind();
     if (!port) {
         say("zelvar-server: nie można nasłuchiwać na " + options.host + ":" + std::to_string(options.port) +

@@ -1,6 +1,11 @@
 #include "zelvar_server.h"
 
+#ifdef ZELVAR_WITH_STATS
+#include "stats_service.h"
+#endif
+
 #include <boost/asio/ip/address.hpp>
+#include <stdexcept>
 
 namespace zelvar {
 
@@ -9,6 +14,21 @@ ZelvarServer::ZelvarServer(ServerOptions options, std::ostream& log)
       m_service(m_options.rateLimit, m_options.rateBurst, m_options.limits.bodyBytes),
       m_http(m_options.limits, m_service, m_log)
 {
+    if (!m_options.statsDb.empty()) {
+#ifdef ZELVAR_WITH_STATS
+        std::optional<PasswordLine> password;
+        if (!m_options.statsPasswordFile.empty()) {
+            std::string error;
+            password = PasswordLine::fromFile(m_options.statsPasswordFile, &error);
+            if (!password)
+                throw std::runtime_error(error);
+        }
+        m_stats = std::make_unique<StatsService>(openStatsStore(m_options.statsDb), std::move(password));
+        m_service.setStoreRoutes(m_stats.get());
+#else
+        throw std::runtime_error("ta kompilacja nie przechowuje statystyk");
+#endif
+    }
     std::vector<boost::asio::ip::address> proxies;
     for (const std::string& proxy : m_options.trustedProxies) {
         boost::system::error_code error;
@@ -17,6 +37,12 @@ ZelvarServer::ZelvarServer(ServerOptions options, std::ostream& log)
             proxies.push_back(address);
     }
     m_http.setTrustedProxies(std::move(proxies));
+}
+
+// The transport first: its worker may still be answering a request that reaches the store.
+ZelvarServer::~ZelvarServer()
+{
+    m_http.stopWorker();
 }
 
 bool ZelvarServer::isAddress(const std::string& text)

@@ -5,6 +5,7 @@
 #include "wire/protocol.h"
 #include "zelvar_service.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -23,6 +24,10 @@ struct ServerOptions
     std::size_t logQueue = AccessLog::defaultQueuedLines;
     // Proxies whose X-Forwarded-For names the client (nginx in front): addresses as text.
     std::vector<std::string> trustedProxies = {};
+    // Where the stands' counts are added up ("postgresql://…" or an SQLite file); none: not kept.
+    std::string statsDb = {};
+    // The organiser's password for /stats, as --set-stats-password writes it.
+    std::string statsPasswordFile = {};
 };
 
 // The reference computation service on its HTTP transport. Logs one line per request, never
@@ -30,7 +35,10 @@ struct ServerOptions
 class ZelvarServer
 {
 public:
+    // Throws StoreUnavailable (a std::runtime_error) when the stats store cannot be opened, and
+    // std::runtime_error for a password file that cannot be read.
     ZelvarServer(ServerOptions options, std::ostream& log);
+    ~ZelvarServer();
 
     // An address as --trusted-proxy takes it: a literal IPv4 or IPv6 address.
     [[nodiscard]] static bool isAddress(const std::string& text);
@@ -50,6 +58,7 @@ private:
     ServerOptions m_options;
     AccessLog m_log;
     ZelvarService m_service;
+    std::unique_ptr<StoreRoutes> m_stats;
     HttpServer m_http;
 };
 

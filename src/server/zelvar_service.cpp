@@ -51,6 +51,8 @@ ZelvarService::ZelvarService(int rateLimit, int rateBurst, std::size_t bodyLimit
 HttpReply ZelvarService::handle(const HttpRequest& request)
 {
     const std::string_view path = pathOf(request.target);
+    if (m_store && m_store->serves(path))
+        return m_store->handle(request);
     if (path == protocol::healthPath) {
         if (request.method != "GET")
             return methodNotAllowed("GET");
@@ -78,6 +80,11 @@ HttpReply ZelvarService::compute(const HttpRequest& request)
     } catch (const std::exception&) {
         return message(500, "Nie udało się obliczyć wyniku.");
     }
+}
+
+bool ZelvarService::waitsOnStore(const HttpRequest& request) const
+{
+    return m_store && m_store->serves(pathOf(request.target));
 }
 
 HttpReply ZelvarService::refuse(int status) const

@@ -16,6 +16,9 @@ public:
 
     [[nodiscard]] HttpReply handle(const HttpRequest& request) override;
     [[nodiscard]] HttpReply refuse(int status) const override;
+    [[nodiscard]] bool waitsOnStore(const HttpRequest& request) const override;
+    // The stands' counts and the organiser's page, when the service keeps them.
+    void setStoreRoutes(StoreRoutes* routes) { m_store = routes; }
 
 private:
     [[nodiscard]] HttpReply compute(const HttpRequest& request);
@@ -23,6 +26,7 @@ private:
     int m_rateLimit;
     std::size_t m_bodyLimit;
     RateLimiter m_limiter;
+    StoreRoutes* m_store = nullptr;
 };
 
 } // namespace zelvar

@@ -1,0 +1,272 @@
+#include "stats_service.h"
+
+#include "platform/digest.h"
+#include "stats_page.h"
+#include "wire/ascii.h"
+#include "wire/protocol.h"
+
+#include <nlohmann/json.hpp>
+
+namespace zelvar {
+
+namespace {
+
+constexpr const char* jsonType = "application/json; charset=utf-8";
+constexpr const char* htmlType = "text/html; charset=utf-8";
+
+HttpReply message(int status, const std::string& text)
+{
+    return {status, jsonType, nlohmann::ordered_json{{protocol::messageKey, text}}.dump(), {}, true};
+}
+
+// Nothing of the page from elsewhere, no script at all, not in a frame, not cached, not a referrer.
+void secureHeaders(HttpReply& reply)
+{
+    reply.headers.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; "
+                                                          "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
+    reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
+    reply.headers.emplace_back("Cache-Control", "no-store");
+    reply.headers.emplace_back("Referrer-Policy", "no-referrer");
+}
+
+HttpReply html(int status, std::string body)
+{
+    HttpReply reply{status, htmlType, std::move(body), {}, true};
+    secureHeaders(reply);
+    return reply;
+}
+
+HttpReply seeOther(std::string location)
+{
+    HttpReply reply{303, {}, {}, {{"Location", std::move(location)}}, true};
+    secureHeaders(reply);
+    return reply;
+}
+
+std::string_view pathOf(std::string_view target)
+{
+    return target.substr(0, target.find('?'));
+}
+
+int hexValue(char c)
+{
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
+// A value of an URL-encoded query or form, decoded; empty when absent or malformed.
+std::string formValue(std::string_view text, std::string_view name)
+{
+    while (!text.empty()) {
+        const std::size_t amp = text.find('&');
+        const std::string_view pair = text.substr(0, amp);
+        text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
+        const std::size_t equals = pair.find('=');
+        if (pair.substr(0, equals) != name || equals == std::string_view::npos)
+            continue;
+        std::string value;
+        const std::string_view encoded = pair.substr(equals + 1);
+        for (std::size_t i = 0; i < encoded.size(); ++i) {
+            if (encoded[i] == '+') {
+                value += ' ';
+            } else if (encoded[i] == '%') {
+                if (i + 2 >= encoded.size() + 0 || hexValue(encoded[i + 1]) < 0 || hexValue(encoded[i + 2]) < 0)
+                    return {};
+                value += static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2]));
+                i += 2;
+            } else {
+                value += encoded[i];
+            }
+        }
+        return value;
+    }
+    return {};
+}
+
+std::string queryOf(std::string_view target)
+{
+    const std::size_t question = target.find('?');
+    return question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
+}
+
+std::string cookieValue(std::string_view header, std::string_view name)
+{
+    while (!header.empty()) {
+        const std::size_t semicolon = header.find(';');
+        std::string_view pair = header.substr(0, semicolon);
+        header = semicolon == std::string_view::npos ? std::string_view() : header.substr(semicolon + 1);
+        while (!pair.empty() && pair.front() == ' ')
+            pair.remove_prefix(1);
+        if (pair.size() > name.size() && pair.substr(0, name.size()) == name && pair[name.size()] == '=')
+            return std::string(pair.substr(name.size() + 1));
+    }
+    return {};
+}
+
+std::int64_t nowSeconds()
+{
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+StatsService::StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password)
+    : m_store(std::move(store)), m_password(std::move(password))
+{}
+
+bool StatsService::serves(std::string_view path) const
+{
+    return path == protocol::statsPath || path == protocol::statsPagePath || path == "/stats/login" ||
+           path == "/stats/logout" || path == "/stats/csv";
+}
+
+HttpReply StatsService::handle(const HttpRequest& request)
+{
+    const std::string_view path = pathOf(request.target);
+    if (path == protocol::statsPath) {
+        if (request.method != "POST") {
+            HttpReply reply = message(405, "Dozwolona jest tylko metoda POST.");
+            reply.headers.emplace_back("Allow", "POST");
+            return reply;
+        }
+        return takeBatch(request);
+    }
+    return page(request, path);
+}
+
+HttpReply StatsService::takeBatch(const HttpRequest& request)
+{
+    constexpr std::string_view bearer = "Bearer ";
+    const std::string_view authorization = request.authorization;
+    const bool hasToken = authorization.size() > bearer.size() && authorization.size() <= 256 &&
+                          equalsIgnoringCase(authorization.substr(0, bearer.size()), bearer);
+    try {
+        const std::optional<std::string> stand =
+            hasToken ? m_store->standOfToken(digest::sha256Hex(authorization.substr(bearer.size()))) : std::nullopt;
+        if (!stand) {
+            HttpReply reply = message(401, "Nieznany token stoiska.");
+            reply.headers.emplace_back("WWW-Authenticate", "Bearer");
+            return reply;
+        }
+        stats::BatchReading read = stats::readBatch(request.body, nowSeconds() + clockSlackSeconds);
+        if (!read.batch)
+            return message(400, read.error);
+        const StatsStore::Added added = m_store->add(*stand, *read.batch);
+        return {200, jsonType,
+                nlohmann::ordered_json{{protocol::statsKeys::duplicate, added == StatsStore::Added::duplicate}}.dump(),
+                {},
+                true};
+    } catch (const StoreUnavailable&) {
+        // The reason stays here: it may name the database's address.
+        HttpReply reply = message(503, "Baza statystyk jest niedostępna; spróbuj później.");
+        reply.headers.emplace_back("Retry-After", "30");
+        return reply;
+    }
+}
+
+bool StatsService::fromThisSite(const HttpRequest& request)
+{
+    if (request.origin.empty())
+        return true;
+    const std::size_t scheme = request.origin.find("://");
+    return scheme != std::string_view::npos && !request.host.empty() &&
+           request.origin.substr(scheme + 3) == request.host;
+}
+
+bool StatsService::signedIn(const HttpRequest& request)
+{
+    const std::string id = cookieValue(request.cookie, cookieName);
+    if (id.size() != 64)
+        return false;
+    const auto session = m_sessions.find(digest::sha256Hex(id));
+    if (session == m_sessions.end())
+        return false;
+    if (session->second < Clock::now()) {
+        m_sessions.erase(session);
+        return false;
+    }
+    return true;
+}
+
+HttpReply StatsService::logIn(const HttpRequest& request)
+{
+    const statsPage::Language language = statsPage::languageOf(formValue(queryOf(request.target), "lang"));
+    const auto refused = [language](std::string_view why) { return html(403, statsPage::loginPage(language, why)); };
+    if (!fromThisSite(request))
+        return refused("Formularz wysłano z innej strony.");
+    if (!m_password)
+        return refused("Hasło organizatora nie jest ustawione (--stats-password-file).");
+    if (Clock::now() < m_pausedUntil)
+        return html(429, statsPage::loginPage(language, "Za dużo prób; odczekaj minutę."));
+    const std::string password = formValue(request.body, "password");
+    if (password.size() > PasswordLine::maxLength || !m_password->matches(password)) {
+        if (++m_wrongTries >= triesBeforePause) {
+            m_wrongTries = 0;
+            m_pausedUntil = Clock::now() + pause;
+        }
+        return refused("Nieprawidłowe hasło.");
+    }
+    m_wrongTries = 0;
+    // Room for a new session: the expired go, then the oldest.
+    const Clock::time_point now = Clock::now();
+    std::erase_if(m_sessions, [now](const auto& session) { return session.second < now; });
+    if (m_sessions.size() >= maxSessions) {
+        m_sessions.erase(std::min_element(m_sessions.begin(), m_sessions.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        }));
+    }
+    const std::string id = digest::hex(digest::randomBytes(32));
+    m_sessions.emplace(digest::sha256Hex(id), now + sessionLife);
+    HttpReply reply = seeOther("/stats?lang=" + std::string(statsPage::codeOf(language)));
+    reply.headers.emplace_back("Set-Cookie", std::string(cookieName) + '=' + id +
+                                                 "; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=43200" +
+                                                 (request.secure ? "; Secure" : ""));
+    return reply;
+}
+
+HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
+{
+    const std::string query = queryOf(request.target);
+    const statsPage::Language language = statsPage::languageOf(formValue(query, "lang"));
+    if (path == "/stats/login") {
+        if (request.method != "POST")
+            return seeOther("/stats");
+        return logIn(request);
+    }
+    if (path == "/stats/logout") {
+        if (request.method == "POST" && fromThisSite(request))
+            m_sessions.erase(digest::sha256Hex(cookieValue(request.cookie, cookieName)));
+        HttpReply reply = seeOther("/stats");
+        reply.headers.emplace_back("Set-Cookie", std::string(cookieName) + "=; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=0");
+        return reply;
+    }
+    if (request.method != "GET")
+        return html(405, statsPage::loginPage(language, ""));
+    if (!signedIn(request))
+        return html(path == "/stats/csv" ? 403 : 200, statsPage::loginPage(language, ""));
+    std::string day = formValue(query, "day");
+    auto bounds = statsPage::dayBounds(day);
+    if (!bounds) {
+        day = statsPage::dayOf(nowSeconds());
+        bounds = statsPage::dayBounds(day);
+    }
+    std::string stand = formValue(query, "stand");
+    if (!stand.empty() && !isStandName(stand))
+        stand.clear();
+    try {
+        std::vector<StoredCount> rows = m_store->counts(bounds->first, bounds->second);
+        if (path == "/stats/csv") {
+            if (!stand.empty())
+                std::erase_if(rows, [&stand](const StoredCount& row) { return row.stand != stand; });
+            HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv(rows), {}, true};
+            reply.headers.emplace_back("Content-Disposition", "attachment; filename=\"zelvar-" + day + ".csv\"");
+            secureHeaders(reply);
+            return reply;
+        }
+        return html(200, statsPage::dayPage(language, {day, stand}, rows));
+    } catch (const StoreUnavailable&) {
+        return html(503, statsPage::loginPage(language, "Baza statystyk jest niedostępna; spróbuj później."));
+    }
+}
+
+} // namespace zelvar

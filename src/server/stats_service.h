@@ -1,0 +1,54 @@
+#pragma once
+
+#include "http_service.h"
+#include "password_line.h"
+#include "store/stats_store.h"
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace zelvar {
+
+// The stands' counts and the organiser's page over them. POST /api/stats takes one batch from a
+// stand that shows its token (Authorization: Bearer …); /stats, behind the organiser's password,
+// shows a day's sums as charts and tables, /stats.csv gives them as CSV. Every request here may
+// wait on the store: the transport answers them on its worker thread, one at a time, so nothing
+// here needs a lock.
+class StatsService : public StoreRoutes
+{
+public:
+    static constexpr std::size_t maxSessions = 64;
+    static constexpr std::chrono::hours sessionLife{12};
+    static constexpr int triesBeforePause = 5;
+    static constexpr std::chrono::seconds pause{60};
+    // A stand's clock may run a little ahead of the service's.
+    static constexpr std::int64_t clockSlackSeconds = 300;
+    static constexpr std::string_view cookieName = "zelvar_stats";
+
+    StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password);
+
+    [[nodiscard]] bool serves(std::string_view path) const override;
+    [[nodiscard]] HttpReply handle(const HttpRequest& request) override;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    HttpReply takeBatch(const HttpRequest& request);
+    HttpReply page(const HttpRequest& request, std::string_view path);
+    HttpReply logIn(const HttpRequest& request);
+    [[nodiscard]] bool signedIn(const HttpRequest& request);
+    // A form posted from another site (a browser says where from in Origin) is refused.
+    [[nodiscard]] static bool fromThisSite(const HttpRequest& request);
+
+    std::unique_ptr<StatsStore> m_store;
+    std::optional<PasswordLine> m_password;
+    // Session ids' hashes and when they end.
+    std::map<std::string, Clock::time_point> m_sessions;
+    int m_wrongTries = 0;
+    Clock::time_point m_pausedUntil{};
+};
+
+} // namespace zelvar

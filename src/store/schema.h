@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace zelvar::schema {
+
+// Each version's statements, in the SQL that SQLite and PostgreSQL both speak. A store at
+// version N runs those of N+1 onwards, in one transaction each, and records the version.
+inline constexpr std::array<std::string_view, 3> version1{
+    "CREATE TABLE stands (name TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, created BIGINT NOT NULL)",
+    "CREATE TABLE batches (stand TEXT NOT NULL, id TEXT NOT NULL, received BIGINT NOT NULL, "
+    "PRIMARY KEY (stand, id))",
+    "CREATE TABLE counts (stand TEXT NOT NULL, hour BIGINT NOT NULL, metric TEXT NOT NULL, key TEXT NOT NULL, "
+    "value BIGINT NOT NULL, PRIMARY KEY (stand, hour, metric, key))",
+};
+
+inline constexpr std::string_view versionTable = "CREATE TABLE IF NOT EXISTS zelvar_schema (version INTEGER NOT NULL)";
+
+} // namespace zelvar::schema

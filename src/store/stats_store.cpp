@@ -1,0 +1,32 @@
+#include "stats_store.h"
+
+#include "postgres_store.h"
+#include "sqlite_store.h"
+
+namespace zelvar {
+
+bool isStandName(std::string_view name)
+{
+    if (name.empty() || name.size() > maxStandNameBytes || name.front() == ' ' || name.back() == ' ')
+        return false;
+    // Letters (any, in UTF-8), digits, spaces, '-' and '_': nothing a page, a CSV cell or a log
+    // line could read as anything but a name.
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+                           c == '-' || c == '_';
+        if (!plain && byte < 0x80)
+            return false;
+    }
+    return name.front() != '-';
+}
+
+std::unique_ptr<StatsStore> openStatsStore(const std::string& where)
+{
+    if (where.starts_with("postgresql://") || where.starts_with("postgres://")) {
+        return std::make_unique<PostgresStore>(where);
+    }
+    return std::make_unique<SqliteStore>(where);
+}
+
+} // namespace zelvar

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "stats/batch.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zelvar {
+
+// The database is not there or failed: nothing was added, and the caller may try again.
+class StoreUnavailable : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A stand's name: what the organiser calls it, on the page and in the CSV.
+inline constexpr std::size_t maxStandNameBytes = 40;
+[[nodiscard]] bool isStandName(std::string_view name);
+
+// One stored sum: a stand's count of one metric and key in one hour (its first second, UTC).
+struct StoredCount
+{
+    std::string stand;
+    std::int64_t hour = 0;
+    std::string metric;
+    std::string key;
+    std::int64_t value = 0;
+};
+
+// Where the stands' counts are added up: an SQLite file, or PostgreSQL for several instances of
+// the service. Only sums are kept, per stand, hour, metric and key, and the ids of the batches
+// taken, so that a batch sent twice counts once. The schema carries its version and is brought
+// up to date when opened. Every value reaches the database as a bound parameter.
+class StatsStore
+{
+public:
+    enum class Added
+    {
+        added,
+        duplicate,
+    };
+
+    virtual ~StatsStore() = default;
+    StatsStore(const StatsStore&) = delete;
+    StatsStore& operator=(const StatsStore&) = delete;
+
+    // Adds a batch's counts to its hour, at once, or nothing when the batch was added before.
+    // Throws StoreUnavailable.
+    virtual Added add(const std::string& stand, const stats::Batch& batch) = 0;
+    // The stand whose token has this hash, if any.
+    [[nodiscard]] virtual std::optional<std::string> standOfToken(const std::string& tokenHash) = 0;
+    // A stand and its token's hash; false when the name is taken.
+    virtual bool addStand(const std::string& name, const std::string& tokenHash) = 0;
+    // The sums of hours from `from` to before `to`, by stand, hour, metric and key.
+    [[nodiscard]] virtual std::vector<StoredCount> counts(std::int64_t from, std::int64_t to) = 0;
+    [[nodiscard]] virtual int schemaVersion() = 0;
+
+protected:
+    StatsStore() = default;
+};
+
+// The schema's version this build brings a store to.
+inline constexpr int statsSchemaVersion = 1;
+
+// "postgresql://…" (or "postgres://…") for PostgreSQL, anything else an SQLite file's path.
+// Throws StoreUnavailable when it cannot be opened.
+[[nodiscard]] std::unique_ptr<StatsStore> openStatsStore(const std::string& where);
+
+} // namespace zelvar
