@@ -10,8 +10,8 @@ std::string sha256Hex(std::string_view bytes)
 {
     std::string out(32, '\0');
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(out.data()), &length, EVP_sha256(),
-                   nullptr) != 1)
+    if (EVP_Digest(bytes.data(), bytes.size(), reinterpret_cast<unsigned char*>(out.data()), &length,
+                   EVP_sha256(), nullptr) != 1)
         throw std::runtime_error("SHA-256 failed");
     return hex(out);
 }

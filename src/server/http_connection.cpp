@@ -247,15 +247,16 @@ void HttpConnection::onBody(const boost::system::error_code& error)
         std::string(asked.method), std::string(asked.target), std::string(asked.body), client,
         std::string(asked.authorization), std::string(asked.cookie), std::string(asked.origin),
         std::string(asked.contentType), std::string(asked.host)});
-    asio::post(m_server.storeWorker(), [self = shared_from_this(), owned, secure = asked.secure, from, keepAlive] {
-        const auto& text = *owned;
-        HttpReply reply = self->m_server.service().handle(
-            {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7], text[8], secure});
-        asio::post(self->m_stream.get_executor(),
-                   [self, reply = std::move(reply), from, keepAlive]() mutable {
-                       self->answer(std::move(reply), from, keepAlive);
-                   });
-    });
+    asio::post(
+        m_server.storeWorker(), [self = shared_from_this(), owned, secure = asked.secure, from, keepAlive] {
+            const auto& text = *owned;
+            HttpReply reply = self->m_server.service().handle(
+                {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7], text[8], secure});
+            asio::post(self->m_stream.get_executor(),
+                       [self, reply = std::move(reply), from, keepAlive]() mutable {
+                           self->answer(std::move(reply), from, keepAlive);
+                       });
+        });
 }
 
 void HttpConnection::answer(HttpReply reply, const asio::ip::address& from, bool keepAlive)

@@ -40,7 +40,8 @@ std::string usage()
            "  --stats-password-file PLIK  hasło organizatora do strony " +
            std::string(statsPagePath) +
            " (z --set-stats-password)\n"
-           "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i kończy\n"
+           "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i "
+           "kończy\n"
            "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy\n"
            "  --help              pokazuje tę pomoc\n";
 }

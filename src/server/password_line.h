@@ -22,7 +22,8 @@ public:
     // The line of a file, or nothing with the reason in `error`.
     [[nodiscard]] static std::optional<PasswordLine> fromFile(const std::string& path, std::string* error);
     // Writes a new file readable by its owner alone.
-    [[nodiscard]] static bool writeFile(const std::string& path, std::string_view password, std::string* error);
+    [[nodiscard]] static bool writeFile(const std::string& path, std::string_view password,
+                                        std::string* error);
 
     // As long for a wrong password as for the right one.
     [[nodiscard]] bool matches(std::string_view password) const;

@@ -117,7 +117,8 @@ std::string head(Language language, std::string_view title)
            "</title><style>"
            "body{font-family:sans-serif;margin:2em;max-width:60em;color:#000;background:#fff}"
            "h1{font-size:1.6em}h2{font-size:1.2em;margin-top:2em}"
-           "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #666;padding:.2em .6em;text-align:left}"
+           "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #666;padding:.2em "
+           ".6em;text-align:left}"
            "td.n{text-align:right}svg{display:block;max-width:100%;height:auto}"
            "nav a{margin-right:1em}@media print{nav,form.out{display:none}}"
            "</style></head><body>";
@@ -151,15 +152,17 @@ std::string chart(std::string_view title, std::string_view labelHeading, std::st
         svg += "<rect x=\"" + std::to_string(labelWidth) + "\" y=\"" + std::to_string(y + 3) + "\" width=\"" +
                std::to_string(std::max(width, bar.value > 0 ? 2 : 0)) + "\" height=\"" +
                std::to_string(rowHeight - 6) + "\" fill=\"#2e7d32\"/>";
-        svg += "<text x=\"" + std::to_string(labelWidth + width + 6) + "\" y=\"" + std::to_string(y + 15) + "\">" +
-               std::to_string(bar.value) + "</text>";
+        svg += "<text x=\"" + std::to_string(labelWidth + width + 6) + "\" y=\"" + std::to_string(y + 15) +
+               "\">" + std::to_string(bar.value) + "</text>";
         y += rowHeight;
     }
     svg += "</svg>";
     std::string table = "<table><caption>" + escaped(title) + "</caption><tr><th scope=\"col\">" +
-                        escaped(labelHeading) + "</th><th scope=\"col\">" + escaped(countHeading) + "</th></tr>";
+                        escaped(labelHeading) + "</th><th scope=\"col\">" + escaped(countHeading) +
+                        "</th></tr>";
     for (const Bar& bar : bars)
-        table += "<tr><td>" + escaped(bar.label) + "</td><td class=\"n\">" + std::to_string(bar.value) + "</td></tr>";
+        table += "<tr><td>" + escaped(bar.label) + "</td><td class=\"n\">" + std::to_string(bar.value) +
+                 "</td></tr>";
     table += "</table>";
     return "<section><h2>" + escaped(title) + "</h2>" + svg + table + "</section>";
 }
@@ -170,7 +173,8 @@ std::string queryValue(std::string_view text)
     constexpr const char* digits = "0123456789ABCDEF";
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_') {
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+            c == '_') {
             encoded += c;
         } else {
             encoded += '%';
@@ -199,12 +203,23 @@ std::string escaped(std::string_view text)
     out.reserve(text.size());
     for (const char c : text) {
         switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
         }
     }
     return out;
@@ -218,7 +233,8 @@ std::string loginPage(Language language, std::string_view problem)
         page += "<p role=\"alert\"><strong>" + escaped(problem) + "</strong></p>";
     page += "<form method=\"post\" action=\"/stats/login?lang=" + std::string(codeOf(language)) +
             "\"><p><label for=\"password\">" + escaped(word(language, Word::password)) +
-            "</label> <input id=\"password\" name=\"password\" type=\"password\" autocomplete=\"current-password\" "
+            "</label> <input id=\"password\" name=\"password\" type=\"password\" "
+            "autocomplete=\"current-password\" "
             "required autofocus></p><p><button type=\"submit\">" +
             escaped(word(language, Word::signIn)) + "</button></p></form></main></body></html>";
     return page;
@@ -244,7 +260,9 @@ std::string dayPage(Language language, const Choice& choice, const std::vector<S
     for (const Language other : {Language::pl, Language::en, Language::uk}) {
         page += "<a href=\"/stats?lang=" + std::string(codeOf(other)) + "&amp;day=" + queryValue(choice.day) +
                 "&amp;stand=" + queryValue(choice.stand) + "\" lang=\"" + std::string(codeOf(other)) + "\">" +
-                std::string(other == Language::pl ? "Polski" : other == Language::en ? "English" : "Українська") +
+                std::string(other == Language::pl   ? "Polski"
+                            : other == Language::en ? "English"
+                                                    : "Українська") +
                 "</a>";
     }
     page += "</nav><main><h1>" + escaped(word(language, Word::title)) + "</h1>";
@@ -255,12 +273,13 @@ std::string dayPage(Language language, const Choice& choice, const std::vector<S
             "</label> <select id=\"stand\" name=\"stand\"><option value=\"\">" +
             escaped(word(language, Word::allStands)) + "</option>";
     for (const std::string& stand : stands) {
-        page += "<option value=\"" + escaped(stand) + "\"" + (stand == choice.stand ? " selected" : "") + ">" +
-                escaped(stand) + "</option>";
+        page += "<option value=\"" + escaped(stand) + "\"" + (stand == choice.stand ? " selected" : "") +
+                ">" + escaped(stand) + "</option>";
     }
     page += "</select> <button type=\"submit\">" + escaped(word(language, Word::show)) + "</button></form>";
-    page += "<p><a href=\"/stats/csv?day=" + queryValue(choice.day) + "&amp;stand=" + queryValue(choice.stand) +
-            "\">" + escaped(word(language, Word::csvLink)) + "</a></p>";
+    page += "<p><a href=\"/stats/csv?day=" + queryValue(choice.day) +
+            "&amp;stand=" + queryValue(choice.stand) + "\">" + escaped(word(language, Word::csvLink)) +
+            "</a></p>";
     if (sums.empty()) {
         page += "<p>" + escaped(word(language, Word::nothing)) + "</p>";
     } else {
@@ -283,7 +302,8 @@ std::string dayPage(Language language, const Choice& choice, const std::vector<S
         page += chart(word(language, Word::perHour), word(language, Word::hour), count, hours);
         std::vector<Bar> steps;
         for (std::size_t step = 0; step < stats::stepCount; ++step)
-            steps.push_back({std::string(word(language, Word::step)) + ' ' + std::to_string(step + 1), sums.reached[step]});
+            steps.push_back({std::string(word(language, Word::step)) + ' ' + std::to_string(step + 1),
+                             sums.reached[step]});
         page += chart(word(language, Word::funnel), word(language, Word::step), count, steps);
         std::vector<Bar> languages;
         for (std::size_t i = 0; i < stats::languageCodes.size(); ++i)
@@ -296,16 +316,18 @@ std::string dayPage(Language language, const Choice& choice, const std::vector<S
         std::vector<Bar> answers;
         for (const Habit habit : allHabits) {
             for (std::int64_t code = 1; code <= habitInfo(habit).highestCode; ++code) {
-                answers.push_back({std::string(practiceName(language, habitInfo(habit).key)) + ": " +
-                                       std::to_string(code),
-                                   sums.answers[indexOf(habit)][static_cast<std::size_t>(code - 1)]});
+                answers.push_back(
+                    {std::string(practiceName(language, habitInfo(habit).key)) + ": " + std::to_string(code),
+                     sums.answers[indexOf(habit)][static_cast<std::size_t>(code - 1)]});
             }
         }
         page += chart(word(language, Word::answers), word(language, Word::answer), count, answers);
         std::vector<Bar> improvements;
         for (std::size_t i = 0; i < practiceCount; ++i)
-            improvements.push_back({std::string(practiceName(language, practiceKeys()[i])), sums.improvements[i]});
-        page += chart(word(language, Word::improvements), word(language, Word::improvements), count, improvements);
+            improvements.push_back(
+                {std::string(practiceName(language, practiceKeys()[i])), sums.improvements[i]});
+        page += chart(word(language, Word::improvements), word(language, Word::improvements), count,
+                      improvements);
     }
     page += "<form class=\"out\" method=\"post\" action=\"/stats/logout\"><button type=\"submit\">" +
             escaped(word(language, Word::signOut)) + "</button></form></main></body></html>";
@@ -319,8 +341,8 @@ std::string csv(const std::vector<StoredCount>& rows)
         const std::tm local = localTime(row.hour);
         // Names are letters, digits, spaces, '-' and '_' (never first): nothing a spreadsheet
         // would read as a formula; quoted all the same.
-        text += dayOf(row.hour) + ',' + std::to_string(local.tm_hour) + ",\"" + row.stand + "\"," + row.metric + ',' +
-                row.key + ',' + std::to_string(row.value) + "\r\n";
+        text += dayOf(row.hour) + ',' + std::to_string(local.tm_hour) + ",\"" + row.stand + "\"," +
+                row.metric + ',' + row.key + ',' + std::to_string(row.value) + "\r\n";
     }
     return text;
 }

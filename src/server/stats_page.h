@@ -32,7 +32,8 @@ struct Choice
 
 // One day's sums of one stand or all, as charts (drawn here as SVG, with the numbers beside
 // them in a table) and a link to the same as CSV. `rows` are that day's, of every stand.
-[[nodiscard]] std::string dayPage(Language language, const Choice& choice, const std::vector<StoredCount>& rows);
+[[nodiscard]] std::string dayPage(Language language, const Choice& choice,
+                                  const std::vector<StoredCount>& rows);
 
 // The rows as CSV: day,hour,stand,metric,key,value, the day and hour in the service's local time.
 [[nodiscard]] std::string csv(const std::vector<StoredCount>& rows);

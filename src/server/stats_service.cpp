@@ -22,8 +22,9 @@ HttpReply message(int status, const std::string& text)
 // Nothing of the page from elsewhere, no script at all, not in a frame, not cached, not a referrer.
 void secureHeaders(HttpReply& reply)
 {
-    reply.headers.emplace_back("Content-Security-Policy", "default-src 'none'; style-src 'unsafe-inline'; "
-                                                          "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
+    reply.headers.emplace_back("Content-Security-Policy",
+                               "default-src 'none'; style-src 'unsafe-inline'; "
+                               "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
     reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
     reply.headers.emplace_back("Cache-Control", "no-store");
     reply.headers.emplace_back("Referrer-Policy", "no-referrer");
@@ -50,7 +51,10 @@ std::string_view pathOf(std::string_view target)
 
 int hexValue(char c)
 {
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
 }
 
 // A value of an URL-encoded query or form, decoded; empty when absent or malformed.
@@ -69,7 +73,8 @@ std::string formValue(std::string_view text, std::string_view name)
             if (encoded[i] == '+') {
                 value += ' ';
             } else if (encoded[i] == '%') {
-                if (i + 2 >= encoded.size() + 0 || hexValue(encoded[i + 1]) < 0 || hexValue(encoded[i + 2]) < 0)
+                if (i + 2 >= encoded.size() + 0 || hexValue(encoded[i + 1]) < 0 ||
+                    hexValue(encoded[i + 2]) < 0)
                     return {};
                 value += static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2]));
                 i += 2;
@@ -104,7 +109,8 @@ std::string cookieValue(std::string_view header, std::string_view name)
 
 std::int64_t nowSeconds()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -142,7 +148,8 @@ HttpReply StatsService::takeBatch(const HttpRequest& request)
                           equalsIgnoringCase(authorization.substr(0, bearer.size()), bearer);
     try {
         const std::optional<std::string> stand =
-            hasToken ? m_store->standOfToken(digest::sha256Hex(authorization.substr(bearer.size()))) : std::nullopt;
+            hasToken ? m_store->standOfToken(digest::sha256Hex(authorization.substr(bearer.size())))
+                     : std::nullopt;
         if (!stand) {
             HttpReply reply = message(401, "Nieznany token stoiska.");
             reply.headers.emplace_back("WWW-Authenticate", "Bearer");
@@ -152,10 +159,13 @@ HttpReply StatsService::takeBatch(const HttpRequest& request)
         if (!read.batch)
             return message(400, read.error);
         const StatsStore::Added added = m_store->add(*stand, *read.batch);
-        return {200, jsonType,
-                nlohmann::ordered_json{{protocol::statsKeys::duplicate, added == StatsStore::Added::duplicate}}.dump(),
-                {},
-                true};
+        return {
+            200,
+            jsonType,
+            nlohmann::ordered_json{{protocol::statsKeys::duplicate, added == StatsStore::Added::duplicate}}
+                .dump(),
+            {},
+            true};
     } catch (const StoreUnavailable&) {
         // The reason stays here: it may name the database's address.
         HttpReply reply = message(503, "Baza statystyk jest niedostępna; spróbuj później.");
@@ -191,7 +201,9 @@ bool StatsService::signedIn(const HttpRequest& request)
 HttpReply StatsService::logIn(const HttpRequest& request)
 {
     const statsPage::Language language = statsPage::languageOf(formValue(queryOf(request.target), "lang"));
-    const auto refused = [language](std::string_view why) { return html(403, statsPage::loginPage(language, why)); };
+    const auto refused = [language](std::string_view why) {
+        return html(403, statsPage::loginPage(language, why));
+    };
     if (!fromThisSite(request))
         return refused("Formularz wysłano z innej strony.");
     if (!m_password)
@@ -211,9 +223,8 @@ HttpReply StatsService::logIn(const HttpRequest& request)
     const Clock::time_point now = Clock::now();
     std::erase_if(m_sessions, [now](const auto& session) { return session.second < now; });
     if (m_sessions.size() >= maxSessions) {
-        m_sessions.erase(std::min_element(m_sessions.begin(), m_sessions.end(), [](const auto& a, const auto& b) {
-            return a.second < b.second;
-        }));
+        m_sessions.erase(std::min_element(m_sessions.begin(), m_sessions.end(),
+                                          [](const auto& a, const auto& b) { return a.second < b.second; }));
     }
     const std::string id = digest::hex(digest::randomBytes(32));
     m_sessions.emplace(digest::sha256Hex(id), now + sessionLife);
@@ -237,7 +248,8 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
         if (request.method == "POST" && fromThisSite(request))
             m_sessions.erase(digest::sha256Hex(cookieValue(request.cookie, cookieName)));
         HttpReply reply = seeOther("/stats");
-        reply.headers.emplace_back("Set-Cookie", std::string(cookieName) + "=; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=0");
+        reply.headers.emplace_back("Set-Cookie", std::string(cookieName) +
+                                                     "=; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=0");
         return reply;
     }
     if (request.method != "GET")
@@ -259,7 +271,8 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
             if (!stand.empty())
                 std::erase_if(rows, [&stand](const StoredCount& row) { return row.stand != stand; });
             HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv(rows), {}, true};
-            reply.headers.emplace_back("Content-Disposition", "attachment; filename=\"zelvar-" + day + ".csv\"");
+            reply.headers.emplace_back("Content-Disposition",
+                                       "attachment; filename=\"zelvar-" + day + ".csv\"");
             secureHeaders(reply);
             return reply;
         }

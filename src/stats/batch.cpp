@@ -3,8 +3,8 @@
 #include "wire/bounded_json.h"
 #include "wire/protocol.h"
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <random>
 
 namespace zelvar::stats {
@@ -19,7 +19,8 @@ bool isIdCharacter(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || c == '-';
 }
 
-std::optional<std::int64_t> wholeNumber(const nlohmann::json& value, std::int64_t lowest, std::int64_t highest)
+std::optional<std::int64_t> wholeNumber(const nlohmann::json& value, std::int64_t lowest,
+                                        std::int64_t highest)
 {
     if (!value.is_number_integer())
         return std::nullopt;
@@ -78,7 +79,8 @@ BatchReading readBatch(std::string_view body, std::int64_t latest)
     batch.from = from == root.end() ? 0 : wholeNumber(*from, 1, latest).value_or(0);
     batch.to = to == root.end() ? 0 : wholeNumber(*to, 1, latest).value_or(0);
     if (batch.from == 0 || batch.to == 0)
-        return refused("Początek i koniec okresu („from”, „to”) muszą być liczbami sekund, nie z przyszłości.");
+        return refused(
+            "Początek i koniec okresu („from”, „to”) muszą być liczbami sekund, nie z przyszłości.");
     if (batch.from >= batch.to || batch.to - batch.from > maxSpanSeconds)
         return refused("Okres musi się kończyć po początku i trwać najwyżej 31 dni.");
     const auto counts = root.find(protocol::statsKeys::counts);
@@ -94,7 +96,8 @@ BatchReading readBatch(std::string_view body, std::int64_t latest)
                            std::to_string(maxCount) + ".");
         const std::size_t dot = name.find('.');
         const std::string_view metric = std::string_view(name).substr(0, dot);
-        const std::string_view key = dot == std::string::npos ? std::string_view() : std::string_view(name).substr(dot + 1);
+        const std::string_view key =
+            dot == std::string::npos ? std::string_view() : std::string_view(name).substr(dot + 1);
         if (!addRow(batch.counts, metric, key, *number))
             return refused("Nieznany licznik „" + shown + "”.");
     }

@@ -28,7 +28,8 @@ template <std::size_t N>
 std::optional<std::size_t> indexIn(const std::array<std::string_view, N>& names, std::string_view name)
 {
     const auto found = std::find(names.begin(), names.end(), name);
-    return found == names.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - names.begin()));
+    return found == names.end() ? std::nullopt
+                                : std::optional(static_cast<std::size_t>(found - names.begin()));
 }
 
 std::optional<std::size_t> habitIndexOf(std::string_view key)
@@ -88,8 +89,10 @@ std::optional<std::string> Counts::inconsistency() const
     for (const Habit habit : allHabits) {
         const auto& codes = answers[indexOf(habit)];
         if (std::accumulate(codes.begin(), codes.end(), std::int64_t{0}) != finished)
-            return "Odpowiedzi o „" + std::string(habitInfo(habit).key) + "” nie sumują się do liczby ukończonych.";
-        for (std::size_t code = static_cast<std::size_t>(habitInfo(habit).highestCode); code < answerCodes; ++code) {
+            return "Odpowiedzi o „" + std::string(habitInfo(habit).key) +
+                   "” nie sumują się do liczby ukończonych.";
+        for (std::size_t code = static_cast<std::size_t>(habitInfo(habit).highestCode); code < answerCodes;
+             ++code) {
             if (codes[code] != 0)
                 return "Odpowiedź spoza skali o „" + std::string(habitInfo(habit).key) + "”.";
         }
@@ -132,7 +135,8 @@ Counts countsOf(const Visit& visit)
     counts.printed = visit.printed ? 1 : 0;
     counts.bands[bandOf(visit.result->healthAge, visit.result->age)] = 1;
     for (const Habit habit : allHabits)
-        counts.answers[indexOf(habit)][static_cast<std::size_t>(visit.result->answers[indexOf(habit)] - 1)] = 1;
+        counts.answers[indexOf(habit)][static_cast<std::size_t>(visit.result->answers[indexOf(habit)] - 1)] =
+            1;
     for (const std::string& key : visit.result->improvements) {
         if (const auto index = indexIn(practiceKeys(), key))
             counts.improvements[*index] = 1;

@@ -27,7 +27,8 @@ std::int64_t localDay(std::int64_t second)
 
 } // namespace
 
-Tally::Tally(std::chrono::seconds period) : m_period(std::max(period, std::chrono::seconds(1))) {}
+Tally::Tally(std::chrono::seconds period) : m_period(std::max(period, std::chrono::seconds(1)))
+{}
 
 std::int64_t Tally::periodEndAfter(std::int64_t second) const
 {

@@ -14,7 +14,8 @@ namespace {
 
 std::int64_t nowSeconds()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -31,7 +32,8 @@ Result exec(pg_conn* db, const char* sql, const std::vector<std::string>& values
     pointers.reserve(values.size());
     for (const std::string& value : values)
         pointers.push_back(value.c_str());
-    Result result(PQexecParams(db, sql, static_cast<int>(values.size()), nullptr, pointers.data(), nullptr, nullptr, 0));
+    Result result(PQexecParams(db, sql, static_cast<int>(values.size()), nullptr, pointers.data(), nullptr,
+                               nullptr, 0));
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK)
         throw StoreUnavailable(PQerrorMessage(db));
@@ -85,7 +87,8 @@ pg_conn* PostgresStore::connection()
     // A database that does not answer makes a stand wait a few seconds, not the system's minutes;
     // no statement runs longer than five.
     const std::array<const char*, 4> keys{"dbname", "connect_timeout", "options", nullptr};
-    const std::array<const char*, 4> values{m_address.c_str(), "3", "-c statement_timeout=5000", nullptr};
+    const std::array<const char*, 4> values{
+        m_address.c_str(), "3", "-c statement_timeout=5000 -c client_min_messages=warning", nullptr};
     m_db = PQconnectdbParams(keys.data(), values.data(), 1);
     if (!m_db || PQstatus(m_db) != CONNECTION_OK) {
         const std::string why = m_db ? PQerrorMessage(m_db) : "out of memory";
@@ -124,8 +127,9 @@ StatsStore::Added PostgresStore::add(const std::string& stand, const stats::Batc
 {
     pg_conn* db = connection();
     Transaction transaction(db);
-    const Result taken = exec(db, "INSERT INTO batches (stand, id, received) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-                              {stand, batch.id, std::to_string(nowSeconds())});
+    const Result taken =
+        exec(db, "INSERT INTO batches (stand, id, received) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+             {stand, batch.id, std::to_string(nowSeconds())});
     if (std::string_view(PQcmdTuples(taken.get())) != "1")
         return Added::duplicate;
     const std::string hour = std::to_string((batch.to - 1) / 3600 * 3600);
@@ -142,23 +146,26 @@ StatsStore::Added PostgresStore::add(const std::string& stand, const stats::Batc
 std::optional<std::string> PostgresStore::standOfToken(const std::string& tokenHash)
 {
     const Result result = exec(connection(), "SELECT name FROM stands WHERE token_hash = $1", {tokenHash});
-    return PQntuples(result.get()) > 0 ? std::optional<std::string>(PQgetvalue(result.get(), 0, 0)) : std::nullopt;
+    return PQntuples(result.get()) > 0 ? std::optional<std::string>(PQgetvalue(result.get(), 0, 0))
+                                       : std::nullopt;
 }
 
 bool PostgresStore::addStand(const std::string& name, const std::string& tokenHash)
 {
-    const Result result = exec(connection(),
-                               "INSERT INTO stands (name, token_hash, created) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-                               {name, tokenHash, std::to_string(nowSeconds())});
+    const Result result =
+        exec(connection(),
+             "INSERT INTO stands (name, token_hash, created) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
+             {name, tokenHash, std::to_string(nowSeconds())});
     return std::string_view(PQcmdTuples(result.get())) == "1";
 }
 
 std::vector<StoredCount> PostgresStore::counts(std::int64_t from, std::int64_t to)
 {
-    const Result result = exec(connection(),
-                               "SELECT stand, hour, metric, key, value FROM counts WHERE hour >= $1 AND hour < $2 "
-                               "ORDER BY stand, hour, metric, key",
-                               {std::to_string(from), std::to_string(to)});
+    const Result result =
+        exec(connection(),
+             "SELECT stand, hour, metric, key, value FROM counts WHERE hour >= $1 AND hour < $2 "
+             "ORDER BY stand, hour, metric, key",
+             {std::to_string(from), std::to_string(to)});
     std::vector<StoredCount> rows;
     for (int i = 0; i < PQntuples(result.get()); ++i) {
         rows.push_back({PQgetvalue(result.get(), i, 0), std::stoll(PQgetvalue(result.get(), i, 1)),

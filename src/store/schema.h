@@ -11,10 +11,12 @@ inline constexpr std::array<std::string_view, 3> version1{
     "CREATE TABLE stands (name TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, created BIGINT NOT NULL)",
     "CREATE TABLE batches (stand TEXT NOT NULL, id TEXT NOT NULL, received BIGINT NOT NULL, "
     "PRIMARY KEY (stand, id))",
-    "CREATE TABLE counts (stand TEXT NOT NULL, hour BIGINT NOT NULL, metric TEXT NOT NULL, key TEXT NOT NULL, "
+    "CREATE TABLE counts (stand TEXT NOT NULL, hour BIGINT NOT NULL, metric TEXT NOT NULL, key TEXT NOT "
+    "NULL, "
     "value BIGINT NOT NULL, PRIMARY KEY (stand, hour, metric, key))",
 };
 
-inline constexpr std::string_view versionTable = "CREATE TABLE IF NOT EXISTS zelvar_schema (version INTEGER NOT NULL)";
+inline constexpr std::string_view versionTable =
+    "CREATE TABLE IF NOT EXISTS zelvar_schema (version INTEGER NOT NULL)";
 
 } // namespace zelvar::schema

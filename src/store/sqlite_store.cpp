@@ -11,7 +11,8 @@ namespace {
 
 std::int64_t nowSeconds()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -21,7 +22,8 @@ class Statement
 public:
     Statement(sqlite3* db, std::string_view sql) : m_db(db)
     {
-        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) != SQLITE_OK)
+        if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_statement, nullptr) !=
+            SQLITE_OK)
             throw StoreUnavailable(sqlite3_errmsg(db));
     }
     ~Statement() { sqlite3_finalize(m_statement); }
@@ -30,7 +32,8 @@ public:
 
     Statement& bind(int index, std::string_view text)
     {
-        check(sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        check(sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()),
+                                SQLITE_TRANSIENT));
         return *this;
     }
     Statement& bind(int index, std::int64_t value)
@@ -106,7 +109,8 @@ private:
 
 SqliteStore::SqliteStore(const std::string& path)
 {
-    if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+    if (sqlite3_open_v2(path.c_str(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
                         nullptr) != SQLITE_OK) {
         const std::string why = m_db ? sqlite3_errmsg(m_db) : "out of memory";
         sqlite3_close(m_db);
@@ -155,13 +159,15 @@ void SqliteStore::migrate()
 StatsStore::Added SqliteStore::add(const std::string& stand, const stats::Batch& batch)
 {
     Transaction transaction(m_db);
-    Statement taken(m_db, "INSERT INTO batches (stand, id, received) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
+    Statement taken(m_db,
+                    "INSERT INTO batches (stand, id, received) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
     taken.bind(1, stand).bind(2, batch.id).bind(3, nowSeconds()).step();
     if (sqlite3_changes(m_db) == 0)
         return Added::duplicate;
     const std::int64_t hour = (batch.to - 1) / 3600 * 3600;
-    Statement sum(m_db, "INSERT INTO counts (stand, hour, metric, key, value) VALUES (?1, ?2, ?3, ?4, ?5) "
-                        "ON CONFLICT (stand, hour, metric, key) DO UPDATE SET value = counts.value + excluded.value");
+    Statement sum(
+        m_db, "INSERT INTO counts (stand, hour, metric, key, value) VALUES (?1, ?2, ?3, ?4, ?5) "
+              "ON CONFLICT (stand, hour, metric, key) DO UPDATE SET value = counts.value + excluded.value");
     for (const stats::CountRow& row : stats::rowsOf(batch.counts)) {
         sum.bind(1, stand).bind(2, hour).bind(3, row.metric).bind(4, row.key).bind(5, row.value).step();
         sum.reset();
@@ -179,7 +185,8 @@ std::optional<std::string> SqliteStore::standOfToken(const std::string& tokenHas
 
 bool SqliteStore::addStand(const std::string& name, const std::string& tokenHash)
 {
-    Statement insert(m_db, "INSERT INTO stands (name, token_hash, created) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
+    Statement insert(
+        m_db, "INSERT INTO stands (name, token_hash, created) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
     insert.bind(1, name).bind(2, tokenHash).bind(3, nowSeconds()).step();
     return sqlite3_changes(m_db) == 1;
 }

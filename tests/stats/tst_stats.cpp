@@ -27,7 +27,8 @@ Visit leftOn(std::size_t language, std::size_t step, bool idle = false)
 // Someone who answered everything and saw a health age three and a half years above their own.
 Visit finishedVisit(std::size_t language = 0)
 {
-    Visit::Result result{.healthAge = 50.5, .age = 47, .answers = {2, 1, 3, 2, 1, 2}, .improvements = {"weight", "smoking"}};
+    Visit::Result result{
+        .healthAge = 50.5, .age = 47, .answers = {2, 1, 3, 2, 1, 2}, .improvements = {"weight", "smoking"}};
     Visit visit = leftOn(language, stepCount);
     visit.result = result;
     visit.tookCode = true;
@@ -88,22 +89,38 @@ void TestStats::oneVisitor_data()
     QTest::addColumn<QByteArrayList>("rows");
     QTest::newRow("looked at the start screen only") << Visit{} << QByteArrayList{};
     QTest::newRow("started in English, left on step 2")
-        << leftOn(1, 2, true)
-        << QByteArrayList{"started.en=1", "reached.1=1", "reached.2=1", "idle=1"};
+        << leftOn(1, 2, true) << QByteArrayList{"started.en=1", "reached.1=1", "reached.2=1", "idle=1"};
     Visit finished = finishedVisit(2);
     finished.printed = true;
     QTest::newRow("finished in Ukrainian, took the code and a print")
         << finished
-        << QByteArrayList{"started.uk=1", "reached.1=1", "reached.2=1", "reached.3=1", "reached.4=1", "reached.5=1",
-                       "reached.6=1", "reached.7=1", "reached.8=1", "finished=1", "code=1", "printed=1", "band.3=1",
-                       "answer.sleep.2=1", "answer.exercise.1=1", "answer.smoking.3=1", "answer.alcohol.2=1",
-                       "answer.breakfast.1=1", "answer.snacking.2=1", "improve.weight=1", "improve.smoking=1"};
+        << QByteArrayList{"started.uk=1",
+                          "reached.1=1",
+                          "reached.2=1",
+                          "reached.3=1",
+                          "reached.4=1",
+                          "reached.5=1",
+                          "reached.6=1",
+                          "reached.7=1",
+                          "reached.8=1",
+                          "finished=1",
+                          "code=1",
+                          "printed=1",
+                          "band.3=1",
+                          "answer.sleep.2=1",
+                          "answer.exercise.1=1",
+                          "answer.smoking.3=1",
+                          "answer.alcohol.2=1",
+                          "answer.breakfast.1=1",
+                          "answer.snacking.2=1",
+                          "improve.weight=1",
+                          "improve.smoking=1"};
     Visit outOfScale = finishedVisit();
     outOfScale.result->answers[0] = 9;
     QTest::newRow("an answer out of its scale: not finished")
         << outOfScale
-        << QByteArrayList{"started.pl=1", "reached.1=1", "reached.2=1", "reached.3=1", "reached.4=1", "reached.5=1",
-                       "reached.6=1", "reached.7=1", "reached.8=1"};
+        << QByteArrayList{"started.pl=1", "reached.1=1", "reached.2=1", "reached.3=1", "reached.4=1",
+                          "reached.5=1",  "reached.6=1", "reached.7=1", "reached.8=1"};
     Visit far = finishedVisit();
     far.result->healthAge = 200;
     QTest::newRow("a band beyond the last is the last") << far << QByteArrayList{"band.30=1"};

@@ -1,0 +1,203 @@
+// Where the stands' counts are added up, an SQLite file and a PostgreSQL started here, each put
+// through the same table: the schema made and recorded, sums added per hour, a batch counted
+// once however often and from however many connections it comes, values that stay values, and a
+// database gone and back.
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
+#include "sample_batch.h"
+#include "store/stats_store.h"
+#include "test_postgres.h"
+
+#include <memory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <thread>
+#include <vector>
+
+using namespace zelvar;
+
+namespace {
+
+constexpr std::int64_t quarter = 1767400200; // 00:30 UTC on a day in January
+
+std::int64_t sumOf(const std::vector<StoredCount>& rows, std::string_view metric, std::string_view key = {})
+{
+    std::int64_t sum = 0;
+    for (const StoredCount& row : rows) {
+        if (row.metric == metric && row.key == key)
+            sum += row.value;
+    }
+    return sum;
+}
+
+} // namespace
+
+class TestStatsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sums_data() { backends(); }
+    void sums();
+    void onceOnly_data() { backends(); }
+    void onceOnly();
+    void valuesStayValues_data() { backends(); }
+    void valuesStayValues();
+    void schemaVersioned_data() { backends(); }
+    void schemaVersioned();
+    void databaseAwayAndBack();
+
+private:
+    void backends();
+    // A fresh store of the row's kind.
+    [[nodiscard]] std::string freshStore();
+
+    std::unique_ptr<TestPostgres> m_postgres;
+    QTemporaryDir m_folder;
+    int m_made = 0;
+};
+
+void TestStatsStore::initTestCase()
+{
+    m_postgres = std::make_unique<TestPostgres>();
+    QVERIFY2(m_postgres->isRunning(), qPrintable(m_postgres->problem()));
+}
+
+void TestStatsStore::backends()
+{
+    QTest::addColumn<bool>("postgres");
+    QTest::newRow("SQLite") << false;
+    QTest::newRow("PostgreSQL") << true;
+}
+
+std::string TestStatsStore::freshStore()
+{
+    QFETCH(bool, postgres);
+    ++m_made;
+    if (!postgres)
+        return m_folder.filePath(QStringLiteral("stats-%1.db").arg(m_made)).toStdString();
+    // One database each: a schema of its own.
+    const std::string name = "store" + std::to_string(m_made);
+    auto store = openStatsStore(m_postgres->address().toStdString());
+    (void)store;
+    QProcess create;
+    create.start(QStringLiteral("psql"), {m_postgres->address(), QStringLiteral("-c"),
+                                          QStringLiteral("CREATE DATABASE %1").arg(QString::fromStdString(name))});
+    create.waitForFinished();
+    return QStringLiteral("postgresql://zelvar@127.0.0.1:%1/%2")
+        .arg(m_postgres->port())
+        .arg(QString::fromStdString(name))
+        .toStdString();
+}
+
+// Each batch's counts go to the hour it ends in, added to what that hour has.
+void TestStatsStore::sums()
+{
+    const std::string where = freshStore();
+    auto store = openStatsStore(where);
+    QVERIFY(store->addStand("Hala A", "hash-a"));
+    QCOMPARE(store->add("Hala A", sampleBatch(quarter)), StatsStore::Added::added);
+    QCOMPARE(store->add("Hala A", sampleBatch(quarter + 900, 7)), StatsStore::Added::added);
+    QCOMPARE(store->add("Hala B", sampleBatch(quarter + 3600)), StatsStore::Added::added);
+    const auto rows = store->counts(0, quarter + 2 * 3600);
+    QCOMPARE(sumOf(rows, "finished"), 17);
+    QCOMPARE(sumOf(rows, "started", "pl"), 2 + 1 + 3 + 1 + 2 + 1);
+    QCOMPARE(sumOf(rows, "improve", "weight"), 17);
+    std::int64_t firstHour = 0;
+    for (const StoredCount& row : rows) {
+        if (row.metric == "finished" && row.stand == "Hala A")
+            firstHour += row.value;
+        QCOMPARE(row.hour % 3600, 0);
+    }
+    QCOMPARE(firstHour, 12);
+    // Only the hours asked for.
+    const std::int64_t nextHour = quarter - 1800 + 3600;
+    QCOMPARE(sumOf(store->counts(nextHour, nextHour + 3600), "finished"), 5);
+}
+
+// A batch sent again (the stand never heard the answer), or to another instance at the same
+// moment, counts once.
+void TestStatsStore::onceOnly()
+{
+    const std::string where = freshStore();
+    const stats::Batch batch = sampleBatch(quarter);
+    {
+        auto store = openStatsStore(where);
+        QCOMPARE(store->add("Hala A", batch), StatsStore::Added::added);
+        QCOMPARE(store->add("Hala A", batch), StatsStore::Added::duplicate);
+        // Another stand's batch of the same id is its own.
+        QCOMPARE(store->add("Hala B", batch), StatsStore::Added::added);
+    }
+    const stats::Batch raced = sampleBatch(quarter + 900);
+    std::vector<std::unique_ptr<StatsStore>> connections;
+    for (int i = 0; i < 4; ++i)
+        connections.push_back(openStatsStore(where));
+    std::vector<std::thread> senders;
+    std::atomic<int> added = 0;
+    for (auto& connection : connections) {
+        senders.emplace_back([&connection, &raced, &added] {
+            try {
+                if (connection->add("Hala A", raced) == StatsStore::Added::added)
+                    ++added;
+            } catch (const StoreUnavailable&) {
+            }
+        });
+    }
+    for (std::thread& sender : senders)
+        sender.join();
+    QCOMPARE(added.load(), 1);
+    QCOMPARE(sumOf(openStatsStore(where)->counts(0, quarter + 3600), "finished"), 15);
+}
+
+// Whatever a name holds, the database keeps it as it is: nothing of it is read as SQL.
+void TestStatsStore::valuesStayValues()
+{
+    const std::string where = freshStore();
+    auto store = openStatsStore(where);
+    const std::string odd = "Robert'); DROP TABLE counts;--";
+    QVERIFY(store->addStand(odd, "x' OR '1'='1"));
+    QCOMPARE(store->standOfToken("x' OR '1'='1"), std::optional(odd));
+    QCOMPARE(store->standOfToken("' OR '1'='1"), std::nullopt);
+    QVERIFY(!store->addStand(odd, "another"));
+    QCOMPARE(store->add(odd, sampleBatch(quarter)), StatsStore::Added::added);
+    const auto rows = store->counts(0, quarter + 3600);
+    QVERIFY(!rows.empty());
+    QCOMPARE(rows.front().stand, odd);
+}
+
+void TestStatsStore::schemaVersioned()
+{
+    const std::string where = freshStore();
+    {
+        auto store = openStatsStore(where);
+        QCOMPARE(store->schemaVersion(), statsSchemaVersion);
+        QCOMPARE(store->add("Hala A", sampleBatch(quarter)), StatsStore::Added::added);
+    }
+    // Opened again: nothing made twice, nothing lost.
+    auto again = openStatsStore(where);
+    QCOMPARE(again->schemaVersion(), statsSchemaVersion);
+    QCOMPARE(sumOf(again->counts(0, quarter + 3600), "finished"), 5);
+    QVERIFY(!isStandName(""));
+    QVERIFY(!isStandName("=SUM(A1)"));
+    QVERIFY(!isStandName("-1"));
+    QVERIFY(!isStandName("Hala\nA"));
+    QVERIFY(!isStandName(std::string(41, 'a')));
+    QVERIFY(isStandName("Hala A-2_b"));
+    QVERIFY(isStandName("Stoisko Łódź"));
+}
+
+// PostgreSQL stopped under the store: the store says so (the service answers 503), and once the
+// database is back it goes on without being opened again.
+void TestStatsStore::databaseAwayAndBack()
+{
+    auto store = openStatsStore(m_postgres->address().toStdString());
+    QCOMPARE(store->add("Hala A", sampleBatch(quarter)), StatsStore::Added::added);
+    QVERIFY(m_postgres->stop());
+    QVERIFY_THROWS_EXCEPTION(StoreUnavailable, store->add("Hala A", sampleBatch(quarter + 900)));
+    QVERIFY_THROWS_EXCEPTION(StoreUnavailable, openStatsStore(m_postgres->address().toStdString()));
+    QVERIFY2(m_postgres->start(), qPrintable(m_postgres->problem()));
+    QCOMPARE(store->add("Hala A", sampleBatch(quarter + 900)), StatsStore::Added::added);
+}
+
+QTEST_GUILESS_MAIN(TestStatsStore)
+#include "tst_stats_store.moc"
