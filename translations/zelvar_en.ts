@@ -1146,6 +1146,10 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Zbyt wiele prób. Spróbuj ponownie później.</source>
         <translation>Too many tries. Try again later.</translation>
     </message>
+    <message>
+        <source>Statystyki</source>
+        <translation>Statistics</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StandFlow</name>
@@ -1214,6 +1218,57 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Duży tekst</source>
         <extracomment>The button that makes every text larger and black on white, for visitors who see little.</extracomment>
         <translation>Large text</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::StatsDialog</name>
+    <message>
+        <source>Statystyki</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Statystyki — dzisiaj</source>
+        <translation>Statistics — today</translation>
+    </message>
+    <message>
+        <source>Zaczęli</source>
+        <translation>Started</translation>
+    </message>
+    <message>
+        <source>Doszli do kroku</source>
+        <translation>Reached step</translation>
+    </message>
+    <message>
+        <source>Ukończyli</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Wynik na telefon</source>
+        <translation>Result to a phone</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>Odeszli bez zakończenia</source>
+        <translation>Left without finishing</translation>
+    </message>
+    <message>
+        <source>Wiek zdrowia minus wiek</source>
+        <translation>Health age minus age</translation>
+    </message>
+    <message>
+        <source>Do poprawy</source>
+        <translation>To improve</translation>
+    </message>
+    <message>
+        <source>Czeka na wysłanie</source>
+        <translation>Waiting to be sent</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

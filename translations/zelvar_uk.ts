@@ -1152,6 +1152,10 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Zbyt wiele prób. Spróbuj ponownie później.</source>
         <translation>Забагато спроб. Спробуйте пізніше.</translation>
     </message>
+    <message>
+        <source>Statystyki</source>
+        <translation>Статистика</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StandFlow</name>
@@ -1220,6 +1224,57 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Duży tekst</source>
         <extracomment>The button that makes every text larger and black on white, for visitors who see little.</extracomment>
         <translation>Великий текст</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::StatsDialog</name>
+    <message>
+        <source>Statystyki</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Statystyki — dzisiaj</source>
+        <translation>Статистика — сьогодні</translation>
+    </message>
+    <message>
+        <source>Zaczęli</source>
+        <translation>Почали</translation>
+    </message>
+    <message>
+        <source>Doszli do kroku</source>
+        <translation>Дійшли до кроку</translation>
+    </message>
+    <message>
+        <source>Ukończyli</source>
+        <translation>Завершили</translation>
+    </message>
+    <message>
+        <source>Wynik na telefon</source>
+        <translation>Результат на телефон</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Друк</translation>
+    </message>
+    <message>
+        <source>Odeszli bez zakończenia</source>
+        <translation>Пішли, не завершивши</translation>
+    </message>
+    <message>
+        <source>Wiek zdrowia minus wiek</source>
+        <translation>Вік здоров’я мінус вік</translation>
+    </message>
+    <message>
+        <source>Do poprawy</source>
+        <translation>Що покращити</translation>
+    </message>
+    <message>
+        <source>Czeka na wysłanie</source>
+        <translation>Чекає на відправлення</translation>
+    </message>
+    <message>
+        <source>Zamknij</source>
+        <translation>Закрити</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,19 @@ struct Options
                                        .arg(StaffPin::minDigits)
                                        .arg(StaffPin::maxDigits),
                                    QStringLiteral("PLIK")};
+    QCommandLineOption statsToken{
+        QStringLiteral("stats-token"),
+        QStringLiteral(
+            "z --server: stoisko wysyła do usługi sumy odwiedzin (nigdy pojedynczej osoby, najmniej "
+            "5 ukończonych naraz) z tokenem z PLIKU (z zelvar-server --add-stand)"),
+        QStringLiteral("PLIK")};
+    QCommandLineOption statsDb{QStringLiteral("stats-db"),
+                               QStringLiteral("stoisko bez usługi zapisuje te sumy w pliku SQLite"),
+                               QStringLiteral("PLIK")};
+    QCommandLineOption statsPeriod{
+        QStringLiteral("stats-period"),
+        QStringLiteral("okres jednej paczki sum w sekundach (domyślnie 900, kwadrans)"),
+        QStringLiteral("SEKUNDY")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
@@ -84,8 +97,8 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return {server,   stand,        form,        idleReset, mode,   printer,
-                language, staffPinFile, setStaffPin, help,      version};
+        return {server,       stand,       form,       idleReset, mode,        printer, language,
+                staffPinFile, setStaffPin, statsToken, statsDb,   statsPeriod, help,    version};
     }
 };
 
@@ -215,6 +228,34 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (commandLine.staffPinFile.isEmpty() ||
             commandLine.staffPinFile.size() > CommandLine::maxPathLength)
             return usageError(QStringLiteral("nieprawidłowa ścieżka pliku kodu obsługi"));
+    }
+    if (parser.isSet(options.statsToken)) {
+        commandLine.statsTokenFile = parser.value(options.statsToken);
+        if (commandLine.statsTokenFile.isEmpty() ||
+            commandLine.statsTokenFile.size() > CommandLine::maxPathLength)
+            return usageError(QStringLiteral("nieprawidłowa ścieżka pliku tokenu"));
+        if (commandLine.serverUrl.isEmpty())
+            return usageError(QStringLiteral("--stats-token wymaga --server"));
+    }
+    if (parser.isSet(options.statsDb)) {
+#ifdef _WIN32
+        return usageError(
+            QStringLiteral("--stats-db nie jest jeszcze dostępne w Windows; użyj --stats-token"));
+#endif
+        commandLine.statsDatabase = parser.value(options.statsDb);
+        if (commandLine.statsDatabase.isEmpty() ||
+            commandLine.statsDatabase.size() > CommandLine::maxPathLength)
+            return usageError(QStringLiteral("nieprawidłowa ścieżka bazy statystyk"));
+    }
+    if (parser.isSet(options.statsPeriod)) {
+        bool number = false;
+        const QString value = parser.value(options.statsPeriod).trimmed();
+        const int seconds = value.toInt(&number);
+        if (!number || seconds < 1 || seconds > CommandLine::maxStatsPeriodSeconds)
+            return usageError(QStringLiteral("nieprawidłowy okres statystyk ") + quoted(value.left(64)) +
+                              QStringLiteral(": oczekiwana liczba sekund od 1 do %1")
+                                  .arg(CommandLine::maxStatsPeriodSeconds));
+        commandLine.statsPeriodSeconds = seconds;
     }
     commandLine.idleResetSeconds = commandLine.stand ? CommandLine::standIdleSeconds : 0;
     if (parser.isSet(options.idleReset)) {

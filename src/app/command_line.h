@@ -42,6 +42,11 @@ struct CommandLine
     Language language = Language::pl;     // the language at start, and after each idle reset
     QString notice = {};                  // one Polish line for the staff on a run, such as a retired option
     QString staffPinFile = {};            // the staff PIN's file a stand asks for; empty: none
+    QString statsTokenFile = {};          // the stand's token for sending its counts to the service
+    QString statsDatabase = {};           // an SQLite file a stand without a service keeps its counts in
+    int statsPeriodSeconds = 900;         // how long the counts of one batch span
+    // The longest period taken: a day.
+    static constexpr int maxStatsPeriodSeconds = 24 * 60 * 60;
 };
 
 // The process's arguments, the program name first, before Qt has seen them.

@@ -1,9 +1,11 @@
 #include "app/command_line.h"
+#include "app/stand_stats.h"
 #include "app/stand_supervisor.h"
 #include "app/test_fault.h"
 #include "app/theme.h"
 #include "app/zelvar_app.h"
 #include "platform/console.h"
+#include "service/health_api.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/result/card_printer.h"
 #include "ui/stand/stand_flow.h"
@@ -50,6 +52,20 @@ int main(int argc, char* argv[])
             return 2;
         }
     }
+    // Likewise a token file: a stand set up to send its counts sends them, or does not start.
+    zelvar::StatsDestination statsDestination;
+    if (!commandLine.statsTokenFile.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> token =
+            zelvar::StandStats::readToken(commandLine.statsTokenFile, &error);
+        if (!token) {
+            std::fputs((QStringLiteral("zelvar: ") + error + u'\n').toUtf8().constData(), stderr);
+            return 2;
+        }
+        statsDestination.token = *token;
+        statsDestination.service = zelvar::HealthApi::statsUrl(commandLine.serverUrl);
+    }
+    statsDestination.databaseFile = commandLine.statsDatabase;
     if (commandLine.stand && !zelvar::StandSupervisor::isSupervised())
         return superviseStand(argc, argv);
 
@@ -71,6 +87,11 @@ int main(int argc, char* argv[])
         flow->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
     window.setStartLanguage(commandLine.language);
+    // A stand counts its visitors, for its staff and, when told where, for its organiser.
+    if (commandLine.stand) {
+        window.setStandStats(new zelvar::StandStats(
+            std::move(statsDestination), std::chrono::seconds(commandLine.statsPeriodSeconds), &window));
+    }
     QObject::connect(&window, &zelvar::ZelvarApp::standLeft, &app, [] { QCoreApplication::exit(0); });
     zelvar::Heartbeat heartbeat;
     zelvar::TestFault fault;

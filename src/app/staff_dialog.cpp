@@ -26,7 +26,7 @@ int keySide()
 
 } // namespace
 
-StaffDialog::StaffDialog(StaffGate& gate, QWidget* parent)
+StaffDialog::StaffDialog(StaffGate& gate, QWidget* parent, bool offersStats)
     : QDialog(parent), m_gate(gate), m_message(plainLabel(QString(), textStyles::body, this)),
       m_leave(new QPushButton(tr("Zakończ"), this))
 {
@@ -93,6 +93,16 @@ StaffDialog::StaffDialog(StaffGate& gate, QWidget* parent)
     cancel->setAutoDefault(false);
     cancel->setDefault(true);
     buttons->addWidget(m_leave);
+    if (offersStats) {
+        m_stats = new QPushButton(tr("Statystyki"), this);
+        m_stats->setObjectName(QStringLiteral("statsButton"));
+        m_stats->setAutoDefault(false);
+        buttons->addWidget(m_stats);
+        connect(m_stats, &QPushButton::clicked, this, [this] {
+            if (passes())
+                done(statsChosen);
+        });
+    }
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -115,22 +125,25 @@ void StaffDialog::type(const QString& digit)
 
 void StaffDialog::leave()
 {
-    if (!m_pin) {
+    if (passes())
         accept();
-        return;
-    }
+}
+
+bool StaffDialog::passes()
+{
+    if (!m_pin)
+        return true;
     const QString pin = m_pin->text();
     m_pin->clear();
-    if (m_gate.tryPin(pin)) {
-        accept();
-        return;
-    }
+    if (m_gate.tryPin(pin))
+        return true;
     if (m_gate.isPaused()) {
         showPause();
-        return;
+        return false;
     }
     m_message->setText(tr("Nieprawidłowy kod."));
     m_message->show();
+    return false;
 }
 
 // After three wrong codes nothing is tried for a while; the dialog opens again once it is over.
@@ -138,12 +151,14 @@ void StaffDialog::showPause()
 {
     m_message->setText(tr("Zbyt wiele prób. Spróbuj ponownie później."));
     m_message->show();
-    for (QWidget* part : {static_cast<QWidget*>(m_pin), m_keys, static_cast<QWidget*>(m_leave)}) {
+    for (QWidget* part : {static_cast<QWidget*>(m_pin), m_keys, static_cast<QWidget*>(m_leave),
+                          static_cast<QWidget*>(m_stats)}) {
         if (part)
             part->setEnabled(false);
     }
     QTimer::singleShot(m_gate.pauseLeft(), this, [this] {
-        for (QWidget* part : {static_cast<QWidget*>(m_pin), m_keys, static_cast<QWidget*>(m_leave)}) {
+        for (QWidget* part : {static_cast<QWidget*>(m_pin), m_keys, static_cast<QWidget*>(m_leave),
+                              static_cast<QWidget*>(m_stats)}) {
             if (part)
                 part->setEnabled(true);
         }

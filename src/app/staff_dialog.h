@@ -18,10 +18,16 @@ class StaffDialog : public QDialog
     Q_OBJECT
 
 public:
-    StaffDialog(StaffGate& gate, QWidget* parent);
+    // What the staff chose, past the PIN: to leave the stand (Accepted) or to see its counts.
+    static constexpr int statsChosen = 2;
+
+    // `offersStats`: the stand counts its visitors, and "Statystyki" shows today's counts.
+    StaffDialog(StaffGate& gate, QWidget* parent, bool offersStats = false);
 
 private:
     void leave();
+    // Past the PIN, if one is set: true when it opens the way.
+    bool passes();
     void showPause();
     void type(const QString& digit);
 
@@ -30,6 +36,7 @@ private:
     QLineEdit* m_pin = nullptr;
     QWidget* m_keys = nullptr;
     QPushButton* m_leave;
+    QPushButton* m_stats = nullptr;
 };
 
 } // namespace zelvar

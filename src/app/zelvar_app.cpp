@@ -6,6 +6,8 @@
 #include "settings/app_settings.h"
 #include "staff_dialog.h"
 #include "stand_lock.h"
+#include "stand_stats.h"
+#include "stats_dialog.h"
 #include "theme.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/settings/settings_screen.h"
@@ -52,7 +54,7 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
         m_flow = new StandFlow(AppSettings::instance(), m_stack);
         connect(m_flow, &StandFlow::languageRequested, this,
                 [](Language language) { setLanguage(language); });
-        connect(m_flow, &StandFlow::visitorDone, this, &ZelvarApp::forgetVisitor);
+        connect(m_flow, &StandFlow::visitorDone, this, [this] { forgetVisitor(); });
         // A visitor who cannot see hears the question too; their touches and keys, which speech
         // mode keeps from the widgets, still say that someone is there.
         SpeechGuide* guide = m_flow->speechGuide();
@@ -79,7 +81,7 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
     m_banner->hide();
     connect(m_idle, &IdleWatcher::countdown, m_banner, &IdleBanner::showCountdown);
     connect(m_idle, &IdleWatcher::cancelled, m_banner, &IdleBanner::dismiss);
-    connect(m_idle, &IdleWatcher::expired, this, &ZelvarApp::forgetVisitor);
+    connect(m_idle, &IdleWatcher::expired, this, [this] { forgetVisitor(true); });
     // A click on the button has already cancelled the countdown; a key the prompt kept from the
     // page beneath has not.
     connect(m_banner, &IdleBanner::continueRequested, m_banner, &IdleBanner::hide);
@@ -159,8 +161,15 @@ void ZelvarApp::askToLeaveStand()
 {
     if (!m_stand || m_leaving)
         return;
-    StaffDialog dialog(m_gate, this);
-    if (dialog.exec() != QDialog::Accepted) {
+    StaffDialog dialog(m_gate, this, m_standStats != nullptr);
+    const int chosen = dialog.exec();
+    if (chosen == StaffDialog::statsChosen && m_standStats) {
+        StatsDialog counts(*m_standStats, this);
+        counts.exec();
+        activateWindow();
+        return;
+    }
+    if (chosen != QDialog::Accepted) {
         // The closed dialog took the active window with it: the next tap must land here.
         activateWindow();
         return;
@@ -244,8 +253,13 @@ void ZelvarApp::toggleFullScreen()
     setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
-void ZelvarApp::forgetVisitor()
+void ZelvarApp::forgetVisitor(bool idle)
 {
+    if (m_flow && m_standStats) {
+        stats::Visit visit = m_flow->visit();
+        visit.leftIdle = idle;
+        m_standStats->add(visit);
+    }
     m_banner->hide();
     // Dialogs first: a print or save dialog of the card is cancelled, and nothing is written.
     while (QWidget* modal = QApplication::activeModalWidget()) {

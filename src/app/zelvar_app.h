@@ -19,6 +19,7 @@ class IdleWatcher;
 class Keypad;
 class StandFlow;
 class StandLock;
+class StandStats;
 
 // What the window shows a visitor: the whole form with its result (a desktop), or the walk-up
 // flow, one step at a time (a stand). Only the one shown is built.
@@ -66,7 +67,11 @@ public:
 
     // Nothing of the visitor remains: the form as new (or the walk-up flow back on its start
     // screen), any dialog and tooltip closed, the start language back. The display mode stays.
-    void forgetVisitor();
+    // `idle`: the visitor left it to the idle reset.
+    void forgetVisitor(bool idle = false);
+    // The stand's counts, which each visitor joins as they leave; none: nothing is counted.
+    void setStandStats(StandStats* stats) { m_standStats = stats; }
+    [[nodiscard]] StandStats* standStats() const { return m_standStats; }
     // F11, except at a stand, which stays full screen.
     void toggleFullScreen();
     // The staff's way out of a stand: asks first (for the PIN, when one is set), then ends the
@@ -98,6 +103,7 @@ private:
     LinkGuard* m_links;
     Keypad* m_keypad = nullptr;
     StandLock* m_lock;
+    StandStats* m_standStats = nullptr;
     StaffGate m_gate;
     bool m_stand = false;
     Language m_startLanguage = Language::pl;

@@ -135,6 +135,16 @@ Message requestAbandoned()
 }
 
 // Joined, not resolved: one trailing slash goes, the service path is appended.
+QUrl HealthApi::statsUrl(const QString& baseUrl)
+{
+    QUrl url = serviceUrl(baseUrl);
+    const QString path = url.path();
+    url.setPath(
+        path.chopped(static_cast<qsizetype>(protocol::servicePath.size())) +
+        QString::fromUtf8(protocol::statsPath.data(), static_cast<qsizetype>(protocol::statsPath.size())));
+    return url;
+}
+
 QUrl HealthApi::serviceUrl(const QString& baseUrl)
 {
     const QString base = baseUrl.endsWith(u'/') ? baseUrl.chopped(1) : baseUrl;

@@ -44,6 +44,8 @@ public:
     // On the wire Qt sends "//api/zelvar" as "/api/zelvar" when the base has no path of its
     // own; a base path such as "/prefix//" keeps both slashes.
     [[nodiscard]] static QUrl serviceUrl(const QString& baseUrl);
+    // Where a stand sends its counts, beside the computation at the same base; throws the same.
+    [[nodiscard]] static QUrl statsUrl(const QString& baseUrl);
 
     // Sends the questionnaire once, never retrying. Completes on this object's event loop.
     [[nodiscard]] QFuture<ZelvarResult> compute(const ZelvarInput& input);

@@ -1,8 +1,5 @@
 #include "stats_store.h"
 
-#include "postgres_store.h"
-#include "sqlite_store.h"
-
 namespace zelvar {
 
 bool isStandName(std::string_view name)
@@ -19,14 +16,6 @@ bool isStandName(std::string_view name)
             return false;
     }
     return name.front() != '-';
-}
-
-std::unique_ptr<StatsStore> openStatsStore(const std::string& where)
-{
-    if (where.starts_with("postgresql://") || where.starts_with("postgres://")) {
-        return std::make_unique<PostgresStore>(where);
-    }
-    return std::make_unique<SqliteStore>(where);
 }
 
 } // namespace zelvar

@@ -68,7 +68,7 @@ protected:
 inline constexpr int statsSchemaVersion = 1;
 
 // "postgresql://…" (or "postgres://…") for PostgreSQL, anything else an SQLite file's path.
-// Throws StoreUnavailable when it cannot be opened.
+// Throws StoreUnavailable when it cannot be opened. (In zelvar_store_any, which links libpq.)
 [[nodiscard]] std::unique_ptr<StatsStore> openStatsStore(const std::string& where);
 
 } // namespace zelvar

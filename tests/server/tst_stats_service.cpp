@@ -42,8 +42,8 @@ Reply request(int port, const std::string& method, const std::string& target, co
 {
     RawClient client("127.0.0.1", port);
     client.send(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
-                "\r\nConnection: close\r\n" + headers + "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-                body);
+                "\r\nConnection: close\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
+                "\r\n\r\n" + body);
     Reply reply;
     reply.text = client.receive(10s);
     reply.status = RawClient::statusOf(reply.text);
@@ -89,9 +89,9 @@ struct StatsServer
     // Signed in as the organiser: the session's cookie.
     [[nodiscard]] std::string signIn() const
     {
-        const Reply reply = request(port(), "POST", "/stats/login?lang=en",
-                                    "Content-Type: application/x-www-form-urlencoded\r\n",
-                                    "password=sekretne+has%C5%82o");
+        const Reply reply =
+            request(port(), "POST", "/stats/login?lang=en",
+                    "Content-Type: application/x-www-form-urlencoded\r\n", "password=sekretne+has%C5%82o");
         const std::string cookie = reply.header("Set-Cookie");
         return cookie.substr(0, cookie.find(';'));
     }
@@ -140,22 +140,24 @@ void TestStatsService::hostileRequests_data()
     QTest::addColumn<QByteArray>("says");
     const QByteArray sound = QByteArray::fromStdString(stats::batchJson(sampleBatch(quarter)));
     const QByteArray bearer = QByteArray::fromStdString("Bearer " + token);
-    QTest::newRow("no token") << QByteArray("POST") << QByteArray() << sound << 401 << QByteArray("Nieznany token");
-    QTest::newRow("a wrong token") << QByteArray("POST") << QByteArray("Bearer " + QByteArray(64, 'b')) << sound << 401
-                                   << QByteArray("Nieznany token");
-    QTest::newRow("a token without its scheme")
-        << QByteArray("POST") << QByteArray::fromStdString(token) << sound << 401 << QByteArray("Nieznany token");
-    QTest::newRow("a token too long") << QByteArray("POST") << QByteArray("Bearer " + QByteArray(4000, 'a')) << sound
-                                      << 401 << QByteArray("Nieznany token");
+    QTest::newRow("no token") << QByteArray("POST") << QByteArray() << sound << 401
+                              << QByteArray("Nieznany token");
+    QTest::newRow("a wrong token") << QByteArray("POST") << QByteArray("Bearer " + QByteArray(64, 'b'))
+                                   << sound << 401 << QByteArray("Nieznany token");
+    QTest::newRow("a token without its scheme") << QByteArray("POST") << QByteArray::fromStdString(token)
+                                                << sound << 401 << QByteArray("Nieznany token");
+    QTest::newRow("a token too long") << QByteArray("POST") << QByteArray("Bearer " + QByteArray(4000, 'a'))
+                                      << sound << 401 << QByteArray("Nieznany token");
     QTest::newRow("GET") << QByteArray("GET") << bearer << QByteArray() << 405 << QByteArray("POST");
     QTest::newRow("not JSON") << QByteArray("POST") << bearer << QByteArray("finished=5") << 400
                               << QByteArray("JSON");
     QTest::newRow("fewer than five") << QByteArray("POST") << bearer
-                                     << QByteArray::fromStdString(stats::batchJson(sampleBatch(quarter, 4))) << 400
-                                     << QByteArray("co najmniej 5");
+                                     << QByteArray::fromStdString(stats::batchJson(sampleBatch(quarter, 4)))
+                                     << 400 << QByteArray("co najmniej 5");
     QByteArray negative = sound;
     negative.replace("\"idle\":1", "\"idle\":-1");
-    QTest::newRow("a negative count") << QByteArray("POST") << bearer << negative << 400 << QByteArray("od 0");
+    QTest::newRow("a negative count")
+        << QByteArray("POST") << bearer << negative << 400 << QByteArray("od 0");
     QByteArray absurd = sound;
     absurd.replace("\"idle\":1", "\"idle\":99999999999");
     QTest::newRow("an absurd count") << QByteArray("POST") << bearer << absurd << 400 << QByteArray("od 0");
@@ -176,10 +178,11 @@ void TestStatsService::hostileRequests()
     QFETCH(int, status);
     QFETCH(QByteArray, says);
     StatsServer stats;
-    const Reply reply = authorization.isEmpty()
-                            ? request(stats.port(), method.toStdString(), "/api/stats", {}, body.toStdString())
-                            : request(stats.port(), method.toStdString(), "/api/stats",
-                                      "Authorization: " + authorization.toStdString() + "\r\n", body.toStdString());
+    const Reply reply =
+        authorization.isEmpty()
+            ? request(stats.port(), method.toStdString(), "/api/stats", {}, body.toStdString())
+            : request(stats.port(), method.toStdString(), "/api/stats",
+                      "Authorization: " + authorization.toStdString() + "\r\n", body.toStdString());
     QCOMPARE(reply.status, status);
     QVERIFY2(reply.body().find(says.toStdString()) != std::string::npos, reply.text.c_str());
     QCOMPARE(stats.finished(), 0);
@@ -199,7 +202,8 @@ void TestStatsService::thePageBehindItsPassword()
 
     const std::string cookie = stats.signIn();
     QVERIFY2(cookie.starts_with("zelvar_stats="), cookie.c_str());
-    const Reply page = request(stats.port(), "GET", "/stats?lang=en&day=" + day, "Cookie: " + cookie + "\r\n");
+    const Reply page =
+        request(stats.port(), "GET", "/stats?lang=en&day=" + day, "Cookie: " + cookie + "\r\n");
     QCOMPARE(page.status, 200);
     QVERIFY(page.header("Content-Security-Policy").find("default-src 'none'") != std::string::npos);
     const std::string html = page.body();
@@ -211,18 +215,21 @@ void TestStatsService::thePageBehindItsPassword()
     const Reply csv = request(stats.port(), "GET", "/stats/csv?day=" + day, "Cookie: " + cookie + "\r\n");
     QCOMPARE(csv.status, 200);
     QVERIFY(csv.body().starts_with("day,hour,stand,metric,key,value\r\n"));
-    QVERIFY2(csv.body().find("2026-01-03,0,\"Hala A\",finished,,5\r\n") != std::string::npos, csv.body().c_str());
+    QVERIFY2(csv.body().find("2026-01-03,0,\"Hala A\",finished,,5\r\n") != std::string::npos,
+             csv.body().c_str());
     // Signed out: the cookie opens nothing any more.
     QCOMPARE(request(stats.port(), "POST", "/stats/logout", "Cookie: " + cookie + "\r\n").status, 303);
-    QVERIFY(request(stats.port(), "GET", "/stats", "Cookie: " + cookie + "\r\n").body().find("type=\"password\"") !=
-            std::string::npos);
+    QVERIFY(request(stats.port(), "GET", "/stats", "Cookie: " + cookie + "\r\n")
+                .body()
+                .find("type=\"password\"") != std::string::npos);
 }
 
 void TestStatsService::guessingPauses()
 {
     StatsServer stats;
     for (int i = 0; i < 5; ++i) {
-        const Reply wrong = request(stats.port(), "POST", "/stats/login", {}, "password=guess" + std::to_string(i));
+        const Reply wrong =
+            request(stats.port(), "POST", "/stats/login", {}, "password=guess" + std::to_string(i));
         QCOMPARE(wrong.status, 403);
         QVERIFY(wrong.header("Set-Cookie").empty());
     }

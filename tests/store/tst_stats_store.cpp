@@ -81,8 +81,9 @@ std::string TestStatsStore::freshStore()
     auto store = openStatsStore(m_postgres->address().toStdString());
     (void)store;
     QProcess create;
-    create.start(QStringLiteral("psql"), {m_postgres->address(), QStringLiteral("-c"),
-                                          QStringLiteral("CREATE DATABASE %1").arg(QString::fromStdString(name))});
+    create.start(QStringLiteral("psql"),
+                 {m_postgres->address(), QStringLiteral("-c"),
+                  QStringLiteral("CREATE DATABASE %1").arg(QString::fromStdString(name))});
     create.waitForFinished();
     return QStringLiteral("postgresql://zelvar@127.0.0.1:%1/%2")
         .arg(m_postgres->port())

@@ -90,8 +90,10 @@ void CardActions::printStraight()
         if (visitor != m_visitor)
             return; // forgotten meanwhile: nothing of theirs goes to paper
         const QString error = m_printer->print(card);
-        if (error.isEmpty())
+        if (error.isEmpty()) {
             m_printedCard = card;
+            emit printed();
+        }
         if (m_printNoticeCard == card)
             emit printNotice(error.isEmpty() ? tr("Karta wydrukowana") : error);
     });
@@ -126,6 +128,7 @@ void CardActions::showPhoneCode()
     if (!m_phoneCode)
         m_phoneCode = new PhoneCode(m_host);
     m_phoneCode->showFor(*card);
+    emit phoneCodeShown();
 }
 
 // The QR code and the print notice each speak of one card: a change of the result or the name

@@ -65,6 +65,9 @@ signals:
     void printNotice(const QString& notice);
     // What is offered changed: a printer was set.
     void offerChanged();
+    // The visitor took their result: its code was shown, or its card printed.
+    void phoneCodeShown();
+    void printed();
 
 private:
     void printStraight();

@@ -141,6 +141,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     connect(m_guide, &SpeechGuide::turnedOn, this, [this] { showSpeech(true); });
     connect(m_guide, &SpeechGuide::turnedOff, this, [this] { showSpeech(false); });
     connect(m_start, &StartPage::languageChosen, this, [this](Language language) {
+        m_visit.language = static_cast<std::size_t>(
+            std::find(allLanguages.begin(), allLanguages.end(), language) - allLanguages.begin());
         emit languageRequested(language);
         goTo(aboutPage);
     });
@@ -158,6 +160,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
             [this](const QString& letter) { m_state->setPlec(letter); });
     connect(m_about, &AboutStep::nextRequested, this, &StandFlow::next);
     connect(m_result, &ResultStep::finishRequested, this, &StandFlow::finish);
+    connect(m_card, &CardActions::phoneCodeShown, this, [this] { m_visit.tookCode = true; });
+    connect(m_card, &CardActions::printed, this, [this] { m_visit.printed = true; });
     connect(m_state.get(), &HomeScreenState::changed, this, &StandFlow::refresh);
     connect(m_state.get(), &HomeScreenState::textRewritten, this, &StandFlow::showText);
 
@@ -286,6 +290,8 @@ void StandFlow::resizeEvent(QResizeEvent* event)
 void StandFlow::goTo(int step)
 {
     m_step = std::clamp(step, startPage, thanksPage);
+    if (m_step >= aboutPage && m_step <= resultPage)
+        m_visit.furthestStep = std::max(m_visit.furthestStep, static_cast<std::size_t>(m_step));
     m_guide->stepShown(m_step);
     m_pages->setCurrentIndex(m_step);
     // A new step is read from its top.
@@ -423,6 +429,7 @@ void StandFlow::forgetVisitor()
     // Speech, its loudness and its pace end with the visitor, and so does large text.
     m_guide->turnOff();
     setLargeText(false);
+    m_visit = {};
     forgetCopiedText();
     goTo(startPage);
 }
@@ -458,6 +465,16 @@ void StandFlow::refresh()
     for (HabitStep* step : m_habits)
         step->showAnswer(state.answer(step->habit()));
     m_result->panel()->setContent(ResultPanelContent::of(state));
+    // The result the visitor saw, as they leave it: the finish clears the questionnaire first.
+    if (m_step == resultPage && state.result() && state.values().age) {
+        stats::Visit::Result seen{.healthAge = state.result()->zelvar,
+                                  .age = static_cast<double>(*state.values().age),
+                                  .answers = {},
+                                  .improvements = state.result()->recommendations};
+        for (const Habit habit : allHabits)
+            seen.answers[indexOf(habit)] = state.answer(habit).value_or(0);
+        m_visit.result = std::move(seen);
+    }
     m_result->cardButtons()->follow();
     m_card->follow();
 

@@ -3,6 +3,7 @@
 #include "core/habit.h"
 #include "settings/app_settings.h"
 #include "settings/language.h"
+#include "stats/counts.h"
 #include "ui/visitor/form_field.h"
 
 #include <array>
@@ -51,6 +52,9 @@ public:
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] AboutStep* aboutStep() const { return m_about; }
     [[nodiscard]] ResultStep* resultStep() const { return m_result; }
+    // What this visitor did so far, for the counts: nothing that says who they are leaves it but
+    // as a sum.
+    [[nodiscard]] const stats::Visit& visit() const { return m_visit; }
 
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
     // The voice of speech mode; the stand's own (espeak-ng) unless set.
@@ -117,6 +121,7 @@ private:
     QWidget* m_content;
     QPushButton* m_largeText;
     int m_step = 0;
+    stats::Visit m_visit;
     std::chrono::milliseconds m_thanksTime = thanksTime;
     bool m_landscape = true;
 };

@@ -14,7 +14,8 @@ QString serverBinaries()
 {
     const QDir root(QStringLiteral("/usr/lib/postgresql"));
     QStringList versions = root.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    std::sort(versions.begin(), versions.end(), [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
+    std::sort(versions.begin(), versions.end(),
+              [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });
     return versions.isEmpty() ? QString() : root.filePath(versions.last() + QStringLiteral("/bin"));
 }
 
@@ -26,7 +27,8 @@ int freePort()
 
 } // namespace
 
-TestPostgres::TestPostgres() : m_binaries(serverBinaries()), m_port(freePort()), m_asPostgres(::geteuid() == 0)
+TestPostgres::TestPostgres()
+    : m_binaries(serverBinaries()), m_port(freePort()), m_asPostgres(::geteuid() == 0)
 {
     if (m_binaries.isEmpty() || !m_folder.isValid()) {
         m_problem = QStringLiteral("PostgreSQL's server is not installed (Debian's postgresql)");
@@ -36,8 +38,9 @@ TestPostgres::TestPostgres() : m_binaries(serverBinaries()), m_port(freePort()),
         return;
     const QString data = m_folder.filePath(QStringLiteral("data"));
     if (!run(m_binaries + QStringLiteral("/initdb"),
-             {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("zelvar"), QStringLiteral("-A"),
-              QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"), QStringLiteral("--no-sync")}))
+             {QStringLiteral("-D"), data, QStringLiteral("-U"), QStringLiteral("zelvar"),
+              QStringLiteral("-A"), QStringLiteral("trust"), QStringLiteral("-E"), QStringLiteral("UTF8"),
+              QStringLiteral("--no-sync")}))
         return;
     if (!start())
         return;
@@ -53,14 +56,15 @@ TestPostgres::~TestPostgres()
 
 bool TestPostgres::start()
 {
-    const QString options = QStringLiteral("-c listen_addresses=127.0.0.1 -c port=%1 -c unix_socket_directories=%2 "
-                                           "-c fsync=off -c max_connections=200")
-                                .arg(m_port)
-                                .arg(m_folder.path());
+    const QString options =
+        QStringLiteral("-c listen_addresses=127.0.0.1 -c port=%1 -c unix_socket_directories=%2 "
+                       "-c fsync=off -c max_connections=200")
+            .arg(m_port)
+            .arg(m_folder.path());
     m_running = run(m_binaries + QStringLiteral("/pg_ctl"),
-                    {QStringLiteral("-D"), m_folder.filePath(QStringLiteral("data")), QStringLiteral("-o"), options,
-                     QStringLiteral("-l"), m_folder.filePath(QStringLiteral("log")), QStringLiteral("-w"),
-                     QStringLiteral("start")});
+                    {QStringLiteral("-D"), m_folder.filePath(QStringLiteral("data")), QStringLiteral("-o"),
+                     options, QStringLiteral("-l"), m_folder.filePath(QStringLiteral("log")),
+                     QStringLiteral("-w"), QStringLiteral("start")});
     return m_running;
 }
 
@@ -85,10 +89,12 @@ bool TestPostgres::run(const QString& program, const QStringList& arguments, int
     process.setProcessChannelMode(QProcess::MergedChannels);
     if (m_asPostgres && program != QStringLiteral("chown"))
         process.start(QStringLiteral("runuser"), QStringList{QStringLiteral("-u"), QStringLiteral("postgres"),
-                                                             QStringLiteral("--"), program} + arguments);
+                                                             QStringLiteral("--"), program} +
+                                                     arguments);
     else
         process.start(program, arguments);
-    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
         m_problem = program + QStringLiteral(" failed: ") + QString::fromLocal8Bit(process.readAll());
         return false;
     }

@@ -1,0 +1,181 @@
+#include "stand_stats.h"
+
+#include "stats/batch.h"
+
+#include <QFile>
+#include <QFutureWatcher>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QRegularExpression>
+#include <QThreadPool>
+#include <QTimer>
+#include <cstdio>
+#ifndef _WIN32
+#include "store/sqlite_store.h"
+#endif
+
+namespace zelvar {
+
+namespace {
+
+// One line for the staff's log; never a count, never the token.
+void tellStaff(const QString& line)
+{
+    const QByteArray text = (QStringLiteral("zelvar: ") + line + u'\n').toUtf8();
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stderr);
+}
+
+// The one stand a file of its own holds.
+constexpr const char* localStand = "stoisko";
+
+} // namespace
+
+StandStats::StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent)
+    : QObject(parent), m_destination(std::move(destination)), m_tally(period), m_timer(new QTimer(this))
+{
+    // Often enough that a period of a few seconds ends on time, rarely enough to cost nothing.
+    const auto every = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(period) / 4,
+                                  std::chrono::milliseconds(200), std::chrono::milliseconds(10000));
+    m_timer->setInterval(every);
+    connect(m_timer, &QTimer::timeout, this, &StandStats::tick);
+    m_timer->start();
+    if (!m_destination.service.isEmpty()) {
+        m_network = new QNetworkAccessManager(this);
+        m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(sendTimeout).count()));
+    }
+#ifndef _WIN32
+    if (!m_destination.databaseFile.isEmpty() && m_destination.service.isEmpty()) {
+        try {
+            m_store = std::make_shared<SqliteStore>(m_destination.databaseFile.toStdString());
+        } catch (const StoreUnavailable& error) {
+            m_problem = QString::fromStdString(error.what());
+            tellStaff(m_problem);
+        }
+    }
+#endif
+}
+
+StandStats::~StandStats()
+{
+    // A write under way finishes first: the file is never left halfway.
+    QThreadPool::globalInstance()->waitForDone();
+}
+
+std::optional<QByteArray> StandStats::readToken(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("nie można odczytać pliku tokenu ") + path;
+        return std::nullopt;
+    }
+    const QByteArray token = file.read(1024).trimmed();
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{16,128}$"));
+    if (!hex.match(QString::fromLatin1(token)).hasMatch()) {
+        *error = QStringLiteral("plik ") + path + QStringLiteral(" nie zawiera tokenu stoiska (16–128 cyfr szesnastkowych)");
+        return std::nullopt;
+    }
+    return token;
+}
+
+void StandStats::add(const stats::Visit& visit)
+{
+    m_tally.add(visit, stats::Tally::Clock::now());
+}
+
+void StandStats::tick()
+{
+    m_tally.advance(stats::Tally::Clock::now());
+    // Nowhere to go: the staff's view keeps today's counts, the batches have no one to wait for.
+    if (!m_network && !m_store) {
+        while (!m_tally.waiting().empty())
+            m_tally.sent();
+        return;
+    }
+    if (m_busy || m_tally.waiting().empty() || std::chrono::steady_clock::now() < m_nextTry)
+        return;
+    if (m_network)
+        sendFirst();
+    else if (m_store)
+        writeWaiting();
+}
+
+void StandStats::sendFirst()
+{
+    QNetworkRequest request(m_destination.service);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + m_destination.token);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    m_busy = true;
+    QNetworkReply* reply =
+        m_network->post(request, QByteArray::fromStdString(stats::batchJson(m_tally.waiting().front())));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReply(reply); });
+}
+
+void StandStats::onReply(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    m_busy = false;
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status == 200) {
+        m_tally.sent();
+        m_problem.clear();
+        m_retry = std::chrono::seconds(5);
+        emit sent();
+        QTimer::singleShot(0, this, &StandStats::tick);
+        return;
+    }
+    if (status == 400) {
+        // Malformed as the service sees it: it would be refused again. Only its reason is told.
+        const QByteArray said = reply->read(4096);
+        m_problem = QStringLiteral("usługa odrzuciła paczkę statystyk: ") + QString::fromUtf8(said).left(300);
+        tellStaff(m_problem);
+        m_tally.sent();
+        emit sent();
+        return;
+    }
+    m_problem = status == 401 ? QStringLiteral("usługa nie zna tokenu tego stoiska")
+                : status > 0  ? QStringLiteral("usługa statystyk odpowiedziała %1").arg(status)
+                              : QStringLiteral("usługa statystyk jest nieosiągalna");
+    retryLater();
+}
+
+void StandStats::retryLater()
+{
+    m_nextTry = std::chrono::steady_clock::now() + m_retry;
+    m_retry = std::min(m_retry * 2, longestRetry);
+}
+
+void StandStats::writeWaiting()
+{
+#ifndef _WIN32
+    std::vector<stats::Batch> batches(m_tally.waiting().begin(), m_tally.waiting().end());
+    m_busy = true;
+    auto* watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, count = batches.size()] {
+        watcher->deleteLater();
+        m_busy = false;
+        m_problem = watcher->result();
+        if (!m_problem.isEmpty()) {
+            tellStaff(m_problem);
+            retryLater();
+            return;
+        }
+        for (std::size_t i = 0; i < count; ++i)
+            m_tally.sent();
+        emit sent();
+    });
+    std::shared_ptr<StatsStore> store = m_store;
+    watcher->setFuture(QtFuture::makeReadyFuture(QString()).then(QThreadPool::globalInstance(), [store, batches](const QString&) {
+        try {
+            for (const stats::Batch& batch : batches)
+                (void)store->add(localStand, batch);
+            return QString();
+        } catch (const StoreUnavailable& error) {
+            return QString::fromStdString(error.what());
+        }
+    }));
+#endif
+}
+
+} // namespace zelvar

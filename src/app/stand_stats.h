@@ -1,0 +1,73 @@
+#pragma once
+
+#include "stats/tally.h"
+
+#include <chrono>
+#include <memory>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
+
+namespace zelvar {
+
+class StatsStore;
+
+// Where a stand's counts go: to the service (its address and this stand's token), or into an
+// SQLite file of the stand's own, or nowhere but the staff's view.
+struct StatsDestination
+{
+    QUrl service;        // …/api/stats; empty: none
+    QByteArray token;    // the stand's, never logged
+    QString databaseFile; // empty: none
+};
+
+// The stand's counts: each visitor added as they leave, released by the tally's periods, and
+// sent one batch at a time; what the service cannot take yet waits (bounded) and goes later,
+// what it refuses as malformed is dropped with one line on standard error. Nothing is read or
+// written on a keystroke: the periods end on a timer, the file is written on a worker thread.
+class StandStats : public QObject
+{
+    Q_OBJECT
+
+public:
+    // How long a send may take, and the longest wait before trying again.
+    static constexpr std::chrono::seconds sendTimeout{10};
+    static constexpr std::chrono::seconds longestRetry{300};
+
+    StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent = nullptr);
+    ~StandStats() override;
+
+    void add(const stats::Visit& visit);
+    [[nodiscard]] const stats::Tally& tally() const { return m_tally; }
+    // The last problem in sending or writing, for the staff; empty when all went.
+    [[nodiscard]] const QString& problem() const { return m_problem; }
+    // Reads the destination's token file: one line of 16 to 128 hexadecimal digits, or nothing.
+    [[nodiscard]] static std::optional<QByteArray> readToken(const QString& path, QString* error);
+
+signals:
+    // A batch left (or was dropped): for the staff's view and the tests.
+    void sent();
+
+private:
+    void tick();
+    void sendFirst();
+    void writeWaiting();
+    void retryLater();
+    void onReply(QNetworkReply* reply);
+
+    StatsDestination m_destination;
+    stats::Tally m_tally;
+    QTimer* m_timer;
+    QNetworkAccessManager* m_network = nullptr;
+    std::shared_ptr<StatsStore> m_store;
+    bool m_busy = false;
+    std::chrono::seconds m_retry{5};
+    std::chrono::steady_clock::time_point m_nextTry{};
+    QString m_problem;
+};
+
+} // namespace zelvar

@@ -1,0 +1,75 @@
+#include "stats_dialog.h"
+
+#include "stand_stats.h"
+#include "ui/widgets/metrics.h"
+#include "ui/widgets/text_style.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+
+namespace zelvar {
+
+namespace {
+
+QString joined(const QStringList& parts)
+{
+    return parts.isEmpty() ? QStringLiteral("—") : parts.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("statsDialog"));
+    setWindowTitle(tr("Statystyki"));
+    setModal(true);
+    const stats::Counts& today = stats.tally().today();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(px(24), px(24), px(24), px(24));
+    layout->setSpacing(px(8));
+    layout->addWidget(plainLabel(tr("Statystyki — dzisiaj"), textStyles::title, this));
+
+    QStringList languages;
+    for (std::size_t i = 0; i < stats::languageCodes.size(); ++i)
+        languages << QStringLiteral("%1 %2").arg(QString::fromLatin1(stats::languageCodes[i].data(), 2)).arg(today.started[i]);
+    QStringList steps;
+    for (std::size_t step = 0; step < stats::stepCount; ++step)
+        steps << QStringLiteral("%1: %2").arg(step + 1).arg(today.reached[step]);
+    QStringList bands;
+    for (const auto& [band, count] : today.bands)
+        bands << QStringLiteral("%1%2: %3").arg(band > 0 ? QStringLiteral("+") : QString()).arg(band).arg(count);
+    QStringList improvements;
+    for (std::size_t i = 0; i < practiceCount; ++i) {
+        if (today.improvements[i] > 0)
+            improvements << QStringLiteral("%1 %2").arg(QString::fromLatin1(practiceKeys()[i].data(),
+                                                                            static_cast<qsizetype>(practiceKeys()[i].size())))
+                                .arg(today.improvements[i]);
+    }
+    const std::size_t waiting = stats.tally().waiting().size();
+    const QList<std::pair<QString, QString>> lines{
+        {tr("Zaczęli"), QStringLiteral("%1 (%2)").arg(today.visitors()).arg(joined(languages))},
+        {tr("Doszli do kroku"), joined(steps)},
+        {tr("Ukończyli"), QString::number(today.finished)},
+        {tr("Wynik na telefon"), QString::number(today.tookCode)},
+        {tr("Wydruki"), QString::number(today.printed)},
+        {tr("Odeszli bez zakończenia"), QString::number(today.leftIdle)},
+        {tr("Wiek zdrowia minus wiek"), joined(bands)},
+        {tr("Do poprawy"), joined(improvements)},
+        {tr("Czeka na wysłanie"),
+         QStringLiteral("%1 %2").arg(waiting).arg(stats.problem().isEmpty() ? QString()
+                                                                            : QStringLiteral("— ") + stats.problem())},
+    };
+    for (const auto& [what, value] : lines) {
+        QLabel* line = plainLabel(what + QStringLiteral(": ") + value, textStyles::body, this);
+        line->setWordWrap(true);
+        layout->addWidget(line);
+    }
+    auto* close = new QPushButton(tr("Zamknij"), this);
+    close->setObjectName(QStringLiteral("closeStatsButton"));
+    connect(close, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(close, 0, Qt::AlignRight);
+}
+
+} // namespace zelvar

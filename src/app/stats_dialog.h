@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+
+namespace zelvar {
+
+class StandStats;
+
+// Today's counts of this stand, for the staff past their PIN: how many started and in which
+// language, how far they got, how many finished and took their result, how many left it to the
+// idle reset, where the health ages fell and what most should improve; and whether the counts
+// reach the service. Sums only: no visitor can be told apart in them.
+class StatsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    StatsDialog(const StandStats& stats, QWidget* parent);
+};
+
+} // namespace zelvar
