@@ -16,7 +16,7 @@ packages=(
     libxcb1-dev openbox xdotool
     cage grim qt6-wayland xwayland
     libespeak-ng-dev espeak-ng-data libasound2-dev sox
-    libssl-dev libsqlite3-dev libpq-dev postgresql
+    libssl-dev libsqlite3-dev sqlite3 libpq-dev postgresql chromium
 )
 if [[ "${ZELVAR_EXTRA_PACKAGES:-}" != "" ]]; then
     read -r -a extra <<<"${ZELVAR_EXTRA_PACKAGES}"

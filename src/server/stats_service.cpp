@@ -137,7 +137,12 @@ HttpReply StatsService::handle(const HttpRequest& request)
         }
         return takeBatch(request);
     }
-    return page(request, path);
+    try {
+        return page(request, path);
+    } catch (const StoreUnavailable&) {
+        const statsPage::Language language = statsPage::languageOf(formValue(queryOf(request.target), "lang"));
+        return html(503, statsPage::loginPage(language, "Baza statystyk jest niedostępna; spróbuj później."));
+    }
 }
 
 HttpReply StatsService::takeBatch(const HttpRequest& request)
@@ -186,16 +191,7 @@ bool StatsService::fromThisSite(const HttpRequest& request)
 bool StatsService::signedIn(const HttpRequest& request)
 {
     const std::string id = cookieValue(request.cookie, cookieName);
-    if (id.size() != 64)
-        return false;
-    const auto session = m_sessions.find(digest::sha256Hex(id));
-    if (session == m_sessions.end())
-        return false;
-    if (session->second < Clock::now()) {
-        m_sessions.erase(session);
-        return false;
-    }
-    return true;
+    return id.size() == 64 && m_store->hasSession(digest::sha256Hex(id), nowSeconds());
 }
 
 HttpReply StatsService::logIn(const HttpRequest& request)
@@ -219,15 +215,9 @@ HttpReply StatsService::logIn(const HttpRequest& request)
         return refused("Nieprawidłowe hasło.");
     }
     m_wrongTries = 0;
-    // Room for a new session: the expired go, then the oldest.
-    const Clock::time_point now = Clock::now();
-    std::erase_if(m_sessions, [now](const auto& session) { return session.second < now; });
-    if (m_sessions.size() >= maxSessions) {
-        m_sessions.erase(std::min_element(m_sessions.begin(), m_sessions.end(),
-                                          [](const auto& a, const auto& b) { return a.second < b.second; }));
-    }
     const std::string id = digest::hex(digest::randomBytes(32));
-    m_sessions.emplace(digest::sha256Hex(id), now + sessionLife);
+    m_store->addSession(digest::sha256Hex(id),
+                        nowSeconds() + std::chrono::duration_cast<std::chrono::seconds>(sessionLife).count());
     HttpReply reply = seeOther("/stats?lang=" + std::string(statsPage::codeOf(language)));
     reply.headers.emplace_back("Set-Cookie", std::string(cookieName) + '=' + id +
                                                  "; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=43200" +
@@ -246,7 +236,7 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
     }
     if (path == "/stats/logout") {
         if (request.method == "POST" && fromThisSite(request))
-            m_sessions.erase(digest::sha256Hex(cookieValue(request.cookie, cookieName)));
+            m_store->removeSession(digest::sha256Hex(cookieValue(request.cookie, cookieName)));
         HttpReply reply = seeOther("/stats");
         reply.headers.emplace_back("Set-Cookie", std::string(cookieName) +
                                                      "=; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=0");
@@ -265,7 +255,7 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
     std::string stand = formValue(query, "stand");
     if (!stand.empty() && !isStandName(stand))
         stand.clear();
-    try {
+    {
         std::vector<StoredCount> rows = m_store->counts(bounds->first, bounds->second);
         if (path == "/stats/csv") {
             if (!stand.empty())
@@ -277,8 +267,6 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
             return reply;
         }
         return html(200, statsPage::dayPage(language, {day, stand}, rows));
-    } catch (const StoreUnavailable&) {
-        return html(503, statsPage::loginPage(language, "Baza statystyk jest niedostępna; spróbuj później."));
     }
 }
 

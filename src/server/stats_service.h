@@ -16,11 +16,10 @@ namespace zelvar {
 // stand that shows its token (Authorization: Bearer …); /stats, behind the organiser's password,
 // shows a day's sums as charts and tables, /stats.csv gives them as CSV. Every request here may
 // wait on the store: the transport answers them on its worker thread, one at a time, so nothing
-// here needs a lock.
+// here needs a lock. Sessions are kept in the store, so that every instance knows them.
 class StatsService : public StoreRoutes
 {
 public:
-    static constexpr std::size_t maxSessions = 64;
     static constexpr std::chrono::hours sessionLife{12};
     static constexpr int triesBeforePause = 5;
     static constexpr std::chrono::seconds pause{60};
@@ -45,8 +44,6 @@ private:
 
     std::unique_ptr<StatsStore> m_store;
     std::optional<PasswordLine> m_password;
-    // Session ids' hashes and when they end.
-    std::map<std::string, Clock::time_point> m_sessions;
     int m_wrongTries = 0;
     Clock::time_point m_pausedUntil{};
 };

@@ -117,8 +117,14 @@ void PostgresStore::migrate()
     if (version < 1) {
         for (const std::string_view statement : schema::version1)
             exec(db, std::string(statement).c_str());
+    }
+    if (version < 2) {
+        for (const std::string_view statement : schema::version2)
+            exec(db, std::string(statement).c_str());
+    }
+    if (version < statsSchemaVersion) {
         exec(db, "DELETE FROM zelvar_schema");
-        exec(db, "INSERT INTO zelvar_schema (version) VALUES (1)");
+        exec(db, "INSERT INTO zelvar_schema (version) VALUES ($1)", {std::to_string(statsSchemaVersion)});
     }
     transaction.commit();
 }
@@ -173,6 +179,25 @@ std::vector<StoredCount> PostgresStore::counts(std::int64_t from, std::int64_t t
                         std::stoll(PQgetvalue(result.get(), i, 4))});
     }
     return rows;
+}
+
+void PostgresStore::addSession(const std::string& idHash, std::int64_t expires)
+{
+    pg_conn* db = connection();
+    exec(db, "DELETE FROM sessions WHERE expires < $1", {std::to_string(nowSeconds())});
+    exec(db, "INSERT INTO sessions (id_hash, expires) VALUES ($1, $2)", {idHash, std::to_string(expires)});
+}
+
+bool PostgresStore::hasSession(const std::string& idHash, std::int64_t now)
+{
+    const Result result =
+        exec(connection(), "SELECT 1 FROM sessions WHERE id_hash = $1 AND expires > $2", {idHash, std::to_string(now)});
+    return PQntuples(result.get()) > 0;
+}
+
+void PostgresStore::removeSession(const std::string& idHash)
+{
+    exec(connection(), "DELETE FROM sessions WHERE id_hash = $1", {idHash});
 }
 
 } // namespace zelvar

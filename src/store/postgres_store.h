@@ -20,6 +20,9 @@ public:
     bool addStand(const std::string& name, const std::string& tokenHash) override;
     [[nodiscard]] std::vector<StoredCount> counts(std::int64_t from, std::int64_t to) override;
     [[nodiscard]] int schemaVersion() override;
+    void addSession(const std::string& idHash, std::int64_t expires) override;
+    [[nodiscard]] bool hasSession(const std::string& idHash, std::int64_t now) override;
+    void removeSession(const std::string& idHash) override;
 
 private:
     // Connected, again if the database went away and is back.

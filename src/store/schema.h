@@ -16,6 +16,12 @@ inline constexpr std::array<std::string_view, 3> version1{
     "value BIGINT NOT NULL, PRIMARY KEY (stand, hour, metric, key))",
 };
 
+// The organiser's sessions, in the database so that every instance behind the edge knows them:
+// only the hash of each session's id, and when it ends.
+inline constexpr std::array<std::string_view, 1> version2{
+    "CREATE TABLE sessions (id_hash TEXT PRIMARY KEY, expires BIGINT NOT NULL)",
+};
+
 inline constexpr std::string_view versionTable =
     "CREATE TABLE IF NOT EXISTS zelvar_schema (version INTEGER NOT NULL)";
 

@@ -150,8 +150,14 @@ void SqliteStore::migrate()
     if (version < 1) {
         for (const std::string_view statement : schema::version1)
             run(m_db, statement);
+    }
+    if (version < 2) {
+        for (const std::string_view statement : schema::version2)
+            run(m_db, statement);
+    }
+    if (version < statsSchemaVersion) {
         run(m_db, "DELETE FROM zelvar_schema");
-        Statement(m_db, "INSERT INTO zelvar_schema (version) VALUES (?1)").bind(1, std::int64_t{1}).step();
+        Statement(m_db, "INSERT INTO zelvar_schema (version) VALUES (?1)").bind(1, std::int64_t{statsSchemaVersion}).step();
     }
     transaction.commit();
 }
@@ -200,6 +206,24 @@ std::vector<StoredCount> SqliteStore::counts(std::int64_t from, std::int64_t to)
     while (query.step())
         rows.push_back({query.text(0), query.number(1), query.text(2), query.text(3), query.number(4)});
     return rows;
+}
+
+void SqliteStore::addSession(const std::string& idHash, std::int64_t expires)
+{
+    Statement(m_db, "DELETE FROM sessions WHERE expires < ?1").bind(1, nowSeconds()).step();
+    Statement(m_db, "INSERT INTO sessions (id_hash, expires) VALUES (?1, ?2)").bind(1, idHash).bind(2, expires).step();
+}
+
+bool SqliteStore::hasSession(const std::string& idHash, std::int64_t now)
+{
+    Statement query(m_db, "SELECT 1 FROM sessions WHERE id_hash = ?1 AND expires > ?2");
+    query.bind(1, idHash).bind(2, now);
+    return query.step();
+}
+
+void SqliteStore::removeSession(const std::string& idHash)
+{
+    Statement(m_db, "DELETE FROM sessions WHERE id_hash = ?1").bind(1, idHash).step();
 }
 
 } // namespace zelvar

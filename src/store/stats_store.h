@@ -59,13 +59,17 @@ public:
     // The sums of hours from `from` to before `to`, by stand, hour, metric and key.
     [[nodiscard]] virtual std::vector<StoredCount> counts(std::int64_t from, std::int64_t to) = 0;
     [[nodiscard]] virtual int schemaVersion() = 0;
+    // The organiser's sessions, by the hash of their id; those ended by `now` are gone.
+    virtual void addSession(const std::string& idHash, std::int64_t expires) = 0;
+    [[nodiscard]] virtual bool hasSession(const std::string& idHash, std::int64_t now) = 0;
+    virtual void removeSession(const std::string& idHash) = 0;
 
 protected:
     StatsStore() = default;
 };
 
 // The schema's version this build brings a store to.
-inline constexpr int statsSchemaVersion = 1;
+inline constexpr int statsSchemaVersion = 2;
 
 // "postgresql://…" (or "postgres://…") for PostgreSQL, anything else an SQLite file's path.
 // Throws StoreUnavailable when it cannot be opened. (In zelvar_store_any, which links libpq.)

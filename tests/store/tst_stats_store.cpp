@@ -4,6 +4,7 @@
 // database gone and back.
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "sample_batch.h"
+#include "store/schema.h"
 #include "store/stats_store.h"
 #include "test_postgres.h"
 
@@ -168,7 +169,23 @@ void TestStatsStore::valuesStayValues()
 
 void TestStatsStore::schemaVersioned()
 {
+    QFETCH(bool, postgres);
     const std::string where = freshStore();
+    // A store of the first version, as an earlier build left it, with a sum in it.
+    QStringList first;
+    for (const std::string_view statement : schema::version1)
+        first << QString::fromUtf8(statement.data(), static_cast<qsizetype>(statement.size()));
+    first << QStringLiteral("CREATE TABLE zelvar_schema (version INTEGER NOT NULL)")
+          << QStringLiteral("INSERT INTO zelvar_schema (version) VALUES (1)")
+          << QStringLiteral("INSERT INTO counts VALUES ('Hala Z', 0, 'finished', '', 7)");
+    QProcess client;
+    const QString statements = first.join(QStringLiteral("; "));
+    if (postgres)
+        client.start(QStringLiteral("psql"), {QString::fromStdString(where), QStringLiteral("-c"), statements});
+    else
+        client.start(QStringLiteral("sqlite3"), {QString::fromStdString(where), statements});
+    QVERIFY(client.waitForFinished());
+    QCOMPARE(client.exitCode(), 0);
     {
         auto store = openStatsStore(where);
         QCOMPARE(store->schemaVersion(), statsSchemaVersion);
@@ -177,7 +194,13 @@ void TestStatsStore::schemaVersioned()
     // Opened again: nothing made twice, nothing lost.
     auto again = openStatsStore(where);
     QCOMPARE(again->schemaVersion(), statsSchemaVersion);
-    QCOMPARE(sumOf(again->counts(0, quarter + 3600), "finished"), 5);
+    QCOMPARE(sumOf(again->counts(0, quarter + 3600), "finished"), 12);
+    // What the second version added works.
+    again->addSession("session", 2000000000);
+    QVERIFY(again->hasSession("session", 1900000000));
+    QVERIFY(!again->hasSession("session", 2100000000));
+    again->removeSession("session");
+    QVERIFY(!again->hasSession("session", 1900000000));
     QVERIFY(!isStandName(""));
     QVERIFY(!isStandName("=SUM(A1)"));
     QVERIFY(!isStandName("-1"));
