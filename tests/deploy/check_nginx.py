@@ -39,10 +39,10 @@ def free_port():
         return probe.getsockname()[1]
 
 
-def start_instance(server, work, name):
+def start_instance(server, work, name, extra=()):
     log = open(Path(work) / f"{name}.log", "w")
     # As the systemd unit starts them: no limit of their own, the edge trusted to name the client.
-    process = subprocess.Popen([server, "--port", "0", "--rate-limit", "0", "--trusted-proxy", "127.0.0.1"],
+    process = subprocess.Popen([server, "--port", "0", "--rate-limit", "0", "--trusted-proxy", "127.0.0.1", *extra],
                                stdout=subprocess.DEVNULL, stderr=log)
     for _ in range(200):
         match = re.search(r"127\.0\.0\.1:(\d+)", (Path(work) / f"{name}.log").read_text())
@@ -67,6 +67,10 @@ class Edge:
         self.context = ssl.create_default_context(cafile=certificate)
 
     def ask(self, source, method, path, body=None, headers=None):
+        status, body, _ = self.ask_with_headers(source, method, path, body, headers)
+        return status, body
+
+    def ask_with_headers(self, source, method, path, body=None, headers=None):
         raw = socket.create_connection(("127.0.0.1", self.port), timeout=10, source_address=(source, 0))
         # http.client writes the head and the body apart: without this, each waits out a delayed ACK.
         raw.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
@@ -76,7 +80,7 @@ class Edge:
         sent.update(headers or {})
         connection.request(method, path, body=body, headers=sent)
         reply = connection.getresponse()
-        result = reply.status, reply.read()
+        result = reply.status, reply.read(), dict(reply.getheaders())
         connection.close()
         return result
 
@@ -151,6 +155,58 @@ http {{
         os.kill(int(Path(work, "map.pid").read_text()), signal.SIGTERM)
 
 
+def start_edge(build, work, nginx, port_a, port_b):
+    """The shipped site in front of the two instances, with this machine's ports, certificate and
+    paths, started: the edge to ask."""
+    # The site as shipped, with this machine's ports, certificate and paths.
+    edge_port = free_port()
+    # An ECDSA key, as a certificate authority issues today: it is made at once, and each of
+    # the check's several hundred handshakes costs nginx a fraction of what RSA would.
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                    "-nodes", "-days", "1",
+                    "-subj", f"/CN={HOST}", "-addext", f"subjectAltName=DNS:{HOST}",
+                    "-keyout", f"{work}/privkey.pem", "-out", f"{work}/fullchain.pem"],
+                   check=True, capture_output=True)
+    # The site as the build generates it from the protocol's values.
+    site = (build / "deploy" / "zelvar.conf").read_text()
+    for shipped, here in [("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
+                          ("    listen [::]:443 ssl http2;\n", ""),
+                          ("127.0.0.1:8081", f"127.0.0.1:{port_a}"), ("127.0.0.1:8082", f"127.0.0.1:{port_b}"),
+                          ("/etc/ssl/zelvar/", f"{work}/")]:
+        if shipped not in site:
+            fail(f"the site no longer holds {shipped!r}")
+        site = site.replace(shipped, here)
+    Path(work, "zelvar.conf").write_text(site)
+    temp = Path(work, "temp")
+    temp.mkdir()
+    os.chmod(temp, 0o777)
+    Path(work, "nginx.conf").write_text(f"""worker_processes 1;
+pid {work}/nginx.pid;
+error_log {work}/nginx.log warn;
+events {{ worker_connections 256; }}
+http {{
+client_body_temp_path {temp}/body;
+proxy_temp_path {temp}/proxy;
+fastcgi_temp_path {temp}/fastcgi;
+uwsgi_temp_path {temp}/uwsgi;
+scgi_temp_path {temp}/scgi;
+include {work}/zelvar.conf;
+}}
+""")
+    check = subprocess.run([nginx, "-t", "-p", work, "-c", f"{work}/nginx.conf"], capture_output=True, text=True)
+    if check.returncode != 0:
+        fail(f"nginx rejects the site: {check.stderr}")
+    subprocess.run([nginx, "-p", work, "-c", f"{work}/nginx.conf"], check=True)
+    edge = Edge(edge_port, f"{work}/fullchain.pem")
+    for _ in range(200):
+        try:
+            socket.create_connection(("127.0.0.1", edge_port), timeout=1).close()
+            break
+        except OSError:
+            time.sleep(0.025)
+    return edge
+
+
 def main():
     build = Path(sys.argv[1]).resolve()
     body_limit, burst = int(sys.argv[2]) * 1024, int(sys.argv[3])
@@ -165,52 +221,7 @@ def main():
         reference, port_reference = start_instance(server, work, "reference")
         processes += [a, b, reference]
 
-        # The site as shipped, with this machine's ports, certificate and paths.
-        edge_port = free_port()
-        # An ECDSA key, as a certificate authority issues today: it is made at once, and each of
-        # the check's several hundred handshakes costs nginx a fraction of what RSA would.
-        subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                        "-nodes", "-days", "1",
-                        "-subj", f"/CN={HOST}", "-addext", f"subjectAltName=DNS:{HOST}",
-                        "-keyout", f"{work}/privkey.pem", "-out", f"{work}/fullchain.pem"],
-                       check=True, capture_output=True)
-        # The site as the build generates it from the protocol's values.
-        site = (build / "deploy" / "zelvar.conf").read_text()
-        for shipped, here in [("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
-                              ("    listen [::]:443 ssl http2;\n", ""),
-                              ("127.0.0.1:8081", f"127.0.0.1:{port_a}"), ("127.0.0.1:8082", f"127.0.0.1:{port_b}"),
-                              ("/etc/ssl/zelvar/", f"{work}/")]:
-            if shipped not in site:
-                fail(f"the site no longer holds {shipped!r}")
-            site = site.replace(shipped, here)
-        Path(work, "zelvar.conf").write_text(site)
-        temp = Path(work, "temp")
-        temp.mkdir()
-        os.chmod(temp, 0o777)
-        Path(work, "nginx.conf").write_text(f"""worker_processes 1;
-pid {work}/nginx.pid;
-error_log {work}/nginx.log warn;
-events {{ worker_connections 256; }}
-http {{
-    client_body_temp_path {temp}/body;
-    proxy_temp_path {temp}/proxy;
-    fastcgi_temp_path {temp}/fastcgi;
-    uwsgi_temp_path {temp}/uwsgi;
-    scgi_temp_path {temp}/scgi;
-    include {work}/zelvar.conf;
-}}
-""")
-        check = subprocess.run([nginx, "-t", "-p", work, "-c", f"{work}/nginx.conf"], capture_output=True, text=True)
-        if check.returncode != 0:
-            fail(f"nginx rejects the site: {check.stderr}")
-        subprocess.run([nginx, "-p", work, "-c", f"{work}/nginx.conf"], check=True)
-        edge = Edge(edge_port, f"{work}/fullchain.pem")
-        for _ in range(200):
-            try:
-                socket.create_connection(("127.0.0.1", edge_port), timeout=1).close()
-                break
-            except OSError:
-                time.sleep(0.025)
+        edge = start_edge(build, work, nginx, port_a, port_b)
 
         # A few hundred visitors, each from an address of their own: every result as the
         # service computes it directly.
