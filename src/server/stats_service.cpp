@@ -19,7 +19,8 @@ HttpReply message(int status, const std::string& text)
     return {status, jsonType, nlohmann::ordered_json{{protocol::messageKey, text}}.dump(), {}, true};
 }
 
-// Nothing of the page from elsewhere, no script at all, not in a frame, not cached, not a referrer.
+// Nothing of the page from elsewhere, no script at all, not in a frame, not cached, no referrer
+// to another site.
 void secureHeaders(HttpReply& reply)
 {
     reply.headers.emplace_back("Content-Security-Policy",
@@ -27,7 +28,9 @@ void secureHeaders(HttpReply& reply)
                                "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
     reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
     reply.headers.emplace_back("Cache-Control", "no-store");
-    reply.headers.emplace_back("Referrer-Policy", "no-referrer");
+    // Same-origin, not no-referrer: with no-referrer a browser sends "Origin: null" with the
+    // page's own forms, and they could not be told from another site's.
+    reply.headers.emplace_back("Referrer-Policy", "same-origin");
 }
 
 HttpReply html(int status, std::string body)
