@@ -31,6 +31,7 @@ xvfb-run -a -s "-screen 0 1920x1080x24" python3 "$(dirname "$0")/startup_visible
         printf "| %s per call (median) | %.1f ns | – | – | %s | %s |\n", name, a[2], goal, verdict }'
 "$bench/remote_bench" 2>/dev/null
 "$(dirname "$0")/server_throughput.sh" "$bench" "$build_dir/src/server/zelvar-server"
+"$bench/stats_bench" 2>/dev/null
 "$bench/server_abuse_bench" "$build_dir/src/server/zelvar-server" "${ABUSE_SECONDS:-15}"
 echo
 echo "Measured $(date +%Y-%m-%d) on $(nproc) cores."
