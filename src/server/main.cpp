@@ -8,6 +8,7 @@
 #endif
 
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -180,6 +181,14 @@ int main(int argc, char* argv[])
         }
     }
 
+    // Under systemd the organiser's password comes as the unit's credential (LoadCredential=).
+    if (!options.statsDb.empty() && options.statsPasswordFile.empty()) {
+        if (const char* credentials = std::getenv("CREDENTIALS_DIRECTORY")) {
+            const std::string file = std::string(credentials) + "/stats-password";
+            if (std::ifstream(file).good())
+                options.statsPasswordFile = file;
+        }
+    }
     if (!standToAdd.empty()) {
 #ifdef ZELVAR_WITH_STATS
         if (options.statsDb.empty())
