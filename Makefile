@@ -60,7 +60,7 @@ FUZZ_SECONDS ?= 30
 # Large enough for a reply at the client's 64 KiB limit and for deeply nested JSON;
 # libFuzzer's own default (4096 bytes) cannot reach either.
 FUZZ_MAX_LEN ?= 262144
-FUZZERS = fuzz_reply_reader fuzz_field_parsing fuzz_request_reader
+FUZZERS = fuzz_reply_reader fuzz_field_parsing fuzz_request_reader fuzz_stats_batch
 fuzz: deps
 	ZELVAR_EXTRA_PACKAGES="clang libclang-rt-14-dev" ./scripts/install-deps.sh
 	cmake --preset fuzz $(CMAKE_FLAGS) >/dev/null

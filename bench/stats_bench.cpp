@@ -53,7 +53,8 @@ double medianMicroseconds(int port, int count, const std::function<std::string(i
 
 int main()
 {
-    const auto folder = std::filesystem::temp_directory_path() / ("zelvar-stats-bench-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("zelvar-stats-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string database = (folder / "stats.db").string();
     const std::string token(64, 'b');
@@ -89,9 +90,12 @@ int main()
         stands.join();
     }
     std::filesystem::remove_all(folder);
-    std::printf("| POST /api/stats, one batch into SQLite (median) | %.0f µs | %.0f µs (POST /api/zelvar) | %.1f × | – | |\n",
+    std::printf("| POST /api/stats, one batch into SQLite (median) | %.0f µs | %.0f µs (POST /api/zelvar) | "
+                "%.1f × | – | |\n",
                 stats, compute, stats / compute);
-    std::printf("| POST /api/zelvar with batches arriving beside it (median) | %.0f µs | %.0f µs (alone) | %.2f × | ≤ 1.5 × | %s |\n",
-                computeBeside, compute, computeBeside / compute, computeBeside / compute <= 1.5 ? "met" : "not met");
+    std::printf("| POST /api/zelvar with batches arriving beside it (median) | %.0f µs | %.0f µs (alone) | "
+                "%.2f × | ≤ 1.5 × | %s |\n",
+                computeBeside, compute, computeBeside / compute,
+                computeBeside / compute <= 1.5 ? "met" : "not met");
     return 0;
 }

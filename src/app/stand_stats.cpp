@@ -2,6 +2,7 @@
 
 #include "stats/batch.h"
 
+#include <cstdio>
 #include <QFile>
 #include <QFutureWatcher>
 #include <QNetworkAccessManager>
@@ -10,7 +11,6 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
-#include <cstdio>
 #ifndef _WIN32
 #include "store/sqlite_store.h"
 #endif
@@ -72,7 +72,8 @@ std::optional<QByteArray> StandStats::readToken(const QString& path, QString* er
     const QByteArray token = file.read(1024).trimmed();
     static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{16,128}$"));
     if (!hex.match(QString::fromLatin1(token)).hasMatch()) {
-        *error = QStringLiteral("plik ") + path + QStringLiteral(" nie zawiera tokenu stoiska (16–128 cyfr szesnastkowych)");
+        *error = QStringLiteral("plik ") + path +
+                 QStringLiteral(" nie zawiera tokenu stoiska (16–128 cyfr szesnastkowych)");
         return std::nullopt;
     }
     return token;
@@ -166,15 +167,16 @@ void StandStats::writeWaiting()
         emit sent();
     });
     std::shared_ptr<StatsStore> store = m_store;
-    watcher->setFuture(QtFuture::makeReadyFuture(QString()).then(QThreadPool::globalInstance(), [store, batches](const QString&) {
-        try {
-            for (const stats::Batch& batch : batches)
-                (void)store->add(localStand, batch);
-            return QString();
-        } catch (const StoreUnavailable& error) {
-            return QString::fromStdString(error.what());
-        }
-    }));
+    watcher->setFuture(QtFuture::makeReadyFuture(QString()).then(
+        QThreadPool::globalInstance(), [store, batches](const QString&) {
+            try {
+                for (const stats::Batch& batch : batches)
+                    (void)store->add(localStand, batch);
+                return QString();
+            } catch (const StoreUnavailable& error) {
+                return QString::fromStdString(error.what());
+            }
+        }));
 #endif
 }
 

@@ -20,8 +20,8 @@ class StatsStore;
 // SQLite file of the stand's own, or nowhere but the staff's view.
 struct StatsDestination
 {
-    QUrl service;        // …/api/stats; empty: none
-    QByteArray token;    // the stand's, never logged
+    QUrl service;         // …/api/stats; empty: none
+    QByteArray token;     // the stand's, never logged
     QString databaseFile; // empty: none
 };
 

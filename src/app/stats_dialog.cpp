@@ -33,18 +33,24 @@ StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(par
 
     QStringList languages;
     for (std::size_t i = 0; i < stats::languageCodes.size(); ++i)
-        languages << QStringLiteral("%1 %2").arg(QString::fromLatin1(stats::languageCodes[i].data(), 2)).arg(today.started[i]);
+        languages << QStringLiteral("%1 %2")
+                         .arg(QString::fromLatin1(stats::languageCodes[i].data(), 2))
+                         .arg(today.started[i]);
     QStringList steps;
     for (std::size_t step = 0; step < stats::stepCount; ++step)
         steps << QStringLiteral("%1: %2").arg(step + 1).arg(today.reached[step]);
     QStringList bands;
     for (const auto& [band, count] : today.bands)
-        bands << QStringLiteral("%1%2: %3").arg(band > 0 ? QStringLiteral("+") : QString()).arg(band).arg(count);
+        bands << QStringLiteral("%1%2: %3")
+                     .arg(band > 0 ? QStringLiteral("+") : QString())
+                     .arg(band)
+                     .arg(count);
     QStringList improvements;
     for (std::size_t i = 0; i < practiceCount; ++i) {
         if (today.improvements[i] > 0)
-            improvements << QStringLiteral("%1 %2").arg(QString::fromLatin1(practiceKeys()[i].data(),
-                                                                            static_cast<qsizetype>(practiceKeys()[i].size())))
+            improvements << QStringLiteral("%1 %2")
+                                .arg(QString::fromLatin1(practiceKeys()[i].data(),
+                                                         static_cast<qsizetype>(practiceKeys()[i].size())))
                                 .arg(today.improvements[i]);
     }
     const std::size_t waiting = stats.tally().waiting().size();
@@ -58,8 +64,8 @@ StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(par
         {tr("Wiek zdrowia minus wiek"), joined(bands)},
         {tr("Do poprawy"), joined(improvements)},
         {tr("Czeka na wysłanie"),
-         QStringLiteral("%1 %2").arg(waiting).arg(stats.problem().isEmpty() ? QString()
-                                                                            : QStringLiteral("— ") + stats.problem())},
+         QStringLiteral("%1 %2").arg(waiting).arg(
+             stats.problem().isEmpty() ? QString() : QStringLiteral("— ") + stats.problem())},
     };
     for (const auto& [what, value] : lines) {
         QLabel* line = plainLabel(what + QStringLiteral(": ") + value, textStyles::body, this);

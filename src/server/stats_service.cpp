@@ -143,7 +143,8 @@ HttpReply StatsService::handle(const HttpRequest& request)
     try {
         return page(request, path);
     } catch (const StoreUnavailable&) {
-        const statsPage::Language language = statsPage::languageOf(formValue(queryOf(request.target), "lang"));
+        const statsPage::Language language =
+            statsPage::languageOf(formValue(queryOf(request.target), "lang"));
         return html(503, statsPage::loginPage(language, "Baza statystyk jest niedostępna; spróbuj później."));
     }
 }

@@ -190,8 +190,8 @@ void PostgresStore::addSession(const std::string& idHash, std::int64_t expires)
 
 bool PostgresStore::hasSession(const std::string& idHash, std::int64_t now)
 {
-    const Result result =
-        exec(connection(), "SELECT 1 FROM sessions WHERE id_hash = $1 AND expires > $2", {idHash, std::to_string(now)});
+    const Result result = exec(connection(), "SELECT 1 FROM sessions WHERE id_hash = $1 AND expires > $2",
+                               {idHash, std::to_string(now)});
     return PQntuples(result.get()) > 0;
 }
 

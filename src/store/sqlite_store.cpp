@@ -157,7 +157,9 @@ void SqliteStore::migrate()
     }
     if (version < statsSchemaVersion) {
         run(m_db, "DELETE FROM zelvar_schema");
-        Statement(m_db, "INSERT INTO zelvar_schema (version) VALUES (?1)").bind(1, std::int64_t{statsSchemaVersion}).step();
+        Statement(m_db, "INSERT INTO zelvar_schema (version) VALUES (?1)")
+            .bind(1, std::int64_t{statsSchemaVersion})
+            .step();
     }
     transaction.commit();
 }
@@ -211,7 +213,10 @@ std::vector<StoredCount> SqliteStore::counts(std::int64_t from, std::int64_t to)
 void SqliteStore::addSession(const std::string& idHash, std::int64_t expires)
 {
     Statement(m_db, "DELETE FROM sessions WHERE expires < ?1").bind(1, nowSeconds()).step();
-    Statement(m_db, "INSERT INTO sessions (id_hash, expires) VALUES (?1, ?2)").bind(1, idHash).bind(2, expires).step();
+    Statement(m_db, "INSERT INTO sessions (id_hash, expires) VALUES (?1, ?2)")
+        .bind(1, idHash)
+        .bind(2, expires)
+        .step();
 }
 
 bool SqliteStore::hasSession(const std::string& idHash, std::int64_t now)

@@ -11,8 +11,9 @@
 
 namespace zelvar {
 
-// The database is not there or failed: nothing was added, and the caller may try again.
-class StoreUnavailable : public std::runtime_error
+// The database is not there or failed: nothing was added, and the caller may try again. Thrown
+// and caught by value, as exceptions are: copying is how it travels, and no one slices it.
+class StoreUnavailable : public std::runtime_error // clazy:exclude=copyable-polymorphic
 {
 public:
     using std::runtime_error::runtime_error;

@@ -87,7 +87,8 @@ void TestStandStats::sumsReachTheService()
     options.statsDb = database;
     RunningServer server(options);
     CountingStand stand({QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(server.port())),
-                         QByteArray::fromStdString(token), {}});
+                         QByteArray::fromStdString(token),
+                         {}});
     QSignalSpy sent(stand.stats, &StandStats::sent);
     for (const Language language : {Language::pl, Language::en, Language::uk, Language::pl, Language::en})
         stand.finishedVisitor(language);
@@ -129,7 +130,8 @@ void TestStandStats::fewerThanFiveStay()
     options.statsDb = database;
     RunningServer server(options);
     CountingStand stand({QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(server.port())),
-                         QByteArray::fromStdString(token), {}});
+                         QByteArray::fromStdString(token),
+                         {}});
     for (int i = 0; i < 4; ++i)
         stand.finishedVisitor(Language::pl);
     QTest::qWait(2500);
@@ -152,7 +154,8 @@ void TestStandStats::keptWhileTheServiceIsAway()
         port = probe.port();
     }
     CountingStand stand({QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port)),
-                         QByteArray::fromStdString(token), {}});
+                         QByteArray::fromStdString(token),
+                         {}});
     for (int i = 0; i < 5; ++i)
         stand.finishedVisitor(Language::pl);
     QTRY_VERIFY_WITH_TIMEOUT(!stand.stats->problem().isEmpty(), 10000);

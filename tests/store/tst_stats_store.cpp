@@ -181,7 +181,8 @@ void TestStatsStore::schemaVersioned()
     QProcess client;
     const QString statements = first.join(QStringLiteral("; "));
     if (postgres)
-        client.start(QStringLiteral("psql"), {QString::fromStdString(where), QStringLiteral("-c"), statements});
+        client.start(QStringLiteral("psql"),
+                     {QString::fromStdString(where), QStringLiteral("-c"), statements});
     else
         client.start(QStringLiteral("sqlite3"), {QString::fromStdString(where), statements});
     QVERIFY(client.waitForFinished());
@@ -218,7 +219,7 @@ void TestStatsStore::databaseAwayAndBack()
     QCOMPARE(store->add("Hala A", sampleBatch(quarter)), StatsStore::Added::added);
     QVERIFY(m_postgres->stop());
     QVERIFY_THROWS_EXCEPTION(StoreUnavailable, store->add("Hala A", sampleBatch(quarter + 900)));
-    QVERIFY_THROWS_EXCEPTION(StoreUnavailable, openStatsStore(m_postgres->address().toStdString()));
+    QVERIFY_THROWS_EXCEPTION(StoreUnavailable, (void)openStatsStore(m_postgres->address().toStdString()));
     QVERIFY2(m_postgres->start(), qPrintable(m_postgres->problem()));
     QCOMPARE(store->add("Hala A", sampleBatch(quarter + 900)), StatsStore::Added::added);
 }
