@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (read.batch->counts.inconsistency() || read.batch->counts.finished < zelvar::stats::minFinished)
         std::abort();
-    const zelvar::stats::BatchReading again = zelvar::stats::readBatch(zelvar::stats::batchJson(*read.batch), 4102444800);
+    const zelvar::stats::BatchReading again =
+        zelvar::stats::readBatch(zelvar::stats::batchJson(*read.batch), 4102444800);
     if (!again.batch || !(*again.batch == *read.batch))
         std::abort();
     return 0;

@@ -1,5 +1,7 @@
 #include "stats_page.h"
 
+#include "stats/clock.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -94,18 +96,6 @@ std::string_view practiceName(Language language, std::string_view key)
             return names[1 + static_cast<std::size_t>(language)];
     }
     return key;
-}
-
-std::tm localTime(std::int64_t second)
-{
-    const std::time_t time = static_cast<std::time_t>(second);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &time);
-#else
-    localtime_r(&time, &local);
-#endif
-    return local;
 }
 
 std::string head(Language language, std::string_view title)
@@ -252,7 +242,7 @@ std::string dayPage(Language language, const Choice& choice, const std::vector<S
         // A row this build does not know (a newer stand's) is left out of the sums.
         (void)stats::addRow(sums, row.metric, row.key, row.value);
         if (row.metric == stats::metrics::started)
-            perHour[static_cast<std::size_t>(localTime(row.hour).tm_hour)] += row.value;
+            perHour[static_cast<std::size_t>(stats::localTimeOf(row.hour).tm_hour)] += row.value;
     }
     const std::string lang(codeOf(language));
     std::string page = head(language, word(language, Word::title));
@@ -338,7 +328,7 @@ std::string csv(const std::vector<StoredCount>& rows)
 {
     std::string text = "day,hour,stand,metric,key,value\r\n";
     for (const StoredCount& row : rows) {
-        const std::tm local = localTime(row.hour);
+        const std::tm local = stats::localTimeOf(row.hour);
         // Names are letters, digits, spaces, '-' and '_' (never first): nothing a spreadsheet
         // would read as a formula; quoted all the same.
         text += dayOf(row.hour) + ',' + std::to_string(local.tm_hour) + ",\"" + row.stand + "\"," +
@@ -377,7 +367,7 @@ std::optional<std::pair<std::int64_t, std::int64_t>> dayBounds(std::string_view 
 
 std::string dayOf(std::int64_t second)
 {
-    const std::tm local = localTime(second);
+    const std::tm local = stats::localTimeOf(second);
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;

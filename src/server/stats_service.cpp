@@ -1,6 +1,7 @@
 #include "stats_service.h"
 
 #include "platform/digest.h"
+#include "stats/clock.h"
 #include "stats_page.h"
 #include "wire/ascii.h"
 #include "wire/protocol.h"
@@ -110,13 +111,6 @@ std::string cookieValue(std::string_view header, std::string_view name)
     return {};
 }
 
-std::int64_t nowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
-
 } // namespace
 
 StatsService::StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password)
@@ -164,7 +158,7 @@ HttpReply StatsService::takeBatch(const HttpRequest& request)
             reply.headers.emplace_back("WWW-Authenticate", "Bearer");
             return reply;
         }
-        stats::BatchReading read = stats::readBatch(request.body, nowSeconds() + clockSlackSeconds);
+        stats::BatchReading read = stats::readBatch(request.body, stats::secondsNow() + clockSlackSeconds);
         if (!read.batch)
             return message(400, read.error);
         const StatsStore::Added added = m_store->add(*stand, *read.batch);
@@ -195,7 +189,7 @@ bool StatsService::fromThisSite(const HttpRequest& request)
 bool StatsService::signedIn(const HttpRequest& request)
 {
     const std::string id = cookieValue(request.cookie, cookieName);
-    return id.size() == 64 && m_store->hasSession(digest::sha256Hex(id), nowSeconds());
+    return id.size() == 64 && m_store->hasSession(digest::sha256Hex(id), stats::secondsNow());
 }
 
 HttpReply StatsService::logIn(const HttpRequest& request)
@@ -221,7 +215,8 @@ HttpReply StatsService::logIn(const HttpRequest& request)
     m_wrongTries = 0;
     const std::string id = digest::hex(digest::randomBytes(32));
     m_store->addSession(digest::sha256Hex(id),
-                        nowSeconds() + std::chrono::duration_cast<std::chrono::seconds>(sessionLife).count());
+                        stats::secondsNow() +
+                            std::chrono::duration_cast<std::chrono::seconds>(sessionLife).count());
     HttpReply reply = seeOther("/stats?lang=" + std::string(statsPage::codeOf(language)));
     reply.headers.emplace_back("Set-Cookie", std::string(cookieName) + '=' + id +
                                                  "; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=43200" +
@@ -253,7 +248,7 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
     std::string day = formValue(query, "day");
     auto bounds = statsPage::dayBounds(day);
     if (!bounds) {
-        day = statsPage::dayOf(nowSeconds());
+        day = statsPage::dayOf(stats::secondsNow());
         bounds = statsPage::dayBounds(day);
     }
     std::string stand = formValue(query, "stand");

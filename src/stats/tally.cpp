@@ -1,7 +1,8 @@
 #include "tally.h"
 
+#include "clock.h"
+
 #include <algorithm>
-#include <ctime>
 
 namespace zelvar::stats {
 
@@ -15,13 +16,7 @@ std::int64_t secondsOf(Tally::Clock::time_point time)
 // Which local day a second falls on, as a number that changes at local midnight.
 std::int64_t localDay(std::int64_t second)
 {
-    const std::time_t time = static_cast<std::time_t>(second);
-    std::tm local{};
-#ifdef _WIN32
-    localtime_s(&local, &time);
-#else
-    localtime_r(&time, &local);
-#endif
+    const std::tm local = localTimeOf(second);
     return (local.tm_year + 1900) * 1000LL + local.tm_yday;
 }
 

@@ -1,6 +1,7 @@
 #include "postgres_store.h"
 
 #include "schema.h"
+#include "stats/clock.h"
 
 #include <array>
 #include <chrono>
@@ -11,13 +12,6 @@
 namespace zelvar {
 
 namespace {
-
-std::int64_t nowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 struct ResultDeleter
 {
@@ -135,7 +129,7 @@ StatsStore::Added PostgresStore::add(const std::string& stand, const stats::Batc
     Transaction transaction(db);
     const Result taken =
         exec(db, "INSERT INTO batches (stand, id, received) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-             {stand, batch.id, std::to_string(nowSeconds())});
+             {stand, batch.id, std::to_string(stats::secondsNow())});
     if (std::string_view(PQcmdTuples(taken.get())) != "1")
         return Added::duplicate;
     const std::string hour = std::to_string((batch.to - 1) / 3600 * 3600);
@@ -161,7 +155,7 @@ bool PostgresStore::addStand(const std::string& name, const std::string& tokenHa
     const Result result =
         exec(connection(),
              "INSERT INTO stands (name, token_hash, created) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
-             {name, tokenHash, std::to_string(nowSeconds())});
+             {name, tokenHash, std::to_string(stats::secondsNow())});
     return std::string_view(PQcmdTuples(result.get())) == "1";
 }
 
@@ -184,7 +178,7 @@ std::vector<StoredCount> PostgresStore::counts(std::int64_t from, std::int64_t t
 void PostgresStore::addSession(const std::string& idHash, std::int64_t expires)
 {
     pg_conn* db = connection();
-    exec(db, "DELETE FROM sessions WHERE expires < $1", {std::to_string(nowSeconds())});
+    exec(db, "DELETE FROM sessions WHERE expires < $1", {std::to_string(stats::secondsNow())});
     exec(db, "INSERT INTO sessions (id_hash, expires) VALUES ($1, $2)", {idHash, std::to_string(expires)});
 }
 

@@ -1,6 +1,7 @@
 #include "sqlite_store.h"
 
 #include "schema.h"
+#include "stats/clock.h"
 
 #include <chrono>
 #include <sqlite3.h>
@@ -8,13 +9,6 @@
 namespace zelvar {
 
 namespace {
-
-std::int64_t nowSeconds()
-{
-    return std::chrono::duration_cast<std::chrono::seconds>(
-               std::chrono::system_clock::now().time_since_epoch())
-        .count();
-}
 
 // One prepared statement, its values bound by position from 1, finalised when it goes.
 class Statement
@@ -169,7 +163,7 @@ StatsStore::Added SqliteStore::add(const std::string& stand, const stats::Batch&
     Transaction transaction(m_db);
     Statement taken(m_db,
                     "INSERT INTO batches (stand, id, received) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
-    taken.bind(1, stand).bind(2, batch.id).bind(3, nowSeconds()).step();
+    taken.bind(1, stand).bind(2, batch.id).bind(3, stats::secondsNow()).step();
     if (sqlite3_changes(m_db) == 0)
         return Added::duplicate;
     const std::int64_t hour = (batch.to - 1) / 3600 * 3600;
@@ -195,7 +189,7 @@ bool SqliteStore::addStand(const std::string& name, const std::string& tokenHash
 {
     Statement insert(
         m_db, "INSERT INTO stands (name, token_hash, created) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
-    insert.bind(1, name).bind(2, tokenHash).bind(3, nowSeconds()).step();
+    insert.bind(1, name).bind(2, tokenHash).bind(3, stats::secondsNow()).step();
     return sqlite3_changes(m_db) == 1;
 }
 
@@ -212,7 +206,7 @@ std::vector<StoredCount> SqliteStore::counts(std::int64_t from, std::int64_t to)
 
 void SqliteStore::addSession(const std::string& idHash, std::int64_t expires)
 {
-    Statement(m_db, "DELETE FROM sessions WHERE expires < ?1").bind(1, nowSeconds()).step();
+    Statement(m_db, "DELETE FROM sessions WHERE expires < ?1").bind(1, stats::secondsNow()).step();
     Statement(m_db, "INSERT INTO sessions (id_hash, expires) VALUES (?1, ?2)")
         .bind(1, idHash)
         .bind(2, expires)

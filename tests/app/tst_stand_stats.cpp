@@ -62,6 +62,34 @@ struct CountingStand : StandWindow
     StandStats* stats;
 };
 
+// A store with the stand "Hala A" in it, whose token is `token`, and the service over it on a
+// port of its own (or the given one), started when asked.
+struct CountingService
+{
+    QTemporaryDir folder;
+    std::string database = folder.filePath(QStringLiteral("stats.db")).toStdString();
+    std::unique_ptr<RunningServer> server;
+
+    CountingService() { openStatsStore(database)->addStand("Hala A", digest::sha256Hex(token)); }
+    void start(int port = 0)
+    {
+        ServerOptions options = RunningServer::onFreePort();
+        options.port = port;
+        options.statsDb = database;
+        server = std::make_unique<RunningServer>(options);
+    }
+    [[nodiscard]] static StatsDestination at(int port)
+    {
+        return {QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port)),
+                QByteArray::fromStdString(token),
+                {}};
+    }
+    [[nodiscard]] std::int64_t sum(std::string_view metric, std::string_view key = {}) const
+    {
+        return sumOf(database, metric, key);
+    }
+};
+
 } // namespace
 
 class TestStandStats : public QObject
@@ -80,15 +108,10 @@ private slots:
 
 void TestStandStats::sumsReachTheService()
 {
-    QTemporaryDir folder;
-    const std::string database = folder.filePath(QStringLiteral("stats.db")).toStdString();
-    openStatsStore(database)->addStand("Hala A", digest::sha256Hex(token));
-    ServerOptions options = RunningServer::onFreePort();
-    options.statsDb = database;
-    RunningServer server(options);
-    CountingStand stand({QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(server.port())),
-                         QByteArray::fromStdString(token),
-                         {}});
+    CountingService service;
+    service.start();
+    const std::string& database = service.database;
+    CountingStand stand(CountingService::at(service.server->port()));
     QSignalSpy sent(stand.stats, &StandStats::sent);
     for (const Language language : {Language::pl, Language::en, Language::uk, Language::pl, Language::en})
         stand.finishedVisitor(language);
@@ -123,15 +146,10 @@ void TestStandStats::sumsReachTheService()
 
 void TestStandStats::fewerThanFiveStay()
 {
-    QTemporaryDir folder;
-    const std::string database = folder.filePath(QStringLiteral("stats.db")).toStdString();
-    openStatsStore(database)->addStand("Hala A", digest::sha256Hex(token));
-    ServerOptions options = RunningServer::onFreePort();
-    options.statsDb = database;
-    RunningServer server(options);
-    CountingStand stand({QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(server.port())),
-                         QByteArray::fromStdString(token),
-                         {}});
+    CountingService service;
+    service.start();
+    const std::string& database = service.database;
+    CountingStand stand(CountingService::at(service.server->port()));
     for (int i = 0; i < 4; ++i)
         stand.finishedVisitor(Language::pl);
     QTest::qWait(2500);
@@ -144,27 +162,20 @@ void TestStandStats::fewerThanFiveStay()
 
 void TestStandStats::keptWhileTheServiceIsAway()
 {
-    QTemporaryDir folder;
-    const std::string database = folder.filePath(QStringLiteral("stats.db")).toStdString();
-    openStatsStore(database)->addStand("Hala A", digest::sha256Hex(token));
+    CountingService service;
     // A port nobody listens on yet.
     int port = 0;
     {
         RunningServer probe;
         port = probe.port();
     }
-    CountingStand stand({QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port)),
-                         QByteArray::fromStdString(token),
-                         {}});
+    CountingStand stand(CountingService::at(port));
     for (int i = 0; i < 5; ++i)
         stand.finishedVisitor(Language::pl);
     QTRY_VERIFY_WITH_TIMEOUT(!stand.stats->problem().isEmpty(), 10000);
     QCOMPARE(stand.stats->tally().waiting().size(), std::size_t{1});
-    ServerOptions options = RunningServer::onFreePort();
-    options.port = port;
-    options.statsDb = database;
-    RunningServer server(options);
-    QTRY_COMPARE_WITH_TIMEOUT(sumOf(database, "finished"), 5, 20000);
+    service.start(port);
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 20000);
     QTRY_VERIFY(stand.stats->problem().isEmpty());
 }
 
