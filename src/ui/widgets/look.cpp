@@ -21,6 +21,8 @@ class LookNotifier : public QObject
     Q_OBJECT
 
 public:
+    explicit LookNotifier(QObject* parent = nullptr) : QObject(parent) {}
+
     static LookNotifier& instance()
     {
         static LookNotifier notifier;
