@@ -9,6 +9,8 @@ namespace {
 // Every size it answers is the shown page's.
 class ShownPageLayout : public QStackedLayout
 {
+    Q_OBJECT
+
 public:
     using QStackedLayout::QStackedLayout;
 
@@ -47,3 +49,5 @@ QWidget* PageStack::currentWidget() const
 }
 
 } // namespace zelvar
+
+#include "page_stack.moc"
