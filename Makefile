@@ -104,7 +104,7 @@ shellcheck:
 
 # Windows, cross-built here from Debian's packages and run under Wine. Qt for Windows is built
 # from Debian's qt6-base source once (about 40 minutes) into a cache outside the tree.
-WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev
+WINDOWS_PACKAGES = g++-mingw-w64-x86-64-posix mingw-w64-tools wine wine64 nsis dpkg-dev tcl
 WINDOWS_QT = ./scripts/windows/build-qt.sh
 
 # The installer: build-windows/zelvar-<version>-win64.exe.

@@ -238,10 +238,6 @@ CommandLine parseCommandLine(const QStringList& arguments)
             return usageError(QStringLiteral("--stats-token wymaga --server"));
     }
     if (parser.isSet(options.statsDb)) {
-#ifdef _WIN32
-        return usageError(
-            QStringLiteral("--stats-db nie jest jeszcze dostępne w Windows; użyj --stats-token"));
-#endif
         commandLine.statsDatabase = parser.value(options.statsDb);
         if (commandLine.statsDatabase.isEmpty() ||
             commandLine.statsDatabase.size() > CommandLine::maxPathLength)

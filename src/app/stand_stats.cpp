@@ -1,6 +1,7 @@
 #include "stand_stats.h"
 
 #include "stats/batch.h"
+#include "store/sqlite_store.h"
 
 #include <cstdio>
 #include <QFile>
@@ -11,9 +12,6 @@
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QTimer>
-#ifndef _WIN32
-#include "store/sqlite_store.h"
-#endif
 
 namespace zelvar {
 
@@ -44,7 +42,6 @@ StandStats::StandStats(StatsDestination destination, std::chrono::seconds period
         m_network = new QNetworkAccessManager(this);
         m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(sendTimeout).count()));
     }
-#ifndef _WIN32
     if (!m_destination.databaseFile.isEmpty() && m_destination.service.isEmpty()) {
         try {
             m_store = std::make_shared<SqliteStore>(m_destination.databaseFile.toStdString());
@@ -53,7 +50,6 @@ StandStats::StandStats(StatsDestination destination, std::chrono::seconds period
             tellStaff(m_problem);
         }
     }
-#endif
 }
 
 StandStats::~StandStats()
@@ -149,7 +145,6 @@ void StandStats::retryLater()
 
 void StandStats::writeWaiting()
 {
-#ifndef _WIN32
     std::vector<stats::Batch> batches(m_tally.waiting().begin(), m_tally.waiting().end());
     m_busy = true;
     auto* watcher = new QFutureWatcher<QString>(this);
@@ -177,7 +172,6 @@ void StandStats::writeWaiting()
                 return QString::fromStdString(error.what());
             }
         }));
-#endif
 }
 
 } // namespace zelvar

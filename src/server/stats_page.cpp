@@ -157,6 +157,23 @@ std::string chart(std::string_view title, std::string_view labelHeading, std::st
     return "<section><h2>" + escaped(title) + "</h2>" + svg + table + "</section>";
 }
 
+// Written out rather than as "0" + text: GCC 12 for mingw-w64 warns of an overlap that is not there.
+std::string hourLabel(std::size_t hour)
+{
+    std::string label = std::to_string(hour) + ":00";
+    if (hour < 10)
+        label.insert(label.begin(), '0');
+    return label;
+}
+
+std::string bandLabel(int band)
+{
+    std::string label = std::to_string(band);
+    if (band > 0)
+        label.insert(label.begin(), '+');
+    return label;
+}
+
 std::string queryValue(std::string_view text)
 {
     std::string encoded;
@@ -287,7 +304,7 @@ std::string dayPage(Language language, const Choice& choice, const std::vector<S
         std::vector<Bar> hours;
         for (std::size_t hour = 0; hour < perHour.size(); ++hour) {
             if (perHour[hour] > 0 || (hour >= 8 && hour <= 20))
-                hours.push_back({(hour < 10 ? "0" : "") + std::to_string(hour) + ":00", perHour[hour]});
+                hours.push_back({hourLabel(hour), perHour[hour]});
         }
         page += chart(word(language, Word::perHour), word(language, Word::hour), count, hours);
         std::vector<Bar> steps;
@@ -301,7 +318,7 @@ std::string dayPage(Language language, const Choice& choice, const std::vector<S
         page += chart(word(language, Word::languages), word(language, Word::languages), count, languages);
         std::vector<Bar> bands;
         for (const auto& [band, value] : sums.bands)
-            bands.push_back({(band > 0 ? "+" : "") + std::to_string(band), value});
+            bands.push_back({bandLabel(band), value});
         page += chart(word(language, Word::bands), word(language, Word::years), count, bands);
         std::vector<Bar> answers;
         for (const Habit habit : allHabits) {

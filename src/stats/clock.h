@@ -9,7 +9,8 @@ namespace zelvar::stats {
 // Seconds since 1970 (UTC), as batches and stores count them.
 [[nodiscard]] inline std::int64_t secondsNow()
 {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 

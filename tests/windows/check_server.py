@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """zelvar-server.exe, cross-built for Windows, run under Wine and checked from Linux against
 the Linux build of the same service: its help text, every answer byte for byte, its refusals,
-the exclusive port, and both ways Windows asks a console program to stop (Ctrl+C, and WM_CLOSE
+the stands' counts in an SQLite file (a stand added, a batch taken once, a bad token refused), the
+exclusive port, and both ways Windows asks a console program to stop (Ctrl+C, and WM_CLOSE
 as taskkill sends it).
 
 Usage: check_server.py WINDOWS_SERVER_EXE LINUX_SERVER [BODY_LIMIT_KIB]
@@ -90,6 +91,31 @@ def main():
             if got[0] != status or got != ask(reference_port, method, path, body):
                 fail(f"{method} {path}: {got[0]}, expected {status} as on Linux")
 
+        # The stands' counts in a file of SQLite compiled into the program: a stand and its token,
+        # a batch taken, the same again counted once, a wrong token refused.
+        database = f"{work}/stats.db"
+        token = subprocess.run(wine + ["--stats-db", database, "--add-stand", "Hala A"], capture_output=True, env=env,
+                               timeout=STARTUP_SECONDS).stdout.decode().strip()
+        if not re.fullmatch(r"[0-9a-f]{64}", token):
+            fail(f"--add-stand: {token!r}")
+        stats, stats_port = start(wine + ["--port", "0", "--stats-db", database], f"{work}/stats.log", env)
+        processes.append(stats)
+        counts = {"started.pl": 5, "finished": 5, "band.3": 5}
+        for step in range(1, 9):
+            counts[f"reached.{step}"] = 5
+        for habit in ["sleep", "exercise", "smoking", "alcohol", "breakfast", "snacking"]:
+            counts[f"answer.{habit}.1"] = 5
+        batch = json.dumps({"batch": "0123456789abcdef0123456789abcdef", "from": 1767400200, "to": 1767401100,
+                            "counts": counts})
+        for duplicate in ["false", "true"]:
+            got = ask(stats_port, "POST", "/api/stats", batch, {"Authorization": f"Bearer {token}"}, timeout=10)
+            if got != (200, f'{{"duplicate":{duplicate}}}'.encode()):
+                fail(f"a batch: {got}")
+        if ask(stats_port, "POST", "/api/stats", batch, {"Authorization": "Bearer " + "0" * 64}, timeout=10)[0] != 401:
+            fail("a wrong token was not refused")
+        stats.terminate()
+        stats.wait()
+
         # A second server on the same port is refused, not let in beside the first.
         second = subprocess.run(wine + ["--port", str(port)], capture_output=True, env=env, timeout=STARTUP_SECONDS)
         if second.returncode != 1 or "port jest już zajęty".encode() not in second.stderr:
@@ -108,7 +134,8 @@ def main():
         subprocess.run(["wine", "taskkill", "/IM", Path(exe).name], capture_output=True, env=env, timeout=60)
         if wait_for_exit(server, 20, "WM_CLOSE") != 0 or b"zatrzymany" not in Path(f"{work}/windows2.log").read_bytes():
             fail(f"WM_CLOSE: {Path(f'{work}/windows2.log').read_bytes()[-200:]!r}")
-        print(f"windows server ok: {count} answers as on Linux, refusals, exclusive port, Ctrl+C, WM_CLOSE")
+        print(f"windows server ok: {count} answers as on Linux, refusals, the stands' counts, exclusive port, "
+              "Ctrl+C, WM_CLOSE")
         print("1 passed, 0 failed")
     finally:
         for process in processes:
