@@ -103,6 +103,7 @@ private slots:
     void fewerThanFiveStay();
     void keptWhileTheServiceIsAway();
     void aFileOfItsOwn();
+    void aRestartLosesOnlyWhatWasHeld();
     void theStaffSeeToday();
 };
 
@@ -188,6 +189,28 @@ void TestStandStats::aFileOfItsOwn()
         stand.finishedVisitor(Language::uk);
     QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 5, 10000);
     QCOMPARE(sumOf(file.toStdString(), "started", "uk"), 5);
+}
+
+// A stand that goes (its supervisor starts it again) loses only what it had not yet released: the
+// counts written before it went stay, and the new one adds to them.
+void TestStandStats::aRestartLosesOnlyWhatWasHeld()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("stand.db"));
+    {
+        CountingStand before({{}, {}, file});
+        for (int i = 0; i < 5; ++i)
+            before.finishedVisitor(Language::pl);
+        QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 5, 10000);
+        for (int i = 0; i < 3; ++i)
+            before.finishedVisitor(Language::en);
+        QCOMPARE(before.stats->tally().held().finished, 3);
+    }
+    CountingStand after({{}, {}, file});
+    for (int i = 0; i < 5; ++i)
+        after.finishedVisitor(Language::uk);
+    QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 10, 10000);
+    QCOMPARE(sumOf(file.toStdString(), "started", "en"), 0);
 }
 
 void TestStandStats::theStaffSeeToday()
