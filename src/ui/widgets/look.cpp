@@ -72,8 +72,18 @@ void look::setLarge(bool large)
     font.setPixelSize(textPx(textStyles::body.pixelSize));
     QApplication::setFont(font);
     const auto restyle = [large] {
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            widget->setPalette(large ? strongPalette(QApplication::palette()) : QPalette());
+        // Only windows that take the application's palette: one with a palette of its own (a
+        // tip's dark bubble) keeps it.
+        constexpr const char* strong = "zelvarStrongPalette";
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (large && (!widget->testAttribute(Qt::WA_SetPalette) || widget->property(strong).toBool())) {
+                widget->setPalette(strongPalette(QApplication::palette()));
+                widget->setProperty(strong, true);
+            } else if (!large && widget->property(strong).toBool()) {
+                widget->setPalette(QPalette());
+                widget->setProperty(strong, false);
+            }
+        }
         for (QWidget* widget : QApplication::allWidgets()) {
             restyleText(widget);
             widget->updateGeometry();
