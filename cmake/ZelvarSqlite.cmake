@@ -6,7 +6,9 @@ zelvar_debian_source(sqlite3 ZELVAR_SQLITE_SOURCE tool/mksqlite3c.tcl)
 set(zelvar_sqlite_amalgamation ${CMAKE_BINARY_DIR}/sqlite3-amalgamation)
 if(NOT EXISTS ${zelvar_sqlite_amalgamation}/sqlite3.c)
     file(MAKE_DIRECTORY ${zelvar_sqlite_amalgamation})
-    execute_process(COMMAND ${ZELVAR_SQLITE_SOURCE}/configure --disable-tcl
+    # The amalgamation is made by programs of SQLite's own build that run here: they are compiled
+    # for this machine, whatever compiler the environment names for the cross build.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env CC=cc CFLAGS= LDFLAGS= ${ZELVAR_SQLITE_SOURCE}/configure --disable-tcl
                     WORKING_DIRECTORY ${zelvar_sqlite_amalgamation} RESULT_VARIABLE configured OUTPUT_QUIET)
     if(configured EQUAL 0)
         execute_process(COMMAND make sqlite3.c WORKING_DIRECTORY ${zelvar_sqlite_amalgamation}

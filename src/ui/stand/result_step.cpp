@@ -31,11 +31,13 @@ ResultStep::ResultStep(CardActions& card, QWidget* parent)
     onLanguageChange(this, [this] { m_finish->setText(tr("Zakończ")); });
 }
 
-void ResultStep::setLandscape(bool landscape)
+void ResultStep::arrange(bool landscape, bool large)
 {
-    m_layout->setDirection(landscape ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    m_buttons->setDirection(landscape ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    m_cardButtons->setShape(landscape ? CardButtons::Shape::column : CardButtons::Shape::row);
+    const bool beside = landscape && !large;
+    const bool column = beside || large;
+    m_layout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_buttons->setDirection(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_cardButtons->setShape(column ? CardButtons::Shape::column : CardButtons::Shape::row);
 }
 
 void ResultStep::holdHeader(QWidget* header)

@@ -276,7 +276,7 @@ void StandFlow::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     const bool landscape = event->size().width() > event->size().height();
     m_about->setColumns(landscape ? 2 : 1);
-    m_result->setLandscape(landscape && !look::isLarge());
+    m_result->arrange(landscape, look::isLarge());
     m_start->setLandscape(landscape);
     for (HabitStep* step : m_habits)
         step->setLandscape(landscape);
@@ -371,7 +371,7 @@ void StandFlow::setLargeText(bool large)
     // palette it had, which the look then replaces.
     placeContent(large);
     look::setLarge(large);
-    m_result->setLandscape(m_landscape && !large);
+    m_result->arrange(m_landscape, large);
     placeHeader();
     const QSignalBlocker blocker(m_largeText);
     m_largeText->setChecked(large);
