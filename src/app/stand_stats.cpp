@@ -42,13 +42,24 @@ StandStats::StandStats(StatsDestination destination, std::chrono::seconds period
         m_network = new QNetworkAccessManager(this);
         m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(sendTimeout).count()));
     }
-    if (!m_destination.databaseFile.isEmpty() && m_destination.service.isEmpty()) {
-        try {
-            m_store = std::make_shared<SqliteStore>(m_destination.databaseFile.toStdString());
-        } catch (const StoreUnavailable& error) {
-            m_problem = QString::fromStdString(error.what());
-            tellStaff(m_problem);
-        }
+    openFile();
+}
+
+// The stand's own file, when it keeps one: a file that cannot be opened yet (its disk not there,
+// its folder not made) is tried again later, the counts waiting meanwhile.
+bool StandStats::openFile()
+{
+    if (m_store || m_destination.databaseFile.isEmpty() || !m_destination.service.isEmpty())
+        return m_store != nullptr;
+    try {
+        m_store = std::make_shared<SqliteStore>(m_destination.databaseFile.toStdString());
+        m_problem.clear();
+        return true;
+    } catch (const StoreUnavailable& error) {
+        m_problem = QString::fromStdString(error.what());
+        tellStaff(m_problem);
+        retryLater();
+        return false;
     }
 }
 
@@ -84,12 +95,14 @@ void StandStats::tick()
 {
     m_tally.advance(stats::Tally::Clock::now());
     // Nowhere to go: the staff's view keeps today's counts, the batches have no one to wait for.
-    if (!m_network && !m_store) {
+    if (!m_network && m_destination.databaseFile.isEmpty()) {
         while (!m_tally.waiting().empty())
             m_tally.sent();
         return;
     }
     if (m_busy || m_tally.waiting().empty() || std::chrono::steady_clock::now() < m_nextTry)
+        return;
+    if (!m_network && !openFile())
         return;
     if (m_network)
         sendFirst();

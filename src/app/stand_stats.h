@@ -54,6 +54,7 @@ signals:
 
 private:
     void tick();
+    bool openFile();
     void sendFirst();
     void writeWaiting();
     void retryLater();

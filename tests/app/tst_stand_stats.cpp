@@ -16,6 +16,7 @@
 #include "ui/stand/stand_flow.h"
 #include "ui/visitor/home_screen_state.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -104,6 +105,7 @@ private slots:
     void keptWhileTheServiceIsAway();
     void aFileOfItsOwn();
     void aRestartLosesOnlyWhatWasHeld();
+    void aFileNotThereYet();
     void theStaffSeeToday();
 };
 
@@ -189,6 +191,22 @@ void TestStandStats::aFileOfItsOwn()
         stand.finishedVisitor(Language::uk);
     QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 5, 10000);
     QCOMPARE(sumOf(file.toStdString(), "started", "uk"), 5);
+}
+
+// A file that cannot be opened yet (its folder is not there): the counts wait, and go once it can.
+void TestStandStats::aFileNotThereYet()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("later/stand.db"));
+    CountingStand stand({{}, {}, file});
+    QVERIFY(!stand.stats->problem().isEmpty());
+    for (int i = 0; i < 5; ++i)
+        stand.finishedVisitor(Language::pl);
+    QTRY_COMPARE_WITH_TIMEOUT(stand.stats->tally().waiting().size(), std::size_t{1}, 10000);
+    QVERIFY(QDir().mkpath(folder.filePath(QStringLiteral("later"))));
+    QTRY_COMPARE_WITH_TIMEOUT(stand.stats->tally().waiting().size(), std::size_t{0}, 20000);
+    QCOMPARE(sumOf(file.toStdString(), "finished"), 5);
+    QVERIFY(stand.stats->problem().isEmpty());
 }
 
 // A stand that goes (its supervisor starts it again) loses only what it had not yet released: the
