@@ -38,6 +38,7 @@ StandStats::StandStats(StatsDestination destination, std::chrono::seconds period
     m_timer->setInterval(every);
     connect(m_timer, &QTimer::timeout, this, &StandStats::tick);
     m_timer->start();
+    m_writer.setMaxThreadCount(1);
     if (!m_destination.service.isEmpty()) {
         m_network = new QNetworkAccessManager(this);
         m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(sendTimeout).count()));
@@ -66,7 +67,7 @@ bool StandStats::openFile()
 StandStats::~StandStats()
 {
     // A write under way finishes first: the file is never left halfway.
-    QThreadPool::globalInstance()->waitForDone();
+    m_writer.waitForDone();
 }
 
 std::optional<QByteArray> StandStats::readToken(const QString& path, QString* error)
@@ -106,8 +107,8 @@ void StandStats::tick()
         return;
     if (m_network)
         sendFirst();
-    else if (m_store)
-        writeWaiting();
+    else
+        writeFirst();
 }
 
 void StandStats::sendFirst()
@@ -128,11 +129,8 @@ void StandStats::onReply(QNetworkReply* reply)
     m_busy = false;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 200) {
-        m_tally.sent();
         m_problem.clear();
-        m_retry = std::chrono::seconds(5);
-        emit sent();
-        QTimer::singleShot(0, this, &StandStats::tick);
+        done();
         return;
     }
     if (status == 400) {
@@ -140,8 +138,7 @@ void StandStats::onReply(QNetworkReply* reply)
         const QByteArray said = reply->read(4096);
         m_problem = QStringLiteral("usługa odrzuciła paczkę statystyk: ") + QString::fromUtf8(said).left(300);
         tellStaff(m_problem);
-        m_tally.sent();
-        emit sent();
+        done();
         return;
     }
     m_problem = status == 401 ? QStringLiteral("usługa nie zna tokenu tego stoiska")
@@ -156,12 +153,19 @@ void StandStats::retryLater()
     m_retry = std::min(m_retry * 2, longestRetry);
 }
 
-void StandStats::writeWaiting()
+void StandStats::done()
 {
-    std::vector<stats::Batch> batches(m_tally.waiting().begin(), m_tally.waiting().end());
+    m_tally.sent();
+    m_retry = std::chrono::seconds(5);
+    emit sent();
+    QTimer::singleShot(0, this, &StandStats::tick);
+}
+
+void StandStats::writeFirst()
+{
     m_busy = true;
     auto* watcher = new QFutureWatcher<QString>(this);
-    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher, count = batches.size()] {
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [this, watcher] {
         watcher->deleteLater();
         m_busy = false;
         m_problem = watcher->result();
@@ -170,16 +174,12 @@ void StandStats::writeWaiting()
             retryLater();
             return;
         }
-        for (std::size_t i = 0; i < count; ++i)
-            m_tally.sent();
-        emit sent();
+        done();
     });
-    std::shared_ptr<StatsStore> store = m_store;
     watcher->setFuture(QtFuture::makeReadyFuture(QString()).then(
-        QThreadPool::globalInstance(), [store, batches](const QString&) {
+        &m_writer, [store = m_store, batch = m_tally.waiting().front()](const QString&) {
             try {
-                for (const stats::Batch& batch : batches)
-                    (void)store->add(localStand, batch);
+                (void)store->add(localStand, batch);
                 return QString();
             } catch (const StoreUnavailable& error) {
                 return QString::fromStdString(error.what());

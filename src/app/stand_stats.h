@@ -6,6 +6,7 @@
 #include <memory>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 
 class QNetworkAccessManager;
@@ -56,7 +57,9 @@ private:
     void tick();
     bool openFile();
     void sendFirst();
-    void writeWaiting();
+    void writeFirst();
+    // A batch went (or was dropped): the next may go at once, the waits start short again.
+    void done();
     void retryLater();
     void onReply(QNetworkReply* reply);
 
@@ -65,6 +68,8 @@ private:
     QTimer* m_timer;
     QNetworkAccessManager* m_network = nullptr;
     std::shared_ptr<StatsStore> m_store;
+    // The file is written here, one batch at a time; it finishes a write under way when it goes.
+    QThreadPool m_writer;
     bool m_busy = false;
     std::chrono::seconds m_retry{5};
     std::chrono::steady_clock::time_point m_nextTry{};

@@ -4,7 +4,6 @@
 #include "http_server.h"
 #include "wire/ascii.h"
 
-#include <array>
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/error.hpp>
@@ -33,6 +32,32 @@ bool clientGone(const boost::system::error_code& error)
            error == asio::error::eof || error == asio::error::connection_reset ||
            error == asio::error::operation_aborted;
 }
+
+// A request's texts, copied for the worker thread that answers it.
+struct OwnedRequest
+{
+    explicit OwnedRequest(const HttpRequest& request)
+        : method(request.method), target(request.target), body(request.body),
+          clientAddress(request.clientAddress), authorization(request.authorization), cookie(request.cookie),
+          origin(request.origin), contentType(request.contentType), host(request.host), secure(request.secure)
+    {}
+    [[nodiscard]] HttpRequest view() const
+    {
+        return {method, target, body,        clientAddress, authorization,
+                cookie, origin, contentType, host,          secure};
+    }
+
+    std::string method;
+    std::string target;
+    std::string body;
+    std::string clientAddress;
+    std::string authorization;
+    std::string cookie;
+    std::string origin;
+    std::string contentType;
+    std::string host;
+    bool secure;
+};
 
 // What the proxy in front says of the client's connection to it.
 template <typename Request> bool forwardedOverTls(const Request& request)
@@ -243,15 +268,10 @@ void HttpConnection::onBody(const boost::system::error_code& error)
     }
     // The request's texts live in the parser and in `client`: the worker gets its own copy, the
     // reply comes back to this connection's thread.
-    auto owned = std::make_shared<std::array<std::string, 9>>(std::array<std::string, 9>{
-        std::string(asked.method), std::string(asked.target), std::string(asked.body), client,
-        std::string(asked.authorization), std::string(asked.cookie), std::string(asked.origin),
-        std::string(asked.contentType), std::string(asked.host)});
     asio::post(
-        m_server.storeWorker(), [self = shared_from_this(), owned, secure = asked.secure, from, keepAlive] {
-            const auto& text = *owned;
-            HttpReply reply = self->m_server.service().handle(
-                {text[0], text[1], text[2], text[3], text[4], text[5], text[6], text[7], text[8], secure});
+        m_server.storeWorker(),
+        [self = shared_from_this(), owned = std::make_shared<const OwnedRequest>(asked), from, keepAlive] {
+            HttpReply reply = self->m_server.service().handle(owned->view());
             asio::post(self->m_stream.get_executor(),
                        [self, reply = std::move(reply), from, keepAlive]() mutable {
                            self->answer(std::move(reply), from, keepAlive);

@@ -23,6 +23,9 @@ struct HttpRequest
     std::string_view host = {};
     // Reached over TLS: a trusted proxy in front says so (X-Forwarded-Proto: https).
     bool secure = false;
+
+    // The target without its query.
+    [[nodiscard]] std::string_view path() const { return target.substr(0, target.find('?')); }
 };
 
 struct HttpReply

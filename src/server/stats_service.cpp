@@ -1,5 +1,6 @@
 #include "stats_service.h"
 
+#include "json_reply.h"
 #include "platform/digest.h"
 #include "stats/clock.h"
 #include "stats_page.h"
@@ -12,13 +13,7 @@ namespace zelvar {
 
 namespace {
 
-constexpr const char* jsonType = "application/json; charset=utf-8";
 constexpr const char* htmlType = "text/html; charset=utf-8";
-
-HttpReply message(int status, const std::string& text)
-{
-    return {status, jsonType, nlohmann::ordered_json{{protocol::messageKey, text}}.dump(), {}, true};
-}
 
 // Nothing of the page from elsewhere, no script at all, not in a frame, not cached, no referrer
 // to another site.
@@ -46,11 +41,6 @@ HttpReply seeOther(std::string location)
     HttpReply reply{303, {}, {}, {{"Location", std::move(location)}}, true};
     secureHeaders(reply);
     return reply;
-}
-
-std::string_view pathOf(std::string_view target)
-{
-    return target.substr(0, target.find('?'));
 }
 
 int hexValue(char c)
@@ -125,13 +115,10 @@ bool StatsService::serves(std::string_view path) const
 
 HttpReply StatsService::handle(const HttpRequest& request)
 {
-    const std::string_view path = pathOf(request.target);
+    const std::string_view path = request.path();
     if (path == protocol::statsPath) {
-        if (request.method != "POST") {
-            HttpReply reply = message(405, "Dozwolona jest tylko metoda POST.");
-            reply.headers.emplace_back("Allow", "POST");
-            return reply;
-        }
+        if (request.method != "POST")
+            return methodNotAllowed("POST");
         return takeBatch(request);
     }
     try {
@@ -154,13 +141,13 @@ HttpReply StatsService::takeBatch(const HttpRequest& request)
             hasToken ? m_store->standOfToken(digest::sha256Hex(authorization.substr(bearer.size())))
                      : std::nullopt;
         if (!stand) {
-            HttpReply reply = message(401, "Nieznany token stoiska.");
+            HttpReply reply = jsonMessage(401, "Nieznany token stoiska.");
             reply.headers.emplace_back("WWW-Authenticate", "Bearer");
             return reply;
         }
         stats::BatchReading read = stats::readBatch(request.body, stats::secondsNow() + clockSlackSeconds);
         if (!read.batch)
-            return message(400, read.error);
+            return jsonMessage(400, read.error);
         const StatsStore::Added added = m_store->add(*stand, *read.batch);
         return {
             200,
@@ -171,7 +158,7 @@ HttpReply StatsService::takeBatch(const HttpRequest& request)
             true};
     } catch (const StoreUnavailable&) {
         // The reason stays here: it may name the database's address.
-        HttpReply reply = message(503, "Baza statystyk jest niedostępna; spróbuj później.");
+        HttpReply reply = jsonMessage(503, "Baza statystyk jest niedostępna; spróbuj później.");
         reply.headers.emplace_back("Retry-After", "30");
         return reply;
     }

@@ -5,7 +5,6 @@
 #include "store/stats_store.h"
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>

@@ -3,8 +3,8 @@
 #include "schema.h"
 #include "stats/clock.h"
 
+#include <algorithm>
 #include <array>
-#include <chrono>
 #include <libpq-fe.h>
 #include <memory>
 #include <vector>
@@ -108,12 +108,8 @@ void PostgresStore::migrate()
     const int version = schemaVersion();
     if (version > statsSchemaVersion)
         throw StoreUnavailable("baza ma nowszy schemat (" + std::to_string(version) + ") niż ten program");
-    if (version < 1) {
-        for (const std::string_view statement : schema::version1)
-            exec(db, std::string(statement).c_str());
-    }
-    if (version < 2) {
-        for (const std::string_view statement : schema::version2)
+    for (auto step = static_cast<std::size_t>(std::max(version, 0)); step < schema::versions.size(); ++step) {
+        for (const std::string_view statement : schema::versions[step])
             exec(db, std::string(statement).c_str());
     }
     if (version < statsSchemaVersion) {

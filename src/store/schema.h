@@ -1,12 +1,13 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 namespace zelvar::schema {
 
 // Each version's statements, in the SQL that SQLite and PostgreSQL both speak. A store at
-// version N runs those of N+1 onwards, in one transaction each, and records the version.
+// version N runs those of N+1 onwards and records the newest, all in one transaction.
 inline constexpr std::array<std::string_view, 3> version1{
     "CREATE TABLE stands (name TEXT PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE, created BIGINT NOT NULL)",
     "CREATE TABLE batches (stand TEXT NOT NULL, id TEXT NOT NULL, received BIGINT NOT NULL, "
@@ -21,6 +22,9 @@ inline constexpr std::array<std::string_view, 3> version1{
 inline constexpr std::array<std::string_view, 1> version2{
     "CREATE TABLE sessions (id_hash TEXT PRIMARY KEY, expires BIGINT NOT NULL)",
 };
+
+// Every version's statements, the first version's first.
+inline constexpr std::array<std::span<const std::string_view>, 2> versions{version1, version2};
 
 inline constexpr std::string_view versionTable =
     "CREATE TABLE IF NOT EXISTS zelvar_schema (version INTEGER NOT NULL)";

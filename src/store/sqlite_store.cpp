@@ -3,7 +3,7 @@
 #include "schema.h"
 #include "stats/clock.h"
 
-#include <chrono>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace zelvar {
@@ -141,12 +141,8 @@ void SqliteStore::migrate()
     const int version = schemaVersion();
     if (version > statsSchemaVersion)
         throw StoreUnavailable("baza ma nowszy schemat (" + std::to_string(version) + ") niż ten program");
-    if (version < 1) {
-        for (const std::string_view statement : schema::version1)
-            run(m_db, statement);
-    }
-    if (version < 2) {
-        for (const std::string_view statement : schema::version2)
+    for (auto step = static_cast<std::size_t>(std::max(version, 0)); step < schema::versions.size(); ++step) {
+        for (const std::string_view statement : schema::versions[step])
             run(m_db, statement);
     }
     if (version < statsSchemaVersion) {

@@ -1,6 +1,10 @@
 #include "stats_store.h"
 
+#include "schema.h"
+
 namespace zelvar {
+
+static_assert(schema::versions.size() == statsSchemaVersion, "each version has its statements");
 
 bool isStandName(std::string_view name)
 {

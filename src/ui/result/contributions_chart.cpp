@@ -34,7 +34,7 @@ constexpr int labelPixels = 13;
 int linePx(int length)
 {
     const double factor = std::max(metrics::isEnlarged() ? metrics::scale() * 0.88 : 1.0,
-                                   static_cast<double>(look::textPx(0)) / labelPixels);
+                                   static_cast<double>(look::smallestTextPx()) / labelPixels);
     return qRound(length * factor);
 }
 

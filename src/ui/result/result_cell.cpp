@@ -104,7 +104,7 @@ int ResultCell::captionHeight(int width) const
 QFont ResultCell::figureFont() const
 {
     QFont font = this->font();
-    font.setPixelSize(std::max(figurePixelSize(m_highlighted), look::textPx(0)));
+    font.setPixelSize(std::max(figurePixelSize(m_highlighted), look::smallestTextPx()));
     font.setWeight(QFont::Bold);
     return font;
 }

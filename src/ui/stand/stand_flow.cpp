@@ -54,15 +54,6 @@ QPushButton* bigButton(const QString& objectName, QWidget* parent)
     return button;
 }
 
-QPushButton* largeTextButton(QWidget* parent)
-{
-    QPushButton* button = bigButton(QStringLiteral("largeTextButton"), parent);
-    button->setCheckable(true);
-    // A tap leaves the cursor in the field the keys type into; Tab still reaches it.
-    button->setFocusPolicy(Qt::TabFocus);
-    return button;
-}
-
 } // namespace
 
 StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
@@ -76,7 +67,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
       m_reason(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_footer)),
       m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this)),
       m_speechBar(new QWidget(this)), m_guide(nullptr), m_scroll(new QScrollArea(this)),
-      m_content(new QWidget(m_scroll)), m_largeText(largeTextButton(m_header))
+      m_content(new QWidget(m_scroll)),
+      m_largeText(makeLargeTextButton(QStringLiteral("largeTextButton"), m_header))
 {
     setObjectName(QStringLiteral("standFlow"));
     look::onLookChange(this, [this] { setStyleSheet(standSheet()); });
@@ -96,7 +88,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_content->setObjectName(QStringLiteral("flowContent"));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && m_content->isAncestorOf(now))
+        if (now && m_scroll->widget() == m_content && m_content->isAncestorOf(now))
             m_scroll->ensureWidgetVisible(now, px(16), px(16));
     });
     auto* layout = new QVBoxLayout(m_content);
@@ -141,8 +133,9 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     connect(m_guide, &SpeechGuide::turnedOn, this, [this] { showSpeech(true); });
     connect(m_guide, &SpeechGuide::turnedOff, this, [this] { showSpeech(false); });
     connect(m_start, &StartPage::languageChosen, this, [this](Language language) {
-        m_visit.language = static_cast<std::size_t>(
-            std::find(allLanguages.begin(), allLanguages.end(), language) - allLanguages.begin());
+        const std::string code = languageCode(language).toStdString();
+        const auto counted = std::find(stats::languageCodes.begin(), stats::languageCodes.end(), code);
+        m_visit.language = static_cast<std::size_t>(counted - stats::languageCodes.begin());
         emit languageRequested(language);
         goTo(aboutPage);
     });
@@ -169,7 +162,6 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
         m_back->setText(tr("Wstecz"));
         m_restart->setText(tr("Zacznij od nowa"));
         m_next->setText(tr("Dalej"));
-        m_largeText->setText(largeTextName());
         thanksText->setText(tieShortWords(tr("Dziękujemy! Do zobaczenia."), currentLanguage()));
         reword();
     });
@@ -217,6 +209,7 @@ QWidget* StandFlow::buildHeader()
     m_progress->setObjectName(QStringLiteral("progress"));
     m_headerRows[0]->addWidget(m_progress);
     m_headerRows[0]->addStretch(1);
+    m_largeText->setMinimumWidth(px(120));
     m_headerRows[0]->addWidget(m_largeText);
     auto* languages = new LanguageSwitch(m_header);
     languages->setButtonSide(standTarget());
@@ -258,13 +251,13 @@ void StandFlow::setSpeech(std::unique_ptr<SpeechOutput> speech)
     m_guide->setVoice(std::move(speech));
 }
 
-// espeak-ng's data beside the program where it ships so (Windows); the library's own otherwise.
 void StandFlow::showSpeech(bool on)
 {
     m_speechBar->setVisible(on);
     m_start->setSpeechOn(on);
 }
 
+// espeak-ng's data beside the program where it ships so (Windows); the library's own otherwise.
 QString StandFlow::speechData()
 {
     const QString beside = QCoreApplication::applicationDirPath();
@@ -412,6 +405,8 @@ void StandFlow::askToRestart()
 // A short thank-you, then the next visitor's start screen with nothing of this one left.
 void StandFlow::finish()
 {
+    // Kept for the counts: the questionnaire is cleared now, the visitor is counted as they go.
+    m_visit.result = resultSeen();
     m_card->forget();
     m_state->clearAll();
     goTo(thanksPage);
@@ -419,6 +414,29 @@ void StandFlow::finish()
         if (m_step == thanksPage)
             emit visitorDone();
     });
+}
+
+stats::Visit StandFlow::visit() const
+{
+    stats::Visit visit = m_visit;
+    if (!visit.result)
+        visit.result = resultSeen();
+    return visit;
+}
+
+// The result the visitor reached, as the questionnaire holds it now.
+std::optional<stats::Visit::Result> StandFlow::resultSeen() const
+{
+    const HomeScreenState& state = *m_state;
+    if (m_visit.furthestStep < static_cast<std::size_t>(resultPage) || !state.result() || !state.values().age)
+        return std::nullopt;
+    stats::Visit::Result seen{.healthAge = state.result()->zelvar,
+                              .age = static_cast<double>(*state.values().age),
+                              .answers = {},
+                              .improvements = state.result()->recommendations};
+    for (const Habit habit : allHabits)
+        seen.answers[indexOf(habit)] = state.answer(habit).value_or(0);
+    return seen;
 }
 
 void StandFlow::forgetVisitor()
@@ -465,16 +483,6 @@ void StandFlow::refresh()
     for (HabitStep* step : m_habits)
         step->showAnswer(state.answer(step->habit()));
     m_result->panel()->setContent(ResultPanelContent::of(state));
-    // The result the visitor saw, as they leave it: the finish clears the questionnaire first.
-    if (m_step == resultPage && state.result() && state.values().age) {
-        stats::Visit::Result seen{.healthAge = state.result()->zelvar,
-                                  .age = static_cast<double>(*state.values().age),
-                                  .answers = {},
-                                  .improvements = state.result()->recommendations};
-        for (const Habit habit : allHabits)
-            seen.answers[indexOf(habit)] = state.answer(habit).value_or(0);
-        m_visit.result = std::move(seen);
-    }
     m_result->cardButtons()->follow();
     m_card->follow();
 

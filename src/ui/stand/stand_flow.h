@@ -54,7 +54,7 @@ public:
     [[nodiscard]] ResultStep* resultStep() const { return m_result; }
     // What this visitor did so far, for the counts: nothing that says who they are leaves it but
     // as a sum.
-    [[nodiscard]] const stats::Visit& visit() const { return m_visit; }
+    [[nodiscard]] stats::Visit visit() const;
 
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
     // The voice of speech mode; the stand's own (espeak-ng) unless set.
@@ -94,6 +94,7 @@ private:
     void placeContent(bool scrolling);
     [[nodiscard]] bool headerBeside() const;
     void showText(FormField field);
+    [[nodiscard]] std::optional<stats::Visit::Result> resultSeen() const;
     [[nodiscard]] QString aboutReason() const;
     [[nodiscard]] static QString speechData();
 

@@ -16,10 +16,17 @@
 
 namespace zelvar {
 
-QString largeTextName()
+QPushButton* makeLargeTextButton(const QString& objectName, QWidget* parent)
 {
-    //: The button that makes every text larger and black on white, for visitors who see little.
-    return QCoreApplication::translate("zelvar::StartPage", "Duży tekst");
+    auto* button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setCheckable(true);
+    button->setFocusPolicy(Qt::TabFocus);
+    onLanguageChange(button, [button] {
+        //: The button that makes every text larger and black on white, for visitors who see little.
+        button->setText(QCoreApplication::translate("zelvar::StartPage", "Duży tekst"));
+    });
+    return button;
 }
 
 StartPage::StartPage(QWidget* parent) : QWidget(parent)
@@ -71,10 +78,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     speech->setIcon(materialIcon(u"volume_up", palette().color(QPalette::ButtonText)));
     speech->setIconSize(QSize(px(28), px(28)));
     connect(speech, &QPushButton::clicked, this, &StartPage::speechRequested);
-    m_largeText = new QPushButton(this);
-    m_largeText->setObjectName(QStringLiteral("startLargeTextButton"));
-    m_largeText->setCheckable(true);
-    m_largeText->setFocusPolicy(Qt::TabFocus);
+    m_largeText = makeLargeTextButton(QStringLiteral("startLargeTextButton"), this);
     connect(m_largeText, &QPushButton::toggled, this, &StartPage::largeTextToggled);
     // Two aids for visitors who see little, side by side under the languages.
     auto* aids = new QHBoxLayout;
@@ -87,8 +91,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     layout->addLayout(aids);
     layout->addStretch(3);
 
-    onLanguageChange(this, [this, title, promise, others, speech] {
-        m_largeText->setText(largeTextName());
+    onLanguageChange(this, [title, promise, others, speech] {
         //: The start screen's button that makes the stand read itself aloud.
         speech->setText(tr("Czytaj na głos"));
         static constexpr const char* promised =

@@ -103,9 +103,14 @@ bool look::isLarge()
     return g_large;
 }
 
+int look::smallestTextPx()
+{
+    return g_large ? largeFloor() : 0;
+}
+
 int look::textPx(int designed)
 {
-    return g_large ? std::max(px(designed), largeFloor()) : px(designed);
+    return std::max(px(designed), smallestTextPx());
 }
 
 QColor look::ink(const QColor& designed)

@@ -26,6 +26,8 @@ void setLarge(bool large);
 // A text's designed size in pixels at the current factor, and in large text never below the
 // size whose capitals reach the height above (more on a screen drawn larger).
 [[nodiscard]] int textPx(int designed);
+// The least any text may be in pixels: large text's size, 0 as designed.
+[[nodiscard]] int smallestTextPx();
 // A text's designed colour, or in strong contrast black (white where it was light: it stands on
 // something dark).
 [[nodiscard]] QColor ink(const QColor& designed);
