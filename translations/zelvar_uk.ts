@@ -147,6 +147,19 @@
         <extracomment>Said of a field that holds nothing yet.</extracomment>
         <translation>порожнє</translation>
     </message>
+    <message>
+        <source>przełącznik</source>
+        <extracomment>Said after the name of a button that is on or off by itself.</extracomment>
+        <translation>перемикач</translation>
+    </message>
+    <message>
+        <source>włączony</source>
+        <translation>увімкнено</translation>
+    </message>
+    <message>
+        <source>wyłączony</source>
+        <translation>вимкнено</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::FormField</name>

@@ -14,6 +14,7 @@
 #include "ui/result/result_cell.h"
 #include "ui/stand/about_step.h"
 #include "ui/stand/choice_button.h"
+#include "ui/stand/control_reader.h"
 #include "ui/stand/speech_guide.h"
 #include "ui/stand/stand_flow.h"
 #include "ui/visitor/home_screen_state.h"
@@ -315,11 +316,16 @@ void TestStandLargeText::saidAloud()
     stand.flow()->setSpeech(std::move(voice));
     stand.startIn(Language::en);
     stand.flow()->speechGuide()->turnOn();
+    // A switch, said with its state, not an answer among others.
+    QCOMPARE(controlReader::describe(stand.find<QPushButton>(largeTextButton)).text,
+             QStringLiteral("Large text, switch, off"));
     const std::size_t before = ears->heard.size();
     stand.find<QPushButton>(largeTextButton)->click();
     QVERIFY(look::isLarge());
     QVERIFY2(ears->since(before).contains(QStringLiteral("Large text and strong contrast on.")),
              qPrintable(ears->since(before)));
+    QCOMPARE(controlReader::describe(stand.find<QPushButton>(largeTextButton)).text,
+             QStringLiteral("Large text, switch, on"));
     const std::size_t on = ears->heard.size();
     stand.find<QPushButton>(largeTextButton)->click();
     QVERIFY(!look::isLarge());

@@ -127,7 +127,18 @@ Spoken controlReader::describe(QWidget* control)
             }
         }
         parts << name;
-        if (button->isCheckable()) {
+        // A button that keeps its state alone (large text) is a switch; one of several that take
+        // turns is an answer among them.
+        const bool answer = button->isCheckable() && (button->autoExclusive() || button->group());
+        if (button->isCheckable() && !answer) {
+            //: Said after the name of a button that is on or off by itself.
+            parts << QCoreApplication::translate("zelvar::ControlReader", "przełącznik");
+            parts << (button->isChecked()
+                          //: Said of a switch that is on.
+                          ? QCoreApplication::translate("zelvar::ControlReader", "włączony")
+                          //: Said of a switch that is off.
+                          : QCoreApplication::translate("zelvar::ControlReader", "wyłączony"));
+        } else if (answer) {
             if (button->isChecked())
                 //: Said of an answer that is the one chosen.
                 parts << QCoreApplication::translate("zelvar::ControlReader", "wybrana");

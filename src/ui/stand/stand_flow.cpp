@@ -220,6 +220,14 @@ QWidget* StandFlow::buildHeader()
     m_headerRows[1]->addStretch(1);
     m_headerLayout->addLayout(m_headerRows[0], 1);
     m_headerLayout->addLayout(m_headerRows[1]);
+    // Read and reached by Tab in the order they stand on screen, not the order they were made in
+    // (a screen reader follows the children's order, which raising sets).
+    const std::array<QWidget*, 5> inOrder{m_back, m_progress, m_largeText, languages, m_restart};
+    for (QWidget* widget : inOrder)
+        widget->raise();
+    QWidget::setTabOrder(m_back, m_largeText);
+    QWidget::setTabOrder(m_largeText, languages);
+    QWidget::setTabOrder(languages, m_restart);
     return m_header;
 }
 
