@@ -4,6 +4,7 @@
 #include "stats/clock.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace zelvar {

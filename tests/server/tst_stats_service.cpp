@@ -142,6 +142,7 @@ private slots:
     void privateFiles();
     void oddNamesRefused_data();
     void oddNamesRefused();
+    void withoutAPasswordItSaysSo();
 };
 
 void TestStatsService::takesABatchOnce()
@@ -571,6 +572,22 @@ void TestStatsService::oddNamesRefused()
     QFETCH(QByteArray, name);
     QFETCH(bool, valid);
     QCOMPARE(isStandName(name.toStdString()), valid);
+}
+
+// An instance that keeps counts but has no organiser's password would show its page to no one:
+// it says so when it starts, before it says where it listens.
+void TestStatsService::withoutAPasswordItSaysSo()
+{
+    QTemporaryDir folder;
+    QProcess server;
+    server.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--stats-db"),
+                  folder.filePath(QStringLiteral("stats.db"))});
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += server.readAllStandardError()).contains("nasłuchuję"), 30000);
+    QVERIFY2(said.contains("brak hasła organizatora"), said.constData());
+    server.terminate();
+    QVERIFY(server.waitForFinished());
 }
 
 QTEST_GUILESS_MAIN(TestStatsService)
