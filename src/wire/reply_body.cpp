@@ -12,6 +12,19 @@ using namespace protocol;
 
 namespace {
 
+constexpr bool plainKey(std::string_view key)
+{
+    for (const char c : key) {
+        if (c < 0x20 || c >= 0x7f || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
+}
+static_assert(plainKey(resultKeys::practices) && plainKey(resultKeys::zelvar) &&
+              plainKey(resultKeys::potential) && plainKey(resultKeys::addYears) &&
+              plainKey(resultKeys::potAddYears) && plainKey(resultKeys::recommendations) &&
+              plainKey(resultKeys::contributions) && plainKey(resultKeys::base) && plainKey(weightKey));
+
 // The reply written straight into its text, as nlohmann's dump() of toJson() would write it,
 // without building the JSON tree first: on the service's one thread the tree and its dump cost
 // more than all the rest of a request. What the plain path does not know for certain to write as
@@ -19,11 +32,17 @@ namespace {
 class ReplyWriter
 {
 public:
+    // Room for a reply with every contribution, so that it is never copied as it grows.
+    ReplyWriter() { m_text.reserve(384); }
+
+    // Only the protocol's own keys come here, plain ASCII (checked above, and the habits' by the
+    // tests that compare every body with the tree's): they need no scan for what to escape.
     void key(std::string_view name)
     {
         separate();
-        plainOrJson(name);
-        m_text += ':';
+        m_text += '"';
+        m_text += name;
+        m_text += "\":";
         m_first = true;
     }
     void open() { separated('{'); }
@@ -43,16 +62,17 @@ public:
     void value(double number)
     {
         separate();
-        // The scoring's figures have one decimal at most: their shortest form is dump()'s too.
-        const double tenths = number * 10.0;
-        if (std::isfinite(number) && std::abs(number) < 1e15 && tenths == std::round(tenths)) {
-            char digits[32];
-            const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-            const std::string_view written(digits, static_cast<std::size_t>(end - digits));
-            m_text += written;
-            if (written.find_first_of(".e") == std::string_view::npos)
-                m_text += ".0";
-            return;
+        // The scoring's figures are whole tenths. Written from the tenths as a whole number, such a
+        // figure reads exactly as dump()'s shortest form (below 10^15 no other decimal of at most
+        // fifteen digits names the same double), without a floating-point conversion.
+        if (std::isfinite(number) && std::abs(number) < 1e14) {
+            // Rounded by hand: whether it is exact is checked next, so no library call is needed.
+            const double scaled = number * 10.0;
+            const auto tenths = static_cast<std::int64_t>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+            if (static_cast<double>(tenths) / 10.0 == number && (tenths != 0 || !std::signbit(number))) {
+                appendTenths(tenths);
+                return;
+            }
         }
         m_text += nlohmann::ordered_json(number).dump();
     }
@@ -64,6 +84,18 @@ public:
     [[nodiscard]] std::string take() { return std::move(m_text); }
 
 private:
+    void appendTenths(std::int64_t tenths)
+    {
+        if (tenths < 0)
+            m_text += '-';
+        const std::uint64_t magnitude =
+            tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : static_cast<std::uint64_t>(tenths);
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, magnitude / 10).ptr;
+        m_text.append(digits, end);
+        m_text += '.';
+        m_text += static_cast<char>('0' + magnitude % 10);
+    }
     void separated(char bracket)
     {
         separate();
