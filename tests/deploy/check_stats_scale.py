@@ -208,7 +208,7 @@ def main():
                        check=True, capture_output=True)
         plan = subprocess.run(["psql", database, "-At", "-c",
                                f"EXPLAIN SELECT stand, hour, metric, key, value FROM counts WHERE hour >= {DAY} "
-                               f"AND hour < {DAY + 86400} ORDER BY stand, hour, metric, key"],
+                               f"AND hour < {DAY + 86400} ORDER BY hour, stand, metric, key"],
                               check=True, capture_output=True, text=True).stdout
         if "counts_by_hour" not in plan:
             fail(f"the page's query does not use the hour's index: {plan}", work)
