@@ -921,6 +921,41 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::ServiceLink</name>
+    <message>
+        <source>Usługa obliczeniowa</source>
+        <translation>Служба обчислення</translation>
+    </message>
+    <message>
+        <source>Usługa statystyk</source>
+        <translation>Служба статистики</translation>
+    </message>
+    <message>
+        <source>sprawdzam połączenie…</source>
+        <translation>перевіряю з’єднання…</translation>
+    </message>
+    <message>
+        <source>odpowiada</source>
+        <translation>відповідає</translation>
+    </message>
+    <message>
+        <source>nie odpowiada (brak połączenia)</source>
+        <translation>не відповідає (немає з’єднання)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: certyfikat usługi odrzucony (zob. --server-ca)</source>
+        <translation>не відповідає: сертифікат служби відхилено (див. --server-ca)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: usługa nie zna tokenu stoiska</source>
+        <translation>не відповідає: служба не знає токена стенда</translation>
+    </message>
+    <message>
+        <source>odpowiada błędem %1</source>
+        <translation>відповідає помилкою %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::SettingsScreen</name>
     <message>
         <source>Standardowy</source>

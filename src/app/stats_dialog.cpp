@@ -1,7 +1,10 @@
 #include "stats_dialog.h"
 
+#include "service_link.h"
 #include "stand_stats.h"
+#include "ui/result/result_texts.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/plain_label.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
@@ -20,7 +23,20 @@ QString joined(const QStringList& parts)
 
 } // namespace
 
-StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(parent)
+void addServiceLines(QBoxLayout* layout, const QList<ServiceLink*>& links, QWidget* owner)
+{
+    for (ServiceLink* link : links) {
+        QLabel* line = plainLabel(link->text(), textStyles::body, owner);
+        line->setObjectName(QStringLiteral("serviceLine"));
+        line->setWordWrap(true);
+        layout->addWidget(line);
+        QObject::connect(link, &ServiceLink::changed, line, [line, link] { line->setText(link->text()); });
+        link->probe();
+    }
+}
+
+StatsDialog::StatsDialog(const StandStats& stats, const QList<ServiceLink*>& links, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("statsDialog"));
     setWindowTitle(tr("Statystyki"));
@@ -49,8 +65,7 @@ StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(par
     for (std::size_t i = 0; i < practiceCount; ++i) {
         if (today.improvements[i] > 0)
             improvements << QStringLiteral("%1 %2")
-                                .arg(QString::fromLatin1(practiceKeys()[i].data(),
-                                                         static_cast<qsizetype>(practiceKeys()[i].size())))
+                                .arg(practiceShortName(practiceKeys()[i]))
                                 .arg(today.improvements[i]);
     }
     const std::size_t waiting = stats.tally().waiting().size();
@@ -72,6 +87,7 @@ StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(par
         line->setWordWrap(true);
         layout->addWidget(line);
     }
+    addServiceLines(layout, links, this);
     auto* close = new QPushButton(tr("Zamknij"), this);
     close->setObjectName(QStringLiteral("closeStatsButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

@@ -105,7 +105,7 @@ BatchReading readBatch(std::string_view body, std::int64_t latest)
         return refused(*wrong);
     if (batch.counts.finished < minFinished)
         return refused("Paczka musi obejmować co najmniej " + std::to_string(minFinished) +
-                       " ukończone ankiety.");
+                       " ukończonych ankiet.");
     return {std::move(batch), {}};
 }
 
