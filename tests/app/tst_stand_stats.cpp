@@ -36,6 +36,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslKey>
+#include <QStandardPaths>
 #include <QSslServer>
 #include <QSslSocket>
 #include <QSysInfo>
@@ -434,8 +435,8 @@ void TestStandStats::countsAloneCarryNoQuestionnaire()
 // scoring go through.
 void TestStandStats::trustsItsOrganisersAuthority()
 {
-    if (!QSslSocket::supportsSsl())
-        QSKIP("no TLS backend");
+    if (!QSslSocket::supportsSsl() || QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        QSKIP("no TLS backend, or no openssl to make the certificates");
     const OwnAuthority authority;
     CountingService service;
     service.start();
