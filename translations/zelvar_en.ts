@@ -1318,6 +1318,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Zamknij</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Zachowane do następnej paczki</source>
+        <extracomment>The number of visitors whose counts wait on the stand for the next batch.</extracomment>
+        <translation>Kept for the next batch</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::TextRow</name>

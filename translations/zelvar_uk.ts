@@ -1324,6 +1324,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <source>Zamknij</source>
         <translation>Закрити</translation>
     </message>
+    <message>
+        <source>Zachowane do następnej paczki</source>
+        <extracomment>The number of visitors whose counts wait on the stand for the next batch.</extracomment>
+        <translation>Збережено до наступного пакета</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::TextRow</name>

@@ -78,9 +78,14 @@ StatsDialog::StatsDialog(const StandStats& stats, const QList<ServiceLink*>& lin
         {tr("Odeszli bez zakończenia"), QString::number(today.leftIdle)},
         {tr("Wiek zdrowia minus wiek"), joined(bands)},
         {tr("Do poprawy"), joined(improvements)},
+        // Visitors below five, or of the period under way: kept on the stand through any restart,
+        // they go with the next batch.
+        //: The number of visitors whose counts wait on the stand for the next batch.
+        {tr("Zachowane do następnej paczki"), QString::number(stats.tally().held().visitors())},
+        // Why they wait, where a service's line does not say it better below.
         {tr("Czeka na wysłanie"),
          QStringLiteral("%1 %2").arg(waiting).arg(
-             stats.problem().isEmpty() ? QString() : QStringLiteral("— ") + stats.problem())},
+             stats.problem().isEmpty() || stats.link() ? QString() : QStringLiteral("— ") + stats.problem())},
     };
     for (const auto& [what, value] : lines) {
         QLabel* line = plainLabel(what + QStringLiteral(": ") + value, textStyles::body, this);

@@ -396,6 +396,8 @@ void TestStandStats::theStaffSeeToday()
     QVERIFY2(text.contains(QStringLiteral("Ukończyli: 1")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Odeszli bez zakończenia: 1")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Wynik na telefon: 1")), qPrintable(text));
+    // Fewer than five: kept for the next batch, and the staff see that they are.
+    QVERIFY2(text.contains(QStringLiteral("Zachowane do następnej paczki: 2")), qPrintable(text));
     // What to improve, named as the screens name it, in the language on screen: never a key.
     QVERIFY2(text.contains(QStringLiteral("Do poprawy: ")) && !text.contains(QStringLiteral("sleep")) &&
                  !text.contains(QStringLiteral("weight")),
