@@ -36,9 +36,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSslKey>
-#include <QStandardPaths>
 #include <QSslServer>
 #include <QSslSocket>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
