@@ -37,10 +37,15 @@ std::optional<QList<QSslCertificate>> ServiceTrust::readFile(const QString& path
 
 void ServiceTrust::trust(const QList<QSslCertificate>& certificates)
 {
-    // Adding authorities ends Qt's loading of the system's on demand: they are added here, once.
+    // Adding authorities ends Qt's loading of the system's on demand (OpenSSL): they are added
+    // here, once. Where the default already lists them (Windows' backend), each stays once.
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificates(QSslConfiguration::systemCaCertificates());
-    configuration.addCaCertificates(certificates);
+    QList<QSslCertificate> authorities = configuration.caCertificates();
+    for (const QSslCertificate& certificate : QSslConfiguration::systemCaCertificates() + certificates) {
+        if (!authorities.contains(certificate))
+            authorities.append(certificate);
+    }
+    configuration.setCaCertificates(authorities);
     trusted() = configuration;
 }
 

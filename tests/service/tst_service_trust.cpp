@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QNetworkRequest>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,8 +95,10 @@ void TestServiceTrust::trustReachesEachRequest()
     ServiceTrust::apply(after);
     const QList<QSslCertificate> trusted = after.sslConfiguration().caCertificates();
     QVERIFY(trusted.contains(QSslCertificate(authority)));
-    // The system's authorities stay trusted beside it.
-    QCOMPARE(trusted.size(), QSslConfiguration::systemCaCertificates().size() + 1);
+    // The system's authorities stay trusted beside it, each once.
+    for (const QSslCertificate& system : QSslConfiguration::systemCaCertificates())
+        QVERIFY(trusted.contains(system));
+    QCOMPARE(QSet<QSslCertificate>(trusted.cbegin(), trusted.cend()).size(), trusted.size());
 }
 
 QTEST_GUILESS_MAIN(TestServiceTrust)
