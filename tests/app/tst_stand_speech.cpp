@@ -17,6 +17,7 @@
 #include "ui/result/result_texts.h"
 #include "ui/stand/control_reader.h"
 #include "ui/stand/speech_guide.h"
+#include "ui/stand/spoken_text.h"
 #include "ui/stand/stand_flow.h"
 #include "ui/stand/touch_explorer.h"
 #include "ui/visitor/form_field.h"
@@ -45,6 +46,12 @@ QString text(const char* context, const char* source)
 QString guideSays(const char* source, int count = -1)
 {
     return QCoreApplication::translate("zelvar::SpeechGuide", source, nullptr, count);
+}
+
+// What the voice says of a text the screen shows, to the visitor the walks take (a man).
+QString said(const QString& shown)
+{
+    return spoken::text(shown, currentLanguage(), spoken::Sex::male);
 }
 
 // One touch screen for the whole run: Qt keeps each device registered until it is deleted.
@@ -345,8 +352,8 @@ void TestStandSpeech::byTouchAlone()
     QTRY_COMPARE(visitor.stand.flow()->step(), 1);
     QCOMPARE(currentLanguage(), language);
     const QString code = languageCode(language);
-    QTRY_VERIFY(
-        visitor.heard().contains(text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount)));
+    QTRY_VERIFY(visitor.heard().contains(
+        said(text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount))));
     QCOMPARE(visitor.ears->heard.back().language, code);
 
     // The keys come with the age's field, which the step put the cursor in.
@@ -385,22 +392,24 @@ void TestStandSpeech::byTouchAlone()
 
     for (int step = 2; step < StandFlow::stepCount; ++step) {
         QTRY_VERIFY(visitor.heard().contains(
-            text("zelvar::StandFlow", "Krok %1 z %2").arg(step).arg(StandFlow::stepCount)));
+            said(text("zelvar::StandFlow", "Krok %1 z %2").arg(step).arg(StandFlow::stepCount))));
         // The last answer of each: the worst habits.
         QList<QAbstractButton*> answers;
         for (auto* answer : visitor.stand.window->findChildren<QAbstractButton*>(QStringLiteral("choice"))) {
             if (answer->isVisible())
                 answers << answer;
         }
-        QVERIFY(visitor.heard().contains(
-            guideSays("%n odpowiedzi. Pierwsza: %1", static_cast<int>(answers.size()))
-                .arg(answers.constFirst()->text())));
-        const QString last = answers.constLast()->text();
+        QVERIFY2(visitor.heard().contains(
+                     said(guideSays("%n odpowiedzi. Pierwsza: %1", static_cast<int>(answers.size()))
+                              .arg(answers.constFirst()->text()))),
+                 qPrintable(visitor.lately()));
+        const QString last = said(answers.constLast()->text());
         QVERIFY(visitor.swipeTo(last));
         const std::size_t before = visitor.ears->heard.size();
         visitor.doubleTap();
         QTRY_COMPARE(visitor.stand.flow()->step(), step + 1);
-        QTRY_VERIFY(visitor.heard(before).contains(guideSays("Wybrano: %1.").arg(last)));
+        QTRY_VERIFY(
+            visitor.heard(before).contains(said(guideSays("Wybrano: %1.").arg(answers.constLast()->text()))));
     }
 
     // A question keeps its own mark, with no full stop said after it.
@@ -441,12 +450,15 @@ void TestStandSpeech::byTouchAlone()
     QVERIFY(result.contains(improveListHeading()));
     for (std::size_t i = before; i < visitor.ears->heard.size(); ++i)
         QCOMPARE(visitor.ears->heard[i].language, code);
-    // And what the code to take home holds.
+    // And what the code to take home holds, its day as a date and its figures with their signs
+    // and units, line by line.
     QVERIFY(visitor.swipeTo(PhoneCode::buttonText()));
     visitor.doubleTap();
-    const QString onTheCode =
-        controlReader::forTheEar(visitor.stand.flow()->card()->phoneCode()->text(), language);
-    QTRY_VERIFY2(visitor.heard().contains(onTheCode), qPrintable(visitor.lately()));
+    QTRY_VERIFY2(visitor.heard().contains(spoken::date(QDate::currentDate(), language)),
+                 qPrintable(visitor.lately()));
+    QVERIFY2(visitor.heard().contains(spoken::years(expected.add_years, true, language)),
+             qPrintable(visitor.lately()));
+    QVERIFY(!visitor.heard().contains(u'·'));
 }
 
 void TestStandSpeech::byKeysAlone_data()
@@ -517,7 +529,7 @@ void TestStandSpeech::byKeysAlone()
             if (answer->isVisible())
                 answers << answer;
         }
-        QVERIFY(visitor.tabTo(answers.constLast()->text()));
+        QVERIFY(visitor.tabTo(said(answers.constLast()->text())));
         visitor.key(Qt::Key_Return);
         QTRY_COMPARE(visitor.stand.flow()->step(), step + 1);
     }
@@ -560,11 +572,12 @@ void TestStandSpeech::theIdlePromptIsSaid()
     QTRY_VERIFY_WITH_TIMEOUT(visitor.heard().contains(text("zelvar::IdleBanner", "Czy nadal tu jesteś?")),
                              5000);
     QVERIFY(visitor.heard().contains(
-        text("zelvar::IdleBanner", "Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.")));
+        text("zelvar::IdleBanner", "Dotknij ekranu albo naciśnij dowolny klawisz, aby kontynuować.")));
     // From the seconds the countdown starts with.
-    QVERIFY2(visitor.heard().contains(
-                 text("zelvar::IdleBanner", "Za %1 s zaczniemy od nowa.").arg(IdleWatcher::countdownSeconds)),
-             qPrintable(visitor.lately()));
+    QVERIFY2(
+        visitor.heard().contains(said(
+            text("zelvar::IdleBanner", "Za %1 s zaczniemy od nowa.").arg(IdleWatcher::countdownSeconds))),
+        qPrintable(visitor.lately()));
     visitor.swipe(1);
     QTRY_VERIFY(!window.idleWatcher()->isCountingDown());
     QCOMPARE(visitor.stand.flow()->step(), 1);

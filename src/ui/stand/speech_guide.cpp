@@ -1,6 +1,7 @@
 #include "speech_guide.h"
 
 #include "result_step.h"
+#include "spoken_text.h"
 #include "stand_flow.h"
 #include "touch_explorer.h"
 #include "ui/result/card_actions.h"
@@ -16,6 +17,7 @@
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -97,7 +99,8 @@ SpeechGuide::SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, Q
             return;
         const std::optional<ResultCard> card = m_flow.card()->currentCard();
         if (notice == QCoreApplication::translate("zelvar::CardActions", "Karta wydrukowana") && card)
-            announce({notice, tr("Na karcie:"), card->summaryText()});
+            announce(QStringList{notice, tr("Na karcie:")} +
+                     card->summaryText().split(u'\n', Qt::SkipEmptyParts));
         else
             announce(notice);
     });
@@ -196,22 +199,26 @@ void SpeechGuide::announce(const QStringList& texts)
     if (!m_on)
         return;
     const Language language = currentLanguage();
+    const spoken::Sex sex = spoken::sexOf(m_flow.state()->plec());
     std::vector<Utterance> said;
     for (const QString& text : texts) {
         if (!text.trimmed().isEmpty())
-            said.push_back({controlReader::forTheEar(text, language).toStdString(), codeOf(language)});
+            said.push_back({spoken::text(text, language, sex).toStdString(), codeOf(language)});
     }
     if (!said.empty())
         m_voice->say(said);
 }
 
-void SpeechGuide::say(const Spoken& spoken, const QString& before)
+void SpeechGuide::say(const QList<Spoken>& parts, const QString& before)
 {
     std::vector<Utterance> said;
     if (!before.isEmpty())
         said.push_back(
-            {controlReader::forTheEar(before, currentLanguage()).toStdString(), codeOf(currentLanguage())});
-    said.push_back({spoken.text.toStdString(), codeOf(spoken.language)});
+            {spoken::text(before, currentLanguage(), spoken::sexOf(m_flow.state()->plec())).toStdString(),
+             codeOf(currentLanguage())});
+    // Each part in its own voice: a language's name in that language's.
+    for (const Spoken& part : parts)
+        said.push_back({part.text.toStdString(), codeOf(part.language)});
     m_voice->say(said);
 }
 
@@ -228,7 +235,7 @@ void SpeechGuide::sayControl(QWidget* control, const QString& before)
     }
     m_current = control;
     if (control)
-        say(controlReader::describe(control), before);
+        say(controlReader::describe(control, spoken::sexOf(m_flow.state()->plec())), before);
 }
 
 QString SpeechGuide::stepSummary(int step) const
@@ -351,7 +358,7 @@ void SpeechGuide::activate()
     }
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         field->setFocus(Qt::OtherFocusReason);
-        sayControl(field, tr("Pisz na klawiszach u dołu ekranu albo na klawiaturze."));
+        sayControl(field, tr("Wpisuj na klawiaturze u dołu ekranu."));
         return;
     }
     auto* button = qobject_cast<QAbstractButton*>(control);
@@ -380,8 +387,14 @@ void SpeechGuide::activate()
                 return;
             }
             if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
-                announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
-                          tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
+                QStringList said{code->accessibleName(), tr("Kod zawiera:")};
+                // Line by line, each its own utterance: the voice pauses between them.
+                if (const std::optional<ZelvarResult>& result = m_flow.state()->result())
+                    said << spoken::phoneCode(*result, m_flow.state()->text(FormField::age), code->text(),
+                                              QDate::currentDate(), currentLanguage(),
+                                              spoken::sexOf(m_flow.state()->plec()));
+                said << tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.");
+                announce(said);
                 return;
             }
             if (m_flow.step() != stepBefore)
@@ -508,25 +521,25 @@ void SpeechGuide::help()
         said << tr("Jesteś tu: %1.").arg(summary);
     said << tr(
         "Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym "
-        "miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
-        "albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają "
-        "głośność, ukośnik powtarza, F1 to ta pomoc.");
+        "miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
+        "albo wrócić. Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, plus i "
+        "minus zmieniają głośność, ukośnik powtarza, F1 powtarza tę pomoc.");
     announce(said);
 }
 
 void SpeechGuide::readResult()
 {
     m_resultAsked = true;
-    ResultPanel* panel = m_flow.resultStep()->panel();
+    const std::optional<ZelvarResult>& result = m_flow.state()->result();
+    if (!result)
+        return;
     // What a screen reader hears first on the desktop, the age of health leading; then the rest
-    // as the eye reads it, the figures already said left out.
-    const QString headline = controlReader::forTheEar(panel->headline(), currentLanguage());
-    QStringList said{tr("Wynik."), headline};
-    for (const QString& text : controlReader::texts(panel)) {
-        if (!headline.contains(text))
-            said << text;
-    }
-    said << tr("Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
+    // as the eye reads it: from the visitor's result itself, the figures with their signs and
+    // units.
+    QStringList said{tr("Wynik.")};
+    said << spoken::result(*result, m_flow.state()->text(FormField::age), QString(), currentLanguage(),
+                           spoken::sexOf(m_flow.state()->plec()));
+    said << tr("Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
     announce(said);
 }
 

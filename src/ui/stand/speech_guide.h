@@ -78,7 +78,7 @@ private:
         actionable
     };
     void moveBy(int steps, bool focusing, Stops stops = Stops::everything);
-    void say(const Spoken& spoken, const QString& before = {});
+    void say(const QList<Spoken>& parts, const QString& before = {});
     void sayControl(QWidget* control, const QString& before = {});
     bool handleKey(QKeyEvent* event);
     // What was typed into the field that still has the cursor, or what is left after a deletion;
