@@ -8,10 +8,12 @@
 #include "app/idle_watcher.h"
 #include "app/zelvar_app.h"
 #include "core/algorithm.h"
+#include "heard_spelled.h"
 #include "recording_speech.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "stand_window.h"
+#include "ui/entry/question_table.h"
 #include "ui/result/card_actions.h"
 #include "ui/result/phone_code.h"
 #include "ui/result/result_texts.h"
@@ -43,6 +45,11 @@ QString text(const char* context, const char* source)
     return QCoreApplication::translate(context, source);
 }
 
+QString guideSaysIn(Language language, const char* source)
+{
+    return translatedIn(language, "zelvar::SpokenText", source);
+}
+
 QString guideSays(const char* source, int count = -1)
 {
     return QCoreApplication::translate("zelvar::SpeechGuide", source, nullptr, count);
@@ -52,6 +59,20 @@ QString guideSays(const char* source, int count = -1)
 QString said(const QString& shown)
 {
     return spoken::text(shown, currentLanguage(), spoken::Sex::male);
+}
+
+// Everything heard, through espeak-ng's own phonemes in the voice it was said in: no unit, sign,
+// slash or letter spelled, no script in a voice that spells it.
+void nothingHeardSpelled(const RecordingSpeech& ears)
+{
+    for (const RecordingSpeech::Heard& heard : ears.heard) {
+        const std::optional<Language> language = languageFromCode(heard.language);
+        QVERIFY(language);
+        const QStringList spelled = spelledIn(heard.text, *language);
+        QVERIFY2(spelled.isEmpty(), qPrintable(heard.language + u' ' + heard.text +
+                                               QStringLiteral(" — spelled: ") + spelled.join(u' ')));
+        QVERIFY2(!heard.text.contains(u'/'), qPrintable(heard.text));
+    }
 }
 
 // One touch screen for the whole run: Qt keeps each device registered until it is deleted.
@@ -167,9 +188,11 @@ struct BlindVisitor
     bool tabTo(const QString& wanted)
     {
         for (int i = 0; i < 150; ++i) {
+            const std::size_t before = ears->heard.size();
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : stand.window.get(),
                             Qt::Key_Tab);
-            if (ears->lastText().contains(wanted))
+            // What one press said, in one voice or several.
+            if (ears->since(before).contains(wanted))
                 return true;
         }
         return false;
@@ -224,6 +247,7 @@ private slots:
     void byTouchAlone();
     void byKeysAlone_data();
     void byKeysAlone();
+    void theLanguagesAreSaidInTheirOwnVoice();
     void errorsAreSaidWithTheirField();
     void theIdlePromptIsSaid();
     void speechEndsWithTheVisitor_data();
@@ -448,6 +472,16 @@ void TestStandSpeech::byTouchAlone()
                  text("zelvar::ResultTexts", "Wiek Twojego zdrowia") + QStringLiteral(": ") + figure),
              qPrintable(visitor.ears->heard[heading + 1].text));
     QVERIFY(result.contains(improveListHeading()));
+    // What each habit takes away, with its minus and its unit, as the chart shows it.
+    QVERIFY(expected.contributions);
+    for (const Habit habit : allHabits) {
+        const double part = expected.contributions->habits[indexOf(habit)];
+        const QString line = said(questionText(questionConfig(habit).label)) + QStringLiteral(": ") +
+                             spoken::years(part, true, language);
+        QVERIFY2(result.contains(line), qPrintable(line + QStringLiteral("\n") + result));
+        if (part < 0)
+            QVERIFY(heardWord(line, guideSaysIn(language, "minus"), language));
+    }
     for (std::size_t i = before; i < visitor.ears->heard.size(); ++i)
         QCOMPARE(visitor.ears->heard[i].language, code);
     // And what the code to take home holds, its day as a date and its figures with their signs
@@ -459,6 +493,7 @@ void TestStandSpeech::byTouchAlone()
     QVERIFY2(visitor.heard().contains(spoken::years(expected.add_years, true, language)),
              qPrintable(visitor.lately()));
     QVERIFY(!visitor.heard().contains(u'·'));
+    nothingHeardSpelled(*visitor.ears);
 }
 
 void TestStandSpeech::byKeysAlone_data()
@@ -540,6 +575,34 @@ void TestStandSpeech::byKeysAlone()
     QVERIFY(!visitor.heard().contains(figure));
     visitor.key(Qt::Key_Return);
     QVERIFY(visitor.heard().contains(figure));
+    nothingHeardSpelled(*visitor.ears);
+}
+
+// The languages over every step are languages, not answers to the step's question: each name in
+// its own voice, what it is in the screen's, the one on screen said as chosen.
+void TestStandSpeech::theLanguagesAreSaidInTheirOwnVoice()
+{
+    BlindVisitor visitor({1366, 768});
+    visitor.key(Qt::Key_Space);
+    QVERIFY(visitor.tabTo(languageName(Language::pl)));
+    visitor.key(Qt::Key_Return);
+    QTRY_COMPARE(visitor.stand.flow()->step(), 1);
+    const std::size_t before = visitor.ears->heard.size();
+    QVERIFY(visitor.tabTo(languageName(Language::uk)));
+    const auto& heard = visitor.ears->heard;
+    std::size_t at = before;
+    while (at < heard.size() && heard[at].text != languageName(Language::uk))
+        ++at;
+    QVERIFY2(at + 1 < heard.size(), qPrintable(visitor.heard(before)));
+    QCOMPARE(heard[at].language, QStringLiteral("uk"));
+    QCOMPARE(heard[at + 1].language, QStringLiteral("pl"));
+    QCOMPARE(heard[at + 1].text, text("zelvar::ControlReader", "przycisk języka"));
+    QVERIFY(spelledIn(heard[at].text, Language::uk).isEmpty());
+    // The language on screen, chosen.
+    QVERIFY(visitor.tabTo(languageName(Language::pl)));
+    QCOMPARE(visitor.ears->lastText(), text("zelvar::ControlReader", "przycisk języka") +
+                                           QStringLiteral(", ") + text("zelvar::ControlReader", "wybrany"));
+    QCOMPARE(visitor.ears->heard[visitor.ears->heard.size() - 2].language, QStringLiteral("pl"));
 }
 
 // A value out of range is said with its field and the range, as the field is left.

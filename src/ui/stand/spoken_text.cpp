@@ -359,6 +359,10 @@ QString spoken::text(const QString& shown, Language language, Sex sex)
         return word(language, QT_TRANSLATE_NOOP("zelvar::SpokenText", "%1 z %2"))
             .arg(match.captured(1), match.captured(2));
     });
+    // A rate, "req/s": so many a second.
+    static const QRegularExpression rate(QStringLiteral("(?<!\\p{L})req/(?:s|sek)(?!\\p{L})"));
+    //: A service's rate limit said aloud, where the screen shows "req/s": requests a second.
+    said.replace(rate, word(language, QT_TRANSLATE_NOOP("zelvar::SpokenText", "zapytań na sekundę")));
     // Two words either way, "Brak/minimalny".
     static const QRegularExpression either(QStringLiteral("(?<=\\p{L})/(?=\\p{L})"));
     said = replaced(said, either, [language](const QRegularExpressionMatch&) {
@@ -401,6 +405,13 @@ QString spoken::text(const QString& shown, Language language, Sex sex)
         });
     }
     if (language == Language::pl) {
+        // "tk. tłuszczowej", the tissue abbreviated wherever a finding names it.
+        static const QRegularExpression tissue(
+            QStringLiteral("(?<!\\p{L})([Tt])k\\.\\s+tłuszczow(a|ej)(?!\\p{L})"));
+        said = replaced(said, tissue, [](const QRegularExpressionMatch& match) {
+            return match.captured(1) + (match.captured(2) == u"a" ? QStringLiteral("kanka tłuszczowa")
+                                                                  : QStringLiteral("kanki tłuszczowej"));
+        });
         static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
         said.replace(decimalPoint, QStringLiteral("\\1,\\2"));
     }
