@@ -321,14 +321,14 @@ void TestStandLargeText::saidAloud()
     stand.startIn(Language::en);
     stand.flow()->speechGuide()->turnOn();
     // A switch, said with its state, not an answer among others.
-    QCOMPARE(controlReader::describe(stand.find<QPushButton>(largeTextButton)).constFirst().text,
+    QCOMPARE(controlReader::describe(stand.find<QPushButton>(largeTextButton)).text,
              QStringLiteral("Large text, switch, off"));
     const std::size_t before = ears->heard.size();
     stand.find<QPushButton>(largeTextButton)->click();
     QVERIFY(look::isLarge());
     QVERIFY2(ears->since(before).contains(QStringLiteral("Large text and high contrast on.")),
              qPrintable(ears->since(before)));
-    QCOMPARE(controlReader::describe(stand.find<QPushButton>(largeTextButton)).constFirst().text,
+    QCOMPARE(controlReader::describe(stand.find<QPushButton>(largeTextButton)).text,
              QStringLiteral("Large text, switch, on"));
     const std::size_t on = ears->heard.size();
     stand.find<QPushButton>(largeTextButton)->click();

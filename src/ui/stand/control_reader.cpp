@@ -102,7 +102,7 @@ bool controlReader::isActionable(const QWidget* control)
     return isControl(control) && control->isEnabled();
 }
 
-QList<Spoken> controlReader::describe(QWidget* control, spoken::Sex sex)
+QList<Spoken> controlReader::describeInParts(QWidget* control, spoken::Sex sex)
 {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
     if (!node)
@@ -175,6 +175,19 @@ QList<Spoken> controlReader::describe(QWidget* control, spoken::Sex sex)
     if (!description.isEmpty() && description != name && !qobject_cast<const QLabel*>(control))
         parts << description;
     return {{forTheEar(parts.join(QStringLiteral(", ")), language, sex), language}};
+}
+
+Spoken controlReader::describe(QWidget* control, spoken::Sex sex)
+{
+    const QList<Spoken> parts = describeInParts(control, sex);
+    if (parts.isEmpty())
+        return {};
+    Spoken whole = parts.constFirst();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].language == whole.language)
+            whole.text += QStringLiteral(", ") + parts[i].text;
+    }
+    return whole;
 }
 
 QStringList controlReader::texts(QWidget* root)

@@ -39,9 +39,11 @@ inline constexpr const char* spokenIn = spokenInProperty;
 [[nodiscard]] QList<QWidget*> controlsIn(QWidget* root);
 // The control of that list at or around a widget (a label of a button speaks as the button).
 [[nodiscard]] QWidget* controlAt(QWidget* root, QWidget* under);
-// What it says of itself, in one voice or, for a language's own button, its name in that
-// language's voice and what it is in the screen's.
-[[nodiscard]] QList<Spoken> describe(QWidget* control, spoken::Sex sex = spoken::Sex::unknown);
+// What it says of itself, part by part, each in its voice: a language's own button its name in
+// that language's voice and what it is in the screen's.
+[[nodiscard]] QList<Spoken> describeInParts(QWidget* control, spoken::Sex sex = spoken::Sex::unknown);
+// The same in one text: the first part, with the others when they are in its language.
+[[nodiscard]] Spoken describe(QWidget* control, spoken::Sex sex = spoken::Sex::unknown);
 // Whether a double tap or Enter does something with it (a button, a field, a key).
 [[nodiscard]] bool isActionable(const QWidget* control);
 // Every text under `root` as a screen reader reads it, for a result read aloud.

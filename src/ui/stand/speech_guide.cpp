@@ -235,7 +235,7 @@ void SpeechGuide::sayControl(QWidget* control, const QString& before)
     }
     m_current = control;
     if (control)
-        say(controlReader::describe(control, spoken::sexOf(m_flow.state()->plec())), before);
+        say(controlReader::describeInParts(control, spoken::sexOf(m_flow.state()->plec())), before);
 }
 
 QString SpeechGuide::stepSummary(int step) const
