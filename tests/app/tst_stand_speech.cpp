@@ -380,7 +380,15 @@ void TestStandSpeech::byTouchAlone()
         said(text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount))));
     QCOMPARE(visitor.ears->heard.back().language, code);
 
-    // The keys come with the age's field, which the step put the cursor in.
+    // The keys come with the age's field, which the step put the cursor in. A key's double tap
+    // says what it typed, and the deleting key what is left, not the key again.
+    const QString key = QStringLiteral(", ") + text("zelvar::ControlReader", "klawisz");
+    QVERIFY(visitor.swipeTo(QStringLiteral("4") + key));
+    visitor.doubleTap();
+    QTRY_COMPARE(visitor.ears->lastText(), QStringLiteral("4"));
+    QVERIFY(visitor.swipeTo(text("zelvar::Keypad", "Usuń ostatni znak") + key));
+    visitor.doubleTap();
+    QTRY_COMPARE(visitor.ears->lastText(), guideSays("Usunięto. Pole jest puste."));
     const QString age = QStringLiteral("47");
     for (const QChar digit : age) {
         QVERIFY(visitor.swipeTo(QString(digit) + QStringLiteral(", ") +

@@ -1,6 +1,7 @@
 #include "control_reader.h"
 
 #include "choice_button.h"
+#include "ui/widgets/keypad.h"
 #include "ui/widgets/translations.h"
 
 #include <algorithm>
@@ -97,6 +98,17 @@ QWidget* controlReader::controlAt(QWidget* root, QWidget* under)
     return nullptr;
 }
 
+bool controlReader::isKey(const QWidget* control)
+{
+    if (!qobject_cast<const QAbstractButton*>(control))
+        return false;
+    for (const QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+        if (qobject_cast<const Keypad*>(above))
+            return true;
+    }
+    return false;
+}
+
 bool controlReader::isActionable(const QWidget* control)
 {
     return isControl(control) && control->isEnabled();
@@ -152,7 +164,7 @@ QList<Spoken> controlReader::describeInParts(QWidget* control, spoken::Sex sex)
                 //: Said of an answer that is the one chosen.
                 parts << QCoreApplication::translate("zelvar::ControlReader", "wybrana");
             parts << placeAmongAnswers(button);
-        } else if (control->objectName() == u"key") {
+        } else if (isKey(control)) {
             //: Said after a key of the stand's on-screen keys.
             parts << QCoreApplication::translate("zelvar::ControlReader", "klawisz");
         } else {

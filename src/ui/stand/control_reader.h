@@ -44,6 +44,8 @@ inline constexpr const char* spokenIn = spokenInProperty;
 [[nodiscard]] QList<Spoken> describeInParts(QWidget* control, spoken::Sex sex = spoken::Sex::unknown);
 // The same in one text: the first part, with the others when they are in its language.
 [[nodiscard]] Spoken describe(QWidget* control, spoken::Sex sex = spoken::Sex::unknown);
+// Whether it is one of the on-screen keys, which type into the field that has the cursor.
+[[nodiscard]] bool isKey(const QWidget* control);
 // Whether a double tap or Enter does something with it (a button, a field, a key).
 [[nodiscard]] bool isActionable(const QWidget* control);
 // Every text under `root` as a screen reader reads it, for a result read aloud.

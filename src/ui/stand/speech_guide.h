@@ -108,6 +108,8 @@ private:
     // What the next announcement of a step begins with: the answer just chosen.
     QString m_prefix;
     bool m_resultAsked = false;
+    // The card was printed: the next print notice says so, and the card is read with it.
+    bool m_cardPrinted = false;
     // A step was just announced: the focus it moved speaks with it, not before it.
     bool m_stepJustShown = false;
 };

@@ -424,22 +424,25 @@ QStringList spoken::result(const ZelvarResult& result, const QString& age, const
     Q_UNUSED(name);
     const auto& tiles = tileTexts();
     const auto tileValue = [&](std::size_t tile) -> QString {
-        const QString id = QString::fromLatin1(tiles[tile].objectName);
-        if (id == u"practicesTile")
+        switch (tiles[tile].figure) {
+        case TileFigure::practices:
             return outOf(result.practices, static_cast<qint64>(practiceCount), language);
-        if (id == u"ageTile") {
+        case TileFigure::age: {
             bool whole = false;
             const int n = age.trimmed().toInt(&whole);
             return whole && n >= 0 && n < 1000000 ? counted("%n lat", "an age said aloud", n)
                                                   : text(age, language, sex);
         }
-        if (id == u"zelvarTile")
+        case TileFigure::zelvar:
             return years(result.zelvar, false, language);
-        if (id == u"potentialTile")
+        case TileFigure::potential:
             return years(result.potential, false, language);
-        if (id == u"addYearsTile")
+        case TileFigure::addYears:
             return years(result.add_years, true, language);
-        return years(result.pot_add_years, true, language);
+        case TileFigure::potentialAddYears:
+            return years(result.pot_add_years, true, language);
+        }
+        return QString();
     };
     const auto tileLine = [&](std::size_t tile) {
         return text(resultText(tiles[tile].label), language, sex) + QStringLiteral(": ") + tileValue(tile);
