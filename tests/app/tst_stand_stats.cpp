@@ -125,6 +125,8 @@ int freePort()
 // for the test; with a certificate and its key, it speaks TLS to the stand.
 class RecordingRelay : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit RecordingRelay(int servicePort, const QSslConfiguration& tls = {})
         : m_servicePort(static_cast<quint16>(servicePort))
