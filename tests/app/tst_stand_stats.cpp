@@ -371,9 +371,10 @@ void TestStandStats::aRestartLosesNothing()
             before.finishedVisitor(Language::en);
         QCOMPARE(before.stats->tally().held().finished, 3);
     }
-    // Its owner's alone.
-    QCOMPARE(QFile::permissions(keeping) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-             QFile::Permissions());
+    // Its owner's alone (on Windows, the user's own folder's access list says so instead).
+    if (QSysInfo::kernelType() != u"winnt")
+        QCOMPARE(QFile::permissions(keeping) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
     CountingStand after({{}, {}, file, keeping});
     QCOMPARE(after.stats->tally().held().finished, 3);
     QCOMPARE(after.stats->tally().today().finished, 8);
