@@ -566,7 +566,7 @@ void SpeechGuide::readResult()
     // as the eye reads it: from the visitor's result itself, the figures with their signs and
     // units.
     QStringList said{tr("Wynik.")};
-    said << spoken::result(*result, m_flow.state()->text(FormField::age), QString(), currentLanguage(),
+    said << spoken::result(*result, m_flow.state()->text(FormField::age), currentLanguage(),
                            spoken::sexOf(m_flow.state()->plec()));
     said << tr("Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
     announce(said);

@@ -465,10 +465,8 @@ QString spoken::chartLine(const ZelvarResult& result, std::size_t line, Language
            years(values[line], true, language);
 }
 
-QStringList spoken::result(const ZelvarResult& result, const QString& age, const QString& name,
-                           Language language, Sex sex)
+QStringList spoken::result(const ZelvarResult& result, const QString& age, Language language, Sex sex)
 {
-    Q_UNUSED(name);
     QStringList said;
     const std::vector<std::size_t> announced = announcedTiles();
     for (const std::size_t place : announced)
