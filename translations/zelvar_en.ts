@@ -930,6 +930,41 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::ServiceLink</name>
+    <message>
+        <source>Usługa obliczeniowa</source>
+        <translation>Scoring service</translation>
+    </message>
+    <message>
+        <source>Usługa statystyk</source>
+        <translation>Counts service</translation>
+    </message>
+    <message>
+        <source>sprawdzam połączenie…</source>
+        <translation>checking the connection…</translation>
+    </message>
+    <message>
+        <source>odpowiada</source>
+        <translation>answers</translation>
+    </message>
+    <message>
+        <source>nie odpowiada (brak połączenia)</source>
+        <translation>does not answer (no connection)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: certyfikat usługi odrzucony (zob. --server-ca)</source>
+        <translation>does not answer: the service&apos;s certificate was refused (see --server-ca)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: usługa nie zna tokenu stoiska</source>
+        <translation>does not answer: the service does not know this stand&apos;s token</translation>
+    </message>
+    <message>
+        <source>odpowiada błędem %1</source>
+        <translation>answers with error %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::SettingsScreen</name>
     <message>
         <source>Standardowy</source>
@@ -1403,6 +1438,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zachowane do następnej paczki</source>
+        <extracomment>The number of visitors whose counts wait on the stand for the next batch.</extracomment>
+        <translation>Kept for the next batch</translation>
     </message>
 </context>
 <context>

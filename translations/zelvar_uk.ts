@@ -931,6 +931,41 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::ServiceLink</name>
+    <message>
+        <source>Usługa obliczeniowa</source>
+        <translation>Служба обчислення</translation>
+    </message>
+    <message>
+        <source>Usługa statystyk</source>
+        <translation>Служба статистики</translation>
+    </message>
+    <message>
+        <source>sprawdzam połączenie…</source>
+        <translation>перевіряю з’єднання…</translation>
+    </message>
+    <message>
+        <source>odpowiada</source>
+        <translation>відповідає</translation>
+    </message>
+    <message>
+        <source>nie odpowiada (brak połączenia)</source>
+        <translation>не відповідає (немає з’єднання)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: certyfikat usługi odrzucony (zob. --server-ca)</source>
+        <translation>не відповідає: сертифікат служби відхилено (див. --server-ca)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: usługa nie zna tokenu stoiska</source>
+        <translation>не відповідає: служба не знає токена стенда</translation>
+    </message>
+    <message>
+        <source>odpowiada błędem %1</source>
+        <translation>відповідає помилкою %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::SettingsScreen</name>
     <message>
         <source>Standardowy</source>
@@ -1410,6 +1445,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Zamknij</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Zachowane do następnej paczki</source>
+        <extracomment>The number of visitors whose counts wait on the stand for the next batch.</extracomment>
+        <translation>Збережено до наступного пакета</translation>
     </message>
 </context>
 <context>
