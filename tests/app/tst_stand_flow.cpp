@@ -141,6 +141,8 @@ private slots:
     void oneTapOneThing();
     void resultWhole_data();
     void resultWhole();
+    void everyKeyOnScreen_data();
+    void everyKeyOnScreen();
     void findingsWithTheKeysUp_data();
     void findingsWithTheKeysUp();
     void startingAgainAsksFirst();
@@ -418,6 +420,62 @@ void TestStandFlow::resultWhole()
     QVERIFY2(
         stand.window->rect().contains(QRect(panel->mapTo(stand.window.get(), QPoint(0, 0)), panel->size())),
         "the panel's frame is cut");
+}
+
+void TestStandFlow::everyKeyOnScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    for (const QSize screen : standScreens) {
+        for (const Language language : allLanguages)
+            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
+                << screen << language;
+    }
+}
+
+// Every key of every kind on the screen, whole, in every language: the window is the screen's
+// size, never widened by keys that ask for more than it has (Polish letters in rows of 15 pushed
+// 'L' and 'W' past the right edge of a portrait screen, and a name with them could not be typed).
+void TestStandFlow::everyKeyOnScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(Language, language);
+    FlowStand stand(screen);
+    stand.startIn(language);
+    AboutStep* about = stand.about();
+    const QRect shown(QPoint(0, 0), screen);
+    for (const auto& [field, keys] : {std::pair{FormField::age, Keypad::Keys::digits},
+                                      std::pair{FormField::weight, Keypad::Keys::decimal},
+                                      std::pair{FormField::name, Keypad::Keys::letters}}) {
+        stand.tap(about->field(field));
+        QTRY_COMPARE(stand.keypad()->field(), about->field(field));
+        QCOMPARE(stand.keypad()->keys(), keys);
+        QCoreApplication::processEvents();
+        // Keys that need more than the screen has would widen the window past it where a window
+        // manager takes its minimum (X11 does), or overlap where nothing does.
+        QVERIFY2(stand.window->minimumSizeHint().width() <= screen.width(),
+                 qPrintable(QString::number(stand.window->minimumSizeHint().width())));
+        QCOMPARE(stand.window->size(), screen);
+        int right = 0;
+        int count = 0;
+        for (const QToolButton* key : stand.keypad()->findChildren<QToolButton*>()) {
+            if (!key->isVisible())
+                continue;
+            ++count;
+            const QRect rect(key->mapTo(stand.window.get(), QPoint(0, 0)), key->size());
+            right = std::max(right, rect.right() + 1);
+            QVERIFY2(shown.contains(rect),
+                     qPrintable(key->text() + QStringLiteral(" at ") + QString::number(rect.x()) + u',' +
+                                QString::number(rect.right() + 1)));
+            QVERIFY2(key->width() >= Keypad::keySide && key->height() >= Keypad::keySide,
+                     qPrintable(key->text()));
+            // Within the row that holds it: beyond, it is painted cut.
+            QVERIFY2(key->parentWidget()->rect().contains(key->geometry()), qPrintable(key->text()));
+        }
+        QVERIFY(count > 10);
+        if (keys == Keypad::Keys::letters)
+            qInfo("%s: the letters end at %d of %d px", QTest::currentDataTag(), right, screen.width());
+    }
 }
 
 // A value out of range is marked where it was typed and said beside it; the way on stays closed,
