@@ -40,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -147,6 +148,8 @@ private slots:
     void findingsWithTheKeysUp();
     void startingAgainAsksFirst();
     void theEndForgetsTheVisitor();
+    void theNextVisitorsFirstTap_data();
+    void theNextVisitorsFirstTap();
     void stillThere();
     void resultIsReadAsItIsSeen_data();
     void resultIsReadAsItIsSeen();
@@ -622,6 +625,50 @@ void TestStandFlow::theEndForgetsTheVisitor()
     QCOMPARE(currentLanguage(), Language::en);
     QVERIFY(state.text(FormField::name).isEmpty());
     QVERIFY(!state.plec());
+}
+
+void TestStandFlow::theNextVisitorsFirstTap_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("Zakończ") << true;
+    QTest::newRow("Zacznij od nowa, Tak, od nowa") << false;
+}
+
+// The tap that ended a visit is not a touch of the next one: no "Czy nadal tu jesteś?" over the
+// start screen a quiet spell later (which would eat the newcomer's first tap), and a pointer
+// passing over it touches nothing. The next visitor's own first tap starts the wait.
+void TestStandFlow::theNextVisitorsFirstTap()
+{
+    QFETCH(bool, finished);
+    FlowStand stand({1366, 768});
+    IdleWatcher* watcher = stand.window->idleWatcher();
+    IdleBanner* banner = stand.window->idleBanner();
+    watcher->setCountdownStep(10ms);
+    constexpr auto idle = 300ms;
+    stand.window->setIdleReset(idle);
+    stand.flow()->setThanksTime(100ms);
+    stand.startIn(Language::uk);
+    if (finished) {
+        SampleVisitor visitor = manOfFifty();
+        stand.showResultOf(visitor);
+        stand.tap(stand.find(QStringLiteral("finishButton")), fingerHold);
+    } else {
+        stand.tapKeys(QStringLiteral("47"));
+        stand.tap(stand.find(QStringLiteral("restartButton")));
+        stand.tap(stand.find(QStringLiteral("restartYes")), fingerHold);
+    }
+    QTRY_COMPARE(stand.flow()->step(), 0);
+    QVERIFY(!watcher->isWaiting());
+    QVERIFY(!watcher->isCountingDown());
+    QTest::mouseMove(stand.window->windowHandle(), QPoint(stand.window->width() / 2, 40));
+    QVERIFY(!watcher->isWaiting());
+    // As a stand lives it: several quiet spells, and no prompt.
+    QSignalSpy countdown(watcher, &IdleWatcher::countdown);
+    QVERIFY(!countdown.wait(static_cast<int>(4 * idle.count())));
+    QVERIFY(!banner->isVisible());
+    stand.tap(stand.find(QStringLiteral("start_en")));
+    QVERIFY(watcher->isWaiting());
+    QTRY_VERIFY(banner->isVisible());
 }
 
 // The quiet spell: a question in the middle of the screen; "Tak" keeps everything, silence goes
