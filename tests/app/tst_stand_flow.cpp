@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -76,6 +77,18 @@ struct FlowStand : StandWindow
 
 const QList<QSize>& standScreens = StandWindow::screens;
 
+// The widget's own ancestor that cuts it off, if one does: a widget laid out beyond its parent
+// is painted only as far as the parent reaches (a frame without its bottom edge).
+const QWidget* cutBy(const QWidget* widget)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent && !parent->isWindow();
+         widget = parent, parent = parent->parentWidget()) {
+        if (!parent->rect().contains(widget->geometry()))
+            return parent;
+    }
+    return nullptr;
+}
+
 // What a visitor types, field by field.
 using Typed = QList<std::pair<FormField, QString>>;
 
@@ -102,6 +115,11 @@ void FlowStand::checkNothingScrolls(const QString& where) const
                            QStringLiteral(": %1 over %2").arg(widget->objectName(), other->objectName())));
         }
         placed.emplace_back(widget, rect);
+        if (const QWidget* parent = cutBy(widget))
+            QVERIFY2(false,
+                     qPrintable(where + QStringLiteral(": %1 cut by %2 %3")
+                                            .arg(widget->objectName(), parent->objectName(),
+                                                 QString::fromLatin1(parent->metaObject()->className()))));
         QVERIFY2(
             shown.contains(rect),
             qPrintable(where + QStringLiteral(": ") + widget->objectName() + u' ' +
@@ -381,21 +399,46 @@ void TestStandFlow::resultWhole_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<Language>("language");
     QTest::addColumn<SampleVisitor>("visitor");
-    // The longest name taken, and the most lines: five things to improve, then all seven.
-    const QString name =
-        QStringLiteral("Maksymilian Władysław Grzegorzewski-Kołłątaj").left(AboutStep::maxNameLength);
-    const SampleVisitor five{
-        name,      QStringLiteral("47"), QStringLiteral("M"), QStringLiteral("75"), QStringLiteral("180"),
-        QString(), {1, 3, 4, 4, 3, 3}};
-    const SampleVisitor seven{
-        name,      QStringLiteral("47"), QStringLiteral("M"), QStringLiteral("130"), QStringLiteral("170"),
-        QString(), {1, 3, 4, 4, 3, 1}};
+    // The longest name taken, in the language's own letters, and the most lines: both lists with
+    // the most lines that wrap (one kept, six to improve), two kept, and all seven to improve.
+    const std::map<Language, QString> names{
+        {Language::pl, QStringLiteral("Maksymilian Władysław Grzegorzewski-Kołłątaj")},
+        {Language::en, QStringLiteral("Wilhelmina Montgomery-Worthington-Wallace")},
+        {Language::uk, QStringLiteral("Олександра Костянтинівна Шевчук-Хмельницька")}};
+    const std::array<std::pair<int, SampleVisitor>, 3> visitors{{
+        {5,
+         {{},
+          QStringLiteral("47"),
+          QStringLiteral("M"),
+          QStringLiteral("75"),
+          QStringLiteral("180"),
+          {},
+          {1, 3, 4, 4, 3, 3}}},
+        {6,
+         {{},
+          QStringLiteral("47"),
+          QStringLiteral("M"),
+          QStringLiteral("75"),
+          QStringLiteral("180"),
+          {},
+          {1, 3, 4, 4, 3, 1}}},
+        {7,
+         {{},
+          QStringLiteral("47"),
+          QStringLiteral("M"),
+          QStringLiteral("130"),
+          QStringLiteral("170"),
+          {},
+          {1, 3, 4, 4, 3, 1}}},
+    }};
     for (const QSize screen : standScreens) {
         for (const Language language : allLanguages) {
-            for (const auto& [count, visitor] : {std::pair{5, five}, std::pair{7, seven}})
+            for (auto [count, visitor] : visitors) {
+                visitor.name = names.at(language).left(AboutStep::maxNameLength);
                 QTest::addRow("%s, %s, %d to improve", qPrintable(sizeName(screen)),
                               qPrintable(languageCode(language)), count)
                     << screen << language << visitor;
+            }
         }
     }
 }
@@ -423,6 +466,17 @@ void TestStandFlow::resultWhole()
     QVERIFY2(
         stand.window->rect().contains(QRect(panel->mapTo(stand.window.get(), QPoint(0, 0)), panel->size())),
         "the panel's frame is cut");
+    const QWidget* step = stand.flow()->resultStep();
+    // What its lines need at its width, against the room the step has.
+    const int needs = panel->layout()->totalMinimumHeightForWidth(panel->width());
+    qInfo("%s: the panel needs %d px of the %d its area has", QTest::currentDataTag(), needs, step->height());
+    QVERIFY(needs <= step->height());
+    const QWidget* cut = cutBy(panel);
+    QVERIFY2(!cut, qPrintable(QStringLiteral("the panel's frame is cut by ") +
+                              (cut ? cut->objectName() : QString()) +
+                              QStringLiteral(": %1 px high, %2 px below its top")
+                                  .arg(panel->height())
+                                  .arg(cut ? cut->height() - panel->mapTo(cut, QPoint(0, 0)).y() : 0)));
 }
 
 void TestStandFlow::everyKeyOnScreen_data()

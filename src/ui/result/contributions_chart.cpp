@@ -125,6 +125,28 @@ void ContributionsChart::clear()
         m_lines[i]->show(label[i], QString(), 0.0);
 }
 
+int ContributionsChart::labelledWidth() const
+{
+    const double scale = static_cast<double>(linePx(lineHeight)) / lineHeight;
+    QFont bold = font();
+    bold.setPixelSize(qRound(labelPixels * scale));
+    bold.setWeight(QFont::Bold);
+    QFont plain = bold;
+    plain.setWeight(QFont::Normal);
+    const std::array<QString, lineCount> label = labels();
+    const QFontMetrics boldMetrics(bold);
+    const QFontMetrics plainMetrics(plain);
+    const int ends =
+        std::max(boldMetrics.horizontalAdvance(label.front()), boldMetrics.horizontalAdvance(label.back())) +
+        qRound((gap + valueWidth) * scale);
+    int factors = 0;
+    for (std::size_t i = 1; i + 1 < lineCount; ++i)
+        factors = std::max(factors, plainMetrics.horizontalAdvance(label[i]));
+    // A factor's column never grows past the widest a label gets: past it, it is cut anyway.
+    factors = std::min(factors, qRound(widestLabel * scale));
+    return std::max({ends, 3 * factors, m_lines.front()->minimumSizeHint().width()}) + 1;
+}
+
 ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -23,6 +23,9 @@ public:
     void setContributions(const Contributions& parts, double addYears);
     // No figures left, on screen or in the accessibility tree: the labels stay.
     void clear();
+    // The width at which every label of the language on screen is whole: the first and last
+    // beside their figures, the others in their third of a line. Wider gives the bars more room.
+    [[nodiscard]] int labelledWidth() const;
 
     enum class LineKind
     {

@@ -205,9 +205,14 @@ QWidget* StandFlow::buildHeader()
         row = new QBoxLayout(QBoxLayout::LeftToRight);
         row->setSpacing(px(16));
     }
-    m_headerRows[0]->addWidget(m_back);
+    // The way back and where the visitor is stay side by side, also in the column beside the
+    // result: a short screen has no height for a line of its own for "Krok 8 z 8".
+    auto* where = new QHBoxLayout;
+    where->setSpacing(px(16));
+    where->addWidget(m_back);
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_headerRows[0]->addWidget(m_progress);
+    where->addWidget(m_progress, 1);
+    m_headerRows[0]->addLayout(where);
     m_headerRows[0]->addStretch(1);
     m_largeText->setMinimumWidth(px(120));
     m_headerRows[0]->addWidget(m_largeText);
