@@ -125,26 +125,44 @@ void ContributionsChart::clear()
         m_lines[i]->show(label[i], QString(), 0.0);
 }
 
+namespace {
+
+// The font a line's label is drawn in at a scale.
+QFont labelFont(const QFont& font, qreal scale, bool bold)
+{
+    QFont text = font;
+    text.setPixelSize(qRound(labelPixels * scale));
+    text.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return text;
+}
+
+qreal screenScale()
+{
+    return static_cast<qreal>(linePx(lineHeight)) / lineHeight;
+}
+
+} // namespace
+
+int ContributionsChart::factorLabelsWidth() const
+{
+    const QFontMetrics metrics(labelFont(m_lines[1]->font(), screenScale(), false));
+    const std::array<QString, lineCount> label = labels();
+    int widest = 0;
+    for (std::size_t i = 1; i + 1 < lineCount; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(label[i]));
+    return widest;
+}
+
 int ContributionsChart::labelledWidth() const
 {
-    const double scale = static_cast<double>(linePx(lineHeight)) / lineHeight;
-    QFont bold = font();
-    bold.setPixelSize(qRound(labelPixels * scale));
-    bold.setWeight(QFont::Bold);
-    QFont plain = bold;
-    plain.setWeight(QFont::Normal);
+    const qreal scale = screenScale();
+    const QFontMetrics bold(labelFont(m_lines.front()->font(), scale, true));
     const std::array<QString, lineCount> label = labels();
-    const QFontMetrics boldMetrics(bold);
-    const QFontMetrics plainMetrics(plain);
-    const int ends =
-        std::max(boldMetrics.horizontalAdvance(label.front()), boldMetrics.horizontalAdvance(label.back())) +
-        qRound((gap + valueWidth) * scale);
-    int factors = 0;
-    for (std::size_t i = 1; i + 1 < lineCount; ++i)
-        factors = std::max(factors, plainMetrics.horizontalAdvance(label[i]));
-    // A factor's column never grows past the widest a label gets: past it, it is cut anyway.
-    factors = std::min(factors, qRound(widestLabel * scale));
-    return std::max({ends, 3 * factors, m_lines.front()->minimumSizeHint().width()}) + 1;
+    const int ends = std::max(bold.horizontalAdvance(label.front()), bold.horizontalAdvance(label.back())) +
+                     qRound((gap + valueWidth) * scale);
+    // A factor's label, the least of a bar and the figure, each with its gap.
+    const int factors = factorLabelsWidth() + qRound((2 * gap + narrowestBar + valueWidth) * scale);
+    return std::max({ends, factors, m_lines.front()->minimumSizeHint().width()}) + 1;
 }
 
 ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
@@ -179,13 +197,14 @@ void ContributionsChart::Line::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int top = m_kind == Kind::total ? linePx(6) : 0;
+    const auto* chart = qobject_cast<const ContributionsChart*>(parentWidget());
     paint(painter, QRectF(0, top, width(), linePx(lineHeight)), m_kind, m_label, m_value, m_fraction, font(),
-          palette().color(QPalette::WindowText));
+          palette().color(QPalette::WindowText), chart ? chart->factorLabelsWidth() : 0);
 }
 
 void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind kind, const QString& label,
                                      const QString& value, double fraction, const QFont& font,
-                                     const QColor& textColour)
+                                     const QColor& textColour, qreal labelsNeed)
 {
     const StateTone& green = toneOf(PanelState::result);
     const StateTone& red = toneOf(PanelState::error);
@@ -203,7 +222,8 @@ void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind 
 
     const QRectF valueArea(row.right() - valueWidth * scale, row.top(), valueWidth * scale, row.height());
     // A factor's label keeps to its column, beside its bar; the first and last lines have none.
-    const qreal labelWidth = qBound(narrowestLabel * scale, row.width() / 3, widestLabel * scale);
+    const qreal labelWidth = std::max(qBound(narrowestLabel * scale, row.width() / 3, widestLabel * scale),
+                                      std::min(labelsNeed + 1, row.width() / 2));
     const qreal labelRoom = kind == Kind::factor ? labelWidth : valueArea.left() - gap * scale - row.left();
     const QRectF labelArea(row.left(), row.top(), labelRoom, row.height());
     painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,
