@@ -1284,11 +1284,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <extracomment>A range said aloud, where the screen shows &quot;7–8&quot;: &quot;from 7 to 8&quot; (&quot;7 to 8 hours&quot;).</extracomment>
         <translation>%1 to %2</translation>
     </message>
-    <message>
-        <source>zapytań na sekundę</source>
-        <extracomment>A service&apos;s rate limit said aloud, where the screen shows &quot;req/s&quot;: requests a second.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>zelvar::StaffDialog</name>
