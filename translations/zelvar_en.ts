@@ -1085,10 +1085,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>You are here: %1.</translation>
     </message>
     <message>
-        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 to ta pomoc.</source>
-        <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you heard. Swipe right or left to move on or back. On a keyboard: Tab and the arrows move, Enter chooses, plus and minus change the volume, slash repeats, F1 is this help.</translation>
-    </message>
-    <message>
         <source>Wynik.</source>
         <translation>Your result.</translation>
     </message>
@@ -1127,6 +1123,67 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
             <numerusform>%n answer. The first: %1</numerusform>
             <numerusform>%n answers. The first: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Mowa włączona.</source>
+        <translation>Speech is on.</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Naciśnij Enter jeszcze raz</source>
+        <extracomment>Said when &quot;Wyłącz czytanie&quot; is pressed on a step by keys: pressed again, speech ends.</extracomment>
+        <translation>Stop reading aloud? Press Enter again</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Stuknij dwukrotnie jeszcze raz</source>
+        <translation>Stop reading aloud? Double tap again</translation>
+    </message>
+    <message>
+        <source>Aby znów ją włączyć, przytrzymaj palec na ekranie przez 3 sekundy albo naciśnij F1.</source>
+        <translation>To turn it back on, hold a finger on the screen for 3 seconds or press F1.</translation>
+    </message>
+    <message>
+        <source>Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.</source>
+        <translation>Tab and the arrows move between items, Enter chooses. F1 is help.</translation>
+    </message>
+    <message>
+        <source>Jesteś przy pytaniu: %1</source>
+        <extracomment>F1 over a question on the screen (&quot;Zacząć od nowa?&quot;): what it asks.</extracomment>
+        <translation>You are at a question: %1</translation>
+    </message>
+    <message>
+        <source>Do wyboru: %1.</source>
+        <extracomment>F1 over a question on the screen: its answers, by name.</extracomment>
+        <translation>To choose from: %1.</translation>
+    </message>
+    <message>
+        <source>Jesteś na ekranie startowym. Wybierz język, aby zacząć.</source>
+        <translation>You are on the start screen. Choose a language to begin.</translation>
+    </message>
+    <message>
+        <source>Teraz: %1.</source>
+        <extracomment>F1: the control the visitor is on, which Enter or a double tap presses.</extracomment>
+        <translation>Now on: %1.</translation>
+    </message>
+    <message>
+        <source>Wpisz wiek, wybierz płeć, wpisz wagę i wzrost; tkanka tłuszczowa i imię nie są wymagane. Potem wybierz Dalej.</source>
+        <translation>Type your age, choose your sex, type your weight and height; body fat and first name are optional. Then choose Next.</translation>
+    </message>
+    <message>
+        <source>Wybierz jedną odpowiedź: po wyborze przejdziesz do następnego kroku. Wstecz wraca do poprzedniego.</source>
+        <translation>Choose one answer: once chosen, you go on to the next step. Back returns to the previous one.</translation>
+    </message>
+    <message>
+        <source>Tu jest wynik. Aby go wysłuchać, naciśnij Enter albo stuknij dwukrotnie, zanim wybierzesz coś innego. Potem możesz zabrać wynik na telefon, wydrukować go, jeśli stoisko ma drukarkę, albo wybrać Zakończ. Wstecz wraca do pytań, Zacznij od nowa usuwa odpowiedzi.</source>
+        <translation>Your result is here. To hear it, press Enter or double tap before choosing anything else. Then you can take the result home on your phone, print it if the stand has a printer, or choose Finish. Back returns to the questions, Start again deletes your answers.</translation>
+    </message>
+    <message>
+        <source>Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, F1 powtarza tę pomoc, F2 powtarza ostatnie słowa, plus i minus zmieniają głośność, a Escape przerywa czytanie. Na klawiaturze numerycznej gwiazdka to pomoc, a ukośnik powtarza.</source>
+        <extracomment>F1: how to move by keys, every key named.</extracomment>
+        <translation>On the keyboard: Tab and the arrows move between items, Enter chooses, F1 repeats this help, F2 repeats the last words, plus and minus change the volume, and Escape stops the reading. On a number pad, star is help and slash repeats.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić.</source>
+        <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you hear. Swipe right or left to go to the next or the previous item.</translation>
     </message>
 </context>
 <context>
@@ -1214,6 +1271,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Duży tekst i mocny kontrast wyłączone.</source>
         <translation>Large text and strong contrast off.</translation>
+    </message>
+    <message>
+        <source>Popraw: %1.</source>
+        <extracomment>What keeps the first step from going on: the fields whose values are out of range.</extracomment>
+        <translation>Correct: %1.</translation>
     </message>
 </context>
 <context>

@@ -1056,7 +1056,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Mowa wyłączona.</source>
-        <translation>Озвучування вимкнено.</translation>
+        <translation>Читання вголос вимкнено.</translation>
     </message>
     <message>
         <source>Pisz na klawiszach u dołu ekranu albo na klawiaturze.</source>
@@ -1087,10 +1087,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Jesteś tu: %1.</source>
         <translation>Ви тут: %1.</translation>
-    </message>
-    <message>
-        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 to ta pomoc.</source>
-        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати почуте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися. На клавіатурі: Tab і стрілки переходять, Enter вибирає, плюс і мінус змінюють гучність, скісна риска повторює, F1 — ця довідка.</translation>
     </message>
     <message>
         <source>Wynik.</source>
@@ -1133,6 +1129,67 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
             <numerusform>%n відповіді. Перша: %1</numerusform>
             <numerusform>%n відповідей. Перша: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Mowa włączona.</source>
+        <translation>Читання вголос увімкнено.</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Naciśnij Enter jeszcze raz</source>
+        <extracomment>Said when &quot;Wyłącz czytanie&quot; is pressed on a step by keys: pressed again, speech ends.</extracomment>
+        <translation>Вимкнути читання вголос? Натисніть Enter ще раз</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Stuknij dwukrotnie jeszcze raz</source>
+        <translation>Вимкнути читання вголос? Торкніться двічі ще раз</translation>
+    </message>
+    <message>
+        <source>Aby znów ją włączyć, przytrzymaj palec na ekranie przez 3 sekundy albo naciśnij F1.</source>
+        <translation>Щоб знову ввімкнути його, утримуйте палець на екрані 3 секунди або натисніть F1.</translation>
+    </message>
+    <message>
+        <source>Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.</source>
+        <translation>Tab і стрілки — перехід, Enter — вибір. F1 — довідка.</translation>
+    </message>
+    <message>
+        <source>Jesteś przy pytaniu: %1</source>
+        <extracomment>F1 over a question on the screen (&quot;Zacząć od nowa?&quot;): what it asks.</extracomment>
+        <translation>Ви біля запитання: %1</translation>
+    </message>
+    <message>
+        <source>Do wyboru: %1.</source>
+        <extracomment>F1 over a question on the screen: its answers, by name.</extracomment>
+        <translation>На вибір: %1.</translation>
+    </message>
+    <message>
+        <source>Jesteś na ekranie startowym. Wybierz język, aby zacząć.</source>
+        <translation>Ви на початковому екрані. Виберіть мову, щоб почати.</translation>
+    </message>
+    <message>
+        <source>Teraz: %1.</source>
+        <extracomment>F1: the control the visitor is on, which Enter or a double tap presses.</extracomment>
+        <translation>Зараз: %1.</translation>
+    </message>
+    <message>
+        <source>Wpisz wiek, wybierz płeć, wpisz wagę i wzrost; tkanka tłuszczowa i imię nie są wymagane. Potem wybierz Dalej.</source>
+        <translation>Введіть вік, виберіть стать, введіть вагу та зріст; відсоток жиру та ім’я необов’язкові. Потім виберіть «Далі».</translation>
+    </message>
+    <message>
+        <source>Wybierz jedną odpowiedź: po wyborze przejdziesz do następnego kroku. Wstecz wraca do poprzedniego.</source>
+        <translation>Виберіть одну відповідь: після вибору ви перейдете до наступного кроку. «Назад» повертає до попереднього.</translation>
+    </message>
+    <message>
+        <source>Tu jest wynik. Aby go wysłuchać, naciśnij Enter albo stuknij dwukrotnie, zanim wybierzesz coś innego. Potem możesz zabrać wynik na telefon, wydrukować go, jeśli stoisko ma drukarkę, albo wybrać Zakończ. Wstecz wraca do pytań, Zacznij od nowa usuwa odpowiedzi.</source>
+        <translation>Тут ваш результат. Щоб прослухати його, натисніть Enter або торкніться двічі, перш ніж вибрати щось інше. Потім можна зберегти результат на телефон, надрукувати його, якщо стенд має принтер, або вибрати «Завершити». «Назад» повертає до запитань, «Почати спочатку» видаляє відповіді.</translation>
+    </message>
+    <message>
+        <source>Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, F1 powtarza tę pomoc, F2 powtarza ostatnie słowa, plus i minus zmieniają głośność, a Escape przerywa czytanie. Na klawiaturze numerycznej gwiazdka to pomoc, a ukośnik powtarza.</source>
+        <extracomment>F1: how to move by keys, every key named.</extracomment>
+        <translation>На клавіатурі: Tab і стрілки — перехід між елементами, Enter — вибір, F1 повторює цю довідку, F2 повторює останні слова, плюс і мінус змінюють гучність, а Escape перериває читання. На цифровій клавіатурі зірочка — довідка, а скісна риска повторює.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić.</source>
+        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати те, що чуєте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися.</translation>
     </message>
 </context>
 <context>
@@ -1220,6 +1277,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Duży tekst i mocny kontrast wyłączone.</source>
         <translation>Великий текст і високий контраст вимкнено.</translation>
+    </message>
+    <message>
+        <source>Popraw: %1.</source>
+        <extracomment>What keeps the first step from going on: the fields whose values are out of range.</extracomment>
+        <translation>Виправте: %1.</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,7 @@
 #include "ui/result/card_actions.h"
 #include "ui/result/phone_code.h"
 #include "ui/result/result_texts.h"
+#include "ui/stand/about_step.h"
 #include "ui/stand/control_reader.h"
 #include "ui/stand/speech_guide.h"
 #include "ui/stand/stand_flow.h"
@@ -23,11 +24,17 @@
 #include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/translations.h"
+#include "voice/audio_sink.h"
+#include "voice/speech_engine.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
@@ -190,6 +197,53 @@ struct BlindVisitor
     RecordingSpeech* ears = nullptr;
 };
 
+// How long the stand's own voice (espeak-ng at the stand's pace) takes to say each text heard, for
+// a visitor who listens to every answer to its end: what they spend listening.
+class ListeningClock
+{
+public:
+    ListeningClock() : m_engine({}, std::make_unique<Counter>(m_samples)) {}
+
+    [[nodiscard]] double seconds(const std::vector<RecordingSpeech::Heard>& heard, std::size_t from,
+                                 std::size_t to)
+    {
+        double total = 0;
+        for (std::size_t i = from; i < to && i < heard.size(); ++i) {
+            const QString key = heard[i].language + u'\t' + heard[i].text;
+            if (!m_known.contains(key)) {
+                const std::size_t before = m_samples.load();
+                m_engine.say({{heard[i].text.toStdString(), heard[i].language.toStdString()}}, Voice{});
+                m_engine.waitUntilIdle(std::chrono::seconds(30));
+                const int rate = m_engine.sampleRate();
+                m_known.insert(key, rate > 0 ? static_cast<double>(m_samples.load() - before) / rate : 0.0);
+            }
+            total += m_known.value(key);
+            if (qEnvironmentVariableIsSet("ZELVAR_LISTENING_LOG"))
+                qInfo("%.2f s %s", m_known.value(key), qPrintable(key));
+        }
+        return total;
+    }
+    [[nodiscard]] bool speaks() const { return m_engine.ready(); }
+
+private:
+    class Counter : public AudioSink
+    {
+    public:
+        explicit Counter(std::atomic<std::size_t>& samples) : m_samples(samples) {}
+        bool open(int) override { return true; }
+        void play(const std::int16_t*, std::size_t count) override { m_samples += count; }
+        void drop() override {}
+        void drain() override {}
+
+    private:
+        std::atomic<std::size_t>& m_samples;
+    };
+
+    std::atomic<std::size_t> m_samples{0};
+    SpeechEngine m_engine;
+    QHash<QString, double> m_known;
+};
+
 // The answers of the visitor the walks take: 47, a man, 92 kg, 181 cm, the last answer of each
 // habit.
 ZelvarResult expectedResult(const HomeScreenState& state)
@@ -221,6 +275,8 @@ private slots:
     void theIdlePromptIsSaid();
     void speechEndsWithTheVisitor_data();
     void speechEndsWithTheVisitor();
+    void aListenerHearsTheAgeOfHealth_data();
+    void aListenerHearsTheAgeOfHealth();
 };
 
 void TestStandSpeech::turnedOnWithoutSight_data()
@@ -311,7 +367,8 @@ void TestStandSpeech::aBlindVisitorDoesNotLeaveByAccident()
     QWidget* off = visitor.stand.find(QStringLiteral("speechOffButton"));
     visitor.tapAt(off->mapTo(visitor.stand.window.get(), off->rect().center()));
     QVERIFY(visitor.guide()->isOn());
-    QVERIFY(visitor.ears->lastText().startsWith(text("zelvar::StandFlow", "Wyłącz czytanie")));
+    QVERIFY2(visitor.ears->lastText().startsWith(text("zelvar::StandFlow", "Wyłącz czytanie")),
+             qPrintable(visitor.lately()));
     // A double tap on it is meant: then it goes.
     visitor.doubleTap();
     QVERIFY(!visitor.guide()->isOn());
@@ -352,18 +409,32 @@ void TestStandSpeech::byTouchAlone()
     // The keys come with the age's field, which the step put the cursor in.
     const QString age = QStringLiteral("47");
     for (const QChar digit : age) {
-        QVERIFY(visitor.swipeTo(QString(digit) + QStringLiteral(", ") +
-                                text("zelvar::ControlReader", "klawisz")));
+        QVERIFY2(
+            visitor.swipeTo(QString(digit) + QStringLiteral(", ") + text("zelvar::ControlReader", "klawisz")),
+            qPrintable(visitor.lately()));
         visitor.doubleTap();
     }
-    // Forty-seven is a whole age: on to the weight, the age said with its unit.
+    // Forty-seven is a whole age: on to the sex, as the screen reads, the age said with its unit
+    // and the sex said as where the visitor now is.
+    const QString man = text("zelvar::SexRow", "Mężczyzna");
     QTRY_VERIFY(visitor.heard().contains(
         fieldText("Wiek") + QStringLiteral(": ") +
         QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud", 47)));
+    QVERIFY2(visitor.ears->lastText().startsWith(text("zelvar::SexRow", "Kobieta") + QStringLiteral(", ")),
+             qPrintable(visitor.lately()));
+    QVERIFY(visitor.swipeTo(man));
+    visitor.doubleTap();
+    QTRY_COMPARE(visitor.stand.state().plec(), std::optional<QString>(QStringLiteral("M")));
+    visitor.shoot(QStringLiteral("1-about"));
+    // Then the weight, with its keys.
+    QTRY_VERIFY2(visitor.ears->lastText().startsWith(fieldText("Waga") + QStringLiteral(", ")),
+                 qPrintable(visitor.lately()));
+    QVERIFY2(visitor.heard().contains(guideSays("Wybrano: %1.").arg(man)), qPrintable(visitor.lately()));
     for (const QString& number : {QStringLiteral("92"), QStringLiteral("181")}) {
         for (const QChar digit : number) {
-            QVERIFY(visitor.swipeTo(QString(digit) + QStringLiteral(", ") +
-                                    text("zelvar::ControlReader", "klawisz")));
+            QVERIFY2(visitor.swipeTo(QString(digit) + QStringLiteral(", ") +
+                                     text("zelvar::ControlReader", "klawisz")),
+                     qPrintable(visitor.lately()));
             visitor.doubleTap();
         }
         QVERIFY(visitor.swipeTo(Keypad::nextText() + QStringLiteral(", ") +
@@ -373,14 +444,7 @@ void TestStandSpeech::byTouchAlone()
     QVERIFY(visitor.heard().contains(fieldText("Waga") + QStringLiteral(": ") +
                                      QCoreApplication::translate("zelvar::SpeechGuide", "%n kilogramów",
                                                                  "a whole weight said aloud", 92)));
-    const QString man = text("zelvar::SexRow", "Mężczyzna");
-    QVERIFY(visitor.swipeTo(man));
-    visitor.doubleTap();
-    QTRY_COMPARE(visitor.stand.state().plec(), std::optional<QString>(QStringLiteral("M")));
-    visitor.shoot(QStringLiteral("1-about"));
-    QVERIFY2(visitor.heard().contains(guideSays("Wybrano: %1.").arg(man)), qPrintable(visitor.lately()));
-    QVERIFY(visitor.swipeTo(text("zelvar::StandFlow", "Dalej") + QStringLiteral(", ")));
-    visitor.doubleTap();
+    // The step complete, its last field's "Dalej" goes on.
     QTRY_COMPARE(visitor.stand.flow()->step(), 2);
 
     for (int step = 2; step < StandFlow::stepCount; ++step) {
@@ -479,17 +543,11 @@ void TestStandSpeech::byKeysAlone()
     QTRY_VERIFY(visitor.heard().contains(
         fieldText("Wiek") + QStringLiteral(": ") +
         QCoreApplication::translate("zelvar::SpeechGuide", "%n lat", "an age said aloud", 47)));
-    visitor.typeDigits(QStringLiteral("92"));
-    visitor.key(Qt::Key_Return);
-    visitor.typeDigits(QStringLiteral("181"));
-    visitor.key(Qt::Key_Return);
-    // The last field's Enter goes nowhere while the sex is missing: the value, and what is missing.
-    QTRY_VERIFY2(visitor.heard().contains(fieldText("Wzrost") + QStringLiteral(": ") +
-                                          QCoreApplication::translate("zelvar::SpeechGuide", "%n centymetrów",
-                                                                      "a whole height said aloud", 181)),
-                 qPrintable(visitor.lately()));
-    QVERIFY(visitor.heard().contains(
-        text("zelvar::StandFlow", "Uzupełnij pola: %1").arg(text("zelvar::SexRow", "Płeć"))));
+    // On to the sex, as the screen reads: digits there type into no field.
+    QTRY_VERIFY(
+        visitor.ears->lastText().startsWith(text("zelvar::SexRow", "Kobieta") + QStringLiteral(", ")));
+    visitor.typeDigits(QStringLiteral("3"));
+    QCOMPARE(visitor.stand.about()->field(FormField::age)->text(), QStringLiteral("47"));
     // Tab passes the on-screen keys by: a keyboard types for itself.
     const std::size_t beforeTabs = visitor.ears->heard.size();
     QVERIFY(visitor.tabTo(text("zelvar::SexRow", "Mężczyzna")));
@@ -497,6 +555,11 @@ void TestStandSpeech::byKeysAlone()
         !visitor.heard(beforeTabs).contains(QStringLiteral(", ") + text("zelvar::ControlReader", "klawisz")));
     visitor.key(Qt::Key_Return);
     QTRY_COMPARE(visitor.stand.state().plec(), std::optional<QString>(QStringLiteral("M")));
+    // Then the weight.
+    QTRY_VERIFY(visitor.ears->lastText().startsWith(fieldText("Waga") + QStringLiteral(", ")));
+    visitor.typeDigits(QStringLiteral("92"));
+    visitor.key(Qt::Key_Return);
+    visitor.typeDigits(QStringLiteral("181"));
     // Help, louder, the last words again.
     visitor.key(Qt::Key_F1);
     QVERIFY(visitor.ears->lastText().contains(u"F1"));
@@ -508,6 +571,13 @@ void TestStandSpeech::byKeysAlone()
     visitor.key(Qt::Key_Slash);
     QCOMPARE(visitor.ears->heard.size(), count + 1);
     QCOMPARE(visitor.ears->lastText(), guideSays("Ciszej."));
+    // Left by Tab, the height is said with its unit.
+    QVERIFY(visitor.tabTo(text("zelvar::StandFlow", "Dalej") + QStringLiteral(", ")));
+    QVERIFY2(
+        visitor.heard(count).contains(fieldText("Wzrost") + QStringLiteral(": ") +
+                                      QCoreApplication::translate("zelvar::SpeechGuide", "%n centymetrów",
+                                                                  "a whole height said aloud", 181)),
+        qPrintable(visitor.lately()));
     QVERIFY(visitor.tabTo(text("zelvar::StandFlow", "Dalej") + QStringLiteral(", ")));
     visitor.key(Qt::Key_Return);
     QTRY_COMPARE(visitor.stand.flow()->step(), 2);
@@ -592,8 +662,9 @@ void TestStandSpeech::speechEndsWithTheVisitor()
         // As the visitor who cannot see leaves: the button and its question by keys, each said.
         QVERIFY(visitor.tabTo(text("zelvar::StandFlow", "Zacznij od nowa")));
         visitor.key(Qt::Key_Return);
-        QTRY_VERIFY(visitor.heard().contains(
-            text("zelvar::RestartQuestion", "Zacząć od nowa? Twoje odpowiedzi znikną.")));
+        QTRY_VERIFY2(visitor.heard().contains(
+                         text("zelvar::RestartQuestion", "Zacząć od nowa? Twoje odpowiedzi znikną.")),
+                     qPrintable(visitor.lately()));
         QVERIFY(visitor.tabTo(text("zelvar::RestartQuestion", "Tak, od nowa")));
         visitor.key(Qt::Key_Return);
         QTRY_COMPARE(visitor.stand.flow()->step(), 0);
@@ -603,6 +674,201 @@ void TestStandSpeech::speechEndsWithTheVisitor()
     QVERIFY(!visitor.guide()->isOn());
     QCOMPARE(visitor.ears->voice(), Voice{});
     QVERIFY(!visitor.stand.find(QStringLiteral("speechBar")));
+}
+
+void TestStandSpeech::aListenerHearsTheAgeOfHealth_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("byTouch");
+    // The most actions such a visitor needs: a step that hides where they are, or a control out of
+    // reach, shows here as many more.
+    QTest::addColumn<int>("most");
+    for (const QSize screen : {QSize(1920, 1080), QSize(1366, 768)}) {
+        for (const Language language : allLanguages)
+            QTest::addRow("%s, %s, keys", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
+                << screen << language << false << 60;
+    }
+    QTest::newRow("1366x768, pl, touch") << QSize(1366, 768) << Language::pl << true << 250;
+}
+
+// A visitor who only listens, from the first key or touch to the age of health: each action decided
+// from the last words heard (what the cursor is on, what was said to be missing), the answers the
+// walks take (47, a man, 92 kg, 181 cm, the last answer of each habit). Prints the actions and the
+// seconds they took, for comparing one build with another.
+void TestStandSpeech::aListenerHearsTheAgeOfHealth()
+{
+    QFETCH(QSize, screen);
+    QFETCH(Language, language);
+    QFETCH(bool, byTouch);
+    QFETCH(int, most);
+    BlindVisitor visitor(screen);
+    int actions = 0;
+    const auto heardLast = [&visitor] { return visitor.ears->lastText(); };
+    const auto press = [&](Qt::Key key) {
+        ++actions;
+        visitor.key(key);
+    };
+    // Until the last words start with what is wanted, by Tab or by swipes.
+    const auto moveUntil = [&](const std::function<bool(const QString&)>& wanted) {
+        for (int i = 0; i < 150 && actions < most; ++i) {
+            if (wanted(heardLast()))
+                return true;
+            ++actions;
+            if (byTouch)
+                visitor.swipe(1);
+            else
+                visitor.key(Qt::Key_Tab);
+        }
+        return wanted(heardLast());
+    };
+    const auto startsWith = [](const QString& start) {
+        return [start](const QString& said) { return said.startsWith(start); };
+    };
+    const auto choose = [&] {
+        ++actions;
+        if (byTouch)
+            visitor.doubleTap();
+        else
+            visitor.key(Qt::Key_Return);
+    };
+    const QString key = QStringLiteral(", ") + text("zelvar::ControlReader", "klawisz");
+
+    QElapsedTimer clock;
+    clock.start();
+    if (byTouch) {
+        ++actions;
+        visitor.hold();
+    } else {
+        press(Qt::Key_Space);
+    }
+    QTRY_VERIFY(visitor.guide()->isOn());
+    QVERIFY(moveUntil(startsWith(languageName(language))));
+    choose();
+    QTRY_COMPARE(visitor.stand.flow()->step(), 1);
+    QCoreApplication::processEvents();
+
+    struct Wanted
+    {
+        FormField field;
+        QString value;
+        bool done = false;
+    };
+    std::array<Wanted, 3> fields{Wanted{FormField::age, QStringLiteral("47")},
+                                 Wanted{FormField::weight, QStringLiteral("92")},
+                                 Wanted{FormField::height, QStringLiteral("181")}};
+    bool sexDone = false;
+    const QString man = text("zelvar::SexRow", "Mężczyzna");
+    const auto fieldSaid = [](FormField field) {
+        return fieldText(personalFieldInfo(field).label) + QStringLiteral(", ") +
+               text("zelvar::ControlReader", "pole");
+    };
+    // The field the visitor was last told the cursor is in.
+    const auto fieldHeard = [&]() -> Wanted* {
+        for (std::size_t i = visitor.ears->heard.size(); i-- > 0;) {
+            for (Wanted& wanted : fields) {
+                if (visitor.ears->heard[i].text.contains(fieldSaid(wanted.field)))
+                    return wanted.done ? nullptr : &wanted;
+            }
+            if (visitor.ears->heard[i].text.contains(QStringLiteral(", ") +
+                                                     text("zelvar::ControlReader", "pole")))
+                return nullptr;
+        }
+        return nullptr;
+    };
+    while (actions < most && visitor.stand.flow()->step() == 1) {
+        const bool allDone =
+            sexDone && std::all_of(fields.begin(), fields.end(), [](const Wanted& w) { return w.done; });
+        if (allDone) {
+            QVERIFY2(moveUntil(startsWith(text("zelvar::StandFlow", "Dalej") + QStringLiteral(", ") +
+                                          text("zelvar::ControlReader", "przycisk"))),
+                     qPrintable(visitor.lately()));
+            choose();
+            break;
+        }
+        if (Wanted* typing = fieldHeard();
+            typing && QApplication::focusWidget() == visitor.stand.about()->field(typing->field)) {
+            const std::size_t before = visitor.ears->heard.size();
+            for (const QChar digit : typing->value) {
+                if (byTouch) {
+                    QVERIFY2(moveUntil(startsWith(QString(digit) + key)), qPrintable(visitor.lately()));
+                    choose();
+                } else {
+                    ++actions;
+                    visitor.typeDigits(QString(digit));
+                }
+            }
+            typing->done = true;
+            QCoreApplication::processEvents();
+            // Told the cursor moved on by itself (more than the last digit said back), the visitor
+            // goes on from there; otherwise Enter.
+            if (visitor.ears->heard.size() > before && heardLast() == typing->value.right(1)) {
+                if (byTouch) {
+                    QVERIFY2(moveUntil(startsWith(Keypad::nextText() + key)), qPrintable(visitor.lately()));
+                    choose();
+                } else {
+                    press(Qt::Key_Return);
+                }
+            }
+            QCoreApplication::processEvents();
+            continue;
+        }
+        if (!sexDone && heardLast().startsWith(man)) {
+            choose();
+            QTRY_COMPARE(visitor.stand.state().plec(), std::optional<QString>(QStringLiteral("M")));
+            sexDone = true;
+            continue;
+        }
+        // A field the visitor still has to fill, heard as they pass it: a double tap puts the
+        // cursor in it (Tab already has).
+        bool onWanted = false;
+        for (Wanted& wanted : fields) {
+            if (!wanted.done && heardLast().startsWith(fieldSaid(wanted.field)) &&
+                QApplication::focusWidget() != visitor.stand.about()->field(wanted.field)) {
+                choose();
+                onWanted = true;
+                break;
+            }
+        }
+        if (onWanted)
+            continue;
+        ++actions;
+        if (byTouch)
+            visitor.swipe(1);
+        else
+            visitor.key(Qt::Key_Tab);
+    }
+    QTRY_VERIFY2(visitor.stand.flow()->step() == 2, qPrintable(visitor.lately()));
+    for (int step = 2; step < StandFlow::stepCount; ++step) {
+        QList<QAbstractButton*> answers;
+        for (auto* answer : visitor.stand.window->findChildren<QAbstractButton*>(QStringLiteral("choice"))) {
+            if (answer->isVisible())
+                answers << answer;
+        }
+        QCoreApplication::processEvents();
+        QVERIFY2(moveUntil(startsWith(answers.constLast()->text() + QStringLiteral(", "))),
+                 qPrintable(visitor.lately()));
+        choose();
+        QTRY_COMPARE(visitor.stand.flow()->step(), step + 1);
+    }
+    QTRY_VERIFY(visitor.heard().contains(guideSays(
+        "Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, załóż słuchawki. "
+        "Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.")));
+    const std::size_t asked = visitor.ears->heard.size();
+    choose();
+    const QString figure =
+        controlReader::forTheEar(formatNumber(visitor.stand.state().result()->zelvar, false), language);
+    QTRY_VERIFY2(visitor.heard(asked).contains(figure), qPrintable(visitor.lately()));
+    // Heard to the age of health, which leads the result.
+    std::size_t headline = asked;
+    while (headline < visitor.ears->heard.size() && !visitor.ears->heard[headline].text.contains(figure))
+        ++headline;
+    ListeningClock listening;
+    const double seconds = listening.seconds(visitor.ears->heard, 0, headline + 1);
+    qInfo("%s: %d actions, %.1f s of listening to the age of health (%s; %.1f s of the test's own)",
+          QTest::currentDataTag(), actions, seconds, listening.speaks() ? "espeak-ng" : "no voice",
+          static_cast<double>(clock.elapsed()) / 1000.0);
+    QVERIFY2(actions <= most, qPrintable(QString::number(actions)));
 }
 
 QTEST_MAIN(TestStandSpeech)

@@ -12,6 +12,7 @@
 #include "ui/widgets/translations.h"
 #include "voice/speech_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <utility>
 
@@ -29,6 +31,12 @@ namespace {
 std::string codeOf(Language language)
 {
     return languageCode(language).toStdString();
+}
+
+// A key of the stand's on-screen keys, which type into the field that has the cursor.
+bool isKey(const QWidget* control)
+{
+    return control && control->objectName() == u"key";
 }
 
 bool isModifierOnly(int key)
@@ -73,9 +81,12 @@ std::optional<FormField> personalFieldOf(const QWidget* widget)
 SpeechGuide::SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, QObject* parent)
     : QObject(parent), m_flow(flow), m_voice(std::move(voice)), m_explorer(new TouchExplorer(&flow, this))
 {
-    connect(m_explorer, &TouchExplorer::touched, this, &SpeechGuide::visitorActed);
+    connect(m_explorer, &TouchExplorer::touched, this, [this] {
+        m_byKeys = false;
+        emit visitorActed();
+    });
     connect(m_explorer, &TouchExplorer::held, this, [this] {
-        if (!m_on && m_flow.step() == 0)
+        if (!m_on && (m_flow.step() == 0 || m_mayComeBack))
             turnOn();
     });
     connect(m_explorer, &TouchExplorer::explored, this, &SpeechGuide::explore);
@@ -120,8 +131,10 @@ QWidget* SpeechGuide::root() const
     // A question over the screen is all there is to reach while it is up.
     QWidget* window = m_flow.window();
     for (QWidget* overlay : window->findChildren<QWidget*>()) {
+        // Over the middle of what it covers, not a strip along an edge (a notice); its size may be
+        // a layout behind its parent's (the keys just put away).
         if (overlay->isVisible() && overlay->inherits("zelvar::Overlay") &&
-            overlay->geometry() == overlay->parentWidget()->rect())
+            overlay->geometry().contains(overlay->parentWidget()->rect().center()))
             return overlay;
     }
     return window;
@@ -133,28 +146,76 @@ void SpeechGuide::turnOn()
         return;
     m_on = true;
     m_gestured = false;
+    m_askedToTurnOff = false;
     m_current = nullptr;
+    // Back on a step: said first, before where the visitor is.
+    if (m_flow.step() != 0)
+        m_prefix = tr("Mowa włączona.");
     m_explorer->setActive(true);
     m_explorer->setWatchingForHold(false);
     emit turnedOn();
     greet();
 }
 
-void SpeechGuide::turnOff(const QString& farewell)
+void SpeechGuide::turnOff(const QStringList& farewell)
 {
     const bool wasOn = m_on;
     m_on = false;
     m_current = nullptr;
     m_prefix.clear();
+    m_askedToTurnOff = false;
     m_explorer->setActive(false);
     m_voice->resetVoice();
-    if (farewell.isEmpty())
+    if (farewell.isEmpty()) {
         m_voice->stop();
-    else
-        m_voice->say(farewell.toStdString(), codeOf(currentLanguage()));
-    m_explorer->setWatchingForHold(m_flow.step() == 0);
+    } else {
+        std::vector<Utterance> said;
+        for (const QString& text : farewell)
+            said.push_back({text.toStdString(), codeOf(currentLanguage())});
+        m_voice->say(said);
+    }
+    m_explorer->setWatchingForHold(m_flow.step() == 0 || m_mayComeBack);
     if (wasOn)
         emit turnedOff();
+}
+
+void SpeechGuide::offRequested()
+{
+    if (!m_on)
+        return;
+    const bool onStep = m_flow.step() != 0;
+    // Someone who can see, who started it by chance, or the start screen, where any key or a held
+    // finger starts it again: at once.
+    if (!m_gestured || !onStep) {
+        m_mayComeBack = onStep;
+        turnOff({tr("Mowa wyłączona.")});
+        return;
+    }
+    if (!m_askedToTurnOff) {
+        m_askedToTurnOff = true;
+        m_askedAt = m_current;
+        //: Said when "Wyłącz czytanie" is pressed on a step by keys: pressed again, speech ends.
+        announce(m_byKeys ? tr("Wyłączyć czytanie? Naciśnij Enter jeszcze raz")
+                          //: Said when "Wyłącz czytanie" is chosen on a step by touch.
+                          : tr("Wyłączyć czytanie? Stuknij dwukrotnie jeszcze raz"));
+        return;
+    }
+    m_mayComeBack = true;
+    turnOff({tr("Mowa wyłączona."),
+             tr("Aby znów ją włączyć, przytrzymaj palec na ekranie przez 3 sekundy albo naciśnij F1.")});
+}
+
+void SpeechGuide::keptAtPrompt()
+{
+    if (!m_on)
+        return;
+    m_keptAtPrompt = true;
+    // After the touch or key that kept the visitor has been seen: that key does nothing else.
+    QTimer::singleShot(0, this, [this] {
+        m_keptAtPrompt = false;
+        if (m_on)
+            announce(whereAndWhat().mid(0, 2));
+    });
 }
 
 void SpeechGuide::greet()
@@ -179,10 +240,12 @@ void SpeechGuide::greet()
         greeting.push_back(
             {translatedIn(language, "zelvar::SpeechGuide", howToChoose).toStdString(), codeOf(language)});
     }
-    greeting.push_back({tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie "
-                           "w dowolnym miejscu, aby to wybrać. F1 to pomoc.")
-                            .toStdString(),
-                        codeOf(currentLanguage())});
+    // How to move, in the way the visitor started: keys are told keys, a finger touches.
+    const QString moving = m_byKeys
+                               ? tr("Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.")
+                               : tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij "
+                                    "dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.");
+    greeting.push_back({moving.toStdString(), codeOf(currentLanguage())});
     m_voice->say(greeting);
 }
 
@@ -272,7 +335,9 @@ QString SpeechGuide::stepSummary(int step) const
 
 void SpeechGuide::stepShown(int step)
 {
-    m_explorer->setWatchingForHold(!m_on && step == 0);
+    if (step == 0)
+        m_mayComeBack = false;
+    m_explorer->setWatchingForHold(!m_on && (step == 0 || m_mayComeBack));
     if (!m_on)
         return;
     m_current = nullptr;
@@ -301,6 +366,10 @@ void SpeechGuide::stepShown(int step)
                    step == 1 && field && m_flow.isAncestorOf(field)) {
             sayControl(field, said.join(QStringLiteral(". ")));
             return;
+        } else {
+            // The step's first answer, which the summary named last: where Tab, a swipe and Enter
+            // go on from.
+            m_current = firstOfContent();
         }
         announce(said);
     });
@@ -326,7 +395,7 @@ void SpeechGuide::tapped(QPoint at)
     QWidget* under = m_flow.window()->childAt(at);
     QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
     if (!m_gestured && control && control->objectName() == u"speechOffButton")
-        turnOff(tr("Mowa wyłączona."));
+        offRequested();
 }
 
 void SpeechGuide::activate()
@@ -345,19 +414,18 @@ void SpeechGuide::activate()
         sayControl(control);
         return;
     }
-    if (control->objectName() == u"speechOffButton") {
-        turnOff(tr("Mowa wyłączona."));
-        return;
-    }
+    // Asked to end speech, the visitor ends it by pressing the same button again, nothing else.
+    if (control != m_askedAt)
+        m_askedToTurnOff = false;
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->setFocus(Qt::OtherFocusReason);
+        focusOn(field);
         sayControl(field, tr("Pisz na klawiszach u dołu ekranu albo na klawiaturze."));
         return;
     }
     auto* button = qobject_cast<QAbstractButton*>(control);
     if (!button)
         return;
-    const bool key = button->objectName() == u"key";
+    const bool key = isKey(button);
     const bool answer = button->isCheckable();
     const QString text = button->text();
     if (answer) {
@@ -367,55 +435,74 @@ void SpeechGuide::activate()
     const int stepBefore = m_flow.step();
     QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QPointer<QWidget> rootBefore = root();
-    button->click();
-    QTimer::singleShot(
-        0, this,
-        [this, key, text, field, stepBefore, rootBefore, button = QPointer<QAbstractButton>(button)] {
-            if (!m_on)
-                return;
-            if (key) {
-                // A key of the screen's: what it typed, or what its ⌫ left.
-                const bool deleted = text == QStringLiteral("⌫");
-                afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
-                return;
-            }
-            if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
-                announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
-                          tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
-                return;
-            }
-            if (m_flow.step() != stepBefore)
-                return;
-            // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers by
-            // swipes; and once it is gone, where the visitor is again.
-            if (QWidget* now = root(); now != rootBefore) {
-                // What was pressed has gone with its question; a control touched since stays.
-                if (m_current == button)
-                    m_current = nullptr;
-                announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
-                                                : controlReader::texts(now));
-                return;
-            }
-            // An answer that leaves the visitor where they were (the sex): what was chosen.
-            if (!m_prefix.isEmpty()) {
-                announce(std::exchange(m_prefix, QString()));
-                return;
-            }
-            // Something else that stays where it was: said again in its new state.
-            if (button && button->isVisible())
-                sayControl(button);
-        });
+    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
+    if (key) {
+        // What a key typed, or the field its "Dalej" moved to, the focus change says.
+        button->click();
+    } else {
+        const QScopedValueRollback own(m_ownMove, true);
+        button->click();
+    }
+    QTimer::singleShot(0, this,
+                       [this, key, text, field, stepBefore, rootBefore, focusBefore,
+                        button = QPointer<QAbstractButton>(button)] {
+                           if (!m_on)
+                               return;
+                           if (key) {
+                               // A key of the screen's: what it typed, or what its ⌫ left.
+                               const bool deleted = text == QStringLiteral("⌫");
+                               afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
+                               return;
+                           }
+                           if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
+                               announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
+                                         tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
+                               return;
+                           }
+                           if (m_flow.step() != stepBefore)
+                               return;
+                           // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers
+                           // by swipes; and once it is gone, where the visitor is again.
+                           if (QWidget* now = root(); now != rootBefore) {
+                               // What was pressed has gone with its question; a control touched since stays.
+                               if (m_current == button)
+                                   m_current = nullptr;
+                               announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
+                                                               : controlReader::texts(now));
+                               return;
+                           }
+                           // What the choice moved the cursor on to (after the sex, the weight): what was
+                           // chosen, then where the visitor is now.
+                           if (QWidget* now = QApplication::focusWidget();
+                               now && now != focusBefore && now != button && m_flow.isAncestorOf(now) &&
+                               controlReader::isActionable(now)) {
+                               sayControl(now, std::exchange(m_prefix, QString()));
+                               return;
+                           }
+                           // An answer that leaves the visitor where they were (the sex): what was chosen.
+                           if (!m_prefix.isEmpty()) {
+                               announce(std::exchange(m_prefix, QString()));
+                               return;
+                           }
+                           // "Wyłączyć czytanie?" was asked: that is what the visitor hears.
+                           if (m_askedToTurnOff)
+                               return;
+                           // Something else that stays where it was: said again in its new state.
+                           if (button && button->isVisible())
+                               sayControl(button);
+                       });
 }
 
 void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
 {
+    m_askedToTurnOff = false;
     QList<QWidget*> controls = controlReader::controlsIn(root());
     if (stops == Stops::actionable) {
         // The on-screen keys are for fingers: a keyboard types for itself.
         controls.removeIf([this](QWidget* control) {
-            return control != m_current &&
-                   (!controlReader::isActionable(control) || control->objectName() == u"key");
+            return control != m_current && (!controlReader::isActionable(control) || isKey(control));
         });
+        controls = tabStops(controls);
     }
     if (controls.isEmpty())
         return;
@@ -424,18 +511,57 @@ void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
         index = steps > 0 ? -1 : 0;
     index = (index + steps + controls.size()) % controls.size();
     QWidget* control = controls[index];
-    if (auto* field = qobject_cast<QLineEdit*>(control);
-        focusing && field && field != QApplication::focusWidget()) {
-        m_current = field;
-        field->setFocus(Qt::OtherFocusReason); // said by focusMoved
-        return;
+    // Leaving the field being typed (or its keys): what it holds now and what is wrong with it,
+    // before where the visitor goes, whether by Tab, the arrows or a swipe.
+    QString before;
+    if (auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        typed && m_current && (m_current == typed || isKey(m_current)) && control != typed && !isKey(control))
+        before = whatFieldHolds(typed);
+    if (focusing)
+        focusOn(control);
+    sayControl(control, before);
+}
+
+QList<QWidget*> SpeechGuide::tabStops(QList<QWidget*> controls) const
+{
+    const auto rank = [](const QWidget* control) {
+        for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
+            const QVariant after = widget->property(tabsAfterContent);
+            if (after.isValid())
+                return after.toInt();
+        }
+        return 0;
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&rank](const QWidget* a, const QWidget* b) { return rank(a) < rank(b); });
+    return controls;
+}
+
+QWidget* SpeechGuide::firstOfContent() const
+{
+    for (QWidget* control : tabStops(controlReader::controlsIn(root()))) {
+        if (controlReader::isActionable(control) && !isKey(control))
+            return control;
     }
-    sayControl(control);
+    return nullptr;
+}
+
+void SpeechGuide::focusOn(QWidget* control)
+{
+    QWidget* now = QApplication::focusWidget();
+    if (!control || control == now || isKey(control))
+        return;
+    const QScopedValueRollback own(m_ownMove, true);
+    if (control->focusPolicy() & Qt::TabFocus)
+        control->setFocus(Qt::TabFocusReason);
+    else if (qobject_cast<QLineEdit*>(now))
+        // On a text: the field is left, and what is typed reaches no field.
+        m_flow.setFocus(Qt::OtherFocusReason);
 }
 
 void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
 {
-    if (!m_on || !to || !m_flow.window()->isAncestorOf(to))
+    if (!m_on || m_ownMove || !to || !m_flow.window()->isAncestorOf(to))
         return;
     auto* left = qobject_cast<QLineEdit*>(from);
     auto* field = qobject_cast<QLineEdit*>(to);
@@ -450,7 +576,10 @@ void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
         if (!m_on || !to || QApplication::focusWidget() != to)
             return;
         const QString before = left ? whatFieldHolds(left) : QString();
-        if (qobject_cast<QLineEdit*>(to.data()))
+        // Onto a field, or a control the step moved the cursor to (after the age, the sex): it is
+        // where the visitor is now.
+        if (qobject_cast<QLineEdit*>(to.data()) ||
+            (controlReader::isActionable(to) && m_flow.isAncestorOf(to) && !m_stepJustShown))
             sayControl(to, before);
         else
             announce(before);
@@ -500,17 +629,64 @@ QString SpeechGuide::spokenValue(FormField field, const QString& typed) const
     }
 }
 
-void SpeechGuide::help()
+QStringList SpeechGuide::whereAndWhat() const
 {
     QStringList said;
-    const QString summary = stepSummary(m_flow.step());
-    if (!summary.isEmpty())
+    QWidget* top = root();
+    if (top != m_flow.window()) {
+        // A question over the screen: what it asks, and what it offers.
+        QStringList answers;
+        for (QWidget* control : controlReader::controlsIn(top)) {
+            if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isEnabled())
+                answers << button->text();
+        }
+        //: F1 over a question on the screen ("Zacząć od nowa?"): what it asks.
+        said << tr("Jesteś przy pytaniu: %1").arg(controlReader::texts(top).join(QStringLiteral(" ")));
+        //: F1 over a question on the screen: its answers, by name.
+        said << tr("Do wyboru: %1.").arg(answers.join(QStringLiteral(", ")));
+        return said;
+    }
+    const int step = m_flow.step();
+    if (step == 0) {
+        said << tr("Jesteś na ekranie startowym. Wybierz język, aby zacząć.");
+    } else if (const QString summary = stepSummary(step); !summary.isEmpty()) {
         said << tr("Jesteś tu: %1.").arg(summary);
-    said << tr(
-        "Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym "
-        "miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
-        "albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają "
-        "głośność, ukośnik powtarza, F1 to ta pomoc.");
+    }
+    if (m_current && m_current->isVisible()) {
+        const Spoken spoken = controlReader::describe(m_current);
+        if (spoken.language == currentLanguage())
+            //: F1: the control the visitor is on, which Enter or a double tap presses.
+            said << tr("Teraz: %1.").arg(spoken.text);
+    }
+    if (step == 1) {
+        said << tr("Wpisz wiek, wybierz płeć, wpisz wagę i wzrost; tkanka tłuszczowa i imię nie są "
+                   "wymagane. Potem wybierz Dalej.");
+    } else if (step > 1 && step < StandFlow::stepCount) {
+        said << tr("Wybierz jedną odpowiedź: po wyborze przejdziesz do następnego kroku. Wstecz wraca do "
+                   "poprzedniego.");
+    } else if (step == StandFlow::stepCount) {
+        said << tr(
+            "Tu jest wynik. Aby go wysłuchać, naciśnij Enter albo stuknij dwukrotnie, zanim wybierzesz "
+            "coś innego. Potem możesz zabrać wynik na telefon, wydrukować go, jeśli stoisko ma "
+            "drukarkę, albo wybrać Zakończ. Wstecz wraca do pytań, Zacznij od nowa usuwa odpowiedzi.");
+    }
+    return said;
+}
+
+void SpeechGuide::help()
+{
+    QStringList said = whereAndWhat();
+    //: F1: how to move by keys, every key named.
+    const QString keys =
+        tr("Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, F1 powtarza tę pomoc, "
+           "F2 powtarza ostatnie słowa, plus i minus zmieniają głośność, a Escape przerywa czytanie. Na "
+           "klawiaturze numerycznej gwiazdka to pomoc, a ukośnik powtarza.");
+    if (!m_byKeys) {
+        said << tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w "
+                   "dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby "
+                   "przejść dalej albo wrócić.");
+    }
+    said << keys;
     announce(said);
 }
 
@@ -548,7 +724,10 @@ void SpeechGuide::afterTyping(QWidget* widget, const QString& typed, bool delete
 bool SpeechGuide::handleKey(QKeyEvent* event)
 {
     m_gestured = true;
+    m_byKeys = true;
     emit visitorActed();
+    if (m_keptAtPrompt)
+        return true;
     const int key = event->key();
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -653,8 +832,12 @@ bool SpeechGuide::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (!m_on) {
-        // Any key of a keyboard or keypad on the start screen: someone who may not see the screen.
-        if (m_flow.step() == 0 && !isModifierOnly(key->key()) && !key->isAutoRepeat()) {
+        // Any key of a keyboard or keypad on the start screen: someone who may not see the screen;
+        // on a step, the help key (F1, a keypad's *) brings speech back.
+        const bool helpKey = key->key() == Qt::Key_F1 ||
+                             (key->key() == Qt::Key_Asterisk && (key->modifiers() & Qt::KeypadModifier));
+        if ((m_flow.step() == 0 || helpKey) && !isModifierOnly(key->key()) && !key->isAutoRepeat()) {
+            m_byKeys = true;
             turnOn();
             m_gestured = true;
             return true;
