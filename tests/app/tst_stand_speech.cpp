@@ -16,6 +16,7 @@
 #include "ui/result/phone_code.h"
 #include "ui/result/result_texts.h"
 #include "ui/stand/about_step.h"
+#include "ui/stand/choice_button.h"
 #include "ui/stand/control_reader.h"
 #include "ui/stand/speech_guide.h"
 #include "ui/stand/stand_flow.h"
@@ -35,6 +36,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLineEdit>
 #include <QPointingDevice>
 #include <QTest>
 #include <QWindow>
@@ -277,6 +279,14 @@ private slots:
     void speechEndsWithTheVisitor();
     void aListenerHearsTheAgeOfHealth_data();
     void aListenerHearsTheAgeOfHealth();
+    void tabGoesThroughTheStepFirst_data();
+    void tabGoesThroughTheStepFirst();
+    void speechOffAndBackFromAStep_data();
+    void speechOffAndBackFromAStep();
+    void helpSaysWhereAndEveryKey_data();
+    void helpSaysWhereAndEveryKey();
+    void aFingerMovesNoFocus();
+    void aKeyAtTheIdlePromptSaysWhereAgain();
 };
 
 void TestStandSpeech::turnedOnWithoutSight_data()
@@ -869,6 +879,311 @@ void TestStandSpeech::aListenerHearsTheAgeOfHealth()
           QTest::currentDataTag(), actions, seconds, listening.speaks() ? "espeak-ng" : "no voice",
           static_cast<double>(clock.elapsed()) / 1000.0);
     QVERIFY2(actions <= most, qPrintable(QString::number(actions)));
+}
+
+void TestStandSpeech::tabGoesThroughTheStepFirst_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("where");
+    for (const QSize screen : {QSize(1366, 768), QSize(1080, 1920)}) {
+        for (const char* where : {"O Tobie", "a habit", "the result", "Zacząć od nowa?"})
+            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), where)
+                << screen << QString::fromLatin1(where);
+    }
+}
+
+// Tab from where a step leaves the visitor: the step's own controls first, in the order the screen
+// shows them, then the header (Wstecz, Duży tekst, the languages, Zacznij od nowa), then Wyłącz
+// czytanie, and round again; the keyboard's focus with it. On "O Tobie" every field, the name's
+// letters up or not.
+void TestStandSpeech::tabGoesThroughTheStepFirst()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, where);
+    BlindVisitor visitor(screen);
+    StandWindow& stand = visitor.stand;
+    visitor.key(Qt::Key_Space);
+    QTRY_VERIFY(visitor.guide()->isOn());
+    QVERIFY(visitor.tabTo(languageName(Language::pl)));
+    visitor.key(Qt::Key_Return);
+    QTRY_COMPARE(stand.flow()->step(), 1);
+    QList<QWidget*> header;
+    for (const char* name : {"backButton", "largeTextButton", "language_pl", "language_en", "language_uk",
+                             "restartButton", "speechOffButton"})
+        header << stand.find(QString::fromLatin1(name));
+    const auto shownAnswers = [&stand] {
+        QList<QWidget*> answers;
+        for (QWidget* answer : stand.window->findChildren<QWidget*>(QStringLiteral("choice"))) {
+            if (answer->isVisible())
+                answers << answer;
+        }
+        return answers;
+    };
+    QList<QWidget*> expected;
+    if (where == u"O Tobie") {
+        AboutStep* about = stand.about();
+        QTRY_COMPARE(visitor.guide()->current(), about->field(FormField::age));
+        expected << about->sexChoice(QStringLiteral("K")) << about->sexChoice(QStringLiteral("M"))
+                 << about->field(FormField::weight) << about->field(FormField::height)
+                 << about->field(FormField::fat) << about->field(FormField::name) << header
+                 << about->field(FormField::age);
+    } else if (where == u"a habit") {
+        fill(stand.state(), manOfFifty());
+        stand.flow()->goTo(3);
+        const QList<QWidget*> answers = shownAnswers();
+        QTRY_COMPARE(visitor.guide()->current(), answers.constFirst());
+        expected << answers.mid(1) << stand.find(QStringLiteral("nextButton")) << header
+                 << answers.constFirst();
+    } else if (where == u"the result") {
+        stand.showResultOf(manOfFifty());
+        QTRY_VERIFY(visitor.heard().contains(guideSays(
+            "Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, załóż słuchawki. "
+            "Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.")));
+        // The result's own buttons, whichever it shows, then the header.
+        for (const char* name : {"phoneButton", "printButton", "saveButton", "finishButton"}) {
+            if (QWidget* button = stand.find(QString::fromLatin1(name)); button && button->isEnabled())
+                expected << button;
+        }
+        expected << header << expected.constFirst();
+    } else {
+        QVERIFY(visitor.tabTo(text("zelvar::StandFlow", "Zacznij od nowa")));
+        visitor.key(Qt::Key_Return);
+        QTRY_VERIFY(stand.find(QStringLiteral("restartConfirmation")));
+        // Only the question's answers, as they stand.
+        expected << stand.find(QStringLiteral("restartNo")) << stand.find(QStringLiteral("restartYes"))
+                 << stand.find(QStringLiteral("restartNo"));
+    }
+    for (QWidget* control : std::as_const(expected))
+        QVERIFY(control);
+    QStringList met;
+    QStringList wanted;
+    for (QWidget* control : std::as_const(expected)) {
+        const std::size_t before = visitor.ears->heard.size();
+        visitor.key(Qt::Key_Tab);
+        QWidget* now = visitor.guide()->current();
+        met << (now ? now->objectName() + u':' + controlReader::describe(now).text : QStringLiteral("-"));
+        wanted << control->objectName() + u':' + controlReader::describe(control).text;
+        if (now != control)
+            break;
+        QVERIFY(visitor.ears->heard.size() > before);
+        // The keyboard's focus goes where the voice does: typing reaches only the field said.
+        QCOMPARE(QApplication::focusWidget(), control);
+        // Every field of the first step stays within reach, the name's letters up too.
+        if (where == u"O Tobie") {
+            for (const FormField field : personalFields)
+                QVERIFY2(stand.about()->field(field)->isVisible(), qPrintable(met.join(u'\n')));
+        }
+    }
+    QCOMPARE(met, wanted);
+}
+
+void TestStandSpeech::speechOffAndBackFromAStep_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<bool>("byTouch");
+    QTest::newRow("pl, keys") << Language::pl << false;
+    QTest::newRow("en, touch") << Language::en << true;
+    QTest::newRow("uk, keys") << Language::uk << false;
+}
+
+// "Wyłącz czytanie" on a step asks once; anything else in between, and it stays on. Ended, speech
+// says how to bring it back, and the help key or a finger held still does, in the language on screen.
+void TestStandSpeech::speechOffAndBackFromAStep()
+{
+    QFETCH(Language, language);
+    QFETCH(bool, byTouch);
+    BlindVisitor visitor({1366, 768});
+    visitor.hold();
+    QTRY_VERIFY(visitor.guide()->isOn());
+    QVERIFY(visitor.swipeTo(languageName(language)));
+    visitor.doubleTap();
+    QTRY_COMPARE(visitor.stand.flow()->step(), 1);
+    QTRY_VERIFY(visitor.heard().contains(fieldText("Wiek")));
+    const QString offName = text("zelvar::StandFlow", "Wyłącz czytanie") + QStringLiteral(", ");
+    const auto goToOff = [&] { return byTouch ? visitor.swipeTo(offName) : visitor.tabTo(offName); };
+    const auto press = [&] {
+        if (byTouch)
+            visitor.doubleTap();
+        else
+            visitor.key(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    };
+    const QString asked = byTouch ? guideSays("Wyłączyć czytanie? Stuknij dwukrotnie jeszcze raz")
+                                  : guideSays("Wyłączyć czytanie? Naciśnij Enter jeszcze raz");
+    // Pressed once, then the visitor moves on: still on, and asked again the next time.
+    QVERIFY(goToOff());
+    press();
+    QTRY_COMPARE(visitor.ears->lastText(), asked);
+    QVERIFY(visitor.guide()->isOn());
+    QVERIFY(goToOff());
+    press();
+    QTRY_COMPARE(visitor.ears->lastText(), asked);
+    press();
+    QTRY_VERIFY(!visitor.guide()->isOn());
+    QCOMPARE(
+        visitor.ears->lastText(),
+        guideSays("Aby znów ją włączyć, przytrzymaj palec na ekranie przez 3 sekundy albo naciśnij F1."));
+    QCOMPARE(visitor.ears->heard.back().language, languageCode(language));
+    // Off, keys and touches are the screen's again, and say nothing.
+    const std::size_t off = visitor.ears->heard.size();
+    visitor.key(Qt::Key_Tab);
+    QCOMPARE(visitor.ears->heard.size(), off);
+    if (byTouch)
+        visitor.hold();
+    else
+        visitor.key(Qt::Key_F1);
+    QTRY_VERIFY(visitor.guide()->isOn());
+    QCOMPARE(visitor.stand.flow()->step(), 1);
+    const QString step = text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount);
+    QTRY_VERIFY2(visitor.heard(off).contains(step), qPrintable(visitor.heard(off)));
+    const QString back = visitor.heard(off);
+    QVERIFY2(back.contains(guideSays("Mowa włączona.")) &&
+                 back.indexOf(guideSays("Mowa włączona.")) < back.indexOf(step),
+             qPrintable(back));
+    for (std::size_t i = off; i < visitor.ears->heard.size(); ++i)
+        QCOMPARE(visitor.ears->heard[i].language, languageCode(language));
+}
+
+void TestStandSpeech::helpSaysWhereAndEveryKey_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("the start screen")
+        << QStringLiteral("start")
+        << QStringList{guideSays("Jesteś na ekranie startowym. Wybierz język, aby zacząć.")};
+    QTest::newRow("O Tobie")
+        << QStringLiteral("about")
+        << QStringList{
+               guideSays("Jesteś tu: %1.")
+                   .arg(text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount)),
+               guideSays("Wpisz wiek, wybierz płeć, wpisz wagę i wzrost; tkanka tłuszczowa i imię nie są "
+                         "wymagane. Potem wybierz Dalej.")};
+    QTest::newRow("a habit")
+        << QStringLiteral("habit")
+        << QStringList{
+               text("zelvar::StandFlow", "Krok %1 z %2").arg(3).arg(StandFlow::stepCount),
+               guideSays(
+                   "Wybierz jedną odpowiedź: po wyborze przejdziesz do następnego kroku. Wstecz wraca do "
+                   "poprzedniego.")};
+    QTest::newRow("the result")
+        << QStringLiteral("result")
+        << QStringList{guideSays(
+               "Tu jest wynik. Aby go wysłuchać, naciśnij Enter albo stuknij dwukrotnie, zanim wybierzesz "
+               "coś innego. Potem możesz zabrać wynik na telefon, wydrukować go, jeśli stoisko ma "
+               "drukarkę, albo wybrać Zakończ. Wstecz wraca do pytań, Zacznij od nowa usuwa odpowiedzi.")};
+    QTest::newRow("Zacząć od nowa?")
+        << QStringLiteral("question")
+        << QStringList{guideSays("Jesteś przy pytaniu: %1")
+                           .arg(text("zelvar::RestartQuestion", "Zacząć od nowa? Twoje odpowiedzi znikną.")),
+                       guideSays("Do wyboru: %1.")
+                           .arg(text("zelvar::RestartQuestion", "Nie") + QStringLiteral(", ") +
+                                text("zelvar::RestartQuestion", "Tak, od nowa"))};
+}
+
+// F1 says where the visitor is, what can be done there, and every key: by keys, the keys alone.
+void TestStandSpeech::helpSaysWhereAndEveryKey()
+{
+    QFETCH(QString, where);
+    QFETCH(QStringList, said);
+    BlindVisitor visitor({1366, 768});
+    StandWindow& stand = visitor.stand;
+    visitor.key(Qt::Key_Space);
+    QTRY_VERIFY(visitor.guide()->isOn());
+    if (where != u"start") {
+        QVERIFY(visitor.tabTo(languageName(Language::pl)));
+        visitor.key(Qt::Key_Return);
+        QTRY_COMPARE(stand.flow()->step(), 1);
+    }
+    if (where == u"habit") {
+        stand.flow()->goTo(3);
+    } else if (where == u"result") {
+        stand.showResultOf(manOfFifty());
+    } else if (where == u"question") {
+        QVERIFY(visitor.tabTo(text("zelvar::StandFlow", "Zacznij od nowa")));
+        visitor.key(Qt::Key_Return);
+        QTRY_VERIFY(stand.find(QStringLiteral("restartConfirmation")));
+    }
+    QCoreApplication::processEvents();
+    const std::size_t before = visitor.ears->heard.size();
+    visitor.key(Qt::Key_F1);
+    const QString help = visitor.heard(before);
+    for (const QString& words : std::as_const(said))
+        QVERIFY2(help.contains(words), qPrintable(help));
+    QCOMPARE(
+        visitor.ears->lastText(),
+        guideSays("Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, F1 powtarza tę "
+                  "pomoc, F2 powtarza ostatnie słowa, plus i minus zmieniają głośność, a Escape przerywa "
+                  "czytanie. Na klawiaturze numerycznej gwiazdka to pomoc, a ukośnik powtarza."));
+    // Told by keys, a keyboard visitor is not told to double tap.
+    QVERIFY2(!help.contains(guideSays(
+                 "Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w "
+                 "dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby "
+                 "przejść dalej albo wrócić.")),
+             qPrintable(help));
+}
+
+// A touch, a drag and a swipe say what they pass and move no cursor, even one that starts on a
+// field; the double tap does.
+void TestStandSpeech::aFingerMovesNoFocus()
+{
+    BlindVisitor visitor({1366, 768});
+    visitor.hold();
+    QTRY_VERIFY(visitor.guide()->isOn());
+    QVERIFY(visitor.swipeTo(languageName(Language::pl)));
+    visitor.doubleTap();
+    QTRY_COMPARE(visitor.stand.flow()->step(), 1);
+    QLineEdit* age = visitor.stand.about()->field(FormField::age);
+    QLineEdit* weight = visitor.stand.about()->field(FormField::weight);
+    QTRY_COMPARE(QApplication::focusWidget(), age);
+    const QPoint onWeight = weight->mapTo(visitor.stand.window.get(), weight->rect().center());
+    visitor.tapAt(onWeight);
+    QVERIFY(visitor.ears->lastText().startsWith(fieldText("Waga") + QStringLiteral(", ")));
+    QCOMPARE(QApplication::focusWidget(), age);
+    // A swipe from the weight's field along the screen.
+    visitor.down(onWeight);
+    visitor.moveTo(onWeight + QPoint(visitor.stand.window->width() / 8, 0));
+    visitor.moveTo(onWeight + QPoint(visitor.stand.window->width() / 4, 0));
+    visitor.up(onWeight + QPoint(visitor.stand.window->width() / 4, 0));
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), age);
+    QVERIFY(age->text().isEmpty() && weight->text().isEmpty());
+    // The double tap presses what was said: the weight, whose keys then type into it.
+    visitor.tapAt(onWeight);
+    visitor.doubleTap();
+    QTRY_COMPARE(QApplication::focusWidget(), weight);
+}
+
+// A key that keeps the visitor at the idle prompt says where they are again, and does nothing
+// else; F2 then repeats that, not the countdown that is over.
+void TestStandSpeech::aKeyAtTheIdlePromptSaysWhereAgain()
+{
+    BlindVisitor visitor({1366, 768});
+    ZelvarApp& window = *visitor.stand.window;
+    window.idleWatcher()->setCountdownStep(100ms);
+    window.setIdleReset(300ms);
+    QTest::keyClick(visitor.handle(), Qt::Key_Space);
+    QTRY_VERIFY(visitor.guide()->isOn());
+    QVERIFY(visitor.tabTo(languageName(Language::pl)));
+    visitor.key(Qt::Key_Return);
+    QTRY_COMPARE(visitor.stand.flow()->step(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(visitor.heard().contains(text("zelvar::IdleBanner", "Czy nadal tu jesteś?")),
+                             5000);
+    const std::size_t prompt = visitor.ears->heard.size();
+    QWidget* before = visitor.guide()->current();
+    QTest::keyClick(visitor.handle(), Qt::Key_Tab);
+    QTRY_VERIFY(!window.idleWatcher()->isCountingDown());
+    const QString where =
+        guideSays("Jesteś tu: %1.")
+            .arg(text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount));
+    QTRY_VERIFY2(visitor.heard(prompt).contains(where), qPrintable(visitor.lately()));
+    // The key kept the visitor, and moved nothing.
+    QCOMPARE(visitor.guide()->current(), before);
+    const std::size_t again = visitor.ears->heard.size();
+    QTest::keyClick(visitor.handle(), Qt::Key_F2);
+    QTRY_VERIFY(visitor.ears->heard.size() > again);
+    QVERIFY2(visitor.heard(again).contains(where), qPrintable(visitor.lately()));
+    QVERIFY(!visitor.heard(again).contains(text("zelvar::IdleBanner", "Czy nadal tu jesteś?")));
+    window.setIdleReset(0ms);
 }
 
 QTEST_MAIN(TestStandSpeech)

@@ -33,6 +33,21 @@ std::string codeOf(Language language)
     return languageCode(language).toStdString();
 }
 
+// Parts said as one text, each its own sentence: a question or a sentence ends with its own mark,
+// with no full stop after it.
+QString sentences(const QStringList& parts)
+{
+    QString said;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!said.isEmpty())
+            said += said.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
+        said += part;
+    }
+    return said;
+}
+
 // A key of the stand's on-screen keys, which type into the field that has the cursor.
 bool isKey(const QWidget* control)
 {
@@ -323,14 +338,7 @@ QString SpeechGuide::stepSummary(int step) const
                          .arg(answers.constFirst()->text());
         }
     }
-    // A question ends with its own mark: no full stop after it.
-    QString summary;
-    for (const QString& part : std::as_const(parts)) {
-        if (!summary.isEmpty())
-            summary += summary.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
-        summary += part;
-    }
-    return summary;
+    return sentences(parts);
 }
 
 void SpeechGuide::stepShown(int step)
@@ -364,7 +372,7 @@ void SpeechGuide::stepShown(int step)
                 said << thanks->text();
         } else if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                    step == 1 && field && m_flow.isAncestorOf(field)) {
-            sayControl(field, said.join(QStringLiteral(". ")));
+            sayControl(field, sentences(said));
             return;
         } else {
             // The step's first answer, which the summary named last: where Tab, a swipe and Enter
@@ -552,7 +560,8 @@ void SpeechGuide::focusOn(QWidget* control)
     if (!control || control == now || isKey(control))
         return;
     const QScopedValueRollback own(m_ownMove, true);
-    if (control->focusPolicy() & Qt::TabFocus)
+    // Not by its policy: Qt leaves only one answer of a question in the Tab chain, as radio buttons.
+    if (controlReader::isActionable(control))
         control->setFocus(Qt::TabFocusReason);
     else if (qobject_cast<QLineEdit*>(now))
         // On a text: the field is left, and what is typed reaches no field.
