@@ -36,6 +36,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointingDevice>
 #include <QTest>
@@ -43,6 +44,8 @@
 
 using namespace zelvar;
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(zelvar::FormField)
 
 namespace {
 
@@ -273,6 +276,7 @@ private slots:
     void byTouchAlone();
     void byKeysAlone_data();
     void byKeysAlone();
+    void errorsAreSaidWithTheirField_data();
     void errorsAreSaidWithTheirField();
     void theIdlePromptIsSaid();
     void speechEndsWithTheVisitor_data();
@@ -337,6 +341,12 @@ void TestStandSpeech::turnedOnWithoutSight()
     }
     languages.sort();
     QCOMPARE(languages, (QStringList{QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("uk")}));
+    // How to move, told as the visitor started: keys to one who pressed a key, touches to a finger.
+    QCOMPARE(heard[3].text,
+             how == u"key"
+                 ? guideSays("Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.")
+                 : guideSays("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij "
+                             "dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc."));
 
     // Read along with the arrows, the start page's promise in the other two languages is said in
     // their own voices.
@@ -611,18 +621,62 @@ void TestStandSpeech::byKeysAlone()
 }
 
 // A value out of range is said with its field and the range, as the field is left.
+void TestStandSpeech::errorsAreSaidWithTheirField_data()
+{
+    QTest::addColumn<FormField>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("leftBy");
+    for (const char* leftBy : {"Enter", "Tab", "a swipe"}) {
+        QTest::addRow("age 3, %s", leftBy)
+            << FormField::age << QStringLiteral("3") << QString::fromLatin1(leftBy);
+        QTest::addRow("weight 7, %s", leftBy)
+            << FormField::weight << QStringLiteral("7") << QString::fromLatin1(leftBy);
+        QTest::addRow("height 30, %s", leftBy)
+            << FormField::height << QStringLiteral("30") << QString::fromLatin1(leftBy);
+    }
+}
+
+// A value out of range is said with its field and the range as the field is left, however it is
+// left, for every field alike.
 void TestStandSpeech::errorsAreSaidWithTheirField()
 {
+    QFETCH(FormField, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, leftBy);
     BlindVisitor visitor({1366, 768});
     visitor.key(Qt::Key_Space);
     QVERIFY(visitor.tabTo(languageName(Language::pl)));
     visitor.key(Qt::Key_Return);
     QTRY_COMPARE(visitor.stand.flow()->step(), 1);
     QTRY_VERIFY(visitor.heard().contains(fieldText("Wiek")));
-    visitor.typeDigits(QStringLiteral("3"));
-    visitor.key(Qt::Key_Return);
-    QTRY_VERIFY2(visitor.heard().contains(QStringLiteral("Wiek: 3 lata. Wpisz wiek pomiędzy 5 a 120 lat.")),
-                 qPrintable(visitor.lately()));
+    const QString label = fieldText(personalFieldInfo(field).label);
+    if (field != FormField::age)
+        QVERIFY(visitor.tabTo(label + QStringLiteral(", ") + text("zelvar::ControlReader", "pole")));
+    visitor.typeDigits(typed);
+    const std::size_t typing = visitor.ears->heard.size();
+    if (leftBy == u"Enter")
+        visitor.key(Qt::Key_Return);
+    else if (leftBy == u"Tab")
+        visitor.key(Qt::Key_Tab);
+    else
+        visitor.swipe(1);
+    const Message* finding = visitor.stand.state().findingAt(field);
+    QVERIFY(finding);
+    const QString said = label + QStringLiteral(": ");
+    QTRY_VERIFY2(std::any_of(visitor.ears->heard.begin() + static_cast<std::ptrdiff_t>(typing),
+                             visitor.ears->heard.end(),
+                             [&](const RecordingSpeech::Heard& heard) {
+                                 return heard.text.startsWith(said) &&
+                                        heard.text.contains(translated(*finding));
+                             }),
+                 qPrintable(visitor.heard(typing)));
+    if (field == FormField::age)
+        QVERIFY(visitor.heard(typing).startsWith(
+            QStringLiteral("Wiek: 3 lata. Wpisz wiek pomiędzy 5 a 120 lat.")));
+    // And what keeps the step names the field, not a mark only the eye sees.
+    auto* reason = visitor.stand.find<QLabel>(QStringLiteral("nextReason"));
+    QVERIFY(reason);
+    QCOMPARE(reason->text(), text("zelvar::StandFlow", "Popraw: %1.").arg(label));
 }
 
 // The countdown is said; any touch, which speech keeps from the widgets, still keeps the visitor.
