@@ -1038,11 +1038,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>On the card:</translation>
     </message>
     <message>
-        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
-        <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
-        <translation>I speak English. Touch the English button and double tap, or press Tab until you hear “English”, then Enter.</translation>
-    </message>
-    <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
         <translation>Touch the screen with one finger to hear what is under it; double tap anywhere to choose it. F1 is help.</translation>
     </message>
@@ -1184,6 +1179,16 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić.</source>
         <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you hear. Swipe right or left to go to the next or the previous item.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who pressed a key: how to choose this language (its button is named in the language itself: &quot;English&quot;).</extracomment>
+        <translation>I speak English. Press Tab until you hear “English”, then Enter.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who held a finger on the screen: how to choose this language (its button is named in the language itself).</extracomment>
+        <translation>I speak English. Touch the English button and double tap.</translation>
     </message>
 </context>
 <context>

@@ -1042,11 +1042,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>На картці:</translation>
     </message>
     <message>
-        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
-        <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
-        <translation>Я говорю українською. Торкніться кнопки «Українська» і торкніться двічі або натискайте Tab, доки не почуєте «Українська», а потім Enter.</translation>
-    </message>
-    <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
         <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним; торкніться двічі будь-де, щоб це вибрати. F1 — довідка.</translation>
     </message>
@@ -1190,6 +1185,16 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić.</source>
         <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати те, що чуєте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who pressed a key: how to choose this language (its button is named in the language itself: &quot;English&quot;).</extracomment>
+        <translation>Я говорю українською. Натискайте Tab, доки не почуєте «Українська», а потім Enter.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who held a finger on the screen: how to choose this language (its button is named in the language itself).</extracomment>
+        <translation>Я говорю українською. Торкніться кнопки «Українська» і торкніться двічі.</translation>
     </message>
 </context>
 <context>

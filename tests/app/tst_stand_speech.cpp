@@ -334,10 +334,13 @@ void TestStandSpeech::turnedOnWithoutSight()
         languages << heard[i].language;
         const auto language = languageFromCode(heard[i].language);
         QVERIFY(language);
+        // Keys are told keys, a finger touches.
         QCOMPARE(heard[i].text,
-                 translatedIn(*language, "zelvar::SpeechGuide",
-                              "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo "
-                              "naciskaj Tab, aż usłyszysz „Polski”, a potem Enter."));
+                 how == u"key"
+                     ? translatedIn(*language, "zelvar::SpeechGuide",
+                                    "Mówię po polsku. Naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.")
+                     : translatedIn(*language, "zelvar::SpeechGuide",
+                                    "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie."));
     }
     languages.sort();
     QCOMPARE(languages, (QStringList{QStringLiteral("en"), QStringLiteral("pl"), QStringLiteral("uk")}));

@@ -235,11 +235,15 @@ void SpeechGuide::keptAtPrompt()
 
 void SpeechGuide::greet()
 {
-    //: Said on the start screen in each language, in its own voice: how to choose this language
-    //: (its button is named in the language itself: "English", "Українська").
-    static constexpr const char* howToChoose = QT_TRANSLATE_NOOP(
-        "zelvar::SpeechGuide", "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo "
-                               "naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.");
+    //: Said on the start screen in each language, in its own voice, to a visitor who pressed a key:
+    //: how to choose this language (its button is named in the language itself: "English").
+    static constexpr const char* byKeys = QT_TRANSLATE_NOOP(
+        "zelvar::SpeechGuide", "Mówię po polsku. Naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.");
+    //: Said on the start screen in each language, in its own voice, to a visitor who held a finger
+    //: on the screen: how to choose this language (its button is named in the language itself).
+    static constexpr const char* byTouch = QT_TRANSLATE_NOOP(
+        "zelvar::SpeechGuide", "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie.");
+    const char* howToChoose = m_byKeys ? byKeys : byTouch;
     if (m_flow.step() != 0) {
         stepShown(m_flow.step());
         return;
