@@ -447,7 +447,8 @@ void SpeechGuide::activate()
     const int stepBefore = m_flow.step();
     QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     QPointer<QWidget> rootBefore = root();
-    const QPointer<QWidget> focusBefore = QApplication::focusWidget();
+    // Where the focus was: a choice that moves it on (after the sex, the weight) says where to.
+    const QPointer<QWidget> was = QApplication::focusWidget();
     if (key) {
         // What a key typed, or the field its "Dalej" moved to, the focus change says.
         button->click();
@@ -455,54 +456,53 @@ void SpeechGuide::activate()
         const QScopedValueRollback own(m_ownMove, true);
         button->click();
     }
-    QTimer::singleShot(0, this,
-                       [this, key, text, field, stepBefore, rootBefore, focusBefore,
-                        button = QPointer<QAbstractButton>(button)] {
-                           if (!m_on)
-                               return;
-                           if (key) {
-                               // A key of the screen's: what it typed, or what its ⌫ left.
-                               const bool deleted = text == QStringLiteral("⌫");
-                               afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
-                               return;
-                           }
-                           if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
-                               announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
-                                         tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
-                               return;
-                           }
-                           if (m_flow.step() != stepBefore)
-                               return;
-                           // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers
-                           // by swipes; and once it is gone, where the visitor is again.
-                           if (QWidget* now = root(); now != rootBefore) {
-                               // What was pressed has gone with its question; a control touched since stays.
-                               if (m_current == button)
-                                   m_current = nullptr;
-                               announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
-                                                               : controlReader::texts(now));
-                               return;
-                           }
-                           // What the choice moved the cursor on to (after the sex, the weight): what was
-                           // chosen, then where the visitor is now.
-                           if (QWidget* now = QApplication::focusWidget();
-                               now && now != focusBefore && now != button && m_flow.isAncestorOf(now) &&
-                               controlReader::isActionable(now)) {
-                               sayControl(now, std::exchange(m_prefix, QString()));
-                               return;
-                           }
-                           // An answer that leaves the visitor where they were (the sex): what was chosen.
-                           if (!m_prefix.isEmpty()) {
-                               announce(std::exchange(m_prefix, QString()));
-                               return;
-                           }
-                           // "Wyłączyć czytanie?" was asked: that is what the visitor hears.
-                           if (m_askedToTurnOff)
-                               return;
-                           // Something else that stays where it was: said again in its new state.
-                           if (button && button->isVisible())
-                               sayControl(button);
-                       });
+    QTimer::singleShot(
+        0, this,
+        [this, key, text, field, stepBefore, rootBefore, was, button = QPointer<QAbstractButton>(button)] {
+            if (!m_on)
+                return;
+            if (key) {
+                // A key of the screen's: what it typed, or what its ⌫ left.
+                const bool deleted = text == QStringLiteral("⌫");
+                afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
+                return;
+            }
+            if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
+                announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
+                          tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
+                return;
+            }
+            if (m_flow.step() != stepBefore)
+                return;
+            // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers by
+            // swipes; and once it is gone, where the visitor is again.
+            if (QWidget* now = root(); now != rootBefore) {
+                // What was pressed has gone with its question; a control touched since stays.
+                if (m_current == button)
+                    m_current = nullptr;
+                announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
+                                                : controlReader::texts(now));
+                return;
+            }
+            // What the choice moved the cursor on to: what was chosen, then where the visitor is.
+            if (QWidget* now = QApplication::focusWidget(); now && now != was && now != button &&
+                                                            m_flow.isAncestorOf(now) &&
+                                                            controlReader::isActionable(now)) {
+                sayControl(now, std::exchange(m_prefix, QString()));
+                return;
+            }
+            // An answer that leaves the visitor where they were (the sex): what was chosen.
+            if (!m_prefix.isEmpty()) {
+                announce(std::exchange(m_prefix, QString()));
+                return;
+            }
+            // "Wyłączyć czytanie?" was asked: that is what the visitor hears.
+            if (m_askedToTurnOff)
+                return;
+            // Something else that stays where it was: said again in its new state.
+            if (button && button->isVisible())
+                sayControl(button);
+        });
 }
 
 void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
