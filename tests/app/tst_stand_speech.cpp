@@ -207,7 +207,13 @@ struct BlindVisitor
 class ListeningClock
 {
 public:
-    ListeningClock() : m_engine({}, std::make_unique<Counter>(m_samples)) {}
+    // espeak-ng's data where the stand finds it: beside the program where it ships so (Windows).
+    ListeningClock()
+        : m_engine(QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("espeak-ng-data"))
+                       ? QCoreApplication::applicationDirPath().toStdString()
+                       : std::string(),
+                   std::make_unique<Counter>(m_samples))
+    {}
 
     [[nodiscard]] double seconds(const std::vector<RecordingSpeech::Heard>& heard, std::size_t from,
                                  std::size_t to)
