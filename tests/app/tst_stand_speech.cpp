@@ -1033,6 +1033,8 @@ void TestStandSpeech::tabGoesThroughTheStepFirst()
         QCOMPARE(QApplication::focusWidget(), control);
         // Every field of the first step stays within reach, the name's letters up too.
         if (where == u"O Tobie") {
+            if (control == stand.about()->field(FormField::name))
+                visitor.shoot(QStringLiteral("name"));
             for (const FormField field : personalFields)
                 QVERIFY2(stand.about()->field(field)->isVisible(), qPrintable(met.join(u'\n')));
         }
