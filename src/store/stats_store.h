@@ -63,7 +63,7 @@ public:
     [[nodiscard]] virtual std::optional<std::string> standOfToken(const std::string& tokenHash) = 0;
     // A stand and its token's hash; false when the name is taken.
     virtual bool addStand(const std::string& name, const std::string& tokenHash) = 0;
-    // The sums of hours from `from` to before `to`, by stand, hour, metric and key, each handed
+    // The sums of hours from `from` to before `to`, by hour, stand, metric and key, each handed
     // over as it is read (a day's CSV is written as they come, never held whole twice).
     virtual void eachCount(std::int64_t from, std::int64_t to,
                            const std::function<void(const StoredCount&)>& row) = 0;

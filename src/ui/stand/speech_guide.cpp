@@ -1,6 +1,8 @@
 #include "speech_guide.h"
 
+#include "about_step.h"
 #include "result_step.h"
+#include "spoken_text.h"
 #include "stand_flow.h"
 #include "touch_explorer.h"
 #include "ui/result/card_actions.h"
@@ -9,6 +11,7 @@
 #include "ui/result/result_panel.h"
 #include "ui/visitor/form_field.h"
 #include "ui/visitor/home_screen_state.h"
+#include "ui/widgets/overlay.h"
 #include "ui/widgets/translations.h"
 #include "voice/speech_output.h"
 
@@ -17,6 +20,7 @@
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,12 +52,6 @@ QString sentences(const QStringList& parts)
     return said;
 }
 
-// A key of the stand's on-screen keys, which type into the field that has the cursor.
-bool isKey(const QWidget* control)
-{
-    return control && control->objectName() == u"key";
-}
-
 bool isModifierOnly(int key)
 {
     return key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Meta ||
@@ -82,10 +80,10 @@ QString withUnit(std::optional<double> value, const QString& typed, Noun whole, 
 }
 
 // The personal field a widget is, if it is one.
-std::optional<FormField> personalFieldOf(const QWidget* widget)
+std::optional<FormField> personalFieldOf(const AboutStep& step, const QWidget* widget)
 {
     for (const FormField field : personalFields) {
-        if (widget && widget->objectName() == personalFieldInfo(field).objectName)
+        if (widget && step.field(field) == widget)
             return field;
     }
     return std::nullopt;
@@ -118,12 +116,16 @@ SpeechGuide::SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, Q
         moveBy(direction, false);
     });
     connect(qApp, &QApplication::focusChanged, this, &SpeechGuide::focusMoved);
+    // A card printed, then the line that says so: the card is said with it.
+    connect(m_flow.card(), &CardActions::printed, this, [this] { m_cardPrinted = true; });
     connect(m_flow.card(), &CardActions::printNotice, this, [this](const QString& notice) {
+        const bool printed = std::exchange(m_cardPrinted, false);
         if (!m_on || notice.isEmpty())
             return;
         const std::optional<ResultCard> card = m_flow.card()->currentCard();
-        if (notice == QCoreApplication::translate("zelvar::CardActions", "Karta wydrukowana") && card)
-            announce({notice, tr("Na karcie:"), card->summaryText()});
+        if (printed && card)
+            announce(QStringList{notice, tr("Na karcie:")} +
+                     card->summaryText().split(u'\n', Qt::SkipEmptyParts));
         else
             announce(notice);
     });
@@ -145,11 +147,10 @@ QWidget* SpeechGuide::root() const
 {
     // A question over the screen is all there is to reach while it is up.
     QWidget* window = m_flow.window();
-    for (QWidget* overlay : window->findChildren<QWidget*>()) {
+    for (Overlay* overlay : window->findChildren<Overlay*>()) {
         // Over the middle of what it covers, not a strip along an edge (a notice); its size may be
         // a layout behind its parent's (the keys just put away).
-        if (overlay->isVisible() && overlay->inherits("zelvar::Overlay") &&
-            overlay->geometry().contains(overlay->parentWidget()->rect().center()))
+        if (overlay->isVisible() && overlay->geometry().contains(overlay->parentWidget()->rect().center()))
             return overlay;
     }
     return window;
@@ -278,22 +279,26 @@ void SpeechGuide::announce(const QStringList& texts)
     if (!m_on)
         return;
     const Language language = currentLanguage();
+    const spoken::Sex sex = spoken::sexOf(m_flow.state()->plec());
     std::vector<Utterance> said;
     for (const QString& text : texts) {
         if (!text.trimmed().isEmpty())
-            said.push_back({controlReader::forTheEar(text, language).toStdString(), codeOf(language)});
+            said.push_back({spoken::text(text, language, sex).toStdString(), codeOf(language)});
     }
     if (!said.empty())
         m_voice->say(said);
 }
 
-void SpeechGuide::say(const Spoken& spoken, const QString& before)
+void SpeechGuide::say(const QList<Spoken>& parts, const QString& before)
 {
     std::vector<Utterance> said;
     if (!before.isEmpty())
         said.push_back(
-            {controlReader::forTheEar(before, currentLanguage()).toStdString(), codeOf(currentLanguage())});
-    said.push_back({spoken.text.toStdString(), codeOf(spoken.language)});
+            {spoken::text(before, currentLanguage(), spoken::sexOf(m_flow.state()->plec())).toStdString(),
+             codeOf(currentLanguage())});
+    // Each part in its own voice: a language's name in that language's.
+    for (const Spoken& part : parts)
+        said.push_back({part.text.toStdString(), codeOf(part.language)});
     m_voice->say(said);
 }
 
@@ -310,37 +315,25 @@ void SpeechGuide::sayControl(QWidget* control, const QString& before)
     }
     m_current = control;
     if (control)
-        say(controlReader::describe(control), before);
+        say(controlReader::describeInParts(control, spoken::sexOf(m_flow.state()->plec())), before);
 }
 
 QString SpeechGuide::stepSummary(int step) const
 {
     QStringList parts;
-    if (const auto* progress = m_flow.findChild<QLabel*>(QStringLiteral("progress"));
-        progress && step >= 1 && step <= StandFlow::stepCount)
-        parts << progress->text();
-    if (step >= 2 && step < StandFlow::stepCount) {
-        QWidget* page = nullptr;
-        QList<QAbstractButton*> answers;
-        for (QLabel* question : m_flow.findChildren<QLabel*>(QStringLiteral("stepQuestion"))) {
-            if (question->isVisible()) {
-                parts << question->text();
-                page = question->parentWidget();
-            }
-        }
-        if (page) {
-            for (QAbstractButton* answer : page->findChildren<QAbstractButton*>(QStringLiteral("choice"))) {
-                if (answer->isVisible())
-                    answers << answer;
-            }
-        }
-        if (!answers.isEmpty()) {
-            const int count = static_cast<int>(answers.size());
-            //: How many answers a question has, and the first of them: "4 answers. The first: …".
-            parts << QCoreApplication::translate("zelvar::SpeechGuide", "%n odpowiedzi. Pierwsza: %1",
-                                                 nullptr, count)
-                         .arg(answers.constFirst()->text());
-        }
+    if (step != m_flow.step())
+        return {};
+    const StandFlow::StepContent content = m_flow.stepContent();
+    if (!content.progress.isEmpty())
+        parts << content.progress;
+    if (!content.question.isEmpty())
+        parts << content.question;
+    if (!content.answers.isEmpty()) {
+        const int count = static_cast<int>(content.answers.size());
+        //: How many answers a question has, and the first of them: "4 answers. The first: …".
+        parts << QCoreApplication::translate("zelvar::SpeechGuide", "%n odpowiedzi. Pierwsza: %1", nullptr,
+                                             count)
+                     .arg(content.answers.constFirst()->text());
     }
     return sentences(parts);
 }
@@ -372,8 +365,7 @@ void SpeechGuide::stepShown(int step)
             said << tr("Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, "
                        "załóż słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.");
         } else if (step == StandFlow::stepCount + 1) {
-            if (const auto* thanks = m_flow.findChild<QLabel*>(QStringLiteral("thanksText")))
-                said << thanks->text();
+            said << m_flow.stepContent().farewell;
         } else if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                    step == 1 && field && m_flow.isAncestorOf(field)) {
             sayControl(field, sentences(said));
@@ -406,7 +398,7 @@ void SpeechGuide::tapped(QPoint at)
     // Someone who can see, who started speech by chance, leaves it with one plain tap on its button.
     QWidget* under = m_flow.window()->childAt(at);
     QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
-    if (!m_gestured && control && control->objectName() == u"speechOffButton")
+    if (!m_gestured && control && control == m_flow.speechOffButton())
         offRequested();
 }
 
@@ -431,13 +423,13 @@ void SpeechGuide::activate()
         m_askedToTurnOff = false;
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         focusOn(field);
-        sayControl(field, tr("Pisz na klawiszach u dołu ekranu albo na klawiaturze."));
+        sayControl(field, tr("Wpisuj na klawiaturze u dołu ekranu."));
         return;
     }
     auto* button = qobject_cast<QAbstractButton*>(control);
     if (!button)
         return;
-    const bool key = isKey(button);
+    const bool key = controlReader::isKey(button);
     const bool answer = button->isCheckable();
     const QString text = button->text();
     if (answer) {
@@ -446,6 +438,7 @@ void SpeechGuide::activate()
     }
     const int stepBefore = m_flow.step();
     QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const qsizetype lengthBefore = field ? field->text().size() : 0;
     QPointer<QWidget> rootBefore = root();
     // Where the focus was: a choice that moves it on (after the sex, the weight) says where to.
     const QPointer<QWidget> was = QApplication::focusWidget();
@@ -456,53 +449,62 @@ void SpeechGuide::activate()
         const QScopedValueRollback own(m_ownMove, true);
         button->click();
     }
-    QTimer::singleShot(
-        0, this,
-        [this, key, text, field, stepBefore, rootBefore, was, button = QPointer<QAbstractButton>(button)] {
-            if (!m_on)
-                return;
-            if (key) {
-                // A key of the screen's: what it typed, or what its ⌫ left.
-                const bool deleted = text == QStringLiteral("⌫");
-                afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
-                return;
-            }
-            if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
-                announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
-                          tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
-                return;
-            }
-            if (m_flow.step() != stepBefore)
-                return;
-            // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers by
-            // swipes; and once it is gone, where the visitor is again.
-            if (QWidget* now = root(); now != rootBefore) {
-                // What was pressed has gone with its question; a control touched since stays.
-                if (m_current == button)
-                    m_current = nullptr;
-                announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
-                                                : controlReader::texts(now));
-                return;
-            }
-            // What the choice moved the cursor on to: what was chosen, then where the visitor is.
-            if (QWidget* now = QApplication::focusWidget(); now && now != was && now != button &&
-                                                            m_flow.isAncestorOf(now) &&
-                                                            controlReader::isActionable(now)) {
-                sayControl(now, std::exchange(m_prefix, QString()));
-                return;
-            }
-            // An answer that leaves the visitor where they were (the sex): what was chosen.
-            if (!m_prefix.isEmpty()) {
-                announce(std::exchange(m_prefix, QString()));
-                return;
-            }
-            // "Wyłączyć czytanie?" was asked: that is what the visitor hears.
-            if (m_askedToTurnOff)
-                return;
-            // Something else that stays where it was: said again in its new state.
-            if (button && button->isVisible())
-                sayControl(button);
-        });
+    QTimer::singleShot(0, this,
+                       [this, key, text, field, lengthBefore, stepBefore, rootBefore, was,
+                        button = QPointer<QAbstractButton>(button)] {
+                           if (!m_on)
+                               return;
+                           if (key) {
+                               // A key of the screen's: what it typed, or, when the field lost a character,
+                               // what is left.
+                               const bool deleted = field && field->text().size() < lengthBefore;
+                               afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
+                               return;
+                           }
+                           if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
+                               QStringList said{code->accessibleName(), tr("Kod zawiera:")};
+                               // Line by line, each its own utterance: the voice pauses between them.
+                               if (const std::optional<ZelvarResult>& result = m_flow.state()->result())
+                                   said << spoken::phoneCode(*result, m_flow.state()->text(FormField::age),
+                                                             code->text(), QDate::currentDate(),
+                                                             currentLanguage(),
+                                                             spoken::sexOf(m_flow.state()->plec()));
+                               said << tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.");
+                               announce(said);
+                               return;
+                           }
+                           if (m_flow.step() != stepBefore)
+                               return;
+                           // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers
+                           // by swipes; and once it is gone, where the visitor is again.
+                           if (QWidget* now = root(); now != rootBefore) {
+                               // What was pressed has gone with its question; a control touched since stays.
+                               if (m_current == button)
+                                   m_current = nullptr;
+                               announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
+                                                               : controlReader::texts(now));
+                               return;
+                           }
+                           // What the choice moved the cursor on to: what was chosen, then where the
+                           // visitor is.
+                           if (QWidget* now = QApplication::focusWidget();
+                               now && now != was && now != button && m_flow.isAncestorOf(now) &&
+                               controlReader::isActionable(now)) {
+                               sayControl(now, std::exchange(m_prefix, QString()));
+                               return;
+                           }
+                           // An answer that leaves the visitor where they were (the sex): what was chosen.
+                           if (!m_prefix.isEmpty()) {
+                               announce(std::exchange(m_prefix, QString()));
+                               return;
+                           }
+                           // "Wyłączyć czytanie?" was asked: that is what the visitor hears.
+                           if (m_askedToTurnOff)
+                               return;
+                           // Something else that stays where it was: said again in its new state.
+                           if (button && button->isVisible())
+                               sayControl(button);
+                       });
 }
 
 void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
@@ -512,7 +514,8 @@ void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
     if (stops == Stops::actionable) {
         // The on-screen keys are for fingers: a keyboard types for itself.
         controls.removeIf([this](QWidget* control) {
-            return control != m_current && (!controlReader::isActionable(control) || isKey(control));
+            return control != m_current &&
+                   (!controlReader::isActionable(control) || controlReader::isKey(control));
         });
         controls = tabStops(controls);
     }
@@ -527,7 +530,8 @@ void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
     // before where the visitor goes, whether by Tab, the arrows or a swipe.
     QString before;
     if (auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        typed && m_current && (m_current == typed || isKey(m_current)) && control != typed && !isKey(control))
+        typed && m_current && (m_current == typed || controlReader::isKey(m_current)) && control != typed &&
+        !controlReader::isKey(control))
         before = whatFieldHolds(typed);
     if (focusing)
         focusOn(control);
@@ -552,7 +556,7 @@ QList<QWidget*> SpeechGuide::tabStops(QList<QWidget*> controls) const
 QWidget* SpeechGuide::firstOfContent() const
 {
     for (QWidget* control : tabStops(controlReader::controlsIn(root()))) {
-        if (controlReader::isActionable(control) && !isKey(control))
+        if (controlReader::isActionable(control) && !controlReader::isKey(control))
             return control;
     }
     return nullptr;
@@ -561,7 +565,7 @@ QWidget* SpeechGuide::firstOfContent() const
 void SpeechGuide::focusOn(QWidget* control)
 {
     QWidget* now = QApplication::focusWidget();
-    if (!control || control == now || isKey(control))
+    if (!control || control == now || controlReader::isKey(control))
         return;
     const QScopedValueRollback own(m_ownMove, true);
     // Not by its policy: Qt leaves only one answer of a question in the Tab chain, as radio buttons.
@@ -603,7 +607,7 @@ QString SpeechGuide::whatFieldHolds(QLineEdit* field) const
 {
     if (!m_flow.isAncestorOf(field) || field->text().isEmpty())
         return {};
-    const std::optional<FormField> which = personalFieldOf(field);
+    const std::optional<FormField> which = personalFieldOf(*m_flow.aboutStep(), field);
     QString said = field->accessibleName() + QStringLiteral(": ") +
                    (which ? spokenValue(*which, field->text()) : field->text());
     // What is wrong with it, as the step now shows beside it.
@@ -706,16 +710,16 @@ void SpeechGuide::help()
 void SpeechGuide::readResult()
 {
     m_resultAsked = true;
-    ResultPanel* panel = m_flow.resultStep()->panel();
+    const std::optional<ZelvarResult>& result = m_flow.state()->result();
+    if (!result)
+        return;
     // What a screen reader hears first on the desktop, the age of health leading; then the rest
-    // as the eye reads it, the figures already said left out.
-    const QString headline = controlReader::forTheEar(panel->headline(), currentLanguage());
-    QStringList said{tr("Wynik."), headline};
-    for (const QString& text : controlReader::texts(panel)) {
-        if (!headline.contains(text))
-            said << text;
-    }
-    said << tr("Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
+    // as the eye reads it: from the visitor's result itself, the figures with their signs and
+    // units.
+    QStringList said{tr("Wynik.")};
+    said << spoken::result(*result, m_flow.state()->text(FormField::age), QString(), currentLanguage(),
+                           spoken::sexOf(m_flow.state()->plec()));
+    said << tr("Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
     announce(said);
 }
 
@@ -783,8 +787,7 @@ bool SpeechGuide::handleKey(QKeyEvent* event)
                 if (!m_on || !field || QApplication::focusWidget() != field || m_flow.step() != step)
                     return;
                 QStringList said{whatFieldHolds(field)};
-                if (const auto* reason = m_flow.findChild<QLabel*>(QStringLiteral("nextReason")))
-                    said << reason->text();
+                said << m_flow.nextReason();
                 announce(said);
             });
             return false;
