@@ -6,6 +6,7 @@
 #include "service/service_trust.h"
 #include "settings/app_settings.h"
 #include "staff_pin.h"
+#include "stand_supervisor.h"
 #include "stats/batch.h"
 #include "wire/quoted_name.h"
 #include "wire/service_error.h"
@@ -402,7 +403,9 @@ std::optional<int> answerWithoutWindow(const CommandLine& commandLine)
 {
     switch (commandLine.action) {
     case CommandLine::Action::run:
-        if (!commandLine.notice.isEmpty())
+        // Once for the staff: a stand's supervisor has said it already to the child it starts
+        // with the same options, and again at every restart.
+        if (!commandLine.notice.isEmpty() && !StandSupervisor::isSupervised())
             printLine(stderr, QStringLiteral("zelvar: ") + commandLine.notice);
         return std::nullopt;
     case CommandLine::Action::help:
