@@ -256,7 +256,9 @@ void TestStatsService::lockoutFromElsewhere()
     const Reply paused =
         request(stats.port(), "POST", "/stats/login", form, "password=sekretne+has%C5%82o", "127.0.0.2");
     QCOMPARE(paused.status, 429);
-    QCOMPARE(paused.header("Retry-After"), std::string("60"));
+    // What is left of its first pause, a minute, in whole seconds.
+    const int wait = std::stoi("0" + paused.header("Retry-After"));
+    QVERIFY2(wait >= 1 && wait <= 60, qPrintable(QString::number(wait)));
 }
 
 // One stand's token, sending new batches as fast as it can: no more is added than the stand could
