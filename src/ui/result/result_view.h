@@ -64,6 +64,7 @@ public:
 
 private:
     void placeRules();
+    void fitChart();
     QWidget* buildLists();
 
     QWidget* m_nameLine;
@@ -71,6 +72,7 @@ private:
     QGridLayout* m_tileGrid;
     std::array<ResultCell*, tileCount> m_tiles{};
     bool m_tilesInTwoColumns = false;
+    int m_room = 0; // the width arranged for
     QBoxLayout* m_details;
     QWidget* m_chartBlock;
     ContributionsChart* m_chart;
