@@ -524,6 +524,7 @@ void TestStandSpeech::byTouchAlone()
             if (answer->isVisible())
                 answers << answer;
         }
+        QVERIFY(!answers.isEmpty());
         QVERIFY2(visitor.heard().contains(
                      said(guideSays("%n odpowiedzi. Pierwsza: %1", static_cast<int>(answers.size()))
                               .arg(answers.constFirst()->text()))),
@@ -685,6 +686,7 @@ void TestStandSpeech::byKeysAlone()
             if (answer->isVisible())
                 answers << answer;
         }
+        QVERIFY(!answers.isEmpty());
         QVERIFY(visitor.tabTo(said(answers.constLast()->text())));
         visitor.key(Qt::Key_Return);
         QTRY_COMPARE(visitor.stand.flow()->step(), step + 1);
