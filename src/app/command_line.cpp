@@ -301,7 +301,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (commandLine.statsDatabase.isEmpty() ||
             commandLine.statsDatabase.size() > CommandLine::maxPathLength)
             return usageError(QStringLiteral("nieprawidłowa ścieżka bazy statystyk"));
+        // One destination: a file taken silently instead of the service would hide the counts.
+        if (!commandLine.statsTokenFile.isEmpty())
+            return usageError(QStringLiteral("--stats-db wyklucza --stats-token"));
     }
+    // A keeping file with nothing to keep for would be a set-up's mistake, not a choice.
+    if (!commandLine.statsKeepFile.isEmpty() && commandLine.statsTokenFile.isEmpty() &&
+        commandLine.statsDatabase.isEmpty())
+        return usageError(QStringLiteral("--stats-keep wymaga --stats-token albo --stats-db"));
     if (parser.isSet(options.statsPeriod)) {
         bool number = false;
         const QString value = parser.value(options.statsPeriod).trimmed();

@@ -59,6 +59,7 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
         // mode keeps from the widgets, still say that someone is there.
         SpeechGuide* guide = m_flow->speechGuide();
         connect(guide, &SpeechGuide::visitorActed, m_idle, &IdleWatcher::keep);
+        connect(m_idle, &IdleWatcher::cancelled, guide, &SpeechGuide::keptAtPrompt);
         connect(m_idle, &IdleWatcher::countdown, guide, [this, guide](int secondsLeft) {
             if (secondsLeft == IdleWatcher::countdownSeconds)
                 guide->announce(m_banner->spokenPrompt(secondsLeft));

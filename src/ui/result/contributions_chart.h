@@ -52,8 +52,11 @@ public:
     [[nodiscard]] static std::array<QString, lineCount> labels();
     [[nodiscard]] static QString heading();
 
-    // One line of the chart, painted: its label, its bar or check, and its value.
     class Line;
+    // The lines from the top, in the order of linesOf().
+    [[nodiscard]] const std::array<Line*, lineCount>& lines() const { return m_lines; }
+
+    // One line of the chart, painted: its label, its bar or check, and its value.
 
 private:
     std::array<Line*, lineCount> m_lines = {};

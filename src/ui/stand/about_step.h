@@ -48,6 +48,9 @@ public:
     void setColumns(int columns);
     // The cursor into the first field, as a visitor arrives.
     void start();
+    // For a visitor who hears the screen: every field stays (the step scrolls instead), and the
+    // cursor goes along them in the screen's order, the sex after the age.
+    void setSpeaking(bool speaking);
 
 signals:
     void edited(zelvar::FormField field, const QString& text);
@@ -90,6 +93,7 @@ private:
     QGridLayout* m_grid;
     int m_columns = 2;
     QWidget* m_placedAlone = nullptr;
+    bool m_speaking = false;
 };
 
 } // namespace zelvar
