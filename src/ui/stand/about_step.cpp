@@ -65,8 +65,8 @@ int widestUnit(const QFontMetrics& metrics)
 
 } // namespace
 
-AboutStep::AboutStep(QWidget* parent)
-    : QWidget(parent), m_sexBox(new AccessibleGroup(this)),
+AboutStep::AboutStep(const HomeScreenState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_sexBox(new AccessibleGroup(this)),
       m_sexLabel(plainLabel(QString(), {.pixelSize = 18, .weight = QFont::Medium}, m_sexBox)),
       m_grid(new QGridLayout)
 {
@@ -117,7 +117,7 @@ AboutStep::AboutStep(QWidget* parent)
             entry.label->setText(info.required ? label : tr("%1 (opcjonalnie)").arg(label));
             entry.edit->setAccessibleName(label);
             entry.edit->setAccessibleDescription(info.required ? tr("pole wymagane") : tr("pole opcjonalne"));
-            entry.unit->setText(standUnit(entry.field, m_age));
+            entry.unit->setText(standUnit(entry.field, m_state.values().age));
         }
         fitUnits();
         m_sexLabel->setText(sexText("Płeć"));
@@ -356,16 +356,13 @@ void AboutStep::completed(FormField field)
         submitted(field);
 }
 
-void AboutStep::showValues(const HomeScreenState& state)
+void AboutStep::showValues()
 {
     // The age's unit agrees with its number ("47 lat", "22 lata"); the others never change.
-    if (state.values().age != m_age || entry(FormField::age).unit->text().isEmpty()) {
-        m_age = state.values().age;
-        entry(FormField::age).unit->setText(standUnit(FormField::age, m_age));
-    }
+    entry(FormField::age).unit->setText(standUnit(FormField::age, m_state.values().age));
     bool reshaped = false;
     for (Entry& entry : m_entries) {
-        const Message* found = state.findingAt(entry.field);
+        const Message* found = m_state.findingAt(entry.field);
         const bool marked = found != nullptr;
         const QString text = marked ? translated(*found) : QString();
         reshaped = reshaped || text != entry.finding->text() || marked == entry.finding->isHidden();
@@ -381,12 +378,6 @@ void AboutStep::showValues(const HomeScreenState& state)
     }
     if (reshaped)
         fitToRoom();
-}
-
-void AboutStep::setReady(bool ready, std::optional<FormField> firstMissing)
-{
-    m_ready = ready;
-    m_firstMissing = firstMissing;
 }
 
 void AboutStep::start()
@@ -430,18 +421,18 @@ void AboutStep::submitted(FormField from)
         moveTo(*then);
         return;
     }
-    if (m_ready) {
+    if (m_state.personalReady()) {
         emit nextRequested();
         return;
     }
     // Heard, the sex still missing is where the cursor goes: nothing else would say it.
-    if (m_speaking && from != FormField::sex && !m_sexChoices[0]->isChecked() &&
-        !m_sexChoices[1]->isChecked()) {
+    if (m_speaking && from != FormField::sex && !m_state.plec()) {
         moveTo(FormField::sex);
         return;
     }
-    if (m_firstMissing && slotOf(*m_firstMissing) < m_entries.size() && *m_firstMissing != from)
-        moveTo(*m_firstMissing);
+    const std::optional<FormField> missing = m_state.fieldToMend();
+    if (missing && slotOf(*missing) < m_entries.size() && *missing != from)
+        moveTo(*missing);
 }
 
 } // namespace zelvar

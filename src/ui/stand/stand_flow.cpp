@@ -62,7 +62,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
       m_back(bigButton(QStringLiteral("backButton"), m_header)),
       m_progress(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_header)),
       m_restart(bigButton(QStringLiteral("restartButton"), m_header)), m_pages(new PageStack(this)),
-      m_start(new StartPage(m_pages)), m_about(new AboutStep(m_pages)),
+      m_start(new StartPage(m_pages)), m_about(new AboutStep(*m_state, m_pages)),
       m_result(new ResultStep(*m_card, m_pages)), m_thanks(new QWidget(m_pages)), m_footer(new QWidget(this)),
       m_reason(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_footer)),
       m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this)),
@@ -520,9 +520,8 @@ void StandFlow::refresh()
     for (const FormField field : personalFields)
         showText(field);
     m_about->showSex(state.plec());
-    m_about->showValues(state);
+    m_about->showValues();
     const bool ready = state.personalReady();
-    m_about->setReady(ready, state.fieldToMend());
     for (HabitStep* step : m_habits)
         step->showAnswer(state.answer(step->habit()));
     m_result->panel()->setContent(ResultPanelContent::of(state));
