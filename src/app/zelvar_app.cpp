@@ -40,6 +40,10 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
       m_links(new LinkGuard(this)), m_lock(new StandLock(this))
 {
     setObjectName(QStringLiteral("zelvarApp"));
+    // The walk-up flow is a stand's, which stays above every other window. Set before a widget
+    // of it exists: on a finished window the flag re-parents it and styles every widget again.
+    if (frontEnd == FrontEnd::walkUp)
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Zelvar"));
     // Wide enough for every row of the two-column arrangement at its designed sizes.
     resize(1200, 800);
@@ -196,6 +200,17 @@ void ZelvarApp::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         keepFullScreen();
+}
+
+bool ZelvarApp::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        // Once the frame has been flushed to the screen, not inside its painting.
+        QTimer::singleShot(0, this, &ZelvarApp::firstFramePainted);
+    }
+    return handled;
 }
 
 void ZelvarApp::showEvent(QShowEvent* event)

@@ -83,8 +83,11 @@ public:
 signals:
     // The staff ended the stand: the application ends with status 0.
     void standLeft();
+    // The window's first frame is on screen: what it does not show may be made now.
+    void firstFramePainted();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -109,6 +112,7 @@ private:
     Language m_startLanguage = Language::pl;
     bool m_leaving = false;
     bool m_watchingScreen = false;
+    bool m_painted = false;
 };
 
 } // namespace zelvar
