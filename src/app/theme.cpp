@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
-#include <QWidget>
 
 namespace zelvar {
 
@@ -80,42 +79,27 @@ void applyTheme(QApplication& app)
     // the widgets' own (fields, the app bar, dividers), in sheets of their own where they need one.
 }
 
-namespace {
-
-QString touchSheet(bool touch)
+void applyTouchTargets(QApplication& app, bool touch)
 {
     // A finger's size whatever the factor.
     const int target = qMax(metrics::touchTarget, px(32));
-    return touch ? QStringLiteral("QAbstractButton { min-height: %1px; min-width: %1px; }\n"
-                                  "QRadioButton::indicator { width: %2px; height: %2px; }\n"
-                                  "QPushButton { padding: 0px %2px; }\n")
-                       .arg(target)
-                       .arg(px(16))
-                 : QString();
-}
-
-} // namespace
-
-void applyTouchTargets(QApplication& app, bool touch)
-{
-    const QString sheet = touchSheet(touch);
+    const QString sheet = touch ? QStringLiteral("QAbstractButton { min-height: %1px; min-width: %1px; }\n"
+                                                 "QRadioButton::indicator { width: %2px; height: %2px; }\n"
+                                                 "QPushButton { padding: 0px %2px; }\n")
+                                      .arg(target)
+                                      .arg(px(16))
+                                : QString();
     // A new sheet re-polishes every widget there is: tens of milliseconds of a window's start
     // when nothing changes.
     if (app.styleSheet() != sheet)
         app.setStyleSheet(sheet);
 }
 
-void applyTouchTargets(QWidget& window, bool touch)
-{
-    const QString sheet = touchSheet(touch);
-    if (window.styleSheet() != sheet)
-        window.setStyleSheet(sheet);
-}
-
 void enlargeForStand(QApplication& app, QSize screen)
 {
     metrics::setScale(metrics::standScaleFor(screen));
     applyTheme(app);
+    applyTouchTargets(app, true);
 }
 
 } // namespace zelvar

@@ -42,10 +42,8 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
     setObjectName(QStringLiteral("zelvarApp"));
     // The walk-up flow is a stand's, which stays above every other window. Set before a widget
     // of it exists: on a finished window the flag re-parents it and styles every widget again.
-    if (frontEnd == FrontEnd::walkUp) {
+    if (frontEnd == FrontEnd::walkUp)
         setWindowFlag(Qt::WindowStaysOnTopHint);
-        applyTouchTargets(*this, true);
-    }
     setWindowTitle(QStringLiteral("Zelvar"));
     // Wide enough for every row of the two-column arrangement at its designed sizes.
     resize(1200, 800);
@@ -141,7 +139,7 @@ void ZelvarApp::pushScreen(QWidget* screen)
 void ZelvarApp::setStandMode(bool stand)
 {
     m_stand = stand;
-    applyTouchTargets(*this, stand);
+    applyTouchTargets(*qApp, stand);
     m_leaveChord->setEnabled(stand);
     m_links->setActive(stand);
     m_lock->setActive(stand);
