@@ -4,6 +4,7 @@
 #ifdef ZELVAR_WITH_STATS
 #include "password_line.h"
 #include "platform/digest.h"
+#include "store/private_file.h"
 #include "store/stats_store.h"
 #endif
 
@@ -43,7 +44,9 @@ std::string usage()
            " (z --set-stats-password)\n"
            "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i "
            "kończy\n"
-           "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy\n"
+           "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy;\n"
+           "                      nazwa: 1–40 bajtów UTF-8, litery, cyfry, spacje, '-' i '_'\n"
+           "  --token-file PLIK   z --add-stand: token do PLIKU (prawa 0600) zamiast na wyjście\n"
            "  --help              pokazuje tę pomoc\n";
 }
 
@@ -102,21 +105,39 @@ int setStatsPassword(const std::string& path)
     return 0;
 }
 
-// A new stand and its token, shown once: the store keeps only the token's hash.
-int addStand(const std::string& where, const std::string& name)
+// A new stand and its token, shown once (or written to a file of the owner's alone): the store
+// keeps only the token's hash. Nothing is left behind when it fails: neither the stand nor the file.
+int addStand(const std::string& where, const std::string& name, const std::string& tokenFile)
 {
     if (!zelvar::isStandName(name)) {
-        say("zelvar-server: nazwa stoiska to 1–40 liter, cyfr, spacji, '-' lub '_'\n");
+        say("zelvar-server: nazwa stoiska to 1–40 bajtów UTF-8: litery, cyfry, spacje, '-' lub '_'\n");
         return 2;
     }
     try {
         const auto store = zelvar::openStatsStore(where);
         const std::string token = zelvar::digest::hex(zelvar::digest::randomBytes(32));
+        std::optional<zelvar::PrivateFile> file;
+        if (!tokenFile.empty()) {
+            file.emplace(tokenFile, token + '\n');
+            if (!file->written()) {
+                say("zelvar-server: " + file->error() + "\n");
+                return 1;
+            }
+        }
         if (!store->addStand(name, zelvar::digest::sha256Hex(token))) {
             say("zelvar-server: stoisko " + name + " już istnieje\n");
             return 1;
         }
-        std::cout << token << std::endl;
+        if (file) {
+            if (!file->commit()) {
+                // The stand without its token would be of no use to anyone: it is not kept.
+                say("zelvar-server: " + file->error() + "\n");
+                return 1;
+            }
+            say("zelvar-server: token stoiska " + name + " zapisano w " + tokenFile + "\n");
+        } else {
+            std::cout << token << std::endl;
+        }
         return 0;
     } catch (const zelvar::StoreUnavailable& error) {
         say(std::string("zelvar-server: ") + error.what() + "\n");
@@ -132,6 +153,7 @@ int main(int argc, char* argv[])
     zelvar::prepareConsole();
     zelvar::ServerOptions options;
     std::string standToAdd;
+    std::string tokenFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -172,6 +194,10 @@ int main(int argc, char* argv[])
 #endif
         } else if (arg == "--add-stand") {
             standToAdd = value;
+        } else if (arg == "--token-file") {
+            if (value.empty())
+                badUsage("nieprawidłowy plik tokenu");
+            tokenFile = value;
         } else if (arg == "--trusted-proxy") {
             if (value.size() > 64 || !zelvar::ZelvarServer::isAddress(std::string(value)))
                 badUsage("nieprawidłowy adres pośrednika: " + std::string(value.substr(0, 64)));
@@ -193,11 +219,18 @@ int main(int argc, char* argv[])
 #ifdef ZELVAR_WITH_STATS
         if (options.statsDb.empty())
             badUsage("--add-stand wymaga --stats-db");
-        return addStand(options.statsDb, standToAdd);
+        return addStand(options.statsDb, standToAdd, tokenFile);
 #else
         badUsage("ta kompilacja nie przechowuje statystyk");
 #endif
     }
+    if (!tokenFile.empty() && standToAdd.empty())
+        badUsage("--token-file wymaga --add-stand");
+    if (!options.statsDb.empty() && options.statsPasswordFile.empty())
+        say("zelvar-server: brak hasła organizatora (--stats-password-file ani poświadczenia "
+            "stats-password): "
+            "strona " +
+            std::string(zelvar::protocol::statsPagePath) + " nie wpuści nikogo\n");
     std::optional<zelvar::ZelvarServer> made;
     try {
         made.emplace(options, std::cerr);

@@ -1,7 +1,8 @@
 // On Linux the store does not link SQLite: the few functions it calls are defined here and
 // forward to the system's library, opened the first time a store is opened. A desktop window,
 // which never keeps counts, and a stand until its first frame is out, load no SQLite at all.
-// (On Windows SQLite is compiled into the program.)
+// (On Windows SQLite is compiled into the program.) A function the store starts to call needs its
+// forwarder here: the link names any that is missing.
 #include <dlfcn.h>
 #include <sqlite3.h>
 
@@ -58,6 +59,16 @@ int sqlite3_exec(sqlite3* db, const char* sql, int (*callback)(void*, int, char*
     return ZELVAR_FORWARD(sqlite3_exec, db, sql, callback, argument, error);
 }
 
+int sqlite3_extended_errcode(sqlite3* db)
+{
+    return db ? ZELVAR_FORWARD(sqlite3_extended_errcode, db) : SQLITE_CANTOPEN;
+}
+
+int sqlite3_extended_result_codes(sqlite3* db, int on)
+{
+    return ZELVAR_FORWARD(sqlite3_extended_result_codes, db, on);
+}
+
 int sqlite3_changes(sqlite3* db)
 {
     return ZELVAR_FORWARD(sqlite3_changes, db);
@@ -102,6 +113,11 @@ sqlite3_int64 sqlite3_column_int64(sqlite3_stmt* statement, int column)
 const unsigned char* sqlite3_column_text(sqlite3_stmt* statement, int column)
 {
     return ZELVAR_FORWARD(sqlite3_column_text, statement, column);
+}
+
+int sqlite3_column_count(sqlite3_stmt* statement)
+{
+    return ZELVAR_FORWARD(sqlite3_column_count, statement);
 }
 
 int sqlite3_column_bytes(sqlite3_stmt* statement, int column)
