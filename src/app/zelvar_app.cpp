@@ -205,17 +205,27 @@ void ZelvarApp::changeEvent(QEvent* event)
 bool ZelvarApp::event(QEvent* event)
 {
     const bool handled = QWidget::event(event);
-    if (event->type() == QEvent::Paint && !m_painted) {
-        m_painted = true;
-        // Once the frame has been flushed to the screen, not inside its painting.
-        QTimer::singleShot(0, this, &ZelvarApp::firstFramePainted);
-    }
+    if (event->type() == QEvent::Paint)
+        tellFirstFrame();
     return handled;
+}
+
+void ZelvarApp::tellFirstFrame()
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once the frame has been flushed to the screen, not inside its painting.
+    QTimer::singleShot(0, this, &ZelvarApp::firstFramePainted);
 }
 
 void ZelvarApp::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window that is never painted (a display that shows nothing yet) still gets its printer
+    // and counts a moment later: what waits for the first frame must not wait for ever.
+    if (!m_painted)
+        QTimer::singleShot(2000, this, &ZelvarApp::tellFirstFrame);
     if (!m_watchingScreen && windowHandle()) {
         m_watchingScreen = true;
         // A new resolution leaves the state full screen but the window at the old size.

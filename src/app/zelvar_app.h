@@ -87,7 +87,8 @@ public:
 signals:
     // The staff ended the stand: the application ends with status 0.
     void standLeft();
-    // The window's first frame is on screen: what it does not show may be made now.
+    // The window's first frame is on screen (or, unpainted, two seconds after it was shown): what
+    // it does not show may be made now. Once.
     void firstFramePainted();
 
 protected:
@@ -97,6 +98,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void tellFirstFrame();
     void keepFullScreen();
     void takeBackFullScreen();
 
