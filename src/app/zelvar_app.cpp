@@ -63,6 +63,7 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
         // mode keeps from the widgets, still say that someone is there.
         SpeechGuide* guide = m_flow->speechGuide();
         connect(guide, &SpeechGuide::visitorActed, m_idle, &IdleWatcher::keep);
+        connect(m_idle, &IdleWatcher::cancelled, guide, &SpeechGuide::keptAtPrompt);
         connect(m_idle, &IdleWatcher::countdown, guide, [this, guide](int secondsLeft) {
             if (secondsLeft == IdleWatcher::countdownSeconds)
                 guide->announce(m_banner->spokenPrompt(secondsLeft));
@@ -304,8 +305,10 @@ void ZelvarApp::forgetVisitor(bool idle)
         m_home->forgetVisitor();
     if (m_flow)
         m_flow->forgetVisitor();
-    // The next visitor meets the stand as it was started, whatever this one read it in.
+    // The next visitor meets the stand as it was started, whatever this one read it in, and the
+    // quiet spell is theirs from their first touch.
     setLanguage(m_startLanguage);
+    m_idle->forget();
     // A dialog that was closed took the active window with it: the next key must land here.
     raise();
     activateWindow();

@@ -77,7 +77,7 @@ constexpr std::array<std::array<std::string_view, 3>, static_cast<std::size_t>(W
 constexpr std::array<std::array<std::string_view, 4>, practiceCount> practiceNames{{
     {"weight", "Waga", "Weight", "Вага"},
     {"sleep", "Sen", "Sleep", "Сон"},
-    {"exercise", "Ruch", "Exercise", "Рух"},
+    {"exercise", "Ruch", "Exercise", "Фізична активність"},
     {"smoking", "Palenie", "Smoking", "Куріння"},
     {"alcohol", "Alkohol", "Alcohol", "Алкоголь"},
     {"breakfast", "Śniadanie", "Breakfast", "Сніданок"},

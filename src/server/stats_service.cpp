@@ -14,6 +14,8 @@ namespace zelvar {
 namespace {
 
 constexpr const char* htmlType = "text/html; charset=utf-8";
+// Rows of the CSV read and sent at once: a few hundred kilobytes.
+constexpr std::size_t csvRowsAPiece = 4000;
 
 // Nothing of the page from elsewhere, no script at all, not in a frame, not cached, no referrer
 // to another site.
@@ -309,13 +311,19 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
     if (!stand.empty() && !isStandName(stand))
         stand.clear();
     if (path == "/stats/csv") {
-        // Written as the rows come from the store: the day is never held as rows and text at once.
-        std::string text = statsPage::csv({});
-        m_store->eachCount(bounds->first, bounds->second, [&stand, &text](const StoredCount& row) {
-            if (stand.empty() || row.stand == stand)
-                statsPage::appendCsvRow(text, row);
-        });
-        HttpReply reply{200, "text/csv; charset=utf-8", std::move(text), {}, true};
+        // Sent a piece at a time as the store gives them: however many stands, a day is never held
+        // whole, as rows or as text.
+        HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv({}), {}, true};
+        reply.more = [store = m_store.get(), from = bounds->first, to = bounds->second, stand,
+                      after = std::optional<StoredCount>()]() mutable -> std::optional<std::string> {
+            std::string text;
+            const std::size_t read = store->eachCountAfter(from, to, stand, after, csvRowsAPiece,
+                                                           [&text, &after](const StoredCount& row) {
+                                                               statsPage::appendCsvRow(text, row);
+                                                               after = row;
+                                                           });
+            return read > 0 ? std::optional(std::move(text)) : std::nullopt;
+        };
         reply.headers.emplace_back("Content-Disposition", "attachment; filename=\"zelvar-" + day + ".csv\"");
         secureHeaders(reply);
         return reply;

@@ -32,8 +32,6 @@ public:
     [[nodiscard]] HttpReply handle(const HttpRequest& request) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     HttpReply takeBatch(const HttpRequest& request);
     HttpReply page(const HttpRequest& request, std::string_view path);
     HttpReply logIn(const HttpRequest& request);

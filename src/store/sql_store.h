@@ -17,6 +17,9 @@ public:
     bool addStand(const std::string& name, const std::string& tokenHash) override;
     void eachCount(std::int64_t from, std::int64_t to,
                    const std::function<void(const StoredCount&)>& row) override;
+    std::size_t eachCountAfter(std::int64_t from, std::int64_t to, const std::string& stand,
+                               const std::optional<StoredCount>& after, std::size_t limit,
+                               const std::function<void(const StoredCount&)>& row) override;
     [[nodiscard]] int schemaVersion() override;
     void addSession(const std::string& idHash, std::int64_t expires) override;
     [[nodiscard]] bool hasSession(const std::string& idHash, std::int64_t now) override;

@@ -125,6 +125,8 @@ int freePort()
 // for the test; with a certificate and its key, it speaks TLS to the stand.
 class RecordingRelay : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit RecordingRelay(int servicePort, const QSslConfiguration& tls = {})
         : m_servicePort(static_cast<quint16>(servicePort))
@@ -248,6 +250,7 @@ private slots:
     void scoresWhenItsServiceFails();
     void waitingBatchesOutliveTheStand();
     void aKillAndAStaffExitLoseNoOne();
+    void theRealStandTellsItsStaff();
     void aKeepingFileOfOddRows_data();
     void aKeepingFileOfOddRows();
 };
@@ -369,15 +372,17 @@ void TestStandStats::aRestartLosesNothing()
             before.finishedVisitor(Language::en);
         QCOMPARE(before.stats->tally().held().finished, 3);
     }
-    // Its owner's alone.
-    QCOMPARE(QFile::permissions(keeping) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-             QFile::Permissions());
+    // Its owner's alone (on Windows, the user's own folder's access list says so instead).
+    if (QSysInfo::kernelType() != u"winnt")
+        QCOMPARE(QFile::permissions(keeping) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
     CountingStand after({{}, {}, file, keeping});
     QCOMPARE(after.stats->tally().held().finished, 3);
     QCOMPARE(after.stats->tally().today().finished, 8);
-    for (int i = 0; i < 5; ++i)
+    // Two more make five: the three kept go with them, whenever the period ends.
+    for (int i = 0; i < 2; ++i)
         after.finishedVisitor(Language::uk);
-    QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 13, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 10, 10000);
     QCOMPARE(sumOf(file.toStdString(), "started", "en"), 3);
 }
 
@@ -519,7 +524,7 @@ void TestStandStats::waitingBatchesOutliveTheStand()
     std::string id;
     {
         CountingStand before(destination);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 5; ++i)
             before.finishedVisitor(Language::en);
         QTRY_COMPARE_WITH_TIMEOUT(before.stats->tally().waiting().size(), std::size_t{1}, 10000);
         id = before.stats->tally().waiting().front().id;
@@ -528,7 +533,7 @@ void TestStandStats::waitingBatchesOutliveTheStand()
     QCOMPARE(StandKeeping(keeping.toStdString()).read().waiting.front().id, id);
     service.start(port);
     CountingStand after(destination);
-    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 6, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 20000);
     QTRY_VERIFY(after.stats->tally().waiting().empty());
     QVERIFY(StandKeeping(keeping.toStdString()).read().waiting.empty());
 }
@@ -585,6 +590,48 @@ void TestStandStats::aKillAndAStaffExitLoseNoOne()
     order("3");
     QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 12, 15000);
     QCOMPARE(service.sum("started", "pl"), 12);
+}
+
+// `zelvar --stand` as the kiosk starts it, counts alone to a service that does not know its token:
+// from the start its staff's log says why, and all that reaches the service is the probe, to the
+// counts' path.
+void TestStandStats::theRealStandTellsItsStaff()
+{
+    // Under Wine the stand's lines, forwarded by its supervisor, never reached the test's pipe
+    // (a GUI program's standard error); a Windows stand has no journal to read them from either.
+    if (QSysInfo::kernelType() == u"winnt")
+        QSKIP("the stand's standard error is the journal's, on Linux");
+    QTemporaryDir folder;
+    CountingService service;
+    service.start();
+    RecordingRelay relay(service.server->port());
+    QFile tokenFile(folder.filePath(QStringLiteral("hala-a.token")));
+    QVERIFY(tokenFile.open(QIODevice::WriteOnly));
+    tokenFile.write(QByteArray(64, 'd') + '\n');
+    tokenFile.close();
+    QProcess stand;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QString::fromLatin1(StandSupervisor::supervisedVariable));
+    stand.setProcessEnvironment(environment);
+    stand.setReadChannel(QProcess::StandardError);
+    const QString keeping = folder.filePath(QStringLiteral("kept/stand-counts.db"));
+    stand.start(QStringLiteral(ZELVAR_EXECUTABLE),
+                {QStringLiteral("--stand"), QStringLiteral("--stats-server"), relay.base(),
+                 QStringLiteral("--stats-token"), tokenFile.fileName(), QStringLiteral("--stats-keep"),
+                 keeping});
+    QVERIFY(stand.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY2_WITH_TIMEOUT((said += stand.readAllStandardError()).contains("nie zna tokenu stoiska"),
+                              said.constData(), 20000);
+    QVERIFY(said.contains("Usługa statystyk (127.0.0.1:"));
+    QVERIFY(QFileInfo::exists(keeping));
+    stand.kill();
+    stand.waitForFinished(5000);
+    const QStringList lines = requestLines(relay.sent);
+    QVERIFY(!lines.isEmpty());
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(QStringLiteral("POST /api/stats HTTP/1.1")), qPrintable(line));
 }
 
 // A keeping file is read as what comes from outside: a part that is not a stand's sound counts

@@ -62,7 +62,7 @@ bool alive(qint64 pid)
 // the test hooks, which the shipped one lacks.
 struct RealStand
 {
-    explicit RealStand(const QString& fault = {}, int silenceMs = 0)
+    explicit RealStand(const QString& fault = {}, int silenceMs = 0, const QStringList& options = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -74,7 +74,7 @@ struct RealStand
         process.setProcessEnvironment(environment);
         // What the supervisor says goes to standard error; its standard output stays empty.
         process.setReadChannel(QProcess::StandardError);
-        process.start(QStringLiteral(ZELVAR_TEST_VARIANT), {QStringLiteral("--stand")});
+        process.start(QStringLiteral(ZELVAR_TEST_VARIANT), QStringList{QStringLiteral("--stand")} + options);
     }
     ~RealStand()
     {
@@ -92,6 +92,7 @@ struct RealStand
                 process.waitForReadyRead(100);
             while (process.canReadLine()) {
                 const QString line = QString::fromUtf8(process.readLine()).trimmed();
+                lines << line;
                 if (line.contains(QStringLiteral("uruchamiam je ponownie")))
                     return line;
             }
@@ -100,6 +101,7 @@ struct RealStand
     }
 
     QProcess process;
+    QStringList lines; // all it wrote so far
 };
 
 } // namespace
@@ -117,6 +119,7 @@ private slots:
     void realStandKilledOrFrozen_data();
     void realStandKilledOrFrozen();
     void shippedProgramHasNoTestHooks();
+    void aRetiredOptionIsSaidOnce();
 };
 
 void TestStandSupervisor::restartsUnlessTheStaffEnded_data()
@@ -238,6 +241,21 @@ void TestStandSupervisor::shippedProgramHasNoTestHooks()
         QVERIFY2(variant.contains(name), name);
         QVERIFY2(!shipped.contains(name), name);
     }
+}
+
+// `--stand --form` starts as a stand always does, with one line for the staff: the supervisor's,
+// not its child's too, nor again at each restart.
+void TestStandSupervisor::aRetiredOptionIsSaidOnce()
+{
+    RealStand stand(QStringLiteral("crash:start"), 0, {QStringLiteral("--form")});
+    QVERIFY(stand.process.waitForStarted());
+    // Each restart line comes after a child has read its options and died.
+    QVERIFY(!stand.nextRestartLine(10000).isEmpty());
+    QVERIFY(!stand.nextRestartLine(10000).isEmpty());
+    const QStringList said = stand.lines.filter(QStringLiteral("--form"));
+    QVERIFY2(said.size() == 1, qPrintable(stand.lines.join(u'\n')));
+    QCOMPARE(said.constFirst(),
+             QStringLiteral("zelvar: opcja --form jest wycofana: stoisko zawsze prowadzi krok po kroku"));
 }
 
 QTEST_MAIN(TestStandSupervisor)

@@ -28,6 +28,9 @@ namespace {
 constexpr std::array<FormField, personalFieldCount> entryOrder{
     FormField::age, FormField::weight, FormField::height, FormField::fat, FormField::name};
 constexpr std::array<FormField, 3> enterChain{FormField::age, FormField::weight, FormField::height};
+// Heard rather than seen, the step goes as the screen reads: the sex between the age and the weight.
+constexpr std::array<FormField, 4> spokenChain{FormField::age, FormField::sex, FormField::weight,
+                                               FormField::height};
 
 std::size_t slotOf(FormField field)
 {
@@ -90,8 +93,11 @@ AboutStep::AboutStep(QWidget* parent)
     for (std::size_t i = 0; i < letters.size(); ++i) {
         auto* choice = new ChoiceButton(m_sexBox);
         choice->setObjectName(QStringLiteral("sex_") + letters[i]);
-        connect(choice, &ChoiceButton::clicked, this,
-                [this, letter = letters[i]] { emit sexChosen(letter); });
+        connect(choice, &ChoiceButton::clicked, this, [this, letter = letters[i]] {
+            emit sexChosen(letter);
+            if (m_speaking)
+                submitted(FormField::sex);
+        });
         choices->addWidget(choice);
         m_sexChoices[i] = choice;
     }
@@ -267,8 +273,8 @@ void AboutStep::fitToRoom()
     };
     keepOnly(nullptr);
     setTight(false);
-    // Large text scrolls instead, the field being typed kept in view.
-    if (fits() || look::isLarge())
+    // Large text and speech scroll instead, the field being typed kept in view.
+    if (fits() || look::isLarge() || m_speaking)
         return;
     setTight(true);
     if (fits())
@@ -388,9 +394,23 @@ void AboutStep::start()
     moveTo(FormField::age);
 }
 
-// The cursor into a field, which is shown first if the step had given way to another.
+void AboutStep::setSpeaking(bool speaking)
+{
+    if (speaking == m_speaking)
+        return;
+    m_speaking = speaking;
+    fitToRoom();
+}
+
+// The cursor into a field (the sex: onto its choice, or the first), which is shown first if the
+// step had given way to another.
 void AboutStep::moveTo(FormField field)
 {
+    if (field == FormField::sex) {
+        ChoiceButton* chosen = m_sexChoices[1]->isChecked() ? m_sexChoices[1] : m_sexChoices[0];
+        chosen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (entry(field).box->isHidden())
         keepOnly(nullptr);
     entry(field).edit->setFocus(Qt::OtherFocusReason);
@@ -400,13 +420,24 @@ void AboutStep::moveTo(FormField field)
 // still missing.
 void AboutStep::submitted(FormField from)
 {
-    const auto chained = std::find(enterChain.begin(), enterChain.end(), from);
-    if (chained != enterChain.end() && std::next(chained) != enterChain.end()) {
-        moveTo(*std::next(chained));
+    const auto next = [from](const auto& chain) -> std::optional<FormField> {
+        const auto chained = std::find(chain.begin(), chain.end(), from);
+        if (chained == chain.end() || std::next(chained) == chain.end())
+            return std::nullopt;
+        return *std::next(chained);
+    };
+    if (const std::optional<FormField> then = m_speaking ? next(spokenChain) : next(enterChain)) {
+        moveTo(*then);
         return;
     }
     if (m_ready) {
         emit nextRequested();
+        return;
+    }
+    // Heard, the sex still missing is where the cursor goes: nothing else would say it.
+    if (m_speaking && from != FormField::sex && !m_sexChoices[0]->isChecked() &&
+        !m_sexChoices[1]->isChecked()) {
+        moveTo(FormField::sex);
         return;
     }
     if (m_firstMissing && slotOf(*m_firstMissing) < m_entries.size() && *m_firstMissing != from)

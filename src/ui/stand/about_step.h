@@ -48,6 +48,9 @@ public:
     void setColumns(int columns);
     // The cursor into the first field, as a visitor arrives.
     void start();
+    // For a visitor who hears the screen: every field stays (the step scrolls instead), and the
+    // cursor goes along them in the screen's order, the sex after the age.
+    void setSpeaking(bool speaking);
 
 signals:
     void edited(zelvar::FormField field, const QString& text);
@@ -91,6 +94,7 @@ private:
     QWidget* m_placedAlone = nullptr;
     std::optional<qint64> m_age; // as its unit is worded
     bool m_ready = false;
+    bool m_speaking = false;
     std::optional<FormField> m_firstMissing;
 };
 

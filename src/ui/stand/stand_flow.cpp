@@ -115,8 +115,9 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     layout->addWidget(m_pages, 1);
 
     m_footer->setObjectName(QStringLiteral("flowFooter"));
+    // Under the step, outside what large text scrolls: the way on stays in view, above the keys.
     auto* footer = new QHBoxLayout(m_footer);
-    footer->setContentsMargins(0, 0, 0, 0);
+    footer->setContentsMargins(px(24), 0, px(24), px(12));
     footer->setSpacing(px(16));
     m_reason->setObjectName(QStringLiteral("nextReason"));
     // "Dalej" says it, as the reason it is not open yet.
@@ -124,7 +125,10 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     m_reason->setWordWrap(true);
     footer->addWidget(m_reason, 1);
     footer->addWidget(m_next);
-    layout->addWidget(m_footer);
+    whole->addWidget(m_footer);
+    // Read after the step, as it is seen.
+    m_scroll->stackUnder(m_footer);
+    m_content->stackUnder(m_footer);
 
     m_guide = new SpeechGuide(*this, std::make_unique<EngineSpeech>(speechData().toStdString()), this);
     connect(m_start, &StartPage::speechRequested, m_guide, &SpeechGuide::turnOn);
@@ -181,15 +185,16 @@ QWidget* StandFlow::buildSpeechBar()
     QPushButton* off = bigButton(QStringLiteral("speechOffButton"), m_speechBar);
     m_speechOff = off;
     bar->addWidget(off);
-    connect(off, &QPushButton::clicked, this, [this] { m_guide->turnOff(); });
+    connect(off, &QPushButton::clicked, this, [this] { m_guide->offRequested(); });
     onLanguageChange(m_speechBar, [state, off] {
         //: Shown while the stand reads itself aloud.
         state->setText(tr("Czytanie na głos jest włączone"));
         off->setText(tr("Wyłącz czytanie"));
     });
     m_speechBar->hide();
-    // First in the reading order, as it is first on screen.
+    // First in the reading order, as it is first on screen; last of all for Tab, which ends speech.
     m_speechBar->lower();
+    m_speechBar->setProperty(SpeechGuide::tabsAfterContent, 2);
     return m_speechBar;
 }
 
@@ -197,6 +202,8 @@ QWidget* StandFlow::buildSpeechBar()
 QWidget* StandFlow::buildHeader()
 {
     m_header->setObjectName(QStringLiteral("flowHeader"));
+    // Tab meets the step first, then what heads every step.
+    m_header->setProperty(SpeechGuide::tabsAfterContent, 1);
     // Two rows of controls: where they are, and how the screen and the visit go. Side by side where
     // the width allows.
     m_headerLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_header);
@@ -206,9 +213,14 @@ QWidget* StandFlow::buildHeader()
         row = new QBoxLayout(QBoxLayout::LeftToRight);
         row->setSpacing(px(16));
     }
-    m_headerRows[0]->addWidget(m_back);
+    // The way back and where the visitor is stay side by side, also in the column beside the
+    // result: a short screen has no height for a line of its own for "Krok 8 z 8".
+    auto* where = new QHBoxLayout;
+    where->setSpacing(px(16));
+    where->addWidget(m_back);
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_headerRows[0]->addWidget(m_progress);
+    where->addWidget(m_progress, 1);
+    m_headerRows[0]->addLayout(where);
     m_headerRows[0]->addStretch(1);
     m_largeText->setMinimumWidth(px(120));
     m_headerRows[0]->addWidget(m_largeText);
@@ -265,6 +277,16 @@ void StandFlow::showSpeech(bool on)
 {
     m_speechBar->setVisible(on);
     m_start->setSpeechOn(on);
+    // A visitor who cannot see keeps every field of the first step within reach of Tab and swipes,
+    // in the screen's order: the step scrolls rather than give way to the field being typed.
+    m_about->setSpeaking(on);
+    placeContent(scrolls());
+}
+
+// Large text may not fit any step; speech keeps every field of the first step.
+bool StandFlow::scrolls() const
+{
+    return look::isLarge() || (m_guide->isOn() && m_step == aboutPage);
 }
 
 // espeak-ng's data beside the program where it ships so (Windows); the library's own otherwise.
@@ -297,6 +319,7 @@ void StandFlow::goTo(int step)
         m_visit.furthestStep = std::max(m_visit.furthestStep, static_cast<std::size_t>(m_step));
     m_guide->stepShown(m_step);
     m_pages->setCurrentIndex(m_step);
+    placeContent(scrolls());
     // A new step is read from its top.
     m_scroll->verticalScrollBar()->setValue(0);
     const bool onStep = m_step >= aboutPage && m_step <= resultPage;
@@ -358,6 +381,7 @@ void StandFlow::placeContent(bool scrolling)
         m_content->setParent(this);
         static_cast<QBoxLayout*>(layout())->insertWidget(0, m_content);
     }
+    m_content->stackUnder(m_footer);
     m_content->show();
     m_scroll->setVisible(scrolling);
     if (focused && m_content->isAncestorOf(focused))
@@ -372,7 +396,7 @@ void StandFlow::setLargeText(bool large)
         return;
     // Moved first: a widget that moves under a style sheet is polished afresh, and takes back the
     // palette it had, which the look then replaces.
-    placeContent(large);
+    placeContent(large || (m_guide->isOn() && m_step == aboutPage));
     look::setLarge(large);
     m_result->arrange(m_landscape, large);
     placeHeader();
@@ -465,6 +489,15 @@ void StandFlow::forgetVisitor()
 // What keeps "O Tobie" from going on: what is missing, or a value to mend.
 QString StandFlow::aboutReason() const
 {
+    // Each value to mend by its field's name: the mark beside it is seen, not heard.
+    QStringList toMend;
+    for (const FormField field : personalFields) {
+        if (m_state->findingAt(field))
+            toMend << fieldText(personalFieldInfo(field).label);
+    }
+    if (!toMend.isEmpty())
+        //: What keeps the first step from going on: the fields whose values are out of range.
+        return tr("Popraw: %1.").arg(toMend.join(QStringLiteral(", ")));
     if (!m_state->issues().empty())
         return tr("Popraw zaznaczone pole.");
     QStringList missing;
