@@ -1291,6 +1291,208 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::StatsPage</name>
+    <message>
+        <source>Zelvar — statystyki stoisk</source>
+        <translation>Zelvar — статистика стендів</translation>
+    </message>
+    <message>
+        <source>Język strony</source>
+        <extracomment>The label of the links to the page in each language.</extracomment>
+        <translation>Мова сторінки</translation>
+    </message>
+    <message>
+        <source>Hasło</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Zaloguj</source>
+        <translation>Увійти</translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Od dnia</source>
+        <extracomment>The first day of the range shown.</extracomment>
+        <translation>Від</translation>
+    </message>
+    <message>
+        <source>Do dnia</source>
+        <extracomment>The last day of the range shown.</extracomment>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Stoisko</source>
+        <translation>Стенд</translation>
+    </message>
+    <message>
+        <source>Wszystkie stoiska</source>
+        <translation>Усі стенди</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Pobierz CSV</source>
+        <translation>Завантажити CSV</translation>
+    </message>
+    <message>
+        <source>Brak danych z tych dni.</source>
+        <translation>Немає даних за ці дні.</translation>
+    </message>
+    <message>
+        <source>Zakres skrócono do %1 dni.</source>
+        <extracomment>Shown when the range asked for was longer than the page shows; %1 is the number of days.</extracomment>
+        <translation>Діапазон скорочено до %1 днів.</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <extracomment>The heading over the range&apos;s main figures.</extracomment>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Odwiedzający</source>
+        <extracomment>Visitors who chose a language and began.</extracomment>
+        <translation>Відвідувачі</translation>
+    </message>
+    <message>
+        <source>Ukończyli</source>
+        <translation>Завершили</translation>
+    </message>
+    <message>
+        <source>Wynik na telefon</source>
+        <translation>Результат на телефон</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Роздруківки</translation>
+    </message>
+    <message>
+        <source>Odeszli bez zakończenia</source>
+        <extracomment>Visitors who began and never reached the end of the questionnaire.</extracomment>
+        <translation>Пішли, не завершивши</translation>
+    </message>
+    <message>
+        <source>Dzień po dniu</source>
+        <translation>День за днем</translation>
+    </message>
+    <message>
+        <source>Dzień</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Stoiska obok siebie</source>
+        <translation>Стенди поруч</translation>
+    </message>
+    <message>
+        <source>Najczęściej do poprawy</source>
+        <translation>Найчастіше покращити</translation>
+    </message>
+    <message>
+        <source>Odwiedzający w każdej godzinie</source>
+        <translation>Відвідувачі щогодини</translation>
+    </message>
+    <message>
+        <source>Godzina</source>
+        <translation>Година</translation>
+    </message>
+    <message>
+        <source>Do którego kroku doszli</source>
+        <translation>До якого кроку дійшли</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>O Tobie</source>
+        <extracomment>The first step of the questionnaire: age, sex, weight, height.</extracomment>
+        <translation>Про вас</translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <extracomment>The questionnaire&apos;s last step.</extracomment>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Języki</source>
+        <translation>Мови</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Wiek zdrowia minus wiek</source>
+        <extracomment>A histogram&apos;s title: how many years the age of health lies above the age (negative: below).</extracomment>
+        <translation>Вік здоров’я мінус вік</translation>
+    </message>
+    <message>
+        <source>Lata</source>
+        <extracomment>The unit of the bands&apos; axis.</extracomment>
+        <translation>Роки</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi o nawyki</source>
+        <translation>Відповіді про звички</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Do poprawy</source>
+        <translation>Що покращити</translation>
+    </message>
+    <message>
+        <source>Nawyk</source>
+        <translation>Звичка</translation>
+    </message>
+    <message>
+        <source>Razem</source>
+        <extracomment>A column of a table: the whole range, every day together.</extracomment>
+        <translation>Разом</translation>
+    </message>
+    <message>
+        <source>Liczba</source>
+        <extracomment>A column of a table: how many.</extracomment>
+        <translation>Кількість</translation>
+    </message>
+    <message>
+        <source>% rozpoczętych</source>
+        <extracomment>A column of a table: the share of the visitors who began.</extracomment>
+        <translation>% тих, хто почав</translation>
+    </message>
+    <message>
+        <source>% ukończonych</source>
+        <extracomment>A column of a table: the share of the visitors who finished.</extracomment>
+        <translation>% тих, хто завершив</translation>
+    </message>
+    <message>
+        <source>Formularz wysłano z innej strony.</source>
+        <translation>Форму надіслано з іншого сайту.</translation>
+    </message>
+    <message>
+        <source>Hasło organizatora nie jest ustawione (--stats-password-file).</source>
+        <translation>Пароль організатора не встановлено (--stats-password-file).</translation>
+    </message>
+    <message>
+        <source>Za dużo prób; odczekaj minutę.</source>
+        <translation>Забагато спроб; зачекайте хвилину.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowe hasło.</source>
+        <translation>Неправильний пароль.</translation>
+    </message>
+    <message>
+        <source>Baza statystyk jest niedostępna; spróbuj później.</source>
+        <translation>База статистики недоступна; спробуйте пізніше.</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::TextRow</name>
     <message>
         <source>jednostka: %1</source>

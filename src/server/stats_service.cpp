@@ -2,16 +2,22 @@
 
 #include "json_reply.h"
 #include "platform/digest.h"
+#include "routes.h"
 #include "stats/clock.h"
 #include "stats_page.h"
+#include "stats_words.h"
 #include "wire/ascii.h"
 #include "wire/protocol.h"
 
+#include <boost/url/params_view.hpp>
+#include <boost/url/parse_query.hpp>
 #include <nlohmann/json.hpp>
 
 namespace zelvar {
 
 namespace {
+
+namespace words = statsPage::words;
 
 constexpr const char* htmlType = "text/html; charset=utf-8";
 
@@ -20,7 +26,7 @@ constexpr const char* htmlType = "text/html; charset=utf-8";
 void secureHeaders(HttpReply& reply)
 {
     reply.headers.emplace_back("Content-Security-Policy",
-                               "default-src 'none'; style-src 'unsafe-inline'; "
+                               "default-src 'none'; style-src 'self'; "
                                "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
     reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
     reply.headers.emplace_back("Cache-Control", "no-store");
@@ -43,48 +49,27 @@ HttpReply seeOther(std::string location)
     return reply;
 }
 
-int hexValue(char c)
+// A field of an URL-encoded query or form, decoded; empty when absent or when the text is not
+// such a query at all.
+std::string fieldOf(std::string_view encoded, std::string_view name)
 {
-    return c >= '0' && c <= '9'   ? c - '0'
-           : c >= 'a' && c <= 'f' ? c - 'a' + 10
-           : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                  : -1;
+    // Boost 1.81's parse_query reads an empty text's pointer as a C string: nothing to ask it.
+    if (encoded.empty())
+        return {};
+    const auto parsed = boost::urls::parse_query(boost::urls::string_view(encoded.data(), encoded.size()));
+    if (!parsed)
+        return {};
+    const boost::urls::params_view fields(*parsed, boost::urls::encoding_opts(true));
+    const auto found = fields.find(boost::urls::string_view(name.data(), name.size()));
+    if (found == fields.end() || !(*found).has_value)
+        return {};
+    return (*found).value;
 }
 
-// A value of an URL-encoded query or form, decoded; empty when absent or malformed.
-std::string formValue(std::string_view text, std::string_view name)
-{
-    while (!text.empty()) {
-        const std::size_t amp = text.find('&');
-        const std::string_view pair = text.substr(0, amp);
-        text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
-        const std::size_t equals = pair.find('=');
-        if (pair.substr(0, equals) != name || equals == std::string_view::npos)
-            continue;
-        std::string value;
-        const std::string_view encoded = pair.substr(equals + 1);
-        for (std::size_t i = 0; i < encoded.size(); ++i) {
-            if (encoded[i] == '+') {
-                value += ' ';
-            } else if (encoded[i] == '%') {
-                if (i + 2 >= encoded.size() + 0 || hexValue(encoded[i + 1]) < 0 ||
-                    hexValue(encoded[i + 2]) < 0)
-                    return {};
-                value += static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2]));
-                i += 2;
-            } else {
-                value += encoded[i];
-            }
-        }
-        return value;
-    }
-    return {};
-}
-
-std::string queryOf(std::string_view target)
+std::string_view queryOf(std::string_view target)
 {
     const std::size_t question = target.find('?');
-    return question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
+    return question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
 }
 
 std::string cookieValue(std::string_view header, std::string_view name)
@@ -107,26 +92,32 @@ StatsService::StatsService(std::unique_ptr<StatsStore> store, std::optional<Pass
     : m_store(std::move(store)), m_password(std::move(password))
 {}
 
-bool StatsService::serves(std::string_view path) const
-{
-    return path == protocol::statsPath || path == protocol::statsPagePath || path == "/stats/login" ||
-           path == "/stats/logout" || path == "/stats/csv";
-}
-
 HttpReply StatsService::handle(const HttpRequest& request)
 {
-    const std::string_view path = request.path();
-    if (path == protocol::statsPath) {
+    const std::optional<RouteEntry> route = routeOf(request.path());
+    if (!route || !route->stats)
+        return jsonMessage(404, "Nie znaleziono.");
+    switch (route->route) {
+    case Route::statsBatch:
         if (request.method != "POST")
             return methodNotAllowed("POST");
         return takeBatch(request);
+    case Route::statsStyle: {
+        if (request.method != "GET")
+            return methodNotAllowed("GET");
+        HttpReply reply{200, "text/css; charset=utf-8", std::string(statsPage::styleSheet()), {}, true};
+        reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
+        reply.headers.emplace_back("Cache-Control", "no-cache");
+        return reply;
+    }
+    default:
+        break;
     }
     try {
-        return page(request, path);
+        return page(request, route->route);
     } catch (const StoreUnavailable&) {
-        const statsPage::Language language =
-            statsPage::languageOf(formValue(queryOf(request.target), "lang"));
-        return html(503, statsPage::loginPage(language, "Baza statystyk jest niedostępna; spróbuj później."));
+        const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
+        return html(503, statsPage::loginPage(language, words::storeDown));
     }
 }
 
@@ -181,23 +172,23 @@ bool StatsService::signedIn(const HttpRequest& request)
 
 HttpReply StatsService::logIn(const HttpRequest& request)
 {
-    const statsPage::Language language = statsPage::languageOf(formValue(queryOf(request.target), "lang"));
+    const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
     const auto refused = [language](std::string_view why) {
         return html(403, statsPage::loginPage(language, why));
     };
     if (!fromThisSite(request))
-        return refused("Formularz wysłano z innej strony.");
+        return refused(words::crossSite);
     if (!m_password)
-        return refused("Hasło organizatora nie jest ustawione (--stats-password-file).");
+        return refused(words::noPassword);
     if (Clock::now() < m_pausedUntil)
-        return html(429, statsPage::loginPage(language, "Za dużo prób; odczekaj minutę."));
-    const std::string password = formValue(request.body, "password");
+        return html(429, statsPage::loginPage(language, words::tooManyTries));
+    const std::string password = fieldOf(request.body, "password");
     if (password.size() > PasswordLine::maxLength || !m_password->matches(password)) {
         if (++m_wrongTries >= triesBeforePause) {
             m_wrongTries = 0;
             m_pausedUntil = Clock::now() + pause;
         }
-        return refused("Nieprawidłowe hasło.");
+        return refused(words::wrongPassword);
     }
     m_wrongTries = 0;
     const std::string id = digest::hex(digest::randomBytes(32));
@@ -211,19 +202,19 @@ HttpReply StatsService::logIn(const HttpRequest& request)
     return reply;
 }
 
-HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
+HttpReply StatsService::page(const HttpRequest& request, Route route)
 {
-    const std::string query = queryOf(request.target);
-    const statsPage::Language language = statsPage::languageOf(formValue(query, "lang"));
-    if (path == "/stats/login") {
+    const std::string_view query = queryOf(request.target);
+    const statsPage::Language language = statsPage::languageOf(fieldOf(query, "lang"));
+    if (route == Route::statsLogin) {
         if (request.method != "POST")
-            return seeOther("/stats");
+            return seeOther(std::string(protocol::statsPagePath));
         return logIn(request);
     }
-    if (path == "/stats/logout") {
+    if (route == Route::statsLogout) {
         if (request.method == "POST" && fromThisSite(request))
             m_store->removeSession(digest::sha256Hex(cookieValue(request.cookie, cookieName)));
-        HttpReply reply = seeOther("/stats");
+        HttpReply reply = seeOther(std::string(protocol::statsPagePath));
         reply.headers.emplace_back("Set-Cookie", std::string(cookieName) +
                                                      "=; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=0");
         return reply;
@@ -231,29 +222,47 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
     if (request.method != "GET")
         return html(405, statsPage::loginPage(language, ""));
     if (!signedIn(request))
-        return html(path == "/stats/csv" ? 403 : 200, statsPage::loginPage(language, ""));
-    std::string day = formValue(query, "day");
-    auto bounds = statsPage::dayBounds(day);
-    if (!bounds) {
-        day = statsPage::dayOf(stats::secondsNow());
-        bounds = statsPage::dayBounds(day);
+        return html(route == Route::statsPage ? 200 : 403, statsPage::loginPage(language, ""));
+    statsPage::Choice choice;
+    choice.range = rangeAsked(query);
+    choice.stand = fieldOf(query, "stand");
+    if (!choice.stand.empty() && !isStandName(choice.stand))
+        choice.stand.clear();
+    if (const auto order = statsPage::standOrderOf(fieldOf(query, "sort"))) {
+        choice.order = *order;
+        choice.descending = fieldOf(query, "order") != "asc";
     }
-    std::string stand = formValue(query, "stand");
-    if (!stand.empty() && !isStandName(stand))
-        stand.clear();
-    {
-        std::vector<StoredCount> rows = m_store->counts(bounds->first, bounds->second);
-        if (path == "/stats/csv") {
-            if (!stand.empty())
-                std::erase_if(rows, [&stand](const StoredCount& row) { return row.stand != stand; });
-            HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv(rows), {}, true};
-            reply.headers.emplace_back("Content-Disposition",
-                                       "attachment; filename=\"zelvar-" + day + ".csv\"");
-            secureHeaders(reply);
-            return reply;
-        }
-        return html(200, statsPage::dayPage(language, {day, stand}, rows));
+    std::vector<StoredCount> rows = m_store->counts(choice.range.start, choice.range.end);
+    if (route == Route::statsCsv) {
+        if (!choice.stand.empty())
+            std::erase_if(rows, [&choice](const StoredCount& row) { return row.stand != choice.stand; });
+        HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv(rows), {}, true};
+        const std::string name = choice.range.from == choice.range.to
+                                     ? choice.range.from
+                                     : choice.range.from + "_" + choice.range.to;
+        reply.headers.emplace_back("Content-Disposition", "attachment; filename=\"zelvar-" + name + ".csv\"");
+        secureHeaders(reply);
+        return reply;
     }
+    return html(200, statsPage::eventPage(language, choice, rows, {}));
+}
+
+// The days asked for: from and to, or one day (as the page's earlier links asked), or today.
+statsPage::Range StatsService::rangeAsked(std::string_view query)
+{
+    const std::string day = fieldOf(query, "day");
+    std::string from = fieldOf(query, "from");
+    std::string to = fieldOf(query, "to");
+    if (from.empty() && to.empty())
+        from = to = day;
+    else if (to.empty())
+        to = from;
+    else if (from.empty())
+        from = to;
+    if (auto range = statsPage::rangeOf(from, to))
+        return *range;
+    const std::string today = statsPage::dayOf(stats::secondsNow());
+    return *statsPage::rangeOf(today, today);
 }
 
 } // namespace zelvar

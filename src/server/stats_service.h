@@ -2,6 +2,8 @@
 
 #include "http_service.h"
 #include "password_line.h"
+#include "routes.h"
+#include "stats_page.h"
 #include "store/stats_store.h"
 
 #include <chrono>
@@ -13,7 +15,8 @@ namespace zelvar {
 
 // The stands' counts and the organiser's page over them. POST /api/stats takes one batch from a
 // stand that shows its token (Authorization: Bearer …); /stats, behind the organiser's password,
-// shows a day's sums as charts and tables, /stats.csv gives them as CSV. Every request here may
+// shows the sums of a range of days as charts and tables, the stands side by side, and
+// /stats/csv gives them as CSV. Every request here may
 // wait on the store: the transport answers them on its worker thread, one at a time, so nothing
 // here needs a lock. Sessions are kept in the store, so that every instance knows them.
 class StatsService : public StoreRoutes
@@ -28,14 +31,14 @@ public:
 
     StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password);
 
-    [[nodiscard]] bool serves(std::string_view path) const override;
     [[nodiscard]] HttpReply handle(const HttpRequest& request) override;
 
 private:
     using Clock = std::chrono::steady_clock;
 
     HttpReply takeBatch(const HttpRequest& request);
-    HttpReply page(const HttpRequest& request, std::string_view path);
+    HttpReply page(const HttpRequest& request, Route route);
+    [[nodiscard]] static statsPage::Range rangeAsked(std::string_view query);
     HttpReply logIn(const HttpRequest& request);
     [[nodiscard]] bool signedIn(const HttpRequest& request);
     // A form posted from another site (a browser says where from in Origin) is refused.
