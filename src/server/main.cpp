@@ -4,10 +4,12 @@
 #ifdef ZELVAR_WITH_STATS
 #include "password_line.h"
 #include "platform/digest.h"
+#include "stats/clock.h"
 #include "store/stats_store.h"
 #endif
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -44,6 +46,13 @@ std::string usage()
            "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i "
            "kończy\n"
            "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy\n"
+           "  --list-stands       z --stats-db: wypisuje stoiska (nazwa, stan tokenu, utworzone, ostatnia\n"
+           "                      paczka) i kończy\n"
+           "  --revoke-stand NAZWA  z --stats-db: unieważnia token stoiska (od razu odrzucany) i kończy;\n"
+           "                      jego liczniki zostają\n"
+           "  --rotate-stand NAZWA  z --stats-db: daje stoisku nowy token, wypisuje go (jedyny raz) i "
+           "kończy;\n"
+           "                      stary jest od razu odrzucany\n"
            "  --help              pokazuje tę pomoc\n";
 }
 
@@ -123,6 +132,59 @@ int addStand(const std::string& where, const std::string& name)
         return 1;
     }
 }
+
+std::string localTime(std::int64_t second)
+{
+    const std::tm local = zelvar::stats::localTimeOf(second);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+// Every stand, one a line, its fields separated by tabs for a script to read.
+int listStands(const std::string& where)
+{
+    try {
+        std::string text = "nazwa\ttoken\tutworzone\tostatnia paczka\n";
+        for (const zelvar::StandRecord& stand : zelvar::openStatsStore(where)->stands()) {
+            text += stand.name + '\t' + (stand.revoked ? "unieważniony" : "ważny") + '\t' +
+                    localTime(stand.created) + '\t' +
+                    (stand.lastBatch ? localTime(*stand.lastBatch) : std::string("–")) + '\n';
+        }
+        std::cout << text << std::flush;
+        return 0;
+    } catch (const zelvar::StoreUnavailable& error) {
+        say(std::string("zelvar-server: ") + error.what() + "\n");
+        return 1;
+    }
+}
+
+// A stand's token revoked, or replaced by a new one shown once. A running service asks the store
+// for each batch's stand, so the old token is refused from its next batch on.
+int changeToken(const std::string& where, const std::string& name, bool rotate)
+{
+    if (!zelvar::isStandName(name)) {
+        say("zelvar-server: nie ma stoiska o takiej nazwie\n");
+        return 2;
+    }
+    try {
+        const auto store = zelvar::openStatsStore(where);
+        const std::string token =
+            rotate ? zelvar::digest::hex(zelvar::digest::randomBytes(32)) : std::string();
+        if (!store->setToken(name, rotate ? std::optional(zelvar::digest::sha256Hex(token)) : std::nullopt)) {
+            say("zelvar-server: nie ma stoiska " + name + "\n");
+            return 1;
+        }
+        if (rotate)
+            std::cout << token << std::endl;
+        else
+            say("zelvar-server: token stoiska " + name + " unieważniony\n");
+        return 0;
+    } catch (const zelvar::StoreUnavailable& error) {
+        say(std::string("zelvar-server: ") + error.what() + "\n");
+        return 1;
+    }
+}
 #endif
 
 } // namespace
@@ -131,12 +193,25 @@ int main(int argc, char* argv[])
 {
     zelvar::prepareConsole();
     zelvar::ServerOptions options;
-    std::string standToAdd;
+    enum class StandCommand
+    {
+        none,
+        add,
+        list,
+        revoke,
+        rotate,
+    };
+    StandCommand standCommand = StandCommand::none;
+    std::string standName;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << usage();
             return 0;
+        }
+        if (arg == "--list-stands") {
+            standCommand = StandCommand::list;
+            continue;
         }
         if (i + 1 >= argc)
             badUsage("nieznana opcja lub brak wartości: " + std::string(arg));
@@ -171,7 +246,14 @@ int main(int argc, char* argv[])
             badUsage("ta kompilacja nie przechowuje statystyk");
 #endif
         } else if (arg == "--add-stand") {
-            standToAdd = value;
+            standCommand = StandCommand::add;
+            standName = value;
+        } else if (arg == "--revoke-stand") {
+            standCommand = StandCommand::revoke;
+            standName = value;
+        } else if (arg == "--rotate-stand") {
+            standCommand = StandCommand::rotate;
+            standName = value;
         } else if (arg == "--trusted-proxy") {
             if (value.size() > 64 || !zelvar::ZelvarServer::isAddress(std::string(value)))
                 badUsage("nieprawidłowy adres pośrednika: " + std::string(value.substr(0, 64)));
@@ -189,11 +271,22 @@ int main(int argc, char* argv[])
                 options.statsPasswordFile = file;
         }
     }
-    if (!standToAdd.empty()) {
+    if (standCommand != StandCommand::none) {
 #ifdef ZELVAR_WITH_STATS
         if (options.statsDb.empty())
-            badUsage("--add-stand wymaga --stats-db");
-        return addStand(options.statsDb, standToAdd);
+            badUsage("polecenia stoisk (--add-stand, --list-stands, --revoke-stand, --rotate-stand) wymagają "
+                     "--stats-db");
+        switch (standCommand) {
+        case StandCommand::add:
+            return addStand(options.statsDb, standName);
+        case StandCommand::list:
+            return listStands(options.statsDb);
+        case StandCommand::revoke:
+        case StandCommand::rotate:
+            return changeToken(options.statsDb, standName, standCommand == StandCommand::rotate);
+        case StandCommand::none:
+            break;
+        }
 #else
         badUsage("ta kompilacja nie przechowuje statystyk");
 #endif

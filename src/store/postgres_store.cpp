@@ -141,7 +141,10 @@ StatsStore::Added PostgresStore::add(const std::string& stand, const stats::Batc
 
 std::optional<std::string> PostgresStore::standOfToken(const std::string& tokenHash)
 {
-    const Result result = exec(connection(), "SELECT name FROM stands WHERE token_hash = $1", {tokenHash});
+    const Result result =
+        exec(connection(),
+             "SELECT name FROM stands WHERE token_hash = $1 AND substr(token_hash, 1, 8) <> 'revoked:'",
+             {tokenHash});
     return PQntuples(result.get()) > 0 ? std::optional<std::string>(PQgetvalue(result.get(), 0, 0))
                                        : std::nullopt;
 }
@@ -152,6 +155,27 @@ bool PostgresStore::addStand(const std::string& name, const std::string& tokenHa
         exec(connection(),
              "INSERT INTO stands (name, token_hash, created) VALUES ($1, $2, $3) ON CONFLICT DO NOTHING",
              {name, tokenHash, std::to_string(stats::secondsNow())});
+    return std::string_view(PQcmdTuples(result.get())) == "1";
+}
+
+std::vector<StandRecord> PostgresStore::stands()
+{
+    const Result result = exec(connection(), schema::standsQuery.data());
+    std::vector<StandRecord> stands;
+    for (int i = 0; i < PQntuples(result.get()); ++i) {
+        StandRecord stand{PQgetvalue(result.get(), i, 0), std::stoll(PQgetvalue(result.get(), i, 1)),
+                          std::string_view(PQgetvalue(result.get(), i, 2)) == "t", std::nullopt};
+        if (!PQgetisnull(result.get(), i, 3))
+            stand.lastBatch = std::stoll(PQgetvalue(result.get(), i, 3));
+        stands.push_back(std::move(stand));
+    }
+    return stands;
+}
+
+bool PostgresStore::setToken(const std::string& name, const std::optional<std::string>& tokenHash)
+{
+    const Result result = exec(connection(), "UPDATE stands SET token_hash = $2 WHERE name = $1",
+                               {name, tokenHash ? *tokenHash : std::string(schema::revokedPrefix) + name});
     return std::string_view(PQcmdTuples(result.get())) == "1";
 }
 

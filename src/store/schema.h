@@ -26,6 +26,13 @@ inline constexpr std::array<std::string_view, 1> version2{
 // Every version's statements, the first version's first.
 inline constexpr std::array<std::span<const std::string_view>, 2> versions{version1, version2};
 
+// A revoked stand keeps its row (its name, its counts) with a token hash no token has: SHA-256's
+// are hexadecimal digits alone.
+inline constexpr std::string_view revokedPrefix = "revoked:";
+inline constexpr std::string_view standsQuery =
+    "SELECT s.name, s.created, substr(s.token_hash, 1, 8) = 'revoked:', "
+    "(SELECT MAX(b.received) FROM batches b WHERE b.stand = s.name) FROM stands s ORDER BY s.name";
+
 inline constexpr std::string_view versionTable =
     "CREATE TABLE IF NOT EXISTS zelvar_schema (version INTEGER NOT NULL)";
 

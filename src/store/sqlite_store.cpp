@@ -58,6 +58,10 @@ public:
                      : std::string();
     }
     [[nodiscard]] std::int64_t number(int column) const { return sqlite3_column_int64(m_statement, column); }
+    [[nodiscard]] bool isNull(int column) const
+    {
+        return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+    }
 
 private:
     void check(int result) const
@@ -176,7 +180,8 @@ StatsStore::Added SqliteStore::add(const std::string& stand, const stats::Batch&
 
 std::optional<std::string> SqliteStore::standOfToken(const std::string& tokenHash)
 {
-    Statement query(m_db, "SELECT name FROM stands WHERE token_hash = ?1");
+    Statement query(
+        m_db, "SELECT name FROM stands WHERE token_hash = ?1 AND substr(token_hash, 1, 8) <> 'revoked:'");
     query.bind(1, tokenHash);
     return query.step() ? std::optional(query.text(0)) : std::nullopt;
 }
@@ -186,6 +191,28 @@ bool SqliteStore::addStand(const std::string& name, const std::string& tokenHash
     Statement insert(
         m_db, "INSERT INTO stands (name, token_hash, created) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING");
     insert.bind(1, name).bind(2, tokenHash).bind(3, stats::secondsNow()).step();
+    return sqlite3_changes(m_db) == 1;
+}
+
+std::vector<StandRecord> SqliteStore::stands()
+{
+    Statement query(m_db, schema::standsQuery);
+    std::vector<StandRecord> stands;
+    while (query.step()) {
+        StandRecord stand{query.text(0), query.number(1), query.number(2) != 0, std::nullopt};
+        if (!query.isNull(3))
+            stand.lastBatch = query.number(3);
+        stands.push_back(std::move(stand));
+    }
+    return stands;
+}
+
+bool SqliteStore::setToken(const std::string& name, const std::optional<std::string>& tokenHash)
+{
+    Statement(m_db, "UPDATE stands SET token_hash = ?2 WHERE name = ?1")
+        .bind(1, name)
+        .bind(2, tokenHash ? *tokenHash : std::string(schema::revokedPrefix) + name)
+        .step();
     return sqlite3_changes(m_db) == 1;
 }
 

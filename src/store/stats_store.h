@@ -33,6 +33,16 @@ struct StoredCount
     std::int64_t value = 0;
 };
 
+// A stand as the organiser manages it: whether its token is still taken, and when its last batch
+// came (nothing when none has).
+struct StandRecord
+{
+    std::string name;
+    std::int64_t created = 0;
+    bool revoked = false;
+    std::optional<std::int64_t> lastBatch;
+};
+
 // Where the stands' counts are added up: an SQLite file, or PostgreSQL for several instances of
 // the service. Only sums are kept, per stand, hour, metric and key, and the ids of the batches
 // taken, so that a batch sent twice counts once. The schema carries its version and is brought
@@ -57,6 +67,11 @@ public:
     [[nodiscard]] virtual std::optional<std::string> standOfToken(const std::string& tokenHash) = 0;
     // A stand and its token's hash; false when the name is taken.
     virtual bool addStand(const std::string& name, const std::string& tokenHash) = 0;
+    // Every stand, by name.
+    [[nodiscard]] virtual std::vector<StandRecord> stands() = 0;
+    // The stand's token replaced by the one with this hash, or, with none, revoked: from now on
+    // no token is its. False when there is no such stand.
+    virtual bool setToken(const std::string& name, const std::optional<std::string>& tokenHash) = 0;
     // The sums of hours from `from` to before `to`, by stand, hour, metric and key.
     [[nodiscard]] virtual std::vector<StoredCount> counts(std::int64_t from, std::int64_t to) = 0;
     [[nodiscard]] virtual int schemaVersion() = 0;

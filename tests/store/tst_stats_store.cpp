@@ -46,6 +46,8 @@ private slots:
     void valuesStayValues();
     void schemaVersioned_data() { backends(); }
     void schemaVersioned();
+    void standsManaged_data() { backends(); }
+    void standsManaged();
     void databaseAwayAndBack();
 
 private:
@@ -165,6 +167,32 @@ void TestStatsStore::valuesStayValues()
     const auto rows = store->counts(0, quarter + 3600);
     QVERIFY(!rows.empty());
     QCOMPARE(rows.front().stand, odd);
+}
+
+// A stand's token replaced or revoked: the old hash finds no stand at once, the stand and its
+// counts stay, and the list tells a revoked stand from one in use and knows each one's last batch.
+void TestStatsStore::standsManaged()
+{
+    auto store = openStatsStore(freshStore());
+    QVERIFY(store->addStand("Hala A", "hash-a"));
+    QVERIFY(store->addStand("Hala B", "hash-b"));
+    QCOMPARE(store->add("Hala A", sampleBatch(quarter)), StatsStore::Added::added);
+    QVERIFY(store->setToken("Hala A", std::string("hash-a2")));
+    QVERIFY(store->setToken("Hala B", std::nullopt));
+    QVERIFY(!store->setToken("Hala C", std::string("hash-c")));
+    QCOMPARE(store->standOfToken("hash-a"), std::nullopt);
+    QCOMPARE(store->standOfToken("hash-a2"), std::optional<std::string>("Hala A"));
+    QCOMPARE(store->standOfToken("hash-b"), std::nullopt);
+    QCOMPARE(store->standOfToken(std::string(schema::revokedPrefix) + "Hala B"), std::nullopt);
+    const std::vector<StandRecord> stands = store->stands();
+    QCOMPARE(stands.size(), 2u);
+    QCOMPARE(stands[0].name, std::string("Hala A"));
+    QVERIFY(!stands[0].revoked);
+    QVERIFY(stands[0].lastBatch.has_value());
+    QCOMPARE(stands[1].name, std::string("Hala B"));
+    QVERIFY(stands[1].revoked);
+    QVERIFY(!stands[1].lastBatch.has_value());
+    QCOMPARE(sumOf(store->counts(0, quarter + 3600), "finished"), 5);
 }
 
 void TestStatsStore::schemaVersioned()
