@@ -1474,8 +1474,8 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>The organiser&apos;s password is not set (--stats-password-file).</translation>
     </message>
     <message>
-        <source>Za dużo prób; odczekaj minutę.</source>
-        <translation>Too many tries; wait a minute.</translation>
+        <source>Za dużo prób; odczekaj chwilę.</source>
+        <translation>Too many tries; wait a while.</translation>
     </message>
     <message>
         <source>Nieprawidłowe hasło.</source>

@@ -1480,8 +1480,8 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Пароль організатора не встановлено (--stats-password-file).</translation>
     </message>
     <message>
-        <source>Za dużo prób; odczekaj minutę.</source>
-        <translation>Забагато спроб; зачекайте хвилину.</translation>
+        <source>Za dużo prób; odczekaj chwilę.</source>
+        <translation>Забагато спроб; зачекайте трохи.</translation>
     </message>
     <message>
         <source>Nieprawidłowe hasło.</source>

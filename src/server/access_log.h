@@ -13,7 +13,7 @@
 
 namespace zelvar {
 
-// One line per request: address, method, target and status, never the body. Whatever came
+// One line per request: address, method, path and status, never the query or the body. Whatever came
 // from the client is escaped, so a request cannot forge a line or reach the terminal.
 //
 // The lines are written by a thread of their own, through a bounded queue: a reader that falls

@@ -177,9 +177,9 @@ void HttpConnection::onHeader(const boost::system::error_code& error)
 {
     if (endOnReadError(error, false))
         return;
-    // A request under way: no longer the first to give way, and the rest of its deadline for
-    // the body.
-    m_server.working(this);
+    // The rest of its deadline for the body. Until the body is whole too, the connection stays
+    // among those that give way first at the cap: a body sent a byte at a time holds a place as
+    // surely as a head.
     m_stream.expires_at(m_requestStart + m_server.limits().requestDeadline);
     if (const std::optional<int> refusal = refusalOfHeader()) {
         refuse(*refusal);
@@ -244,6 +244,8 @@ void HttpConnection::onBody(const boost::system::error_code& error)
     // A body cut short is a client gone too.
     if (endOnReadError(error, true))
         return;
+    // A whole request: answering it, it is no longer the first to give way.
+    m_server.working(this);
     const auto& request = m_parser->get();
     const asio::ip::address from = requester();
     const std::string client = zelvar::clientKey(from);
@@ -282,13 +284,13 @@ void HttpConnection::onBody(const boost::system::error_code& error)
 void HttpConnection::answer(HttpReply reply, const asio::ip::address& from, bool keepAlive)
 {
     if (reply.logged)
-        m_server.log().request(shownAddress(from), method(), target(), reply.status);
+        m_server.log().request(shownAddress(from), method(), loggedTarget(), reply.status);
     send(std::move(reply), keepAlive);
 }
 
 void HttpConnection::refuse(int status)
 {
-    m_server.log().request(shownAddress(requester()), method(), target(), status);
+    m_server.log().request(shownAddress(requester()), method(), loggedTarget(), status);
     send(m_server.service().refuse(status), false);
 }
 
@@ -375,6 +377,14 @@ std::string_view HttpConnection::target() const
         return "-";
     const auto text = m_parser->get().target();
     return {text.data(), text.size()};
+}
+
+// What the log keeps of a target: its path. A query may carry what a client should never have put
+// there (a token, a password), and the log is read by more people than the service.
+std::string_view HttpConnection::loggedTarget() const
+{
+    const std::string_view whole = target();
+    return whole.substr(0, whole.find('?'));
 }
 
 } // namespace zelvar

@@ -64,6 +64,7 @@ private:
     [[nodiscard]] boost::asio::ip::address requester() const;
     [[nodiscard]] std::string_view method() const;
     [[nodiscard]] std::string_view target() const;
+    [[nodiscard]] std::string_view loggedTarget() const;
 
     boost::beast::tcp_stream m_stream;
     boost::beast::flat_buffer m_buffer;

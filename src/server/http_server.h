@@ -36,7 +36,7 @@ struct HttpLimits
     // A kept-alive connection may wait this long for the next request.
     std::chrono::milliseconds idleTimeout{5000};
     // At the cap, a new connection takes the place of the one that has waited longest without
-    // completing a request head.
+    // completing a request (its head or its body).
     std::size_t connections = 1024;
     // Per client (an IPv6 /64 counting as one); a trusted proxy is many clients and has none.
     std::size_t connectionsPerClient = 32;
@@ -83,8 +83,8 @@ public:
     // Waits for the worker's request under way; none starts after.
     void stopWorker();
     void released(HttpConnection* connection);
-    // A connection waits for a request (from its start, and after each reply) until its request
-    // head is complete; the longest waiting is the first to give way at the cap.
+    // A connection waits for a request (from its start, and after each reply) until the request is
+    // whole, head and body; the longest waiting is the first to give way at the cap.
     void waiting(HttpConnection* connection);
     void working(HttpConnection* connection);
 

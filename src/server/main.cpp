@@ -5,6 +5,7 @@
 #include "password_line.h"
 #include "platform/digest.h"
 #include "stats/clock.h"
+#include "store/private_file.h"
 #include "store/stats_store.h"
 #endif
 
@@ -45,7 +46,10 @@ std::string usage()
            " (z --set-stats-password)\n"
            "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i "
            "kończy\n"
-           "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy\n"
+           "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy;\n"
+           "                      nazwa: 1–40 bajtów UTF-8, litery, cyfry, spacje, '-' i '_'\n"
+           "  --token-file PLIK   z --add-stand lub --rotate-stand: token do PLIKU (prawa 0600) zamiast na\n"
+           "                      wyjście\n"
            "  --list-stands       z --stats-db: wypisuje stoiska (nazwa, stan tokenu, utworzone, ostatnia\n"
            "                      paczka) i kończy\n"
            "  --revoke-stand NAZWA  z --stats-db: unieważnia token stoiska (od razu odrzucany) i kończy;\n"
@@ -111,21 +115,39 @@ int setStatsPassword(const std::string& path)
     return 0;
 }
 
-// A new stand and its token, shown once: the store keeps only the token's hash.
-int addStand(const std::string& where, const std::string& name)
+// A new stand and its token, shown once (or written to a file of the owner's alone): the store
+// keeps only the token's hash. Nothing is left behind when it fails: neither the stand nor the file.
+int addStand(const std::string& where, const std::string& name, const std::string& tokenFile)
 {
     if (!zelvar::isStandName(name)) {
-        say("zelvar-server: nazwa stoiska to 1–40 liter, cyfr, spacji, '-' lub '_'\n");
+        say("zelvar-server: nazwa stoiska to 1–40 bajtów UTF-8: litery, cyfry, spacje, '-' lub '_'\n");
         return 2;
     }
     try {
         const auto store = zelvar::openStatsStore(where);
         const std::string token = zelvar::digest::hex(zelvar::digest::randomBytes(32));
+        std::optional<zelvar::PrivateFile> file;
+        if (!tokenFile.empty()) {
+            file.emplace(tokenFile, token + '\n');
+            if (!file->written()) {
+                say("zelvar-server: " + file->error() + "\n");
+                return 1;
+            }
+        }
         if (!store->addStand(name, zelvar::digest::sha256Hex(token))) {
             say("zelvar-server: stoisko " + name + " już istnieje\n");
             return 1;
         }
-        std::cout << token << std::endl;
+        if (file) {
+            if (!file->commit()) {
+                // The stand without its token would be of no use to anyone: it is not kept.
+                say("zelvar-server: " + file->error() + "\n");
+                return 1;
+            }
+            say("zelvar-server: token stoiska " + name + " zapisano w " + tokenFile + "\n");
+        } else {
+            std::cout << token << std::endl;
+        }
         return 0;
     } catch (const zelvar::StoreUnavailable& error) {
         say(std::string("zelvar-server: ") + error.what() + "\n");
@@ -159,9 +181,10 @@ int listStands(const std::string& where)
     }
 }
 
-// A stand's token revoked, or replaced by a new one shown once. A running service asks the store
-// for each batch's stand, so the old token is refused from its next batch on.
-int changeToken(const std::string& where, const std::string& name, bool rotate)
+// A stand's token revoked, or replaced by a new one shown once (or written to a file of the
+// owner's alone). A running service asks the store for each batch's stand, so the old token is
+// refused from its next batch on.
+int changeToken(const std::string& where, const std::string& name, bool rotate, const std::string& tokenFile)
 {
     if (!zelvar::isStandName(name)) {
         say("zelvar-server: nie ma stoiska o takiej nazwie\n");
@@ -171,14 +194,32 @@ int changeToken(const std::string& where, const std::string& name, bool rotate)
         const auto store = zelvar::openStatsStore(where);
         const std::string token =
             rotate ? zelvar::digest::hex(zelvar::digest::randomBytes(32)) : std::string();
+        std::optional<zelvar::PrivateFile> file;
+        if (rotate && !tokenFile.empty()) {
+            file.emplace(tokenFile, token + '\n');
+            if (!file->written()) {
+                say("zelvar-server: " + file->error() + "\n");
+                return 1;
+            }
+        }
         if (!store->setToken(name, rotate ? std::optional(zelvar::digest::sha256Hex(token)) : std::nullopt)) {
             say("zelvar-server: nie ma stoiska " + name + "\n");
             return 1;
         }
-        if (rotate)
-            std::cout << token << std::endl;
-        else
+        if (!rotate) {
             say("zelvar-server: token stoiska " + name + " unieważniony\n");
+        } else if (file) {
+            if (!file->commit()) {
+                // The old token is refused already: the stand has none until rotated again.
+                say("zelvar-server: " + file->error() + "; stoisko " + name +
+                    " nie ma teraz ważnego tokenu, powtórz --rotate-stand\n");
+                (void)store->setToken(name, std::nullopt);
+                return 1;
+            }
+            say("zelvar-server: nowy token stoiska " + name + " zapisano w " + tokenFile + "\n");
+        } else {
+            std::cout << token << std::endl;
+        }
         return 0;
     } catch (const zelvar::StoreUnavailable& error) {
         say(std::string("zelvar-server: ") + error.what() + "\n");
@@ -203,6 +244,7 @@ int main(int argc, char* argv[])
     };
     StandCommand standCommand = StandCommand::none;
     std::string standName;
+    std::string tokenFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -254,6 +296,10 @@ int main(int argc, char* argv[])
         } else if (arg == "--rotate-stand") {
             standCommand = StandCommand::rotate;
             standName = value;
+        } else if (arg == "--token-file") {
+            if (value.empty())
+                badUsage("nieprawidłowy plik tokenu");
+            tokenFile = value;
         } else if (arg == "--trusted-proxy") {
             if (value.size() > 64 || !zelvar::ZelvarServer::isAddress(std::string(value)))
                 badUsage("nieprawidłowy adres pośrednika: " + std::string(value.substr(0, 64)));
@@ -276,14 +322,16 @@ int main(int argc, char* argv[])
         if (options.statsDb.empty())
             badUsage("polecenia stoisk (--add-stand, --list-stands, --revoke-stand, --rotate-stand) wymagają "
                      "--stats-db");
+        if (!tokenFile.empty() && standCommand != StandCommand::add && standCommand != StandCommand::rotate)
+            badUsage("--token-file wymaga --add-stand lub --rotate-stand");
         switch (standCommand) {
         case StandCommand::add:
-            return addStand(options.statsDb, standName);
+            return addStand(options.statsDb, standName, tokenFile);
         case StandCommand::list:
             return listStands(options.statsDb);
         case StandCommand::revoke:
         case StandCommand::rotate:
-            return changeToken(options.statsDb, standName, standCommand == StandCommand::rotate);
+            return changeToken(options.statsDb, standName, standCommand == StandCommand::rotate, tokenFile);
         case StandCommand::none:
             break;
         }
@@ -291,6 +339,13 @@ int main(int argc, char* argv[])
         badUsage("ta kompilacja nie przechowuje statystyk");
 #endif
     }
+    if (!tokenFile.empty())
+        badUsage("--token-file wymaga --add-stand lub --rotate-stand");
+    if (!options.statsDb.empty() && options.statsPasswordFile.empty())
+        say("zelvar-server: brak hasła organizatora (--stats-password-file ani poświadczenia "
+            "stats-password): "
+            "strona " +
+            std::string(zelvar::protocol::statsPagePath) + " nie wpuści nikogo\n");
     std::optional<zelvar::ZelvarServer> made;
     try {
         made.emplace(options, std::cerr);

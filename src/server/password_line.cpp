@@ -1,15 +1,10 @@
 #include "password_line.h"
 
 #include "platform/digest.h"
+#include "store/private_file.h"
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
-#ifndef _WIN32
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace zelvar {
 
@@ -79,26 +74,11 @@ std::optional<PasswordLine> PasswordLine::fromFile(const std::string& path, std:
 
 bool PasswordLine::writeFile(const std::string& path, std::string_view password, std::string* error)
 {
-    const std::string line = make(password) + '\n';
-#ifdef _WIN32
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << line;
-    if (!file.flush()) {
-        *error = "nie można zapisać " + path;
+    PrivateFile file(path, make(password) + '\n');
+    if (!file.commit()) {
+        *error = file.error();
         return false;
     }
-#else
-    // Readable by its owner alone from its first byte.
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0 || ::fchmod(descriptor, 0600) != 0 ||
-        ::write(descriptor, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        *error = "nie można zapisać " + path;
-        return false;
-    }
-    ::close(descriptor);
-#endif
     return true;
 }
 

@@ -661,14 +661,18 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
 std::string csv(const std::vector<StoredCount>& rows)
 {
     std::string text = "day,hour,stand,metric,key,value\r\n";
-    for (const StoredCount& row : rows) {
-        const std::tm local = stats::localTimeOf(row.hour);
-        // Names are letters, digits, spaces, '-' and '_' (never first): nothing a spreadsheet
-        // would read as a formula; quoted all the same.
-        text += dayOf(row.hour) + ',' + std::to_string(local.tm_hour) + ",\"" + row.stand + "\"," +
-                row.metric + ',' + row.key + ',' + std::to_string(row.value) + "\r\n";
-    }
+    for (const StoredCount& row : rows)
+        appendCsvRow(text, row);
     return text;
+}
+
+void appendCsvRow(std::string& text, const StoredCount& row)
+{
+    const std::tm local = stats::localTimeOf(row.hour);
+    // Names are letters, digits, spaces, '-' and '_' (never first): nothing a spreadsheet
+    // would read as a formula; quoted all the same.
+    text += dayOf(row.hour) + ',' + std::to_string(local.tm_hour) + ",\"" + row.stand + "\"," + row.metric +
+            ',' + row.key + ',' + std::to_string(row.value) + "\r\n";
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>> dayBounds(std::string_view day)

@@ -60,6 +60,8 @@ struct Choice
 
 // The rows as CSV: day,hour,stand,metric,key,value, the day and hour in the service's local time.
 [[nodiscard]] std::string csv(const std::vector<StoredCount>& rows);
+// One row of it, after those before.
+void appendCsvRow(std::string& text, const StoredCount& row);
 
 // The first second of a local day given as YYYY-MM-DD, and of the next; nothing for another text.
 [[nodiscard]] std::optional<std::pair<std::int64_t, std::int64_t>> dayBounds(std::string_view day);

@@ -72,6 +72,44 @@ std::string_view queryOf(std::string_view target)
     return question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
 }
 
+// "host", "host:port", "[v6]" or "[v6]:port": the host in lower case and the port, the scheme's
+// own when none is written; nothing for anything else.
+std::optional<std::pair<std::string, int>> hostAndPort(std::string_view text, int defaultPort)
+{
+    std::string_view host = text;
+    std::string_view port;
+    if (text.starts_with('[')) {
+        const std::size_t close = text.find(']');
+        if (close == std::string_view::npos)
+            return std::nullopt;
+        host = text.substr(0, close + 1);
+        const std::string_view rest = text.substr(close + 1);
+        if (!rest.empty() && (!rest.starts_with(':') || rest.size() == 1))
+            return std::nullopt;
+        port = rest.empty() ? rest : rest.substr(1);
+    } else if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
+        host = text.substr(0, colon);
+        port = text.substr(colon + 1);
+        if (port.empty())
+            return std::nullopt;
+    }
+    if (host.empty() || port.size() > 5)
+        return std::nullopt;
+    int number = defaultPort;
+    if (!port.empty()) {
+        number = 0;
+        for (const char c : port) {
+            if (c < '0' || c > '9')
+                return std::nullopt;
+            number = number * 10 + (c - '0');
+        }
+    }
+    std::string lower(host);
+    for (char& c : lower)
+        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return std::pair(std::move(lower), number);
+}
+
 std::string cookieValue(std::string_view header, std::string_view name)
 {
     while (!header.empty()) {
@@ -140,6 +178,13 @@ HttpReply StatsService::takeBatch(const HttpRequest& request)
         if (!read.batch)
             return jsonMessage(400, read.error);
         const StatsStore::Added added = m_store->add(*stand, *read.batch);
+        if (added == StatsStore::Added::overLimit) {
+            // A stand's own retry after the quarter finds its ledger filled again.
+            HttpReply reply = jsonMessage(
+                429, "Za dużo paczek z tego stoiska jak na czas, który upłynął; spróbuj za kwadrans.");
+            reply.headers.emplace_back("Retry-After", std::to_string(stats::ledger::quarterSeconds));
+            return reply;
+        }
         return {
             200,
             jsonType,
@@ -159,9 +204,13 @@ bool StatsService::fromThisSite(const HttpRequest& request)
 {
     if (request.origin.empty())
         return true;
-    const std::size_t scheme = request.origin.find("://");
-    return scheme != std::string_view::npos && !request.host.empty() &&
-           request.origin.substr(scheme + 3) == request.host;
+    const std::string_view scheme = request.secure ? "https://" : "http://";
+    const int port = request.secure ? 443 : 80;
+    if (!equalsIgnoringCase(request.origin.substr(0, scheme.size()), scheme))
+        return false;
+    const auto origin = hostAndPort(request.origin.substr(scheme.size()), port);
+    const auto here = hostAndPort(request.host, port);
+    return origin && here && *origin == *here;
 }
 
 bool StatsService::signedIn(const HttpRequest& request)
@@ -180,25 +229,49 @@ HttpReply StatsService::logIn(const HttpRequest& request)
         return refused(words::crossSite);
     if (!m_password)
         return refused(words::noPassword);
-    if (Clock::now() < m_pausedUntil)
-        return html(429, statsPage::loginPage(language, words::tooManyTries));
+    const std::string client(request.clientAddress);
+    if (const LoginGuard::Verdict verdict = m_guard.mayTry(client); !verdict.allowed) {
+        HttpReply reply = html(429, statsPage::loginPage(language, words::tooManyTries));
+        reply.headers.emplace_back("Retry-After", std::to_string(verdict.wait.count()));
+        return reply;
+    }
     const std::string password = fieldOf(request.body, "password");
     if (password.size() > PasswordLine::maxLength || !m_password->matches(password)) {
-        if (++m_wrongTries >= triesBeforePause) {
-            m_wrongTries = 0;
-            m_pausedUntil = Clock::now() + pause;
-        }
+        m_guard.wrong(client);
         return refused(words::wrongPassword);
     }
-    m_wrongTries = 0;
+    m_guard.right(client);
     const std::string id = digest::hex(digest::randomBytes(32));
     m_store->addSession(digest::sha256Hex(id),
                         stats::secondsNow() +
                             std::chrono::duration_cast<std::chrono::seconds>(sessionLife).count());
     HttpReply reply = seeOther("/stats?lang=" + std::string(statsPage::codeOf(language)));
-    reply.headers.emplace_back("Set-Cookie", std::string(cookieName) + '=' + id +
-                                                 "; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=43200" +
-                                                 (request.secure ? "; Secure" : ""));
+    reply.headers.emplace_back(
+        "Set-Cookie",
+        std::string(cookieName) + '=' + id + "; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=" +
+            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(sessionLife).count()) +
+            (request.secure ? "; Secure" : ""));
+    return reply;
+}
+
+// Only the page's own form ends a session, and it ends it in the store, for every instance: a
+// link or another site's form changes nothing.
+HttpReply StatsService::logOut(const HttpRequest& request)
+{
+    const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
+    if (request.method != "POST") {
+        HttpReply reply = html(405, statsPage::loginPage(language, ""));
+        reply.headers.emplace_back("Allow", "POST");
+        return reply;
+    }
+    if (!fromThisSite(request))
+        return html(403, statsPage::loginPage(language, words::crossSite));
+    const std::string id = cookieValue(request.cookie, cookieName);
+    if (!id.empty())
+        m_store->removeSession(digest::sha256Hex(id));
+    HttpReply reply = seeOther("/stats");
+    reply.headers.emplace_back("Set-Cookie", std::string(cookieName) +
+                                                 "=; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=0");
     return reply;
 }
 
@@ -211,14 +284,8 @@ HttpReply StatsService::page(const HttpRequest& request, Route route)
             return seeOther(std::string(protocol::statsPagePath));
         return logIn(request);
     }
-    if (route == Route::statsLogout) {
-        if (request.method == "POST" && fromThisSite(request))
-            m_store->removeSession(digest::sha256Hex(cookieValue(request.cookie, cookieName)));
-        HttpReply reply = seeOther(std::string(protocol::statsPagePath));
-        reply.headers.emplace_back("Set-Cookie", std::string(cookieName) +
-                                                     "=; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=0");
-        return reply;
-    }
+    if (route == Route::statsLogout)
+        return logOut(request);
     if (request.method != "GET")
         return html(405, statsPage::loginPage(language, ""));
     if (!signedIn(request))
@@ -232,11 +299,14 @@ HttpReply StatsService::page(const HttpRequest& request, Route route)
         choice.order = *order;
         choice.descending = fieldOf(query, "order") != "asc";
     }
-    std::vector<StoredCount> rows = m_store->counts(choice.range.start, choice.range.end);
     if (route == Route::statsCsv) {
-        if (!choice.stand.empty())
-            std::erase_if(rows, [&choice](const StoredCount& row) { return row.stand != choice.stand; });
-        HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv(rows), {}, true};
+        // Written as the rows come from the store: the range is never held as rows and text at once.
+        std::string text = statsPage::csv({});
+        m_store->eachCount(choice.range.start, choice.range.end, [&choice, &text](const StoredCount& row) {
+            if (choice.stand.empty() || row.stand == choice.stand)
+                statsPage::appendCsvRow(text, row);
+        });
+        HttpReply reply{200, "text/csv; charset=utf-8", std::move(text), {}, true};
         const std::string name = choice.range.from == choice.range.to
                                      ? choice.range.from
                                      : choice.range.from + "_" + choice.range.to;
@@ -244,7 +314,8 @@ HttpReply StatsService::page(const HttpRequest& request, Route route)
         secureHeaders(reply);
         return reply;
     }
-    return html(200, statsPage::eventPage(language, choice, rows, {}));
+    return html(200, statsPage::eventPage(language, choice,
+                                          m_store->counts(choice.range.start, choice.range.end), {}));
 }
 
 // The days asked for: from and to, or one day (as the page's earlier links asked), or today.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "http_service.h"
+#include "login_guard.h"
 #include "password_line.h"
 #include "routes.h"
 #include "stats_page.h"
@@ -22,9 +23,8 @@ namespace zelvar {
 class StatsService : public StoreRoutes
 {
 public:
+    // How long a session lasts, in the store and in its cookie alike.
     static constexpr std::chrono::hours sessionLife{12};
-    static constexpr int triesBeforePause = 5;
-    static constexpr std::chrono::seconds pause{60};
     // A stand's clock may run a little ahead of the service's.
     static constexpr std::int64_t clockSlackSeconds = 300;
     static constexpr std::string_view cookieName = "zelvar_stats";
@@ -41,13 +41,14 @@ private:
     [[nodiscard]] static statsPage::Range rangeAsked(std::string_view query);
     HttpReply logIn(const HttpRequest& request);
     [[nodiscard]] bool signedIn(const HttpRequest& request);
-    // A form posted from another site (a browser says where from in Origin) is refused.
+    HttpReply logOut(const HttpRequest& request);
+    // A form posted from another site (a browser says where from in Origin: its scheme, host and
+    // port, all three compared with where this request came) is refused.
     [[nodiscard]] static bool fromThisSite(const HttpRequest& request);
 
     std::unique_ptr<StatsStore> m_store;
     std::optional<PasswordLine> m_password;
-    int m_wrongTries = 0;
-    Clock::time_point m_pausedUntil{};
+    LoginGuard m_guard;
 };
 
 } // namespace zelvar

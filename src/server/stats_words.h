@@ -80,7 +80,7 @@ inline constexpr const char* crossSite =
 inline constexpr const char* noPassword =
     ZELVAR_TEXT("zelvar::StatsPage", "Hasło organizatora nie jest ustawione (--stats-password-file).");
 inline constexpr const char* tooManyTries =
-    ZELVAR_TEXT("zelvar::StatsPage", "Za dużo prób; odczekaj minutę.");
+    ZELVAR_TEXT("zelvar::StatsPage", "Za dużo prób; odczekaj chwilę.");
 inline constexpr const char* wrongPassword = ZELVAR_TEXT("zelvar::StatsPage", "Nieprawidłowe hasło.");
 inline constexpr const char* storeDown =
     ZELVAR_TEXT("zelvar::StatsPage", "Baza statystyk jest niedostępna; spróbuj później.");

@@ -51,7 +51,7 @@ std::string batchJson(const Batch& batch)
         .dump();
 }
 
-BatchReading readBatch(std::string_view body, std::int64_t latest)
+BatchReading readBatch(std::string_view body, std::int64_t latest, std::optional<std::int64_t> earliest)
 {
     const wire::BoundedJson parsed = wire::parseBoundedJson(body, 3);
     if (!parsed.value)
@@ -103,6 +103,11 @@ BatchReading readBatch(std::string_view body, std::int64_t latest)
     }
     if (const auto wrong = batch.counts.inconsistency())
         return refused(*wrong);
+    if (batch.from < earliest.value_or(latest - maxAgeSeconds))
+        return refused("Okres nie może się zaczynać wcześniej niż 31 dni temu.");
+    if (batch.counts.visitors() > maxVisitors(batch.to - batch.from))
+        return refused("Za dużo odwiedzających jak na długość okresu (najwyżej " +
+                       std::to_string(maxVisitors(batch.to - batch.from)) + ").");
     if (batch.counts.finished < minFinished)
         return refused("Paczka musi obejmować co najmniej " + std::to_string(minFinished) +
                        " ukończone ankiety.");

@@ -1,38 +1,28 @@
 #pragma once
 
-#include "stats_store.h"
+#include "sql_store.h"
 
-struct pg_conn;
+#include <chrono>
 
 namespace zelvar {
 
 // Several instances of the service on one database: each batch's id is taken once across all of
-// them (its key), each sum added in one statement, the schema brought up to date under a lock.
-class PostgresStore : public StatsStore
+// them (its key), a batch added in one round trip, the schema brought up to date under a lock.
+// The password only ever comes from a password file (PGPASSFILE, passfile=, or the systemd
+// credential "pgpass"), never in the address, where every user would see it in `ps`.
+class PostgresStore : public SqlStore
 {
 public:
-    // Throws StoreUnavailable.
-    explicit PostgresStore(const std::string& address);
-    ~PostgresStore() override;
+    // No statement waits longer for the database than this: a server that is frozen, not gone,
+    // answers nothing and fires no statement timeout of its own.
+    static constexpr std::chrono::milliseconds defaultDeadline{5000};
 
-    Added add(const std::string& stand, const stats::Batch& batch) override;
-    [[nodiscard]] std::optional<std::string> standOfToken(const std::string& tokenHash) override;
-    bool addStand(const std::string& name, const std::string& tokenHash) override;
-    [[nodiscard]] std::vector<StandRecord> stands() override;
-    bool setToken(const std::string& name, const std::optional<std::string>& tokenHash) override;
-    [[nodiscard]] std::vector<StoredCount> counts(std::int64_t from, std::int64_t to) override;
-    [[nodiscard]] int schemaVersion() override;
-    void addSession(const std::string& idHash, std::int64_t expires) override;
-    [[nodiscard]] bool hasSession(const std::string& idHash, std::int64_t now) override;
-    void removeSession(const std::string& idHash) override;
-
-private:
-    // Connected, again if the database went away and is back.
-    pg_conn* connection();
-    void migrate();
-
-    std::string m_address;
-    pg_conn* m_db = nullptr;
+    // Throws StoreUnavailable, never with a password in its text.
+    explicit PostgresStore(const std::string& address, std::chrono::milliseconds deadline = defaultDeadline);
 };
+
+// Why an address cannot be used (a password in it, or malformed), in Polish and without any
+// password it held; nothing when it can.
+[[nodiscard]] std::optional<std::string> postgresAddressProblem(const std::string& address);
 
 } // namespace zelvar

@@ -23,8 +23,20 @@ inline constexpr std::array<std::string_view, 1> version2{
     "CREATE TABLE sessions (id_hash TEXT PRIMARY KEY, expires BIGINT NOT NULL)",
 };
 
+// The page's queries ask for a range of hours: an index for them. A batch's arrival kept only to
+// its quarter of an hour. And each stand's ledger of what it may still add (stats::ledger): the
+// quarter it was last written, the time its periods may still cover and the new batches it may
+// still send, neither ever below zero.
+inline constexpr std::array<std::string_view, 5> version3{
+    "CREATE INDEX counts_by_hour ON counts (hour)",
+    "UPDATE batches SET received = received - received % 900",
+    "ALTER TABLE stands ADD COLUMN ledger_quarter BIGINT NOT NULL DEFAULT 0",
+    "ALTER TABLE stands ADD COLUMN span_left BIGINT NOT NULL DEFAULT 0 CHECK (span_left >= 0)",
+    "ALTER TABLE stands ADD COLUMN batches_left BIGINT NOT NULL DEFAULT 0 CHECK (batches_left >= 0)",
+};
+
 // Every version's statements, the first version's first.
-inline constexpr std::array<std::span<const std::string_view>, 2> versions{version1, version2};
+inline constexpr std::array<std::span<const std::string_view>, 3> versions{version1, version2, version3};
 
 // A revoked stand keeps its row (its name, its counts) with a token hash no token has: SHA-256's
 // are hexadecimal digits alone.

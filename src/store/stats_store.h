@@ -3,6 +3,7 @@
 #include "stats/batch.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -19,7 +20,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A stand's name: what the organiser calls it, on the page and in the CSV.
+// A stand's name: what the organiser calls it, on the page and in the CSV. Valid UTF-8 of letters
+// (any script), digits, spaces, '-' and '_', not starting with '-' or a space, nor ending with
+// one: no control, format (bidi), or line-separating character.
 inline constexpr std::size_t maxStandNameBytes = 40;
 [[nodiscard]] bool isStandName(std::string_view name);
 
@@ -34,7 +37,7 @@ struct StoredCount
 };
 
 // A stand as the organiser manages it: whether its token is still taken, and when its last batch
-// came (nothing when none has).
+// came (to its quarter of an hour; nothing when none has).
 struct StandRecord
 {
     std::string name;
@@ -54,15 +57,18 @@ public:
     {
         added,
         duplicate,
+        // More than the stand could have counted by now (StandLedger): nothing added, try later.
+        overLimit,
     };
 
     virtual ~StatsStore() = default;
     StatsStore(const StatsStore&) = delete;
     StatsStore& operator=(const StatsStore&) = delete;
 
-    // Adds a batch's counts to its hour, at once, or nothing when the batch was added before.
-    // Throws StoreUnavailable.
-    virtual Added add(const std::string& stand, const stats::Batch& batch) = 0;
+    // Adds a batch's counts to its hour, at once, or nothing when the batch was added before or
+    // the stand is past its ledger. Throws StoreUnavailable.
+    Added add(const std::string& stand, const stats::Batch& batch);
+    virtual Added addAt(const std::string& stand, const stats::Batch& batch, std::int64_t now) = 0;
     // The stand whose token has this hash, if any.
     [[nodiscard]] virtual std::optional<std::string> standOfToken(const std::string& tokenHash) = 0;
     // A stand and its token's hash; false when the name is taken.
@@ -72,8 +78,11 @@ public:
     // The stand's token replaced by the one with this hash, or, with none, revoked: from now on
     // no token is its. False when there is no such stand.
     virtual bool setToken(const std::string& name, const std::optional<std::string>& tokenHash) = 0;
-    // The sums of hours from `from` to before `to`, by stand, hour, metric and key.
-    [[nodiscard]] virtual std::vector<StoredCount> counts(std::int64_t from, std::int64_t to) = 0;
+    // The sums of hours from `from` to before `to`, by stand, hour, metric and key, each handed
+    // over as it is read (a day's CSV is written as they come, never held whole twice).
+    virtual void eachCount(std::int64_t from, std::int64_t to,
+                           const std::function<void(const StoredCount&)>& row) = 0;
+    [[nodiscard]] std::vector<StoredCount> counts(std::int64_t from, std::int64_t to);
     [[nodiscard]] virtual int schemaVersion() = 0;
     // The organiser's sessions, by the hash of their id; those ended by `now` are gone.
     virtual void addSession(const std::string& idHash, std::int64_t expires) = 0;
@@ -85,7 +94,7 @@ protected:
 };
 
 // The schema's version this build brings a store to.
-inline constexpr int statsSchemaVersion = 2;
+inline constexpr int statsSchemaVersion = 3;
 
 // "postgresql://…" (or "postgres://…") for PostgreSQL, anything else an SQLite file's path.
 // Throws StoreUnavailable when it cannot be opened. (In zelvar_store_any, which links libpq.)

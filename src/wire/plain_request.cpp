@@ -4,6 +4,7 @@
 #include "core/sex_code.h"
 #include "protocol.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -80,13 +81,21 @@ public:
             const auto text = plainString();
             return text ? std::optional(Member{key, Kind::text, *text}) : std::nullopt;
         }
-        for (const auto& [word, kind] : {std::pair{std::string_view("null"), Kind::null},
-                                         std::pair{std::string_view("true"), Kind::boolean},
-                                         std::pair{std::string_view("false"), Kind::boolean}}) {
-            if (std::string_view(m_at, static_cast<std::size_t>(m_end - m_at)).starts_with(word)) {
-                m_at += word.size();
-                return Member{key, kind, word};
-            }
+        const auto word = [&](std::string_view expected, Kind kind) -> std::optional<Member> {
+            if (!std::string_view(m_at, static_cast<std::size_t>(m_end - m_at)).starts_with(expected))
+                return std::nullopt;
+            m_at += expected.size();
+            return Member{key, kind, expected};
+        };
+        switch (*m_at) {
+        case 'n':
+            return word("null", Kind::null);
+        case 't':
+            return word("true", Kind::boolean);
+        case 'f':
+            return word("false", Kind::boolean);
+        default:
+            break;
         }
         return number(key);
     }
@@ -142,12 +151,49 @@ std::optional<std::int64_t> wholeNumber(const Member& member)
 {
     if (member.kind != Kind::integer)
         return std::nullopt;
+    const std::string_view text = member.value;
+    const bool negative = text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    // Up to eighteen digits cannot overflow: summed here, without from_chars' generality.
+    if (digits.size() <= 18) {
+        std::int64_t value = 0;
+        for (const char c : digits)
+            value = value * 10 + (c - '0');
+        return negative ? -value : value;
+    }
     std::int64_t value = 0;
-    const char* end = member.value.data() + member.value.size();
-    const auto [stop, error] = std::from_chars(member.value.data(), end, value);
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || stop != end)
         return std::nullopt;
     return value;
+}
+
+// A real of at most fifteen digits and no exponent is its digits, a whole number below 2^53, over
+// a power of ten below 10^23, both exact as doubles: their quotient is correctly rounded, the
+// double strtod gives. Anything else goes through from_chars.
+std::optional<double> shortReal(std::string_view text)
+{
+    static constexpr std::array<double, 16> powersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool negative = text.front() == '-';
+    std::int64_t digits = 0;
+    int count = 0;
+    int decimals = -1;
+    for (const char c : text.substr(negative ? 1 : 0)) {
+        if (c == '.') {
+            decimals = 0;
+            continue;
+        }
+        if (c < '0' || c > '9' || ++count > 15)
+            return std::nullopt;
+        digits = digits * 10 + (c - '0');
+        if (decimals >= 0)
+            ++decimals;
+    }
+    const double value =
+        static_cast<double>(digits) / powersOfTen[static_cast<std::size_t>(std::max(decimals, 0))];
+    return negative ? -value : value;
 }
 
 // As the tree gives it: an integer made a double, a real as correctly rounded as strtod's.
@@ -159,6 +205,8 @@ std::optional<double> anyNumber(const Member& member)
     }
     if (member.kind != Kind::real)
         return std::nullopt;
+    if (const auto value = shortReal(member.value))
+        return value;
     double value = 0.0;
     const char* end = member.value.data() + member.value.size();
     const auto [stop, error] = std::from_chars(member.value.data(), end, value);
@@ -167,17 +215,56 @@ std::optional<double> anyNumber(const Member& member)
     return value;
 }
 
+// The questionnaire's fields in the order of slots: the five personal ones, then the habits'.
+constexpr std::size_t personalCount = 5;
+constexpr std::size_t slotCount = personalCount + habitCount;
+enum Slot : std::size_t
+{
+    ageSlot,
+    sexSlot,
+    weightSlot,
+    heightSlot,
+    fatSlot
+};
+
+const std::array<std::string_view, slotCount>& slotKeys()
+{
+    static const std::array<std::string_view, slotCount> keys = [] {
+        std::array<std::string_view, slotCount> all{
+            protocol::requestKeys::age, protocol::requestKeys::sex, protocol::requestKeys::weight,
+            protocol::requestKeys::height, protocol::requestKeys::fat};
+        for (const Habit habit : allHabits)
+            all[personalCount + indexOf(habit)] = habitInfo(habit).key;
+        return all;
+    }();
+    return keys;
+}
+
+std::optional<std::size_t> slotOf(std::string_view key)
+{
+    const auto& keys = slotKeys();
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        if (keys[slot].size() == key.size() && keys[slot] == key)
+            return slot;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<ZelvarInput> readPlainRequest(std::string_view body)
 {
     Scanner scanner(body);
-    std::array<Member, maxMembers> members{};
+    // Each field straight into its slot; what the questionnaire does not know is only kept for
+    // telling a key said twice, which the full reader then answers.
+    std::array<std::optional<Member>, slotCount> fields;
+    std::array<std::string_view, maxMembers> others;
     std::size_t count = 0;
+    std::size_t otherCount = 0;
     if (!scanner.take('{') || scanner.peek('}'))
         return std::nullopt;
     do {
-        if (count == maxMembers || !scanner.take('"'))
+        if (count++ == maxMembers || !scanner.take('"'))
             return std::nullopt;
         const auto key = scanner.plainString();
         if (!key || !scanner.take(':'))
@@ -185,45 +272,43 @@ std::optional<ZelvarInput> readPlainRequest(std::string_view body)
         const auto member = scanner.value(*key);
         if (!member)
             return std::nullopt;
-        for (std::size_t i = 0; i < count; ++i) {
-            if (members[i].key == *key)
-                return std::nullopt; // said by the full reader
+        if (const auto slot = slotOf(*key)) {
+            if (fields[*slot])
+                return std::nullopt;
+            fields[*slot] = member;
+            continue;
         }
-        members[count++] = *member;
+        for (std::size_t i = 0; i < otherCount; ++i) {
+            if (others[i] == *key)
+                return std::nullopt;
+        }
+        others[otherCount++] = *key;
     } while (scanner.take(','));
     if (!scanner.take('}') || !scanner.done())
         return std::nullopt;
 
-    const auto find = [&](std::string_view key) -> const Member* {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (members[i].key == key)
-                return &members[i];
-        }
-        return nullptr;
-    };
-    const Member* age = find(protocol::requestKeys::age);
-    const Member* sex = find(protocol::requestKeys::sex);
-    const Member* weight = find(protocol::requestKeys::weight);
-    const Member* height = find(protocol::requestKeys::height);
-    const Member* fat = find(protocol::requestKeys::fat);
-    if (!age || !sex || !weight || !height || !fat || sex->kind != Kind::text || !normalizedSex(sex->value))
+    for (const auto& field : fields) {
+        if (!field)
+            return std::nullopt;
+    }
+    const Member& sex = *fields[sexSlot];
+    if (sex.kind != Kind::text || !normalizedSex(sex.value))
         return std::nullopt;
-    const auto ageValue = wholeNumber(*age);
-    const auto weightValue = anyNumber(*weight);
-    const auto heightValue = anyNumber(*height);
+    const auto ageValue = wholeNumber(*fields[ageSlot]);
+    const auto weightValue = anyNumber(*fields[weightSlot]);
+    const auto heightValue = anyNumber(*fields[heightSlot]);
     if (!ageValue || !weightValue || !heightValue)
         return std::nullopt;
     ZelvarInput input{
-        .age = *ageValue, .sex = std::string(sex->value), .weight = *weightValue, .height = *heightValue};
-    if (fat->kind != Kind::null) {
-        const auto fatValue = anyNumber(*fat);
+        .age = *ageValue, .sex = std::string(sex.value), .weight = *weightValue, .height = *heightValue};
+    if (const Member& fat = *fields[fatSlot]; fat.kind != Kind::null) {
+        const auto fatValue = anyNumber(fat);
         if (!fatValue)
             return std::nullopt;
         input.fat = *fatValue;
     }
     for (const Habit habit : allHabits) {
-        const Member* answer = find(habitInfo(habit).key);
-        const auto code = answer ? wholeNumber(*answer) : std::nullopt;
+        const auto code = wholeNumber(*fields[personalCount + indexOf(habit)]);
         if (!code || *code < 1 || *code > habitInfo(habit).highestCode)
             return std::nullopt;
         input.*answerField(habit) = *code;

@@ -155,11 +155,60 @@ http {{
         os.kill(int(Path(work, "map.pid").read_text()), signal.SIGTERM)
 
 
-def start_edge(build, work, nginx, port_a, port_b):
+def check_forged_hosts(edge, work):
+    """The instances are told the host the client names, so only this site's own name passes the
+    edge: another name, an address, none at all or two are refused there and never reach an
+    instance, and a handshake for another name (or for none) fails."""
+    def raw(head, server_name=HOST, context=edge.context):
+        with socket.create_connection(("127.0.0.1", edge.port), timeout=10) as plain:
+            with context.wrap_socket(plain, server_hostname=server_name) as tls:
+                tls.sendall(head.encode())
+                reply = b""
+                while b"\r\n" not in reply:
+                    chunk = tls.recv(4096)
+                    if not chunk:
+                        break
+                    reply += chunk
+        return int(reply.split(b" ")[1]) if reply.startswith(b"HTTP/") else reply
+
+    body = json.dumps(questionnaire(7))
+    before = answered(work, "a") + answered(work, "b")
+    request = "POST /api/zelvar HTTP/1.1\r\n{}Content-Type: application/json\r\nContent-Length: {}\r\n" \
+              "Connection: close\r\n\r\n{}"
+    for what, hosts, expected in [("another name", ["attacker.example"], 421),
+                                  ("another name and this port", [f"attacker.example:{edge.port}"], 421),
+                                  ("this name inside another", [f"{HOST}.attacker.example:{edge.port}"], 421),
+                                  ("this name with a prefix", [f"evil{HOST}"], 421),
+                                  ("an address", [f"127.0.0.1:{edge.port}"], 421),
+                                  ("two hosts", [f"{HOST}:{edge.port}", "attacker.example"], 400),
+                                  ("this site", [f"{HOST}:{edge.port}"], 200)]:
+        head = "".join(f"Host: {host}\r\n" for host in hosts)
+        status = raw(request.format(head, len(body), body))
+        if status != expected:
+            fail(f"a request naming {what} ({hosts}): {status!r}, not {expected}", work)
+    status = raw(f"POST /api/zelvar HTTP/1.0\r\nContent-Length: {len(body)}\r\n\r\n{body}")
+    if status != 421:
+        fail(f"a request naming no host: {status!r}", work)
+    if answered(work, "a") + answered(work, "b") != before + 1:
+        fail("a request for another host reached an instance", work)
+    # Whatever certificate came back: the edge must end the handshake itself.
+    trusting = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
+    trusting.check_hostname = False
+    trusting.verify_mode = ssl.CERT_NONE
+    for server_name in ["attacker.example", None]:
+        try:
+            raw(request.format(f"Host: {HOST}\r\n", len(body), body), server_name, trusting)
+        except ssl.SSLError:
+            continue
+        fail(f"a TLS handshake for {server_name or 'no name'} was taken", work)
+
+
+def start_edge(build, work, nginx, port_a, port_b, edge_port=None):
     """The shipped site in front of the two instances, with this machine's ports, certificate and
-    paths, started: the edge to ask."""
+    paths, started: the edge to ask. It listens on edge_port, or on a free port (never 443): the
+    organiser's browser names the port in the host and the origin alike."""
     # The site as shipped, with this machine's ports, certificate and paths.
-    edge_port = free_port()
+    edge_port = edge_port or free_port()
     # An ECDSA key, as a certificate authority issues today: it is made at once, and each of
     # the check's several hundred handshakes costs nginx a fraction of what RSA would.
     subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
@@ -169,7 +218,10 @@ def start_edge(build, work, nginx, port_a, port_b):
                    check=True, capture_output=True)
     # The site as the build generates it from the protocol's values.
     site = (build / "deploy" / "zelvar.conf").read_text()
-    for shipped, here in [("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
+    for shipped, here in [("listen 443 ssl http2 default_server;",
+                           f"listen 127.0.0.1:{edge_port} ssl http2 default_server;"),
+                          ("    listen [::]:443 ssl http2 default_server;\n", ""),
+                          ("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
                           ("    listen [::]:443 ssl http2;\n", ""),
                           ("127.0.0.1:8081", f"127.0.0.1:{port_a}"), ("127.0.0.1:8082", f"127.0.0.1:{port_b}"),
                           ("/etc/ssl/zelvar/", f"{work}/")]:
@@ -304,6 +356,7 @@ def main():
         status, reply = edge.ask("127.0.9.30", "POST", "/api/zelvar", body, {"X-Padding": "a" * (head_limit // 2)})
         if status != 200:
             fail(f"a head of {head_limit // 2} bytes: {status} {reply!r}", work)
+        check_forged_hosts(edge, work)
         for source, method, path, expected in [("127.0.9.3", "GET", "/api/zelvar", 405),
                                                ("127.0.9.4", "GET", "/other", 404),
                                                ("127.0.9.5", "GET", "/healthz", 200),
@@ -322,7 +375,7 @@ def main():
                 fail(f"after the kill, visitor {i}: {status} {reply!r}", work)
         check_client_map(nginx, work)
         print(f"nginx edge ok: {through_a} + {through_b} of {visitors} balanced; 429, 413, 431, 405, 404, "
-              "the client named, a 48-connection flood, IPv6 by /64, failover")
+              "another host refused, the client named, a 48-connection flood, IPv6 by /64, failover")
     finally:
         pid = Path(work, "nginx.pid")
         if pid.exists():

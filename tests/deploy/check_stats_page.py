@@ -137,7 +137,10 @@ def main():
                                "snacking": 3}.items():
             counts[f"answer.{habit}.1"] = 4
             counts[f"answer.{habit}.{highest}"] = 2
-        body = json.dumps({"batch": "0123456789abcdef0123456789abcdef", "from": 1767431700, "to": 1767432600,
+        # A quarter of two hours ago: the service takes a stand's batches of the last month only.
+        start = int(time.time()) // 900 * 900 - 7200
+        day = time.strftime("%Y-%m-%d", time.localtime((start + 899) // 3600 * 3600))
+        body = json.dumps({"batch": "0123456789abcdef0123456789abcdef", "from": start, "to": start + 900,
                            "counts": counts}).encode()
         request = urllib.request.Request(f"{base}/api/stats", data=body, method="POST",
                                          headers={"Authorization": f"Bearer {token}",
@@ -177,7 +180,7 @@ def main():
                        "&& document.querySelector('#password') === null")
         for language, heading in [("pl", "Do którego kroku doszli"), ("en", "How far they got"),
                                   ("uk", "До якого кроку дійшли")]:
-            tools.load(f"{base}/stats?lang={language}&day=2026-01-03")
+            tools.load(f"{base}/stats?lang={language}&day={day}")
             facts = tools.evaluate("""(() => ({
                 lang: document.documentElement.lang,
                 headings: [...document.querySelectorAll('h2')].map(h => h.textContent),

@@ -26,7 +26,8 @@ from check_nginx import HOST, fail, free_port, start_edge, start_instance  # noq
 
 STANDS = 100
 QUARTERS = 36            # nine hours of a day
-DAY = 1767398400         # 2026-01-03 00:00 UTC
+# Yesterday's local midnight: a stand's batches are of the last month, never older.
+DAY = int(time.mktime(time.localtime(time.time() - 86400)[:3] + (0, 0, 0, 0, 0, -1)))
 STEPS = 8
 HABITS = {"sleep": 4, "exercise": 3, "smoking": 4, "alcohol": 4, "breakfast": 3, "snacking": 3}
 
@@ -104,6 +105,10 @@ def main():
             made = subprocess.run([server, "--stats-db", database, "--add-stand", f"Stoisko {stand:03d}"],
                                   check=True, capture_output=True, text=True)
             tokens.append(made.stdout.strip())
+        # The stands were made the day before: what each may add by now is not that of a stand
+        # made this minute (whose periods cannot be older than it).
+        subprocess.run(["psql", database, "-c", "UPDATE stands SET ledger_quarter = 0"], check=True,
+                       capture_output=True)
         password = Path(work, "password")
         subprocess.run([server, "--set-stats-password", str(password)], input="hasło organizatora\n" * 2,
                        check=True, capture_output=True, text=True)
@@ -188,7 +193,7 @@ def main():
             fail(f"login through the edge: {status} {cookie!r}", work)
         session = cookie.split(";")[0]
         for i in range(4):
-            status, page, _ = edge.ask_with_headers("127.0.4.1", "GET", "/stats/csv?day=2026-01-03", None,
+            status, page, _ = edge.ask_with_headers("127.0.4.1", "GET", "/stats/csv?day=" + time.strftime("%Y-%m-%d", time.localtime(DAY + 12 * 3600)), None,
                                                     {"Cookie": session})
             if status != 200 or not page.startswith(b"day,hour,stand,metric,key,value"):
                 fail(f"the CSV through the edge, request {i}: {status} {page[:200]!r}", work)

@@ -316,7 +316,7 @@ void TestServerAbuse::logCannotBeForged()
     RunningServer server(shortOptions());
     const std::array<std::string, 3> targets = {"/api/zelvar%0a127.0.0.1%20POST%20/api/zelvar%20200",
                                                 "/api/zelvar%1b[2J",
-                                                "/api/zelvar?\xc2\x9b"
+                                                "/api/zelvar\xc2\x9b"
                                                 "31m"};
     for (const std::string& target : targets) {
         RawClient client("127.0.0.1", server.port());
@@ -328,7 +328,7 @@ void TestServerAbuse::logCannotBeForged()
     for (const char c : log)
         QVERIFY2(c == '\n' || (c >= 0x20 && c < 0x7f),
                  qPrintable(QString::number(static_cast<unsigned char>(c))));
-    QVERIFY2(log.contains("/api/zelvar?\\xc2\\x9b31m 200"), log.constData());
+    QVERIFY2(log.contains("/api/zelvar\\xc2\\x9b31m 404"), log.constData());
     QVERIFY(!log.contains("\x1b"));
 }
 

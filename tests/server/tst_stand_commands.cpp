@@ -5,6 +5,7 @@
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "raw_client.h"
 #include "sample_batch.h"
+#include "stats/clock.h"
 #include "server_process.h"
 
 #include <QProcess>
@@ -46,8 +47,8 @@ int postBatch(int port, const QByteArray& token, std::int64_t from)
     return RawClient::statusOf(client.receive(10s));
 }
 
-// A quarter of an hour well in the past, so that no batch is ahead of the service's clock.
-constexpr std::int64_t quarter = 1767400200;
+// A quarter of an hour a few hours ago: no batch ahead of the service's clock, none too old for it.
+const std::int64_t quarter = stats::secondsNow() / 900 * 900 - 3 * 3600;
 
 } // namespace
 

@@ -8,6 +8,8 @@
 #include "running_server.h"
 #include "sample_batch.h"
 #include "server/password_line.h"
+#include "server/stats_page.h"
+#include "stats/clock.h"
 #include "store/stats_store.h"
 
 #include <QTemporaryDir>
@@ -97,7 +99,15 @@ struct StatsServer
     }
 };
 
-constexpr std::int64_t quarter = 1767400200;
+// A quarter of an hour two hours ago: a stand's batches are of the last month, never older.
+const std::int64_t quarter = stats::secondsNow() / 900 * 900 - 2 * 3600;
+// Where the page and the CSV put that quarter's batch: the hour it ends in, the service's local time.
+std::string csvLineOfQuarter(std::string_view rest)
+{
+    const std::int64_t hour = (quarter + 899) / 3600 * 3600;
+    return statsPage::dayOf(hour) + ',' + std::to_string(stats::localTimeOf(hour).tm_hour) + ',' +
+           std::string(rest) + "\r\n";
+}
 
 } // namespace
 
@@ -192,7 +202,7 @@ void TestStatsService::thePageBehindItsPassword()
 {
     StatsServer stats;
     QCOMPARE(postBatch(stats.port(), stats::batchJson(sampleBatch(quarter))).status, 200);
-    const std::string day = "2026-01-03";
+    const std::string day = statsPage::dayOf((quarter + 899) / 3600 * 3600);
     // Without a session: the login form, and no CSV.
     const Reply outside = request(stats.port(), "GET", "/stats?day=" + day);
     QCOMPARE(outside.status, 200);
@@ -215,7 +225,7 @@ void TestStatsService::thePageBehindItsPassword()
     const Reply csv = request(stats.port(), "GET", "/stats/csv?day=" + day, "Cookie: " + cookie + "\r\n");
     QCOMPARE(csv.status, 200);
     QVERIFY(csv.body().starts_with("day,hour,stand,metric,key,value\r\n"));
-    QVERIFY2(csv.body().find("2026-01-03,0,\"Hala A\",finished,,5\r\n") != std::string::npos,
+    QVERIFY2(csv.body().find(csvLineOfQuarter("\"Hala A\",finished,,5")) != std::string::npos,
              csv.body().c_str());
     // Signed out: the cookie opens nothing any more.
     QCOMPARE(request(stats.port(), "POST", "/stats/logout", "Cookie: " + cookie + "\r\n").status, 303);

@@ -3,7 +3,9 @@
 #include "wire/plain_request.h"
 #include "wire/request_reader.h"
 
+#include <cstring>
 #include <QTest>
+#include <random>
 
 using namespace zelvar;
 
@@ -29,6 +31,7 @@ private slots:
     void rejects();
     void plainReadingAgreesWithTheTree_data();
     void plainReadingAgreesWithTheTree();
+    void plainRealsAreTheTreesReals();
 };
 
 void TestRequestReader::readsAQuestionnaire()
@@ -105,6 +108,12 @@ void TestRequestReader::plainReadingAgreesWithTheTree_data()
     QTest::newRow("a whole weight") << with("62.5", "62") << true;
     QTest::newRow("minus zero fat") << with(R"("fat":null)", R"("fat":-0)") << true;
     QTest::newRow("many digits") << with("62.5", "62.500000000000000000000000000001") << true;
+    QTest::newRow("fifteen digits") << with("62.5", "62.5000000000001") << true;
+    QTest::newRow("sixteen digits") << with("62.5", "62.50000000000001") << true;
+    QTest::newRow("a real minus zero") << with(R"("fat":null)", R"("fat":-0.0)") << true;
+    QTest::newRow("a real below one") << with("62.5", "0.0625") << true;
+    QTest::newRow("eighteen-digit age") << with(R"("age":40)", R"("age":-999999999999999999)") << true;
+    QTest::newRow("nineteen-digit age") << with(R"("age":40)", R"("age":-9223372036854775808)") << true;
     QTest::newRow("an unknown key") << with(R"("age":40)", R"("note":"x","flag":true,"n":null,"age":40)")
                                     << true;
     QTest::newRow("in another order") << QByteArray(R"({"snacking":3,"breakfast":1,"alcohol":1,"smoking":1,)"
@@ -166,6 +175,36 @@ void TestRequestReader::plainReadingAgreesWithTheTree()
         QCOMPARE(*fast->fat, *tree.fat);
     for (const Habit habit : allHabits)
         QCOMPARE((*fast).*answerField(habit), tree.*answerField(habit));
+}
+
+// The plain reader turns short reals into doubles without a general conversion: every such real it
+// reads must be the very double the tree reads, to the last bit, whatever its digits and decimals.
+void TestRequestReader::plainRealsAreTheTreesReals()
+{
+    std::mt19937_64 random(20270103);
+    for (int i = 0; i < 20000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const int decimals = 1 + static_cast<int>(random() % digits);
+        QByteArray number = QByteArray::number(static_cast<qulonglong>(random() % 100000000000000000ULL))
+                                .rightJustified(digits, '0')
+                                .right(digits);
+        number.insert(digits - decimals, '.');
+        if (number.startsWith('.'))
+            number.prepend('0');
+        while (number.size() > 1 && number.startsWith('0') && number.at(1) != '.')
+            number.remove(0, 1);
+        if (random() % 2)
+            number.prepend('-');
+        const std::string text = with("62.5", number).toStdString();
+        const std::optional<ZelvarInput> fast = wire::readPlainRequest(text);
+        QVERIFY2(fast, number.constData());
+        const double tree = readRequestThroughJson(text).weight;
+        if (std::memcmp(&fast->weight, &tree, sizeof tree) != 0)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 against %3")
+                                 .arg(QString::fromLatin1(number))
+                                 .arg(fast->weight, 0, 'g', 17)
+                                 .arg(tree, 0, 'g', 17)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestRequestReader)

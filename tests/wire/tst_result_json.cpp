@@ -59,6 +59,11 @@ void TestResultJson::replyBodyIsWhatTheTreeWrites_data()
     QTest::newRow("zero and minus zero") << withFigure(-0.0);
     QTest::newRow("two decimals") << withFigure(0.05);
     QTest::newRow("a third") << withFigure(1.0 / 3.0);
+    QTest::newRow("the last whole tenths written plainly") << withFigure(99999999999999.9);
+    QTest::newRow("the first left to the tree") << withFigure(1e14);
+    QTest::newRow("a sum that is not whole tenths") << withFigure(0.1 + 0.2);
+    QTest::newRow("just beside a tenth") << withFigure(std::nextafter(0.3, 1.0));
+    QTest::newRow("halfway between tenths") << withFigure(-0.25);
     QTest::newRow("large") << withFigure(1e15);
     QTest::newRow("larger") << withFigure(1.5e20);
     QTest::newRow("tiny") << withFigure(1e-7);
