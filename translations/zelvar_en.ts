@@ -1466,6 +1466,103 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>% of finished</translation>
     </message>
     <message>
+        <source>Stan stoisk teraz</source>
+        <translation>Stands now</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <extracomment>A column: the stand&apos;s state (works, silent, fault, token revoked).</extracomment>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Ostatni sygnał</source>
+        <extracomment>A column: when the stand last said it is up.</extracomment>
+        <translation>Last heartbeat</translation>
+    </message>
+    <message>
+        <source>Ostatnie liczniki</source>
+        <extracomment>A column: when the stand&apos;s counts last came.</extracomment>
+        <translation>Last counts</translation>
+    </message>
+    <message>
+        <source>Wersja</source>
+        <extracomment>A column: the stand&apos;s program version.</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Wstrzymane</source>
+        <extracomment>A column: visitors counted at the stand but not yet sent (fewer than five, or the period running).</extracomment>
+        <translation>Held back</translation>
+    </message>
+    <message>
+        <source>Usterki</source>
+        <extracomment>A column: what is wrong with the stand.</extracomment>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Działa</source>
+        <extracomment>A stand&apos;s state: it beats and reports nothing wrong.</extracomment>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>Milczy od %1 min</source>
+        <extracomment>A stand&apos;s state: no heartbeat for %1 minutes.</extracomment>
+        <translation>Silent for %1 min</translation>
+    </message>
+    <message>
+        <source>Nigdy nie dał sygnału</source>
+        <extracomment>A stand&apos;s state: it never sent a heartbeat.</extracomment>
+        <translation>Never sent a heartbeat</translation>
+    </message>
+    <message>
+        <source>Usterka</source>
+        <extracomment>A stand&apos;s state: it beats but reports a fault.</extracomment>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Token unieważniony</source>
+        <extracomment>A stand&apos;s state: its token was revoked by the organiser.</extracomment>
+        <translation>Token revoked</translation>
+    </message>
+    <message>
+        <source>brak dźwięku</source>
+        <translation>no sound</translation>
+    </message>
+    <message>
+        <source>brak drukarki</source>
+        <translation>no printer</translation>
+    </message>
+    <message>
+        <source>token odrzucony</source>
+        <extracomment>A fault: the service refused the stand&apos;s token.</extracomment>
+        <translation>token refused</translation>
+    </message>
+    <message>
+        <source>nie zapisuje pliku liczników</source>
+        <extracomment>A fault: the stand cannot write its own file of counts.</extracomment>
+        <translation>cannot write its counts file</translation>
+    </message>
+    <message>
+        <source>ponownie uruchomione: %1</source>
+        <extracomment>A fault: the stand&apos;s supervisor restarted it %1 times since the last heartbeat.</extracomment>
+        <translation>restarted: %1</translation>
+    </message>
+    <message>
+        <source>próbuje unieważnionego tokenu (%1)</source>
+        <extracomment>A fault: the stand still tries its revoked token; %1 is when it last did.</extracomment>
+        <translation>still tries its revoked token (%1)</translation>
+    </message>
+    <message>
+        <source>Stoisko milczy, gdy nie daje sygnału dłużej niż %1 min. Sygnał nie mówi nic o odwiedzających.</source>
+        <extracomment>Under the stands&apos; states; %1 is the number of minutes.</extracomment>
+        <translation>A stand is silent when it sends no heartbeat for longer than %1 min. A heartbeat says nothing about visitors.</translation>
+    </message>
+    <message>
+        <source>Stan stoisk (JSON)</source>
+        <extracomment>The link to the stands&apos; states as JSON, for a monitoring tool.</extracomment>
+        <translation>Stands&apos; state (JSON)</translation>
+    </message>
+    <message>
         <source>Formularz wysłano z innej strony.</source>
         <translation>The form was sent from another site.</translation>
     </message>

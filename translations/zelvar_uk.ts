@@ -1472,6 +1472,103 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>% тих, хто завершив</translation>
     </message>
     <message>
+        <source>Stan stoisk teraz</source>
+        <translation>Стан стендів зараз</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <extracomment>A column: the stand&apos;s state (works, silent, fault, token revoked).</extracomment>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Ostatni sygnał</source>
+        <extracomment>A column: when the stand last said it is up.</extracomment>
+        <translation>Останній сигнал</translation>
+    </message>
+    <message>
+        <source>Ostatnie liczniki</source>
+        <extracomment>A column: when the stand&apos;s counts last came.</extracomment>
+        <translation>Останні лічильники</translation>
+    </message>
+    <message>
+        <source>Wersja</source>
+        <extracomment>A column: the stand&apos;s program version.</extracomment>
+        <translation>Версія</translation>
+    </message>
+    <message>
+        <source>Wstrzymane</source>
+        <extracomment>A column: visitors counted at the stand but not yet sent (fewer than five, or the period running).</extracomment>
+        <translation>Затримані</translation>
+    </message>
+    <message>
+        <source>Usterki</source>
+        <extracomment>A column: what is wrong with the stand.</extracomment>
+        <translation>Несправності</translation>
+    </message>
+    <message>
+        <source>Działa</source>
+        <extracomment>A stand&apos;s state: it beats and reports nothing wrong.</extracomment>
+        <translation>Працює</translation>
+    </message>
+    <message>
+        <source>Milczy od %1 min</source>
+        <extracomment>A stand&apos;s state: no heartbeat for %1 minutes.</extracomment>
+        <translation>Мовчить %1 хв</translation>
+    </message>
+    <message>
+        <source>Nigdy nie dał sygnału</source>
+        <extracomment>A stand&apos;s state: it never sent a heartbeat.</extracomment>
+        <translation>Ще не надіслав сигналу</translation>
+    </message>
+    <message>
+        <source>Usterka</source>
+        <extracomment>A stand&apos;s state: it beats but reports a fault.</extracomment>
+        <translation>Несправність</translation>
+    </message>
+    <message>
+        <source>Token unieważniony</source>
+        <extracomment>A stand&apos;s state: its token was revoked by the organiser.</extracomment>
+        <translation>Токен анульовано</translation>
+    </message>
+    <message>
+        <source>brak dźwięku</source>
+        <translation>немає звуку</translation>
+    </message>
+    <message>
+        <source>brak drukarki</source>
+        <translation>немає принтера</translation>
+    </message>
+    <message>
+        <source>token odrzucony</source>
+        <extracomment>A fault: the service refused the stand&apos;s token.</extracomment>
+        <translation>токен відхилено</translation>
+    </message>
+    <message>
+        <source>nie zapisuje pliku liczników</source>
+        <extracomment>A fault: the stand cannot write its own file of counts.</extracomment>
+        <translation>не записує файл лічильників</translation>
+    </message>
+    <message>
+        <source>ponownie uruchomione: %1</source>
+        <extracomment>A fault: the stand&apos;s supervisor restarted it %1 times since the last heartbeat.</extracomment>
+        <translation>перезапущено: %1</translation>
+    </message>
+    <message>
+        <source>próbuje unieważnionego tokenu (%1)</source>
+        <extracomment>A fault: the stand still tries its revoked token; %1 is when it last did.</extracomment>
+        <translation>пробує анульований токен (%1)</translation>
+    </message>
+    <message>
+        <source>Stoisko milczy, gdy nie daje sygnału dłużej niż %1 min. Sygnał nie mówi nic o odwiedzających.</source>
+        <extracomment>Under the stands&apos; states; %1 is the number of minutes.</extracomment>
+        <translation>Стенд мовчить, коли не надсилає сигналу довше ніж %1 хв. Сигнал нічого не каже про відвідувачів.</translation>
+    </message>
+    <message>
+        <source>Stan stoisk (JSON)</source>
+        <extracomment>The link to the stands&apos; states as JSON, for a monitoring tool.</extracomment>
+        <translation>Стан стендів (JSON)</translation>
+    </message>
+    <message>
         <source>Formularz wysłano z innej strony.</source>
         <translation>Форму надіслано з іншого сайту.</translation>
     </message>

@@ -44,6 +44,10 @@ std::string usage()
            "  --stats-password-file PLIK  hasło organizatora do strony " +
            std::string(statsPagePath) +
            " (z --set-stats-password)\n"
+           "  --stand-silent-after MINUTY  stoisko bez sygnału dłużej jest na stronie milczące (1–1440;\n"
+           "                      domyślnie " +
+           std::to_string(zelvar::ServerOptions{}.standSilentMinutes) +
+           ")\n"
            "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i "
            "kończy\n"
            "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy;\n"
@@ -279,6 +283,11 @@ int main(int argc, char* argv[])
             if (value.empty() || value.size() > 1024)
                 badUsage("nieprawidłowa baza statystyk");
             options.statsDb = value;
+        } else if (arg == "--stand-silent-after") {
+            const auto minutes = number(value, 1, 1440);
+            if (!minutes)
+                badUsage("nieprawidłowa liczba minut: " + std::string(value));
+            options.standSilentMinutes = *minutes;
         } else if (arg == "--stats-password-file") {
             options.statsPasswordFile = value;
         } else if (arg == "--set-stats-password") {

@@ -8,10 +8,11 @@ namespace zelvar {
 
 namespace {
 
-constexpr std::array<RouteEntry, 9> routes{{
+constexpr std::array<RouteEntry, 10> routes{{
     {protocol::servicePath, Route::compute, false, false},
     {protocol::healthPath, Route::health, false, false},
     {protocol::statsPath, Route::statsBatch, true, true},
+    {protocol::statsBeatPath, Route::statsBeat, true, true},
     {protocol::statsPagePath, Route::statsPage, true, true},
     {protocol::statsLoginPath, Route::statsLogin, true, true},
     {protocol::statsLogoutPath, Route::statsLogout, true, true},

@@ -13,6 +13,7 @@ enum class Route
     compute,
     health,
     statsBatch,
+    statsBeat,
     statsPage,
     statsLogin,
     statsLogout,

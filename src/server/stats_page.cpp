@@ -15,6 +15,7 @@
 #include <ctime>
 #include <kainjow/mustache.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 namespace zelvar::statsPage {
@@ -460,7 +461,124 @@ Data standsTable(const Words& word, const Choice& choice, std::vector<StandSums>
     return Object{{"heading", word(words::stands)}, {"columns", columns}, {"rows", rows}};
 }
 
+std::string localTime(std::int64_t second)
+{
+    const std::tm local = stats::localTimeOf(second);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+constexpr std::array<std::string_view, 5> healthNames{"up", "fault", "silent", "never", "revoked"};
+
+Data healthTable(const Words& word, const std::vector<StandRecord>& stands, const Choice& choice,
+                 const Watch& watch)
+{
+    const std::string lang(codeOf(word.language()));
+    List rows;
+    for (const StandRecord& stand : stands) {
+        if (!choice.stand.empty() && stand.name != choice.stand)
+            continue;
+        const Health health = healthOf(stand, watch);
+        std::string stateText;
+        switch (health) {
+        case Health::up:
+            stateText = word(words::up);
+            break;
+        case Health::fault:
+            stateText = word(words::fault);
+            break;
+        case Health::silent:
+            stateText = fillArguments(word(words::silent),
+                                      {std::to_string((watch.now - stand.lastBeat.value_or(0)) / 60)});
+            break;
+        case Health::never:
+            stateText = word(words::never);
+            break;
+        case Health::revoked:
+            stateText = word(words::revoked);
+            break;
+        }
+        std::string faults;
+        const auto add = [&faults](const std::string& text) {
+            faults += (faults.empty() ? "" : ", ") + text;
+        };
+        constexpr std::array<const char*, stats::faultNames.size()> faultWords{
+            words::noSound, words::noPrinter, words::tokenRefused, words::fileUnwritable};
+        if (stand.lastBeat) {
+            for (const stats::Fault fault : stand.beat.faults)
+                add(word(faultWords[static_cast<std::size_t>(fault)]));
+            if (stand.beat.restarts > 0)
+                add(fillArguments(word(words::restarts), {std::to_string(stand.beat.restarts)}));
+        }
+        if (stand.refused)
+            add(fillArguments(word(words::triesRevoked), {localTime(*stand.refused)}));
+        rows.emplace_back(
+            Object{{"name", stand.name},
+                   {"href", link(protocol::statsPagePath, {{"lang", lang},
+                                                           {"from", choice.range.from},
+                                                           {"to", choice.range.to},
+                                                           {"stand", stand.name}})},
+                   {"state", std::string(healthNames[static_cast<std::size_t>(health)])},
+                   {"stateText", stateText},
+                   {"lastBeat", stand.lastBeat ? localTime(*stand.lastBeat) : std::string("–")},
+                   {"lastBatch", stand.lastBatch ? localTime(*stand.lastBatch) : std::string("–")},
+                   {"version", stand.lastBeat ? stand.beat.version : std::string("–")},
+                   {"held", stand.lastBeat ? std::to_string(stand.beat.held) : std::string("–")},
+                   {"faults", faults.empty() ? std::string("–") : faults}});
+    }
+    List columns;
+    for (const char* name : {words::stand, words::state, words::lastBeat, words::lastBatch, words::version,
+                             words::held, words::faults})
+        columns.emplace_back(word(name));
+    return Object{{"heading", word(words::health)},
+                  {"columns", columns},
+                  {"rows", rows},
+                  {"note", fillArguments(word(words::silentNote), {std::to_string(watch.silentAfter / 60)})}};
+}
+
 } // namespace
+
+Health healthOf(const StandRecord& stand, const Watch& watch)
+{
+    if (stand.revoked)
+        return Health::revoked;
+    if (!stand.lastBeat)
+        return Health::never;
+    if (watch.now - *stand.lastBeat > watch.silentAfter)
+        return Health::silent;
+    if (!stand.beat.faults.empty() || stand.beat.restarts > 0)
+        return Health::fault;
+    return Health::up;
+}
+
+std::string standsJson(const std::vector<StandRecord>& stands, const Watch& watch)
+{
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    const auto orNull = [](const std::optional<std::int64_t>& value) {
+        return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    };
+    for (const StandRecord& stand : stands) {
+        nlohmann::ordered_json faults = nlohmann::ordered_json::array();
+        if (stand.lastBeat) {
+            for (const stats::Fault fault : stand.beat.faults)
+                faults.push_back(stats::faultNames[static_cast<std::size_t>(fault)]);
+        }
+        list.push_back({{"name", stand.name},
+                        {"health", healthNames[static_cast<std::size_t>(healthOf(stand, watch))]},
+                        {"last_beat", orNull(stand.lastBeat)},
+                        {"last_batch", orNull(stand.lastBatch)},
+                        {"version", stand.lastBeat ? nlohmann::ordered_json(stand.beat.version) : nullptr},
+                        {"held", stand.lastBeat ? nlohmann::ordered_json(stand.beat.held) : nullptr},
+                        {"faults", std::move(faults)},
+                        {"restarts", stand.lastBeat ? stand.beat.restarts : 0},
+                        {"revoked", stand.revoked},
+                        {"revoked_token_tried", orNull(stand.refused)}});
+    }
+    return nlohmann::ordered_json{
+        {"now", watch.now}, {"silent_after", watch.silentAfter}, {"stands", std::move(list)}}
+        .dump();
+}
 
 std::string loginPage(Language language, std::string_view problem)
 {
@@ -513,7 +631,7 @@ std::optional<StandOrder> standOrderOf(std::string_view text)
 }
 
 std::string eventPage(Language language, const Choice& choice, const std::vector<StoredCount>& rows,
-                      const std::vector<std::string>& stands)
+                      const std::vector<StandRecord>& stands, const Watch& watch)
 {
     const Words word(language);
     const Range& range = choice.range;
@@ -523,8 +641,8 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
     // Index 0 is the whole range, 1… each day.
     std::vector<DaySums> sums(range.days.size() + 1);
     std::map<std::string, stats::Counts, std::less<>> perStand;
-    for (const std::string& name : stands)
-        perStand[name];
+    for (const StandRecord& stand : stands)
+        perStand[stand.name];
     // Rows come hour by hour: the local day and hour of each hour worked out once.
     std::unordered_map<std::int64_t, std::pair<std::size_t, int>> hours;
     for (const StoredCount& row : rows) {
@@ -593,6 +711,10 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
         csvQuery.emplace_back("stand", choice.stand);
     data["csvHref"] = link(protocol::statsCsvPath, csvQuery);
     data["csvText"] = word(words::csv);
+    data["standsJsonHref"] = std::string(protocol::statsStandsPath);
+    data["standsJsonText"] = word(words::standsJson);
+    if (!stands.empty())
+        data["health"] = healthTable(word, stands, choice, watch);
 
     const stats::Counts& all = sums.front().counts;
     if (all.empty()) {

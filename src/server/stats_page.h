@@ -51,12 +51,31 @@ struct Choice
     bool descending = true;
 };
 
+// A stand's health now, from its last heartbeat: what the page marks it with.
+enum class Health
+{
+    up,
+    fault,   // it beats, and says what is wrong
+    silent,  // no beat for longer than the service's setting
+    never,   // never beat
+    revoked, // its token revoked
+};
+struct Watch
+{
+    std::int64_t now = 0;
+    std::int64_t silentAfter = 15 * 60; // seconds
+};
+[[nodiscard]] Health healthOf(const StandRecord& stand, const Watch& watch);
+
 // The range's sums of one stand or all, as charts (SVG for the eye, each with its table for a
-// screen reader and for paper), day by day, and the stands side by side with a link to each
-// one's own page. `rows` are the range's, of every stand; `stands` every stand's name.
+// screen reader and for paper), day by day, the stands side by side with a link to each one's
+// own page, and each stand's health now. `rows` are the range's, of every stand.
 [[nodiscard]] std::string eventPage(Language language, const Choice& choice,
                                     const std::vector<StoredCount>& rows,
-                                    const std::vector<std::string>& stands);
+                                    const std::vector<StandRecord>& stands, const Watch& watch);
+
+// Each stand's health as JSON, for a monitoring tool.
+[[nodiscard]] std::string standsJson(const std::vector<StandRecord>& stands, const Watch& watch);
 
 // The rows as CSV: day,hour,stand,metric,key,value, the day and hour in the service's local time.
 [[nodiscard]] std::string csv(const std::vector<StoredCount>& rows);

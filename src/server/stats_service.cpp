@@ -126,8 +126,9 @@ std::string cookieValue(std::string_view header, std::string_view name)
 
 } // namespace
 
-StatsService::StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password)
-    : m_store(std::move(store)), m_password(std::move(password))
+StatsService::StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password,
+                           std::chrono::minutes silentAfter)
+    : m_store(std::move(store)), m_password(std::move(password)), m_silentAfter(silentAfter)
 {}
 
 HttpReply StatsService::handle(const HttpRequest& request)
@@ -140,6 +141,10 @@ HttpReply StatsService::handle(const HttpRequest& request)
         if (request.method != "POST")
             return methodNotAllowed("POST");
         return takeBatch(request);
+    case Route::statsBeat:
+        if (request.method != "POST")
+            return methodNotAllowed("POST");
+        return takeBeat(request);
     case Route::statsStyle: {
         if (request.method != "GET")
             return methodNotAllowed("GET");
@@ -159,21 +164,53 @@ HttpReply StatsService::handle(const HttpRequest& request)
     }
 }
 
-HttpReply StatsService::takeBatch(const HttpRequest& request)
+std::variant<std::string, HttpReply> StatsService::standOf(const HttpRequest& request)
 {
     constexpr std::string_view bearer = "Bearer ";
     const std::string_view authorization = request.authorization;
     const bool hasToken = authorization.size() > bearer.size() && authorization.size() <= 256 &&
                           equalsIgnoringCase(authorization.substr(0, bearer.size()), bearer);
+    if (hasToken) {
+        const std::string hash = digest::sha256Hex(authorization.substr(bearer.size()));
+        if (std::optional<std::string> stand = m_store->standOfToken(hash))
+            return std::move(*stand);
+        (void)m_store->refuseRevoked(hash, stats::secondsNow());
+    }
+    HttpReply reply = jsonMessage(401, "Nieznany token stoiska.");
+    reply.headers.emplace_back("WWW-Authenticate", "Bearer");
+    return reply;
+}
+
+HttpReply StatsService::takeBeat(const HttpRequest& request)
+{
     try {
-        const std::optional<std::string> stand =
-            hasToken ? m_store->standOfToken(digest::sha256Hex(authorization.substr(bearer.size())))
-                     : std::nullopt;
-        if (!stand) {
-            HttpReply reply = jsonMessage(401, "Nieznany token stoiska.");
-            reply.headers.emplace_back("WWW-Authenticate", "Bearer");
+        auto stand = standOf(request);
+        if (auto* refused = std::get_if<HttpReply>(&stand))
+            return std::move(*refused);
+        const stats::BeatReading read = stats::readBeat(request.body);
+        if (!read.beat)
+            return jsonMessage(400, read.error);
+        if (!m_store->addBeat(std::get<std::string>(stand), *read.beat, stats::secondsNow(),
+                              beatGapSeconds)) {
+            HttpReply reply = jsonMessage(429, "Za częste sygnały z tego stoiska; następny za minutę.");
+            reply.headers.emplace_back("Retry-After", std::to_string(beatGapSeconds));
             return reply;
         }
+        return {200, jsonType, "{}", {}, true};
+    } catch (const StoreUnavailable&) {
+        HttpReply reply = jsonMessage(503, "Baza statystyk jest niedostępna; spróbuj później.");
+        reply.headers.emplace_back("Retry-After", "30");
+        return reply;
+    }
+}
+
+HttpReply StatsService::takeBatch(const HttpRequest& request)
+{
+    try {
+        auto standOrRefusal = standOf(request);
+        if (auto* refused = std::get_if<HttpReply>(&standOrRefusal))
+            return std::move(*refused);
+        const std::optional<std::string> stand = std::get<std::string>(standOrRefusal);
         stats::BatchReading read = stats::readBatch(request.body, stats::secondsNow() + clockSlackSeconds);
         if (!read.batch)
             return jsonMessage(400, read.error);
@@ -314,8 +351,16 @@ HttpReply StatsService::page(const HttpRequest& request, Route route)
         secureHeaders(reply);
         return reply;
     }
-    return html(200, statsPage::eventPage(language, choice,
-                                          m_store->counts(choice.range.start, choice.range.end), {}));
+    const statsPage::Watch watch{stats::secondsNow(),
+                                 std::chrono::duration_cast<std::chrono::seconds>(m_silentAfter).count()};
+    if (route == Route::statsStands) {
+        HttpReply reply{200, jsonType, statsPage::standsJson(m_store->stands(), watch), {}, true};
+        secureHeaders(reply);
+        return reply;
+    }
+    return html(200,
+                statsPage::eventPage(language, choice, m_store->counts(choice.range.start, choice.range.end),
+                                     m_store->stands(), watch));
 }
 
 // The days asked for: from and to, or one day (as the page's earlier links asked), or today.

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace zelvar {
 
@@ -29,7 +30,11 @@ public:
     static constexpr std::int64_t clockSlackSeconds = 300;
     static constexpr std::string_view cookieName = "zelvar_stats";
 
-    StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password);
+    // A stand beats every few minutes: one more often is refused.
+    static constexpr std::int64_t beatGapSeconds = 60;
+
+    StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password,
+                 std::chrono::minutes silentAfter = std::chrono::minutes(15));
 
     [[nodiscard]] HttpReply handle(const HttpRequest& request) override;
 
@@ -37,6 +42,11 @@ private:
     using Clock = std::chrono::steady_clock;
 
     HttpReply takeBatch(const HttpRequest& request);
+    HttpReply takeBeat(const HttpRequest& request);
+    // The stand whose token the request shows, or the 401 to answer; a revoked token's try is noted
+    // for its stand's health.
+    [[nodiscard]] std::variant<std::string, HttpReply> standOf(const HttpRequest& request);
+    [[nodiscard]] std::string standsJson();
     HttpReply page(const HttpRequest& request, Route route);
     [[nodiscard]] static statsPage::Range rangeAsked(std::string_view query);
     HttpReply logIn(const HttpRequest& request);
@@ -49,6 +59,7 @@ private:
     std::unique_ptr<StatsStore> m_store;
     std::optional<PasswordLine> m_password;
     LoginGuard m_guard;
+    std::chrono::minutes m_silentAfter;
 };
 
 } // namespace zelvar

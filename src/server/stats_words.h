@@ -74,7 +74,50 @@ inline constexpr const char* shareOfStarted = ZELVAR_TEXT("zelvar::StatsPage", "
 //: A column of a table: the share of the visitors who finished.
 inline constexpr const char* shareOfFinished = ZELVAR_TEXT("zelvar::StatsPage", "% ukończonych");
 
-// Why a login failed, or the page could not be shown: texts of the page's catalogue.
+// Why a login failed, or the page could not be shown: texts of the page's catalogue.//: The heading over each
+// stand's state now: whether it beats, its faults.
+inline constexpr const char* health = ZELVAR_TEXT("zelvar::StatsPage", "Stan stoisk teraz");
+//: A column: the stand's state (works, silent, fault, token revoked).
+inline constexpr const char* state = ZELVAR_TEXT("zelvar::StatsPage", "Stan");
+//: A column: when the stand last said it is up.
+inline constexpr const char* lastBeat = ZELVAR_TEXT("zelvar::StatsPage", "Ostatni sygnał");
+//: A column: when the stand's counts last came.
+inline constexpr const char* lastBatch = ZELVAR_TEXT("zelvar::StatsPage", "Ostatnie liczniki");
+//: A column: the stand's program version.
+inline constexpr const char* version = ZELVAR_TEXT("zelvar::StatsPage", "Wersja");
+//: A column: visitors counted at the stand but not yet sent (fewer than five, or the period running).
+inline constexpr const char* held = ZELVAR_TEXT("zelvar::StatsPage", "Wstrzymane");
+//: A column: what is wrong with the stand.
+inline constexpr const char* faults = ZELVAR_TEXT("zelvar::StatsPage", "Usterki");
+//: A stand's state: it beats and reports nothing wrong.
+inline constexpr const char* up = ZELVAR_TEXT("zelvar::StatsPage", "Działa");
+//: A stand's state: no heartbeat for %1 minutes.
+inline constexpr const char* silent = ZELVAR_TEXT("zelvar::StatsPage", "Milczy od %1 min");
+//: A stand's state: it never sent a heartbeat.
+inline constexpr const char* never = ZELVAR_TEXT("zelvar::StatsPage", "Nigdy nie dał sygnału");
+//: A stand's state: it beats but reports a fault.
+inline constexpr const char* fault = ZELVAR_TEXT("zelvar::StatsPage", "Usterka");
+//: A stand's state: its token was revoked by the organiser.
+inline constexpr const char* revoked = ZELVAR_TEXT("zelvar::StatsPage", "Token unieważniony");
+inline constexpr const char* noSound = ZELVAR_TEXT("zelvar::StatsPage", "brak dźwięku");
+inline constexpr const char* noPrinter = ZELVAR_TEXT("zelvar::StatsPage", "brak drukarki");
+//: A fault: the service refused the stand's token.
+inline constexpr const char* tokenRefused = ZELVAR_TEXT("zelvar::StatsPage", "token odrzucony");
+//: A fault: the stand cannot write its own file of counts.
+inline constexpr const char* fileUnwritable =
+    ZELVAR_TEXT("zelvar::StatsPage", "nie zapisuje pliku liczników");
+//: A fault: the stand's supervisor restarted it %1 times since the last heartbeat.
+inline constexpr const char* restarts = ZELVAR_TEXT("zelvar::StatsPage", "ponownie uruchomione: %1");
+//: A fault: the stand still tries its revoked token; %1 is when it last did.
+inline constexpr const char* triesRevoked =
+    ZELVAR_TEXT("zelvar::StatsPage", "próbuje unieważnionego tokenu (%1)");
+//: Under the stands' states; %1 is the number of minutes.
+inline constexpr const char* silentNote = ZELVAR_TEXT(
+    "zelvar::StatsPage",
+    "Stoisko milczy, gdy nie daje sygnału dłużej niż %1 min. Sygnał nie mówi nic o odwiedzających.");
+//: The link to the stands' states as JSON, for a monitoring tool.
+inline constexpr const char* standsJson = ZELVAR_TEXT("zelvar::StatsPage", "Stan stoisk (JSON)");
+
 inline constexpr const char* crossSite =
     ZELVAR_TEXT("zelvar::StatsPage", "Formularz wysłano z innej strony.");
 inline constexpr const char* noPassword =

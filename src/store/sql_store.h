@@ -17,6 +17,9 @@ public:
     bool addStand(const std::string& name, const std::string& tokenHash) override;
     [[nodiscard]] std::vector<StandRecord> stands() override;
     bool setToken(const std::string& name, const std::optional<std::string>& tokenHash) override;
+    bool addBeat(const std::string& stand, const stats::Beat& beat, std::int64_t now,
+                 std::int64_t gap) override;
+    std::optional<std::string> refuseRevoked(const std::string& tokenHash, std::int64_t now) override;
     void eachCount(std::int64_t from, std::int64_t to,
                    const std::function<void(const StoredCount&)>& row) override;
     [[nodiscard]] int schemaVersion() override;

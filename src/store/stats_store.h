@@ -1,6 +1,7 @@
 #pragma once
 
 #include "stats/batch.h"
+#include "stats/beat.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,6 +45,11 @@ struct StandRecord
     std::int64_t created = 0;
     bool revoked = false;
     std::optional<std::int64_t> lastBatch;
+    // Its last heartbeat, if any came, and what it said.
+    std::optional<std::int64_t> lastBeat;
+    stats::Beat beat;
+    // When its revoked token was last refused, if it was.
+    std::optional<std::int64_t> refused;
 };
 
 // Where the stands' counts are added up: an SQLite file, or PostgreSQL for several instances of
@@ -75,6 +81,12 @@ public:
     virtual bool addStand(const std::string& name, const std::string& tokenHash) = 0;
     // Every stand, by name.
     [[nodiscard]] virtual std::vector<StandRecord> stands() = 0;
+    // A stand's heartbeat, kept as its last; false, and nothing kept, when its last came less
+    // than `gap` seconds before `now` (a stand beats every few minutes, not more often).
+    virtual bool addBeat(const std::string& stand, const stats::Beat& beat, std::int64_t now,
+                         std::int64_t gap) = 0;
+    // The stand whose revoked token has this hash: its try is noted at `now`. Nothing for any other.
+    virtual std::optional<std::string> refuseRevoked(const std::string& tokenHash, std::int64_t now) = 0;
     // The stand's token replaced by the one with this hash, or, with none, revoked: from now on
     // no token is its. False when there is no such stand.
     virtual bool setToken(const std::string& name, const std::optional<std::string>& tokenHash) = 0;
@@ -94,7 +106,7 @@ protected:
 };
 
 // The schema's version this build brings a store to.
-inline constexpr int statsSchemaVersion = 3;
+inline constexpr int statsSchemaVersion = 4;
 
 // "postgresql://…" (or "postgres://…") for PostgreSQL, anything else an SQLite file's path.
 // Throws StoreUnavailable when it cannot be opened. (In zelvar_store_any, which links libpq.)

@@ -183,14 +183,29 @@ void TestStatsStore::standsManaged()
     QCOMPARE(store->standOfToken("hash-a"), std::nullopt);
     QCOMPARE(store->standOfToken("hash-a2"), std::optional<std::string>("Hala A"));
     QCOMPARE(store->standOfToken("hash-b"), std::nullopt);
-    QCOMPARE(store->standOfToken(std::string(schema::revokedPrefix) + "Hala B"), std::nullopt);
+    QCOMPARE(store->standOfToken(std::string(schema::revokedPrefix) + "hash-b"), std::nullopt);
+    // The revoked token is still known as the stand's, for the page to say it tries; no other is.
+    QVERIFY(store->setToken("Hala B", std::nullopt));
+    QCOMPARE(store->refuseRevoked("hash-b", quarter), std::optional<std::string>("Hala B"));
+    QCOMPARE(store->refuseRevoked("hash-a2", quarter), std::nullopt);
+    QCOMPARE(store->refuseRevoked("hash-a", quarter), std::nullopt);
+    // One beat a gap: the second within it is not kept.
+    const stats::Beat beat{"3.0.0", 4, {stats::Fault::noPrinter}, 1};
+    QVERIFY(store->addBeat("Hala A", beat, quarter, 60));
+    QVERIFY(!store->addBeat("Hala A", {"3.0.1", 0, {}, 0}, quarter + 30, 60));
+    QVERIFY(store->addBeat("Hala B", beat, quarter + 30, 60));
     const std::vector<StandRecord> stands = store->stands();
     QCOMPARE(stands.size(), 2u);
     QCOMPARE(stands[0].name, std::string("Hala A"));
     QVERIFY(!stands[0].revoked);
     QVERIFY(stands[0].lastBatch.has_value());
+    QCOMPARE(stands[0].lastBeat, std::optional<std::int64_t>(quarter));
+    QCOMPARE(stands[0].beat, beat);
+    QCOMPARE(stands[0].refused, std::nullopt);
     QCOMPARE(stands[1].name, std::string("Hala B"));
     QVERIFY(stands[1].revoked);
+    QCOMPARE(stands[1].refused, std::optional<std::int64_t>(quarter));
+    QCOMPARE(stands[1].lastBeat, std::optional<std::int64_t>(quarter + 30));
     QVERIFY(!stands[1].lastBatch.has_value());
     QCOMPARE(sumOf(store->counts(0, quarter + 3600), "finished"), 5);
 }
