@@ -140,41 +140,39 @@ struct ChartSpec
     std::vector<std::int64_t> wholes; // what each column's shares are of
 };
 
-constexpr int chartWidth = 720;
+// Narrow, so that its words stay readable on a phone; a wide screen shows it at most 34rem wide.
+constexpr int chartWidth = 480;
 
+// Each bar under its label, the whole width for the bar: long answers need no room beside it.
 void drawBars(Object& chart, const ChartSpec& spec, std::int64_t most)
 {
-    constexpr int labelRoom = 300;
-    constexpr int valueRoom = 110;
-    constexpr int rowHeight = 26;
-    constexpr int barRoom = chartWidth - labelRoom - valueRoom;
+    constexpr int valueRoom = 100;
+    constexpr int rowHeight = 40;
+    constexpr int barRoom = chartWidth - valueRoom;
     List bars;
-    int y = 4;
+    int y = 2;
     for (const ChartRow& row : spec.rows) {
         const std::int64_t value = row.values.front();
         const double width = static_cast<double>(value) * barRoom / static_cast<double>(most);
-        Object bar{{"x", number(labelRoom)},
-                   {"y", number(y + 4)},
+        Object bar{{"x", number(0)},
+                   {"y", number(y + 20)},
                    {"w", number(value > 0 ? std::max(width, 2.0) : 1.0)},
-                   {"h", number(rowHeight - 8)},
+                   {"h", number(14)},
                    {"label", row.label},
-                   {"lx", number(labelRoom - 8)},
-                   {"ly", number(y + rowHeight / 2.0 + 4.5)},
-                   {"anchor", std::string("end")},
+                   {"lx", number(0)},
+                   {"ly", number(y + 15)},
+                   {"anchor", std::string("start")},
                    {"shown", std::to_string(value) + " (" + share(value, spec.wholes.front()) + ")"},
-                   {"vx", number(labelRoom + std::max(width, 1.0) + 6)},
-                   {"vy", number(y + rowHeight / 2.0 + 4.5)},
+                   {"vx", number(std::max(width, 1.0) + 6)},
+                   {"vy", number(y + 32)},
                    {"valueAnchor", std::string("start")}};
         if (value == 0)
             bar["zero"] = Data(true);
         bars.emplace_back(std::move(bar));
         y += rowHeight;
     }
-    const int height = y + 4;
-    chart["height"] = number(height);
+    chart["height"] = number(y + 2);
     chart["bars"] = bars;
-    chart["axis"] = Object{
-        {"x1", number(labelRoom)}, {"y1", number(2)}, {"x2", number(labelRoom)}, {"y2", number(height - 2)}};
 }
 
 void drawColumns(Object& chart, const ChartSpec& spec, std::int64_t most)
@@ -185,7 +183,7 @@ void drawColumns(Object& chart, const ChartSpec& spec, std::int64_t most)
     constexpr int side = 8;
     const double slot = static_cast<double>(chartWidth - 2 * side) / static_cast<double>(spec.rows.size());
     // Every column keeps its place; labels and values only where they fit.
-    const std::size_t labelEvery = static_cast<std::size_t>(std::max(1.0, std::ceil(34.0 / slot)));
+    const std::size_t labelEvery = static_cast<std::size_t>(std::max(1.0, std::ceil(38.0 / slot)));
     const bool valuesFit = slot >= 24;
     List bars;
     for (std::size_t i = 0; i < spec.rows.size(); ++i) {
@@ -237,6 +235,9 @@ Data chart(const Words& word, const ChartSpec& spec, const std::vector<std::stri
                  {"kind", std::string(spec.shape == Shape::bars ? "bars" : "columns")},
                  {"width", number(chartWidth)},
                  {"labelHeading", spec.labelHeading}};
+    // With a column per day the table needs the width: it goes under its chart.
+    if (columnNames.size() > 1)
+        chart["perDay"] = Data(true);
     if (spec.shape == Shape::bars)
         drawBars(chart, spec, most);
     else

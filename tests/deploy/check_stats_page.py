@@ -315,6 +315,13 @@ def main():
                     Path(shots).mkdir(parents=True, exist_ok=True)
                     picture = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True)
                     Path(shots, f"stats-{language}-{width}.png").write_bytes(base64.b64decode(picture["data"]))
+                    if mobile:
+                        # A phone's first screens, at a size the eye can take in.
+                        for part, top in (("top", 0), ("charts", 2200)):
+                            picture = tools.call("Page.captureScreenshot", format="png", captureBeyondViewport=True,
+                                                 clip={"x": 0, "y": top, "width": width, "height": 1400, "scale": 1})
+                            Path(shots, f"stats-{language}-{width}-{part}.png").write_bytes(
+                                base64.b64decode(picture["data"]))
         # Sorted by name, the other way round on a second click.
         tools.load(f"{base}/stats?lang=en&{query}&sort=stand&order=desc")
         names = tools.evaluate("[...document.querySelectorAll('#stands tbody th')].map(c => c.innerText)")
