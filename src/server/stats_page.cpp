@@ -631,7 +631,7 @@ std::optional<StandOrder> standOrderOf(std::string_view text)
     return std::nullopt;
 }
 
-std::string eventPage(Language language, const Choice& choice, const std::vector<StoredCount>& rows,
+std::string eventPage(Language language, const Choice& choice, const RangeSums& sums,
                       const std::vector<StandRecord>& stands, const Watch& watch)
 {
     const Words word(language);
@@ -640,17 +640,16 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
     for (std::size_t i = 0; i < range.days.size(); ++i)
         dayIndex.emplace(range.days[i], i);
     // Index 0 is the whole range, 1… each day.
-    std::vector<DaySums> sums(range.days.size() + 1);
+    std::vector<DaySums> days(range.days.size() + 1);
     std::map<std::string, stats::Counts, std::less<>> perStand;
     for (const StandRecord& stand : stands)
         perStand[stand.name];
     // Rows come hour by hour: the local day and hour of each hour worked out once.
     std::unordered_map<std::int64_t, std::pair<std::size_t, int>> hours;
-    for (const StoredCount& row : rows) {
-        // A row this build does not know (a newer stand's) is left out of the sums.
+    // A row this build does not know (a newer stand's) is left out of the sums.
+    for (const StoredCount& row : sums.byStand)
         (void)stats::addRow(perStand[row.stand], row.metric, row.key, row.value);
-        if (!choice.stand.empty() && row.stand != choice.stand)
-            continue;
+    for (const StoredCount& row : sums.byHour) {
         auto known = hours.find(row.hour);
         if (known == hours.end()) {
             const auto index = dayIndex.find(dayOf(row.hour));
@@ -662,14 +661,14 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
         const auto [day, hour] = known->second;
         if (day == 0)
             continue;
-        (void)stats::addRow(sums[day].counts, row.metric, row.key, row.value);
+        (void)stats::addRow(days[day].counts, row.metric, row.key, row.value);
         if (row.metric == stats::metrics::started)
-            sums[day].perHour[static_cast<std::size_t>(hour)] += row.value;
+            days[day].perHour[static_cast<std::size_t>(hour)] += row.value;
     }
-    for (std::size_t day = 1; day < sums.size(); ++day) {
-        sums.front().counts += sums[day].counts;
+    for (std::size_t day = 1; day < days.size(); ++day) {
+        days.front().counts += days[day].counts;
         for (std::size_t hour = 0; hour < 24; ++hour)
-            sums.front().perHour[hour] += sums[day].perHour[hour];
+            days.front().perHour[hour] += days[day].perHour[hour];
     }
 
     const std::string lang(codeOf(language));
@@ -717,7 +716,7 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
     if (!stands.empty())
         data["health"] = healthTable(word, stands, choice, watch);
 
-    const stats::Counts& all = sums.front().counts;
+    const stats::Counts& all = days.front().counts;
     if (all.empty()) {
         data["nothing"] = word(words::nothing);
         Data root(data);
@@ -745,8 +744,8 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
         for (const auto& [name, value] : figures)
             columns.emplace_back(word(name));
         List dayRows;
-        for (std::size_t day = 1; day < sums.size(); ++day) {
-            const stats::Counts& counts = sums[day].counts;
+        for (std::size_t day = 1; day < days.size(); ++day) {
+            const stats::Counts& counts = days[day].counts;
             const std::array<std::int64_t, 5> values{counts.visitors(), counts.finished,
                                                      leftUnfinished(counts), counts.tookCode, counts.printed};
             List cells;
@@ -772,9 +771,9 @@ std::string eventPage(Language language, const Choice& choice, const std::vector
     if (range.days.size() > 1)
         columnNames.insert(columnNames.end(), range.days.begin(), range.days.end());
     else
-        sums.resize(1);
+        days.resize(1);
     List charts;
-    for (const ChartSpec& spec : chartsOf(word, sums))
+    for (const ChartSpec& spec : chartsOf(word, days))
         charts.emplace_back(chart(word, spec, columnNames));
     data["charts"] = charts;
     Data root(data);

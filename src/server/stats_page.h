@@ -67,11 +67,18 @@ struct Watch
 };
 [[nodiscard]] Health healthOf(const StandRecord& stand, const Watch& watch);
 
+// The range's sums as the store adds them up: each hour's of the stand chosen (or of all), and
+// each stand's over the whole range.
+struct RangeSums
+{
+    std::vector<StoredCount> byHour;
+    std::vector<StoredCount> byStand;
+};
+
 // The range's sums of one stand or all, as charts (SVG for the eye, each with its table for a
 // screen reader and for paper), day by day, the stands side by side with a link to each one's
-// own page, and each stand's health now. `rows` are the range's, of every stand.
-[[nodiscard]] std::string eventPage(Language language, const Choice& choice,
-                                    const std::vector<StoredCount>& rows,
+// own page, and each stand's health now.
+[[nodiscard]] std::string eventPage(Language language, const Choice& choice, const RangeSums& sums,
                                     const std::vector<StandRecord>& stands, const Watch& watch);
 
 // Each stand's health as JSON, for a monitoring tool.

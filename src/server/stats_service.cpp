@@ -358,9 +358,10 @@ HttpReply StatsService::page(const HttpRequest& request, Route route)
         secureHeaders(reply);
         return reply;
     }
-    return html(200,
-                statsPage::eventPage(language, choice, m_store->counts(choice.range.start, choice.range.end),
-                                     m_store->stands(), watch));
+    const statsPage::RangeSums sums{
+        m_store->sums(choice.range.start, choice.range.end, StatsStore::SumsBy::hour, choice.stand),
+        m_store->sums(choice.range.start, choice.range.end, StatsStore::SumsBy::stand)};
+    return html(200, statsPage::eventPage(language, choice, sums, m_store->stands(), watch));
 }
 
 // The days asked for: from and to, or one day (as the page's earlier links asked), or today.

@@ -219,6 +219,30 @@ void SqlStore::eachCount(std::int64_t from, std::int64_t to,
                  });
 }
 
+std::vector<StoredCount> SqlStore::sums(std::int64_t from, std::int64_t to, SumsBy by,
+                                        const std::string& stand)
+{
+    // Summed where the rows are: a range of days at a hundred stands is some 150,000 rows, a few
+    // thousand sums. Both read the hours through counts_by_hour.
+    SqlStatement statement{
+        by == SumsBy::stand
+            ? "SELECT stand, 0, metric, key, SUM(value) FROM counts WHERE hour >= ?1 AND hour < ?2 "
+              "GROUP BY stand, metric, key"
+        : stand.empty()
+            ? "SELECT '', hour, metric, key, SUM(value) FROM counts WHERE hour >= ?1 AND hour < ?2 "
+              "GROUP BY hour, metric, key"
+            : "SELECT '', hour, metric, key, SUM(value) FROM counts WHERE hour >= ?1 AND hour < ?2 "
+              "AND stand = ?3 GROUP BY hour, metric, key",
+        {from, to}};
+    if (by == SumsBy::hour && !stand.empty())
+        statement.values.emplace_back(stand);
+    std::vector<StoredCount> rows;
+    m_sql->query(statement, [&rows](SqlRow columns) {
+        rows.push_back({columns[0], numberOf(columns[1]), columns[2], columns[3], numberOf(columns[4])});
+    });
+    return rows;
+}
+
 void SqlStore::addSession(const std::string& idHash, std::int64_t expires)
 {
     const std::array<SqlStatement, 2> statements{

@@ -22,6 +22,8 @@ public:
     std::optional<std::string> refuseRevoked(const std::string& tokenHash, std::int64_t now) override;
     void eachCount(std::int64_t from, std::int64_t to,
                    const std::function<void(const StoredCount&)>& row) override;
+    [[nodiscard]] std::vector<StoredCount> sums(std::int64_t from, std::int64_t to, SumsBy by,
+                                                const std::string& stand) override;
     [[nodiscard]] int schemaVersion() override;
     void addSession(const std::string& idHash, std::int64_t expires) override;
     [[nodiscard]] bool hasSession(const std::string& idHash, std::int64_t now) override;

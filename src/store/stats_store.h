@@ -95,6 +95,15 @@ public:
     virtual void eachCount(std::int64_t from, std::int64_t to,
                            const std::function<void(const StoredCount&)>& row) = 0;
     [[nodiscard]] std::vector<StoredCount> counts(std::int64_t from, std::int64_t to);
+    // The same hours' sums added up in the database: each stand's over them all (hour 0), or each
+    // hour's over every stand (or over `stand` alone, when given; stand empty).
+    enum class SumsBy
+    {
+        stand,
+        hour,
+    };
+    [[nodiscard]] virtual std::vector<StoredCount> sums(std::int64_t from, std::int64_t to, SumsBy by,
+                                                        const std::string& stand = {}) = 0;
     [[nodiscard]] virtual int schemaVersion() = 0;
     // The organiser's sessions, by the hash of their id; those ended by `now` are gone.
     virtual void addSession(const std::string& idHash, std::int64_t expires) = 0;
