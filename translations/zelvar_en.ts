@@ -160,6 +160,16 @@
         <source>wyłączony</source>
         <translation>off</translation>
     </message>
+    <message>
+        <source>przycisk języka</source>
+        <extracomment>Said after a language&apos;s name in the bar over every step: a button that switches the language.</extracomment>
+        <translation>language button</translation>
+    </message>
+    <message>
+        <source>wybrany</source>
+        <extracomment>Said of the language button of the language on screen.</extracomment>
+        <translation>selected</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::FormField</name>
@@ -243,8 +253,8 @@
         <translation>Starting again in %1 s.</translation>
     </message>
     <message>
-        <source>Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.</source>
-        <translation>Touch the screen or press any key to stay.</translation>
+        <source>Dotknij ekranu albo naciśnij dowolny klawisz, aby kontynuować.</source>
+        <translation>Touch the screen or press any key to continue.</translation>
     </message>
 </context>
 <context>
@@ -920,6 +930,41 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::ServiceLink</name>
+    <message>
+        <source>Usługa obliczeniowa</source>
+        <translation>Scoring service</translation>
+    </message>
+    <message>
+        <source>Usługa statystyk</source>
+        <translation>Counts service</translation>
+    </message>
+    <message>
+        <source>sprawdzam połączenie…</source>
+        <translation>checking the connection…</translation>
+    </message>
+    <message>
+        <source>odpowiada</source>
+        <translation>answers</translation>
+    </message>
+    <message>
+        <source>nie odpowiada (brak połączenia)</source>
+        <translation>does not answer (no connection)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: certyfikat usługi odrzucony (zob. --server-ca)</source>
+        <translation>does not answer: the service&apos;s certificate was refused (see --server-ca)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: usługa nie zna tokenu stoiska</source>
+        <translation>does not answer: the service does not know this stand&apos;s token</translation>
+    </message>
+    <message>
+        <source>odpowiada błędem %1</source>
+        <translation>answers with error %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::SettingsScreen</name>
     <message>
         <source>Standardowy</source>
@@ -1044,7 +1089,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
-        <translation>Touch the screen with one finger to hear what is under it; double tap anywhere to choose it. F1 is help.</translation>
+        <translation>Touch the screen with one finger to hear what is under it; double tap anywhere to choose it. Press F1 for help.</translation>
     </message>
     <message>
         <source>Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, załóż słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.</source>
@@ -1055,17 +1100,13 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Speech is off.</translation>
     </message>
     <message>
-        <source>Pisz na klawiszach u dołu ekranu albo na klawiaturze.</source>
-        <translation>Type on the keys at the bottom of the screen or on the keyboard.</translation>
-    </message>
-    <message>
         <source>Wybrano: %1.</source>
         <extracomment>Said when an answer is chosen, before the next step: &quot;Chosen: 7–8 hours.&quot;</extracomment>
-        <translation>Chosen: %1.</translation>
+        <translation>Selected: %1.</translation>
     </message>
     <message>
         <source>Kod zawiera:</source>
-        <translation>The code holds:</translation>
+        <translation>The code contains:</translation>
     </message>
     <message>
         <source>Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.</source>
@@ -1078,23 +1119,15 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Usunięto. Zostało: %1</source>
-        <translation>Deleted. Left: %1</translation>
+        <translation>Deleted. %1 remains.</translation>
     </message>
     <message>
         <source>Jesteś tu: %1.</source>
         <translation>You are here: %1.</translation>
     </message>
     <message>
-        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 to ta pomoc.</source>
-        <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you heard. Swipe right or left to move on or back. On a keyboard: Tab and the arrows move, Enter chooses, plus and minus change the volume, slash repeats, F1 is this help.</translation>
-    </message>
-    <message>
         <source>Wynik.</source>
         <translation>Your result.</translation>
-    </message>
-    <message>
-        <source>Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
-        <translation>Next, you can take the result to your phone, print it or finish.</translation>
     </message>
     <message>
         <source>Głośniej.</source>
@@ -1102,7 +1135,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Ciszej.</source>
-        <translation>Softer.</translation>
+        <translation>Quieter.</translation>
     </message>
     <message>
         <source>Najgłośniej.</source>
@@ -1110,11 +1143,12 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Najciszej.</source>
-        <translation>Softest.</translation>
+        <translation>Quietest.</translation>
     </message>
     <message numerus="yes">
         <source>%n lat</source>
         <comment>an age said aloud</comment>
+        <extracomment>Years said aloud with a decimal fraction: &quot;2,1 roku&quot;, &quot;2.1 years&quot;.</extracomment>
         <translation>
             <numerusform>%n year</numerusform>
             <numerusform>%n years</numerusform>
@@ -1127,6 +1161,128 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
             <numerusform>%n answer. The first: %1</numerusform>
             <numerusform>%n answers. The first: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Wpisuj na klawiaturze u dołu ekranu.</source>
+        <translation>Type on the keys at the bottom of the screen.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 powtarza tę pomoc.</source>
+        <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you hear. Swipe right or left to move on or back. On a keyboard: Tab and the arrows move between items, Enter chooses, plus and minus change the volume, slash repeats, F1 repeats this help.</translation>
+    </message>
+    <message>
+        <source>Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
+        <translation>Now you can take your result home, print it or finish.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sekund</source>
+        <comment>seconds said aloud, after &apos;in&apos;</comment>
+        <extracomment>Seconds said aloud, after &quot;in&quot; (&quot;za 10 sekund&quot;, &quot;in 10 seconds&quot;): the form &quot;za&quot; takes.</extracomment>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sekundy</source>
+        <translation>%1 seconds</translation>
+    </message>
+    <message>
+        <source>%1 roku</source>
+        <translation>%1 years</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::SpokenText</name>
+    <message>
+        <source>Tkanka tłuszczowa</source>
+        <extracomment>Said for the body-fat field&apos;s short label &quot;Tk. tłuszczowa&quot;: the abbreviation in full.</extracomment>
+        <translation>Body fat</translation>
+    </message>
+    <message>
+        <source>od 1 do 2 porcji</source>
+        <extracomment>Said for the alcohol answer &quot;1-2 porcje&quot;: a range in words.</extracomment>
+        <translation>1 to 2 drinks</translation>
+    </message>
+    <message>
+        <source>od 3 do 10 porcji</source>
+        <extracomment>Said for the alcohol answer &quot;3-10 porcji&quot;: a range in words.</extracomment>
+        <translation>3 to 10 drinks</translation>
+    </message>
+    <message>
+        <source>razy w tygodniu</source>
+        <extracomment>Said for the unit hint &quot;razy/tydz.&quot;: times a week, in full.</extracomment>
+        <translation>times a week</translation>
+    </message>
+    <message>
+        <source>porcji w tygodniu</source>
+        <extracomment>Said for the unit hint &quot;porcji/tydz.&quot;: drinks a week, in full.</extracomment>
+        <translation>drinks a week</translation>
+    </message>
+    <message>
+        <source>godzin</source>
+        <extracomment>Said for the unit hint &quot;godz.&quot;: hours, in full.</extracomment>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Jak często jesz pożywne śniadanie? Na przykład owoce, płatki albo chleb.</source>
+        <extracomment>Said for the breakfast question&apos;s &quot;(owoce, płatki, chleb itp.)&quot;: the examples without the abbreviation.</extracomment>
+        <translation>How often do you eat a nutritious breakfast? For example fruit, cereal or bread.</translation>
+    </message>
+    <message>
+        <source>w kilogramach</source>
+        <extracomment>Said of the weight field&apos;s unit: the weight is in kilograms.</extracomment>
+        <translation>in kilograms</translation>
+    </message>
+    <message>
+        <source>w centymetrach</source>
+        <extracomment>Said of the height field&apos;s unit.</extracomment>
+        <translation>in centimetres</translation>
+    </message>
+    <message>
+        <source>w procentach</source>
+        <extracomment>Said of the body-fat field&apos;s unit.</extracomment>
+        <translation>in per cent</translation>
+    </message>
+    <message>
+        <source>w latach</source>
+        <extracomment>Said of the age field&apos;s unit: the age is in years.</extracomment>
+        <translation>in years</translation>
+    </message>
+    <message>
+        <source>lub</source>
+        <extracomment>Said between two words the screen parts with a slash (&quot;Brak/minimalny&quot;): or.</extracomment>
+        <translation>or</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>A figure&apos;s sign said as a word: &quot;minus 2,1 roku&quot;.</extracomment>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>A figure&apos;s sign said as a word: &quot;plus 6,2 roku&quot;.</extracomment>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <extracomment>A part of a whole said aloud, where the screen shows &quot;5 / 7&quot;: &quot;5 of 7&quot;.</extracomment>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 lub mniej</source>
+        <extracomment>&quot;≤5&quot; said aloud: five or fewer.</extracomment>
+        <translation>%1 or fewer</translation>
+    </message>
+    <message>
+        <source>%1 lub więcej</source>
+        <extracomment>&quot;≥9&quot; said aloud: nine or more.</extracomment>
+        <translation>%1 or more</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <extracomment>A range said aloud, where the screen shows &quot;7–8&quot;: &quot;from 7 to 8&quot; (&quot;7 to 8 hours&quot;).</extracomment>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -1209,11 +1365,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Duży tekst i mocny kontrast włączone.</source>
-        <translation>Large text and strong contrast on.</translation>
+        <translation>Large text and high contrast on.</translation>
     </message>
     <message>
         <source>Duży tekst i mocny kontrast wyłączone.</source>
-        <translation>Large text and strong contrast off.</translation>
+        <translation>Large text and high contrast off.</translation>
     </message>
 </context>
 <context>
@@ -1282,6 +1438,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Zamknij</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Zachowane do następnej paczki</source>
+        <extracomment>The number of visitors whose counts wait on the stand for the next batch.</extracomment>
+        <translation>Kept for the next batch</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
     <message numerus="yes">
         <source>%n lat</source>
         <comment>an age said aloud</comment>
+        <extracomment>Years said aloud with a decimal fraction: &quot;2,1 roku&quot;, &quot;2.1 years&quot;.</extracomment>
         <translation>
             <numerusform>%n rok</numerusform>
             <numerusform>%n lata</numerusform>
@@ -60,6 +61,16 @@
             <numerusform>%n odpowiedź. Pierwsza: %1</numerusform>
             <numerusform>%n odpowiedzi. Pierwsza: %1</numerusform>
             <numerusform>%n odpowiedzi. Pierwsza: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sekund</source>
+        <comment>seconds said aloud, after &apos;in&apos;</comment>
+        <extracomment>Seconds said aloud, after &quot;in&quot; (&quot;za 10 sekund&quot;, &quot;in 10 seconds&quot;): the form &quot;za&quot; takes.</extracomment>
+        <translation>
+            <numerusform>%n sekundę</numerusform>
+            <numerusform>%n sekundy</numerusform>
+            <numerusform>%n sekund</numerusform>
         </translation>
     </message>
 </context>

@@ -160,6 +160,16 @@
         <source>wyłączony</source>
         <translation>вимкнено</translation>
     </message>
+    <message>
+        <source>przycisk języka</source>
+        <extracomment>Said after a language&apos;s name in the bar over every step: a button that switches the language.</extracomment>
+        <translation>кнопка мови</translation>
+    </message>
+    <message>
+        <source>wybrany</source>
+        <extracomment>Said of the language button of the language on screen.</extracomment>
+        <translation>вибрана</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::FormField</name>
@@ -244,8 +254,8 @@
         <translation>Почнемо спочатку через %1 с.</translation>
     </message>
     <message>
-        <source>Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.</source>
-        <translation>Торкніться екрана або натисніть будь-яку клавішу, щоб залишитися.</translation>
+        <source>Dotknij ekranu albo naciśnij dowolny klawisz, aby kontynuować.</source>
+        <translation>Торкніться екрана або натисніть будь-яку клавішу, щоб продовжити.</translation>
     </message>
 </context>
 <context>
@@ -921,6 +931,41 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::ServiceLink</name>
+    <message>
+        <source>Usługa obliczeniowa</source>
+        <translation>Служба обчислення</translation>
+    </message>
+    <message>
+        <source>Usługa statystyk</source>
+        <translation>Служба статистики</translation>
+    </message>
+    <message>
+        <source>sprawdzam połączenie…</source>
+        <translation>перевіряю з’єднання…</translation>
+    </message>
+    <message>
+        <source>odpowiada</source>
+        <translation>відповідає</translation>
+    </message>
+    <message>
+        <source>nie odpowiada (brak połączenia)</source>
+        <translation>не відповідає (немає з’єднання)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: certyfikat usługi odrzucony (zob. --server-ca)</source>
+        <translation>не відповідає: сертифікат служби відхилено (див. --server-ca)</translation>
+    </message>
+    <message>
+        <source>nie odpowiada: usługa nie zna tokenu stoiska</source>
+        <translation>не відповідає: служба не знає токена стенда</translation>
+    </message>
+    <message>
+        <source>odpowiada błędem %1</source>
+        <translation>відповідає помилкою %1</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::SettingsScreen</name>
     <message>
         <source>Standardowy</source>
@@ -1044,7 +1089,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
         <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
-        <translation>Я говорю українською. Торкніться кнопки «Українська» і торкніться двічі або натискайте Tab, доки не почуєте «Українська», а потім Enter.</translation>
+        <translation>Я говорю українською. Знайдіть кнопку «Українська» і двічі торкніться її або натискайте Tab, доки не почуєте «Українська», а потім Enter.</translation>
     </message>
     <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
@@ -1056,11 +1101,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Mowa wyłączona.</source>
-        <translation>Озвучування вимкнено.</translation>
-    </message>
-    <message>
-        <source>Pisz na klawiszach u dołu ekranu albo na klawiaturze.</source>
-        <translation>Пишіть на клавішах унизу екрана або на клавіатурі.</translation>
+        <translation>Читання вголос вимкнено.</translation>
     </message>
     <message>
         <source>Wybrano: %1.</source>
@@ -1089,16 +1130,8 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Ви тут: %1.</translation>
     </message>
     <message>
-        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 to ta pomoc.</source>
-        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати почуте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися. На клавіатурі: Tab і стрілки переходять, Enter вибирає, плюс і мінус змінюють гучність, скісна риска повторює, F1 — ця довідка.</translation>
-    </message>
-    <message>
         <source>Wynik.</source>
         <translation>Результат.</translation>
-    </message>
-    <message>
-        <source>Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
-        <translation>Далі ви можете взяти результат на телефон, надрукувати його або завершити.</translation>
     </message>
     <message>
         <source>Głośniej.</source>
@@ -1119,6 +1152,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message numerus="yes">
         <source>%n lat</source>
         <comment>an age said aloud</comment>
+        <extracomment>Years said aloud with a decimal fraction: &quot;2,1 roku&quot;, &quot;2.1 years&quot;.</extracomment>
         <translation>
             <numerusform>%n рік</numerusform>
             <numerusform>%n роки</numerusform>
@@ -1133,6 +1167,129 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
             <numerusform>%n відповіді. Перша: %1</numerusform>
             <numerusform>%n відповідей. Перша: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Wpisuj na klawiaturze u dołu ekranu.</source>
+        <translation>Набирайте на клавішах унизу екрана.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 powtarza tę pomoc.</source>
+        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати почуте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися. На клавіатурі: Tab і стрілки — перехід, Enter — вибір, плюс і мінус змінюють гучність, скісна риска повторює, F1 повторює цю довідку.</translation>
+    </message>
+    <message>
+        <source>Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
+        <translation>Тепер ви можете зберегти результат на телефон, надрукувати його або завершити.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sekund</source>
+        <comment>seconds said aloud, after &apos;in&apos;</comment>
+        <extracomment>Seconds said aloud, after &quot;in&quot; (&quot;za 10 sekund&quot;, &quot;in 10 seconds&quot;): the form &quot;za&quot; takes.</extracomment>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунди</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 sekundy</source>
+        <translation>%1 секунди</translation>
+    </message>
+    <message>
+        <source>%1 roku</source>
+        <translation>%1 року</translation>
+    </message>
+</context>
+<context>
+    <name>zelvar::SpokenText</name>
+    <message>
+        <source>Tkanka tłuszczowa</source>
+        <extracomment>Said for the body-fat field&apos;s short label &quot;Tk. tłuszczowa&quot;: the abbreviation in full.</extracomment>
+        <translation>Відсоток жиру</translation>
+    </message>
+    <message>
+        <source>od 1 do 2 porcji</source>
+        <extracomment>Said for the alcohol answer &quot;1-2 porcje&quot;: a range in words.</extracomment>
+        <translation>від 1 до 2 порцій</translation>
+    </message>
+    <message>
+        <source>od 3 do 10 porcji</source>
+        <extracomment>Said for the alcohol answer &quot;3-10 porcji&quot;: a range in words.</extracomment>
+        <translation>від 3 до 10 порцій</translation>
+    </message>
+    <message>
+        <source>razy w tygodniu</source>
+        <extracomment>Said for the unit hint &quot;razy/tydz.&quot;: times a week, in full.</extracomment>
+        <translation>разів на тиждень</translation>
+    </message>
+    <message>
+        <source>porcji w tygodniu</source>
+        <extracomment>Said for the unit hint &quot;porcji/tydz.&quot;: drinks a week, in full.</extracomment>
+        <translation>порцій на тиждень</translation>
+    </message>
+    <message>
+        <source>godzin</source>
+        <extracomment>Said for the unit hint &quot;godz.&quot;: hours, in full.</extracomment>
+        <translation>годин</translation>
+    </message>
+    <message>
+        <source>Jak często jesz pożywne śniadanie? Na przykład owoce, płatki albo chleb.</source>
+        <extracomment>Said for the breakfast question&apos;s &quot;(owoce, płatki, chleb itp.)&quot;: the examples without the abbreviation.</extracomment>
+        <translation>Як часто ви їсте поживний сніданок? Наприклад, фрукти, пластівці або хліб.</translation>
+    </message>
+    <message>
+        <source>w kilogramach</source>
+        <extracomment>Said of the weight field&apos;s unit: the weight is in kilograms.</extracomment>
+        <translation>у кілограмах</translation>
+    </message>
+    <message>
+        <source>w centymetrach</source>
+        <extracomment>Said of the height field&apos;s unit.</extracomment>
+        <translation>у сантиметрах</translation>
+    </message>
+    <message>
+        <source>w procentach</source>
+        <extracomment>Said of the body-fat field&apos;s unit.</extracomment>
+        <translation>у відсотках</translation>
+    </message>
+    <message>
+        <source>w latach</source>
+        <extracomment>Said of the age field&apos;s unit: the age is in years.</extracomment>
+        <translation>у роках</translation>
+    </message>
+    <message>
+        <source>lub</source>
+        <extracomment>Said between two words the screen parts with a slash (&quot;Brak/minimalny&quot;): or.</extracomment>
+        <translation>або</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <extracomment>A figure&apos;s sign said as a word: &quot;minus 2,1 roku&quot;.</extracomment>
+        <translation>мінус</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <extracomment>A figure&apos;s sign said as a word: &quot;plus 6,2 roku&quot;.</extracomment>
+        <translation>плюс</translation>
+    </message>
+    <message>
+        <source>%1 z %2</source>
+        <extracomment>A part of a whole said aloud, where the screen shows &quot;5 / 7&quot;: &quot;5 of 7&quot;.</extracomment>
+        <translation>%1 із %2</translation>
+    </message>
+    <message>
+        <source>%1 lub mniej</source>
+        <extracomment>&quot;≤5&quot; said aloud: five or fewer.</extracomment>
+        <translation>%1 або менше</translation>
+    </message>
+    <message>
+        <source>%1 lub więcej</source>
+        <extracomment>&quot;≥9&quot; said aloud: nine or more.</extracomment>
+        <translation>%1 або більше</translation>
+    </message>
+    <message>
+        <source>od %1 do %2</source>
+        <extracomment>A range said aloud, where the screen shows &quot;7–8&quot;: &quot;from 7 to 8&quot; (&quot;7 to 8 hours&quot;).</extracomment>
+        <translation>від %1 до %2</translation>
     </message>
 </context>
 <context>
@@ -1288,6 +1445,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Zamknij</source>
         <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Zachowane do następnej paczki</source>
+        <extracomment>The number of visitors whose counts wait on the stand for the next batch.</extracomment>
+        <translation>Збережено до наступного пакета</translation>
     </message>
 </context>
 <context>

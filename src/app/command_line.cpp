@@ -3,8 +3,10 @@
 #include "idle_watcher.h"
 #include "platform/secret_input.h"
 #include "service/health_api.h"
+#include "service/service_trust.h"
 #include "settings/app_settings.h"
 #include "staff_pin.h"
+#include "stats/batch.h"
 #include "wire/quoted_name.h"
 #include "wire/service_error.h"
 
@@ -77,18 +79,41 @@ struct Options
                                        .arg(StaffPin::minDigits)
                                        .arg(StaffPin::maxDigits),
                                    QStringLiteral("PLIK")};
+    QCommandLineOption serverCa{
+        QStringLiteral("server-ca"),
+        QStringLiteral("certyfikaty (PEM) urzędu, któremu stoisko ufa, poza systemowymi, dla --server i "
+                       "--stats-server: własny urząd organizatora (najwyżej %1 KiB)")
+            .arg(ServiceTrust::maxFileBytes / 1024),
+        QStringLiteral("PLIK")};
     QCommandLineOption statsToken{
         QStringLiteral("stats-token"),
-        QStringLiteral(
-            "z --server: stoisko wysyła do usługi sumy odwiedzin (nigdy pojedynczej osoby, najmniej "
-            "5 ukończonych naraz) z tokenem z PLIKU (z zelvar-server --add-stand)"),
+        QStringLiteral("z --stats-server albo --server: stoisko wysyła do usługi sumy odwiedzin (nigdy "
+                       "pojedynczej osoby, najmniej %1 ukończonych naraz) z tokenem z PLIKU (z "
+                       "zelvar-server --add-stand)")
+            .arg(stats::minFinished),
         QStringLiteral("PLIK")};
+    QCommandLineOption statsServer{
+        QStringLiteral("stats-server"),
+        QStringLiteral("usługa (http:// lub https://), do której idą same sumy (z --stats-token); wynik "
+                       "liczony jest lokalnie, chyba że podano --server, i żadna ankieta nie opuszcza "
+                       "stoiska"),
+        QStringLiteral("URL")};
     QCommandLineOption statsDb{QStringLiteral("stats-db"),
                                QStringLiteral("stoisko bez usługi zapisuje te sumy w pliku SQLite"),
                                QStringLiteral("PLIK")};
+    QCommandLineOption statsKeep{
+        QStringLiteral("stats-keep"),
+        QStringLiteral("plik SQLite, w którym stoisko przechowuje sumy jeszcze nieprzekazane (okres w toku, "
+                       "paczki czekające), aby przetrwały wyjście, awarię i zanik zasilania; domyślnie "
+                       "%1")
+            .arg(QStringLiteral("~/.local/share/Brimlow/zelvar/stand-counts.db (Windows: "
+                                "%LOCALAPPDATA%\\Brimlow\\zelvar\\stand-counts.db)")),
+        QStringLiteral("PLIK")};
     QCommandLineOption statsPeriod{
         QStringLiteral("stats-period"),
-        QStringLiteral("okres jednej paczki sum w sekundach (domyślnie 900, kwadrans)"),
+        QStringLiteral("okres jednej paczki sum w sekundach, od 1 do %1 (domyślnie %2, kwadrans)")
+            .arg(CommandLine::maxStatsPeriodSeconds)
+            .arg(stats::Tally::defaultPeriod.count()),
         QStringLiteral("SEKUNDY")};
     QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
                             QStringLiteral("pokazuje tę pomoc i kończy działanie")};
@@ -97,8 +122,9 @@ struct Options
 
     [[nodiscard]] QList<QCommandLineOption> all() const
     {
-        return {server,       stand,       form,       idleReset, mode,        printer, language,
-                staffPinFile, setStaffPin, statsToken, statsDb,   statsPeriod, help,    version};
+        return {server,  serverCa,  stand,        form,        idleReset,  mode,
+                printer, language,  staffPinFile, setStaffPin, statsToken, statsServer,
+                statsDb, statsKeep, statsPeriod,  help,        version};
     }
 };
 
@@ -115,6 +141,26 @@ QString dashed(const QString& name)
 CommandLine usageError(const QString& message)
 {
     return {.action = CommandLine::Action::usageError, .error = message};
+}
+
+// A service's base address as --server and --stats-server take it; the reason when it is not one.
+std::optional<QString> addressProblem(const QString& address)
+{
+    try {
+        (void)HealthApi::serviceUrl(address);
+        return std::nullopt;
+    } catch (const ServiceError& error) {
+        return QStringLiteral("nieprawidłowy adres usługi ") + quoted(address.left(256)) +
+               (error.kind() == ServiceError::Kind::addressParts
+                    ? QStringLiteral(": bez zapytania (?), fragmentu (#) i danych logowania (@)")
+                    : QStringLiteral(": oczekiwany pełny adres http:// lub https://"));
+    }
+}
+
+// A file an option names: given, and not longer than a path can be.
+bool isPath(const QString& path)
+{
+    return !path.isEmpty() && path.size() <= CommandLine::maxPathLength;
 }
 
 // QCommandLineParser's own messages are English; ours name the option that lacks its value.
@@ -209,15 +255,27 @@ CommandLine parseCommandLine(const QStringList& arguments)
     CommandLine commandLine;
     if (parser.isSet(options.server)) {
         commandLine.serverUrl = parser.value(options.server).trimmed();
-        try {
-            (void)HealthApi::serviceUrl(commandLine.serverUrl);
-        } catch (const ServiceError& error) {
-            return usageError(
-                QStringLiteral("nieprawidłowy adres usługi ") + quoted(commandLine.serverUrl) +
-                (error.kind() == ServiceError::Kind::addressParts
-                     ? QStringLiteral(": bez zapytania (?), fragmentu (#) i danych logowania (@)")
-                     : QStringLiteral(": oczekiwany pełny adres http:// lub https://")));
-        }
+        if (const auto problem = addressProblem(commandLine.serverUrl))
+            return usageError(*problem);
+    }
+    if (parser.isSet(options.statsServer)) {
+        commandLine.statsServerUrl = parser.value(options.statsServer).trimmed();
+        if (const auto problem = addressProblem(commandLine.statsServerUrl))
+            return usageError(*problem);
+        if (!parser.isSet(options.statsToken))
+            return usageError(QStringLiteral("--stats-server wymaga --stats-token"));
+    }
+    if (parser.isSet(options.serverCa)) {
+        commandLine.serverCaFile = parser.value(options.serverCa);
+        if (!isPath(commandLine.serverCaFile))
+            return usageError(QStringLiteral("nieprawidłowa ścieżka pliku certyfikatu"));
+        if (commandLine.serverUrl.isEmpty() && commandLine.statsServerUrl.isEmpty())
+            return usageError(QStringLiteral("--server-ca wymaga --server albo --stats-server"));
+    }
+    if (parser.isSet(options.statsKeep)) {
+        commandLine.statsKeepFile = parser.value(options.statsKeep);
+        if (!isPath(commandLine.statsKeepFile))
+            return usageError(QStringLiteral("nieprawidłowa ścieżka pliku przechowywanych sum"));
     }
     commandLine.stand = parser.isSet(options.stand);
     if (parser.isSet(options.form))
@@ -234,8 +292,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (commandLine.statsTokenFile.isEmpty() ||
             commandLine.statsTokenFile.size() > CommandLine::maxPathLength)
             return usageError(QStringLiteral("nieprawidłowa ścieżka pliku tokenu"));
-        if (commandLine.serverUrl.isEmpty())
-            return usageError(QStringLiteral("--stats-token wymaga --server"));
+        if (commandLine.serverUrl.isEmpty() && commandLine.statsServerUrl.isEmpty())
+            return usageError(QStringLiteral("--stats-token wymaga --stats-server albo --server"));
     }
     if (parser.isSet(options.statsDb)) {
         commandLine.statsDatabase = parser.value(options.statsDb);

@@ -2,6 +2,7 @@
 
 #include "settings/display_mode.h"
 #include "settings/language.h"
+#include "stats/tally.h"
 
 #include <optional>
 #include <QString>
@@ -43,8 +44,11 @@ struct CommandLine
     QString notice = {};                  // one Polish line for the staff on a run, such as a retired option
     QString staffPinFile = {};            // the staff PIN's file a stand asks for; empty: none
     QString statsTokenFile = {};          // the stand's token for sending its counts to the service
+    QString statsServerUrl = {};          // where the counts go; empty: to serverUrl, if any
     QString statsDatabase = {};           // an SQLite file a stand without a service keeps its counts in
-    int statsPeriodSeconds = 900;         // how long the counts of one batch span
+    QString statsKeepFile = {};           // where counts not yet handed over wait; empty: the default
+    QString serverCaFile = {};            // PEM certificates trusted for the services beside the system's
+    int statsPeriodSeconds = static_cast<int>(stats::Tally::defaultPeriod.count()); // one batch's span
     // The longest period taken: a day.
     static constexpr int maxStatsPeriodSeconds = 24 * 60 * 60;
 };

@@ -197,7 +197,7 @@ QStringList IdleBanner::spokenPrompt(int secondsLeft) const
 {
     // The seconds the countdown starts from, whichever of its listeners hears of it first.
     return {m_question->text(), countdownText(secondsLeft),
-            tr("Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.")};
+            tr("Dotknij ekranu albo naciśnij dowolny klawisz, aby kontynuować.")};
 }
 
 void IdleBanner::paintEvent(QPaintEvent* event)

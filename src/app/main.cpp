@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "app/service_link.h"
 #include "app/stand_stats.h"
 #include "app/stand_supervisor.h"
 #include "app/test_fault.h"
@@ -6,9 +7,12 @@
 #include "app/zelvar_app.h"
 #include "platform/console.h"
 #include "service/health_api.h"
+#include "service/service_trust.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/result/card_printer.h"
 #include "ui/stand/stand_flow.h"
+#include "ui/visitor/home_screen_state.h"
+#include "ui/visitor/remote_scoring.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -63,9 +67,20 @@ int main(int argc, char* argv[])
             return 2;
         }
         statsDestination.token = *token;
-        statsDestination.service = zelvar::HealthApi::statsUrl(commandLine.serverUrl);
+        statsDestination.service = zelvar::HealthApi::statsUrl(
+            commandLine.statsServerUrl.isEmpty() ? commandLine.serverUrl : commandLine.statsServerUrl);
     }
     statsDestination.databaseFile = commandLine.statsDatabase;
+    // And a certificate file: a stand that cannot trust its service would fail every visitor.
+    if (!commandLine.serverCaFile.isEmpty()) {
+        QString error;
+        const auto certificates = zelvar::ServiceTrust::readFile(commandLine.serverCaFile, &error);
+        if (!certificates) {
+            std::fputs((QStringLiteral("zelvar: ") + error + u'\n').toUtf8().constData(), stderr);
+            return 2;
+        }
+        zelvar::ServiceTrust::trust(*certificates);
+    }
     if (commandLine.stand && !zelvar::StandSupervisor::isSupervised())
         return superviseStand(argc, argv);
 
@@ -89,8 +104,36 @@ int main(int argc, char* argv[])
     window.setStartLanguage(commandLine.language);
     // A stand counts its visitors, for its staff and, when told where, for its organiser.
     if (commandLine.stand) {
-        window.setStandStats(new zelvar::StandStats(
-            std::move(statsDestination), std::chrono::seconds(commandLine.statsPeriodSeconds), &window));
+        // What it counted and has not handed over yet waits in a file of its own, through any restart.
+        if (!statsDestination.service.isEmpty() || !statsDestination.databaseFile.isEmpty())
+            statsDestination.keepingFile = commandLine.statsKeepFile.isEmpty()
+                                               ? zelvar::StandStats::defaultKeepingFile()
+                                               : commandLine.statsKeepFile;
+        auto* stats = new zelvar::StandStats(std::move(statsDestination),
+                                             std::chrono::seconds(commandLine.statsPeriodSeconds), &window);
+        window.setStandStats(stats);
+        if (stats->link())
+            window.addServiceLink(stats->link());
+    }
+    // A stand's visitor cannot mend a network: when the service gives no result, the same core
+    // scores it here, and the staff see why the service did not.
+    if (zelvar::StandFlow* flow = window.standFlow(); flow && !commandLine.serverUrl.isEmpty()) {
+        zelvar::HomeScreenState* state = flow->state();
+        state->setScoresLocallyOnFailure(true);
+        auto* scoring =
+            new zelvar::ServiceLink(zelvar::ServiceLink::Kind::scoring,
+                                    zelvar::HealthApi::serviceUrl(commandLine.serverUrl), {}, &window);
+        window.addServiceLink(scoring);
+        QObject::connect(&state->remote(), &zelvar::RemoteScoring::resultArrived, scoring,
+                         [scoring] { scoring->note(zelvar::ServiceLink::State::answers); });
+        QObject::connect(&state->remote(), &zelvar::RemoteScoring::failed, scoring,
+                         [scoring](const zelvar::Message&, bool fromService) {
+                             if (fromService)
+                                 scoring->note(zelvar::ServiceLink::State::answers);
+                             else
+                                 scoring->probe();
+                         });
+        scoring->probe();
     }
     QObject::connect(&window, &zelvar::ZelvarApp::standLeft, &app, [] { QCoreApplication::exit(0); });
     zelvar::Heartbeat heartbeat;

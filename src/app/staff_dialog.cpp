@@ -1,6 +1,7 @@
 #include "staff_dialog.h"
 
 #include "staff_pin.h"
+#include "stats_dialog.h"
 #include "ui/entry/text_filter.h"
 #include "ui/widgets/input_filter.h"
 #include "ui/widgets/metrics.h"
@@ -26,7 +27,7 @@ int keySide()
 
 } // namespace
 
-StaffDialog::StaffDialog(StaffGate& gate, QWidget* parent, bool offersStats)
+StaffDialog::StaffDialog(StaffGate& gate, QWidget* parent, bool offersStats, const QList<ServiceLink*>& links)
     : QDialog(parent), m_gate(gate), m_message(plainLabel(QString(), textStyles::body, this)),
       m_leave(new QPushButton(tr("Zakończ"), this))
 {
@@ -79,6 +80,8 @@ StaffDialog::StaffDialog(StaffGate& gate, QWidget* parent, bool offersStats)
         layout->addWidget(m_keys);
         connect(m_pin, &QLineEdit::returnPressed, this, &StaffDialog::leave);
     }
+    if (!gate.asksForPin())
+        addServiceLines(layout, links, this);
     m_message->setObjectName(QStringLiteral("staffMessage"));
     m_message->setWordWrap(true);
     m_message->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 
 class QLabel;
 class QLineEdit;
@@ -8,6 +9,7 @@ class QPushButton;
 
 namespace zelvar {
 
+class ServiceLink;
 class StaffGate;
 
 // The staff's way out of a stand, opened by their chord: it asks to confirm, and, when a PIN is
@@ -21,8 +23,10 @@ public:
     // What the staff chose, past the PIN: to leave the stand (Accepted) or to see its counts.
     static constexpr int statsChosen = 2;
 
-    // `offersStats`: the stand counts its visitors, and "Statystyki" shows today's counts.
-    StaffDialog(StaffGate& gate, QWidget* parent, bool offersStats = false);
+    // `offersStats`: the stand counts its visitors, and "Statystyki" shows today's counts. Without a
+    // PIN, the services' lines stand here too; with one, only past it, with the counts.
+    StaffDialog(StaffGate& gate, QWidget* parent, bool offersStats = false,
+                const QList<ServiceLink*>& links = {});
 
 private:
     void leave();

@@ -1,15 +1,21 @@
 #include "stand_stats.h"
 
+#include "service/service_trust.h"
+#include "service_link.h"
 #include "stats/batch.h"
 #include "store/sqlite_store.h"
+#include "store/stand_keeping.h"
 
 #include <cstdio>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -42,8 +48,49 @@ StandStats::StandStats(StatsDestination destination, std::chrono::seconds period
     if (!m_destination.service.isEmpty()) {
         m_network = new QNetworkAccessManager(this);
         m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(sendTimeout).count()));
+        m_link = new ServiceLink(ServiceLink::Kind::counts, m_destination.service, m_destination.token, this);
+        m_link->probe();
     }
+    openKeeping();
     openFile();
+}
+
+QString StandStats::defaultKeepingFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+           QStringLiteral("/stand-counts.db");
+}
+
+// What an earlier run kept is taken back the first time the file opens; one that cannot be opened
+// yet is tried again as the counts change, and takes what was counted meanwhile.
+bool StandStats::openKeeping()
+{
+    if (m_keeping || m_destination.keepingFile.isEmpty())
+        return m_keeping != nullptr;
+    try {
+        QDir().mkpath(QFileInfo(m_destination.keepingFile).absolutePath());
+        auto keeping = std::make_unique<StandKeeping>(m_destination.keepingFile.toStdString());
+        m_tally.restore(keeping->read(), stats::Tally::Clock::now());
+        m_keeping = std::move(keeping);
+        keep();
+        return true;
+    } catch (const StoreUnavailable& error) {
+        m_problem = QString::fromStdString(error.what());
+        tellStaff(m_problem);
+        return false;
+    }
+}
+
+void StandStats::keep()
+{
+    if (!m_keeping && !openKeeping())
+        return;
+    try {
+        m_keeping->write(m_tally.state());
+    } catch (const StoreUnavailable& error) {
+        m_problem = QString::fromStdString(error.what());
+        tellStaff(m_problem);
+    }
 }
 
 // The stand's own file, when it keeps one: a file that cannot be opened yet (its disk not there,
@@ -90,15 +137,20 @@ std::optional<QByteArray> StandStats::readToken(const QString& path, QString* er
 void StandStats::add(const stats::Visit& visit)
 {
     m_tally.add(visit, stats::Tally::Clock::now());
+    keep();
 }
 
 void StandStats::tick()
 {
-    m_tally.advance(stats::Tally::Clock::now());
+    if (m_tally.advance(stats::Tally::Clock::now()))
+        keep();
     // Nowhere to go: the staff's view keeps today's counts, the batches have no one to wait for.
     if (!m_network && m_destination.databaseFile.isEmpty()) {
-        while (!m_tally.waiting().empty())
-            m_tally.sent();
+        if (!m_tally.waiting().empty()) {
+            while (!m_tally.waiting().empty())
+                m_tally.sent();
+            keep();
+        }
         return;
     }
     if (m_busy || m_tally.waiting().empty() || std::chrono::steady_clock::now() < m_nextTry)
@@ -117,6 +169,7 @@ void StandStats::sendFirst()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Authorization", "Bearer " + m_destination.token);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    ServiceTrust::apply(request);
     m_busy = true;
     QNetworkReply* reply =
         m_network->post(request, QByteArray::fromStdString(stats::batchJson(m_tally.waiting().front())));
@@ -127,6 +180,7 @@ void StandStats::onReply(QNetworkReply* reply)
 {
     reply->deleteLater();
     m_busy = false;
+    m_link->learnFrom(reply);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 200) {
         m_problem.clear();
@@ -156,6 +210,7 @@ void StandStats::retryLater()
 void StandStats::done()
 {
     m_tally.sent();
+    keep();
     m_retry = std::chrono::seconds(5);
     emit sent();
     QTimer::singleShot(0, this, &StandStats::tick);

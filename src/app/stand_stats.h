@@ -15,21 +15,28 @@ class QTimer;
 
 namespace zelvar {
 
+class ServiceLink;
+class StandKeeping;
 class StatsStore;
 
 // Where a stand's counts go: to the service (its address and this stand's token), or into an
-// SQLite file of the stand's own, or nowhere but the staff's view.
+// SQLite file of the stand's own, or nowhere but the staff's view; and where what has not gone
+// yet is kept meanwhile.
 struct StatsDestination
 {
     QUrl service;         // …/api/stats; empty: none
     QByteArray token;     // the stand's, never logged
     QString databaseFile; // empty: none
+    QString keepingFile;  // empty: what has not gone yet lives in memory alone
 };
 
 // The stand's counts: each visitor added as they leave, released by the tally's periods, and
 // sent one batch at a time; what the service cannot take yet waits (bounded) and goes later,
-// what it refuses as malformed is dropped with one line on standard error. Nothing is read or
-// written on a keystroke: the periods end on a timer, the file is written on a worker thread.
+// what it refuses as malformed is dropped with one line on standard error. Whatever has not gone
+// (the period under way, the batches waiting) is in the keeping file from the moment it changes,
+// and goes after a restart of any kind. Nothing is read or written on a keystroke: the periods end
+// on a timer, the destination's file is written on a worker thread; the keeping file, a few dozen
+// rows, as a visitor leaves and as a batch goes.
 class StandStats : public QObject
 {
     Q_OBJECT
@@ -46,8 +53,12 @@ public:
     [[nodiscard]] const stats::Tally& tally() const { return m_tally; }
     // The last problem in sending or writing, for the staff; empty when all went.
     [[nodiscard]] const QString& problem() const { return m_problem; }
+    // Whether the service answers, for the staff; none without a service.
+    [[nodiscard]] ServiceLink* link() const { return m_link; }
     // Reads the destination's token file: one line of 16 to 128 hexadecimal digits, or nothing.
     [[nodiscard]] static std::optional<QByteArray> readToken(const QString& path, QString* error);
+    // Where a stand keeps what it has counted and not yet handed over, unless told otherwise.
+    [[nodiscard]] static QString defaultKeepingFile();
 
 signals:
     // A batch left (or was dropped): for the staff's view and the tests.
@@ -56,6 +67,9 @@ signals:
 private:
     void tick();
     bool openFile();
+    bool openKeeping();
+    // The tally changed: the keeping file follows at once.
+    void keep();
     void sendFirst();
     void writeFirst();
     // A batch went (or was dropped): the next may go at once, the waits start short again.
@@ -67,7 +81,9 @@ private:
     stats::Tally m_tally;
     QTimer* m_timer;
     QNetworkAccessManager* m_network = nullptr;
+    ServiceLink* m_link = nullptr;
     std::shared_ptr<StatsStore> m_store;
+    std::unique_ptr<StandKeeping> m_keeping;
     // The file is written here, one batch at a time; it finishes a write under way when it goes.
     QThreadPool m_writer;
     bool m_busy = false;

@@ -1,7 +1,10 @@
 #include "stats_dialog.h"
 
+#include "service_link.h"
 #include "stand_stats.h"
+#include "ui/result/result_texts.h"
 #include "ui/widgets/metrics.h"
+#include "ui/widgets/plain_label.h"
 #include "ui/widgets/text_style.h"
 
 #include <QBoxLayout>
@@ -20,7 +23,20 @@ QString joined(const QStringList& parts)
 
 } // namespace
 
-StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(parent)
+void addServiceLines(QBoxLayout* layout, const QList<ServiceLink*>& links, QWidget* owner)
+{
+    for (ServiceLink* link : links) {
+        QLabel* line = plainLabel(link->text(), textStyles::body, owner);
+        line->setObjectName(QStringLiteral("serviceLine"));
+        line->setWordWrap(true);
+        layout->addWidget(line);
+        QObject::connect(link, &ServiceLink::changed, line, [line, link] { line->setText(link->text()); });
+        link->probe();
+    }
+}
+
+StatsDialog::StatsDialog(const StandStats& stats, const QList<ServiceLink*>& links, QWidget* parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("statsDialog"));
     setWindowTitle(tr("Statystyki"));
@@ -49,8 +65,7 @@ StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(par
     for (std::size_t i = 0; i < practiceCount; ++i) {
         if (today.improvements[i] > 0)
             improvements << QStringLiteral("%1 %2")
-                                .arg(QString::fromLatin1(practiceKeys()[i].data(),
-                                                         static_cast<qsizetype>(practiceKeys()[i].size())))
+                                .arg(practiceShortName(practiceKeys()[i]))
                                 .arg(today.improvements[i]);
     }
     const std::size_t waiting = stats.tally().waiting().size();
@@ -63,15 +78,21 @@ StatsDialog::StatsDialog(const StandStats& stats, QWidget* parent) : QDialog(par
         {tr("Odeszli bez zakończenia"), QString::number(today.leftIdle)},
         {tr("Wiek zdrowia minus wiek"), joined(bands)},
         {tr("Do poprawy"), joined(improvements)},
+        // Visitors below five, or of the period under way: kept on the stand through any restart,
+        // they go with the next batch.
+        //: The number of visitors whose counts wait on the stand for the next batch.
+        {tr("Zachowane do następnej paczki"), QString::number(stats.tally().held().visitors())},
+        // Why they wait, where a service's line does not say it better below.
         {tr("Czeka na wysłanie"),
          QStringLiteral("%1 %2").arg(waiting).arg(
-             stats.problem().isEmpty() ? QString() : QStringLiteral("— ") + stats.problem())},
+             stats.problem().isEmpty() || stats.link() ? QString() : QStringLiteral("— ") + stats.problem())},
     };
     for (const auto& [what, value] : lines) {
         QLabel* line = plainLabel(what + QStringLiteral(": ") + value, textStyles::body, this);
         line->setWordWrap(true);
         layout->addWidget(line);
     }
+    addServiceLines(layout, links, this);
     auto* close = new QPushButton(tr("Zamknij"), this);
     close->setObjectName(QStringLiteral("closeStatsButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);

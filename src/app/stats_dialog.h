@@ -1,10 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+
+class QBoxLayout;
 
 namespace zelvar {
 
+class ServiceLink;
 class StandStats;
+
+// A line per service under `layout`, following each one's state, each asked again now.
+void addServiceLines(QBoxLayout* layout, const QList<ServiceLink*>& links, QWidget* owner);
 
 // Today's counts of this stand, for the staff past their PIN: how many started and in which
 // language, how far they got, how many finished and took their result, how many left it to the
@@ -15,7 +22,7 @@ class StatsDialog : public QDialog
     Q_OBJECT
 
 public:
-    StatsDialog(const StandStats& stats, QWidget* parent);
+    StatsDialog(const StandStats& stats, const QList<ServiceLink*>& links, QWidget* parent);
 };
 
 } // namespace zelvar

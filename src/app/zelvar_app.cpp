@@ -161,10 +161,10 @@ void ZelvarApp::askToLeaveStand()
 {
     if (!m_stand || m_leaving)
         return;
-    StaffDialog dialog(m_gate, this, m_standStats != nullptr);
+    StaffDialog dialog(m_gate, this, m_standStats != nullptr, m_serviceLinks);
     const int chosen = dialog.exec();
     if (chosen == StaffDialog::statsChosen && m_standStats) {
-        StatsDialog counts(*m_standStats, this);
+        StatsDialog counts(*m_standStats, m_serviceLinks, this);
         counts.exec();
         activateWindow();
         return;

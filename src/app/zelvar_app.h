@@ -4,6 +4,7 @@
 #include "staff_pin.h"
 
 #include <chrono>
+#include <QList>
 #include <QWidget>
 
 class QApplication;
@@ -17,6 +18,7 @@ class LinkGuard;
 class IdleBanner;
 class IdleWatcher;
 class Keypad;
+class ServiceLink;
 class StandFlow;
 class StandLock;
 class StandStats;
@@ -72,6 +74,8 @@ public:
     // The stand's counts, which each visitor joins as they leave; none: nothing is counted.
     void setStandStats(StandStats* stats) { m_standStats = stats; }
     [[nodiscard]] StandStats* standStats() const { return m_standStats; }
+    // A service the stand depends on, whose state its staff see when they open their dialog.
+    void addServiceLink(ServiceLink* link) { m_serviceLinks.append(link); }
     // F11, except at a stand, which stays full screen.
     void toggleFullScreen();
     // The staff's way out of a stand: asks first (for the PIN, when one is set), then ends the
@@ -104,6 +108,7 @@ private:
     Keypad* m_keypad = nullptr;
     StandLock* m_lock;
     StandStats* m_standStats = nullptr;
+    QList<ServiceLink*> m_serviceLinks;
     StaffGate m_gate;
     bool m_stand = false;
     Language m_startLanguage = Language::pl;

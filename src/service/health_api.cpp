@@ -1,6 +1,7 @@
 #include "health_api.h"
 
 #include "one_shot_upload.h"
+#include "service_trust.h"
 #include "wire/health_api_exception.h"
 #include "wire/protocol.h"
 #include "wire/quoted_name.h"
@@ -207,6 +208,7 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
     request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    ServiceTrust::apply(request);
 
     auto* upload = new OneShotUpload(body, m_client);
     QNetworkReply* reply = m_client->post(request, upload);

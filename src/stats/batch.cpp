@@ -110,7 +110,7 @@ BatchReading readBatch(std::string_view body, std::int64_t latest, std::optional
                        std::to_string(maxVisitors(batch.to - batch.from)) + ").");
     if (batch.counts.finished < minFinished)
         return refused("Paczka musi obejmować co najmniej " + std::to_string(minFinished) +
-                       " ukończone ankiety.");
+                       " ukończonych ankiet.");
     return {std::move(batch), {}};
 }
 

@@ -48,31 +48,60 @@ void Tally::add(const Visit& visit, Clock::time_point now)
     m_today += counts;
 }
 
-void Tally::advance(Clock::time_point now)
+bool Tally::advance(Clock::time_point now)
 {
     const std::int64_t second = secondsOf(now);
     if (m_periodEnd == 0)
         m_periodEnd = periodEndAfter(second);
     if (second < m_periodEnd)
-        return;
+        return false;
+    bool released = false;
     if (m_heldFrom && m_held.finished >= minFinished) {
         m_waiting.push_back({newBatchId(), *m_heldFrom, m_periodEnd, m_held});
         m_held = {};
         m_heldFrom.reset();
-        // Bounded: the oldest two that have not left yet become one (the first may be on its way).
-        if (m_waiting.size() > maxWaiting) {
-            Batch& older = m_waiting[1];
-            const Batch& newer = m_waiting[2];
-            older.to = newer.to;
-            older.counts += newer.counts;
-            older.id = newBatchId();
-            m_waiting.erase(m_waiting.begin() + 2);
-        }
+        keepWaitingBounded();
+        released = true;
     }
     m_periodEnd = periodEndAfter(second);
     if (localDay(second) != m_todayDay && m_todayDay != -1) {
         m_today = {};
         m_todayDay = localDay(second);
+    }
+    return released;
+}
+
+// Bounded: the oldest two that have not left yet become one (the first may be on its way).
+void Tally::keepWaitingBounded()
+{
+    while (m_waiting.size() > maxWaiting) {
+        Batch& older = m_waiting[1];
+        const Batch& newer = m_waiting[2];
+        older.to = newer.to;
+        older.counts += newer.counts;
+        older.id = newBatchId();
+        m_waiting.erase(m_waiting.begin() + 2);
+    }
+}
+
+TallyState Tally::state() const
+{
+    return {m_heldFrom, m_held, m_waiting, m_today, m_todayDay};
+}
+
+void Tally::restore(TallyState state, Clock::time_point now)
+{
+    const std::int64_t second = secondsOf(now);
+    if (state.heldFrom && !state.held.empty()) {
+        m_heldFrom = m_heldFrom ? std::min(*m_heldFrom, *state.heldFrom) : *state.heldFrom;
+        m_held += state.held;
+    }
+    for (auto batch = state.waiting.rbegin(); batch != state.waiting.rend(); ++batch)
+        m_waiting.push_front(std::move(*batch));
+    keepWaitingBounded();
+    if (state.todayDay == localDay(second)) {
+        m_today += state.today;
+        m_todayDay = state.todayDay;
     }
 }
 

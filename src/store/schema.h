@@ -23,12 +23,13 @@ inline constexpr std::array<std::string_view, 1> version2{
     "CREATE TABLE sessions (id_hash TEXT PRIMARY KEY, expires BIGINT NOT NULL)",
 };
 
-// The page's queries ask for a range of hours: an index for them. A batch's arrival kept only to
-// its quarter of an hour. And each stand's ledger of what it may still add (stats::ledger): the
-// quarter it was last written, the time its periods may still cover and the new batches it may
-// still send, neither ever below zero.
+// The page's queries ask for a range of hours: an index for them, in the order they read it and
+// holding all they read, so that a day is one stretch of the index whatever else the table holds. A batch's
+// arrival kept only to its quarter of an hour. And each stand's ledger of what it may still add
+// (stats::ledger): the quarter it was last written, the time its periods may still cover and the new batches
+// it may still send, neither ever below zero.
 inline constexpr std::array<std::string_view, 5> version3{
-    "CREATE INDEX counts_by_hour ON counts (hour)",
+    "CREATE INDEX counts_by_hour ON counts (hour, stand, metric, key, value)",
     "UPDATE batches SET received = received - received % 900",
     "ALTER TABLE stands ADD COLUMN ledger_quarter BIGINT NOT NULL DEFAULT 0",
     "ALTER TABLE stands ADD COLUMN span_left BIGINT NOT NULL DEFAULT 0 CHECK (span_left >= 0)",

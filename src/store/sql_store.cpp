@@ -4,6 +4,7 @@
 #include "stats/clock.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 namespace zelvar {
@@ -207,7 +208,7 @@ void SqlStore::eachCount(std::int64_t from, std::int64_t to,
 {
     StoredCount count;
     m_sql->query({"SELECT stand, hour, metric, key, value FROM counts WHERE hour >= ?1 AND hour < ?2 "
-                  "ORDER BY stand, hour, metric, key",
+                  "ORDER BY hour, stand, metric, key",
                   {from, to}},
                  [&count, &row](SqlRow columns) {
                      count.stand = columns[0];

@@ -90,7 +90,7 @@ public:
     // The stand's token replaced by the one with this hash, or, with none, revoked: from now on
     // no token is its. False when there is no such stand.
     virtual bool setToken(const std::string& name, const std::optional<std::string>& tokenHash) = 0;
-    // The sums of hours from `from` to before `to`, by stand, hour, metric and key, each handed
+    // The sums of hours from `from` to before `to`, by hour, stand, metric and key, each handed
     // over as it is read (a day's CSV is written as they come, never held whole twice).
     virtual void eachCount(std::int64_t from, std::int64_t to,
                            const std::function<void(const StoredCount&)>& row) = 0;

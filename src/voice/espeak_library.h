@@ -15,6 +15,7 @@ struct EspeakLibrary
     decltype(&espeak_SetVoiceByName) setVoiceByName;
     decltype(&espeak_SetParameter) setParameter;
     decltype(&espeak_Synth) synth;
+    decltype(&espeak_TextToPhonemes) textToPhonemes;
 };
 
 // The library, or nothing when it is not installed (speech is then silent, the stand goes on).

@@ -23,7 +23,8 @@ EspeakLibrary load()
                        resolve(library, "espeak_SetSynthCallback", functions.setSynthCallback) &&
                        resolve(library, "espeak_SetVoiceByName", functions.setVoiceByName) &&
                        resolve(library, "espeak_SetParameter", functions.setParameter) &&
-                       resolve(library, "espeak_Synth", functions.synth);
+                       resolve(library, "espeak_Synth", functions.synth) &&
+                       resolve(library, "espeak_TextToPhonemes", functions.textToPhonemes);
     return whole ? functions : EspeakLibrary{};
 }
 

@@ -100,12 +100,12 @@ void SpeechEngine::run()
 }
 
 // Under g_synthesiser.
-bool SpeechEngine::load()
+int SpeechEngine::loadSynthesiser(const std::string& dataFolder)
 {
     if (g_sampleRate == 0) {
         const EspeakLibrary* espeak = espeakLibrary();
         const int rate = espeak ? espeak->initialize(AUDIO_OUTPUT_SYNCHRONOUS, chunkMs,
-                                                     m_dataFolder.empty() ? nullptr : m_dataFolder.c_str(),
+                                                     dataFolder.empty() ? nullptr : dataFolder.c_str(),
                                                      espeakINITIALIZE_DONT_EXIT)
                                 : -1;
         g_sampleRate = rate > 0 ? rate : -1;
@@ -115,7 +115,36 @@ bool SpeechEngine::load()
             });
         }
     }
-    if (g_sampleRate < 0)
+    return g_sampleRate;
+}
+
+std::optional<std::string> phonemesOf(const std::string& text, const std::string& language,
+                                      const std::string& dataFolder)
+{
+    const std::lock_guard synthesiser(g_synthesiser);
+    if (SpeechEngine::loadSynthesiser(dataFolder) < 0)
+        return std::nullopt;
+    const EspeakLibrary& espeak = *espeakLibrary();
+    if (espeak.setVoiceByName(language.c_str()) != EE_OK)
+        return std::nullopt;
+    // One clause a call, the pointer moved on past it; null at the end of the text.
+    std::string phonemes;
+    const void* next = text.c_str();
+    while (next) {
+        const char* clause = espeak.textToPhonemes(&next, espeakCHARS_UTF8, 0);
+        if (clause && *clause) {
+            if (!phonemes.empty())
+                phonemes += ' ';
+            phonemes += clause;
+        }
+    }
+    return phonemes;
+}
+
+// Under g_synthesiser.
+bool SpeechEngine::load()
+{
+    if (loadSynthesiser(m_dataFolder) < 0)
         return false;
     m_sampleRate = g_sampleRate;
     m_ready = true;

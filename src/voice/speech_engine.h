@@ -37,6 +37,14 @@ struct Utterance
     [[nodiscard]] friend bool operator==(const Utterance&, const Utterance&) = default;
 };
 
+// What the synthesiser makes of a text in a language ("pl", "en", "uk"): its phonemes in
+// espeak-ng's own names, a word a group, "(en)" where it turns to another language's voice. What
+// a listener hears, for checks that nothing is spelled out letter by letter or said in the wrong
+// voice. Nothing when the synthesiser or the language cannot be loaded. Safe beside a speaking
+// engine: one synthesiser, one caller at a time.
+[[nodiscard]] std::optional<std::string> phonemesOf(const std::string& text, const std::string& language,
+                                                    const std::string& dataFolder = {});
+
 // espeak-ng, on a thread of its own, into an audio sink. Texts are said one at a time, the latest
 // only: a new one cuts off whatever is being said. The synthesiser and its voices load when the
 // first text comes, never before (a stand that never speaks never pays for them). espeak-ng is
@@ -80,6 +88,10 @@ private:
     bool load();
     void speak(const Job& job, const Utterance& utterance);
     static int receive(short* samples, int count, void* events);
+    // The one synthesiser of the process, loaded the first time: its sample rate, or below zero.
+    static int loadSynthesiser(const std::string& dataFolder);
+    friend std::optional<std::string> phonemesOf(const std::string& text, const std::string& language,
+                                                 const std::string& dataFolder);
 
     std::string m_dataFolder;
     std::unique_ptr<AudioSink> m_sink;

@@ -22,6 +22,8 @@ private slots:
     void staffOptions();
     void language_data();
     void language();
+    void countsOptions_data();
+    void countsOptions();
     void helpNamesEveryOption();
     void standOptions_data();
     void standOptions();
@@ -229,12 +231,68 @@ void TestCommandLine::language()
         QCOMPARE(int(commandLine.language), language);
 }
 
+// Where the counts go, apart from where the scoring is done; the trusted authority; the keeping
+// file; and what they refuse.
+void TestCommandLine::countsOptions_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<QString>("statsServer");
+    QTest::addColumn<QString>("error");
+    const QString none;
+    const QString base = u"https://liczniki.example"_qs;
+    QTest::newRow("counts alone, scored at the stand")
+        << QStringList{u"--stand"_qs, u"--stats-server"_qs, base, u"--stats-token"_qs, u"hala-a.token"_qs}
+        << none << base << none;
+    QTest::newRow("counts and scoring at one service")
+        << QStringList{u"--server"_qs, base, u"--stats-token=hala-a.token"_qs} << base << none << none;
+    QTest::newRow("scoring at one, counts at another")
+        << QStringList{u"--server=https://wynik.example"_qs, u"--stats-server"_qs, base,
+                       u"--stats-token=t"_qs}
+        << u"https://wynik.example"_qs << base << none;
+    QTest::newRow("a token with nowhere to go") << QStringList{u"--stats-token=t"_qs} << none << none
+                                                << u"--stats-token wymaga --stats-server albo --server"_qs;
+    QTest::newRow("a counts service without a token") << QStringList{u"--stats-server"_qs, base} << none
+                                                      << none << u"--stats-server wymaga --stats-token"_qs;
+    QTest::newRow("a counts service that is not an address")
+        << QStringList{u"--stats-server=ftp://x"_qs, u"--stats-token=t"_qs} << none << none
+        << u"nieprawidłowy adres usługi „ftp://x”: oczekiwany pełny adres http:// lub https://"_qs;
+    QTest::newRow("a counts service with credentials")
+        << QStringList{u"--stats-server=https://a:b@x"_qs, u"--stats-token=t"_qs} << none << none
+        << u"nieprawidłowy adres usługi „https://a:b@x”: bez zapytania (?), fragmentu (#) i danych logowania (@)"_qs;
+    QTest::newRow("an authority for no service") << QStringList{u"--server-ca=ca.pem"_qs} << none << none
+                                                 << u"--server-ca wymaga --server albo --stats-server"_qs;
+    QTest::newRow("an authority's empty path")
+        << QStringList{u"--server"_qs, base, u"--server-ca="_qs} << base << none
+        << u"nieprawidłowa ścieżka pliku certyfikatu"_qs;
+    QTest::newRow("a keeping file past any path")
+        << QStringList{u"--stats-keep"_qs, QString(5000, u'a')} << none << none
+        << u"nieprawidłowa ścieżka pliku przechowywanych sum"_qs;
+}
+
+void TestCommandLine::countsOptions()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, server);
+    QFETCH(QString, statsServer);
+    QFETCH(QString, error);
+    const CommandLine commandLine = parseCommandLine(QStringList{u"zelvar"_qs} + arguments);
+    QCOMPARE(commandLine.error, error);
+    QCOMPARE(commandLine.action, error.isEmpty() ? Action::run : Action::usageError);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(commandLine.serverUrl, server);
+    QCOMPARE(commandLine.statsServerUrl, statsServer);
+    QCOMPARE(commandLine.statsPeriodSeconds, 900);
+}
+
 void TestCommandLine::helpNamesEveryOption()
 {
     const QString help = helpText();
     QVERIFY(help.startsWith(QStringLiteral("Użycie: zelvar [opcje]")));
-    for (const char* option : {"--server URL", "--stand", "--idle-reset SEKUNDY", "--mode TRYB",
-                               "--printer NAZWA", "--lang KOD", "Ctrl+Alt+Q", "-h, --help", "-v, --version"})
+    for (const char* option : {"--server URL", "--server-ca PLIK", "--stats-server URL", "--stats-keep PLIK",
+                               "--stand", "--idle-reset SEKUNDY", "--mode TRYB", "--printer NAZWA",
+                               "--lang KOD", "Ctrl+Alt+Q", "-h, --help", "-v, --version"})
         QVERIFY2(help.contains(QString::fromUtf8(option)), option);
     // One language: none of Qt's own English lines.
     for (const char* english : {"Usage", "Options", "Displays"})
@@ -260,6 +318,20 @@ void TestCommandLine::executableWithoutDisplay_data()
     QTest::newRow("unknown language")
         << QStringList{QStringLiteral("--lang"), QStringLiteral("de")} << 2 << QByteArray()
         << QByteArray("zelvar: nieznany język „de”: oczekiwany pl, en albo uk\n");
+    // A stand that could not trust its service, or not prove who it is, does not start.
+    QTest::newRow("an authority's file that is not there")
+        << QStringList{u"--stand"_qs, u"--server=https://127.0.0.1:9"_qs,
+                       u"--server-ca=/nonexistent/ca.pem"_qs}
+        << 2 << QByteArray()
+        << QByteArray("zelvar: nie można odczytać pliku certyfikatu /nonexistent/ca.pem\n");
+    QTest::newRow("an authority's file without a certificate")
+        << QStringList{u"--stand"_qs, u"--server=https://127.0.0.1:9"_qs, u"--server-ca"_qs,
+                       QStringLiteral(ZELVAR_EXECUTABLE)}
+        << 2 << QByteArray() << QByteArray("zelvar: plik ");
+    QTest::newRow("a token's file that is not there")
+        << QStringList{u"--stand"_qs, u"--stats-server=https://127.0.0.1:9"_qs,
+                       u"--stats-token=/nonexistent/t"_qs}
+        << 2 << QByteArray() << QByteArray("zelvar: nie można odczytać pliku tokenu /nonexistent/t\n");
 }
 
 // No display and no platform chosen: the answer must come before Qt looks for either.

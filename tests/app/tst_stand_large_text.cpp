@@ -161,7 +161,11 @@ void LargeStand::check(const QString& where, Focus focus) const
         } else if (!qobject_cast<QLineEdit*>(widget)) {
             const auto* button = qobject_cast<QAbstractButton*>(widget);
             const int icon = button && !button->icon().isNull() ? button->iconSize().width() : 0;
-            const int need = QFontMetrics(widget->font()).horizontalAdvance(textOf(widget)) + icon;
+            // A caption of several lines needs the width of its widest.
+            int widest = 0;
+            for (const QString& line : textOf(widget).split(u'\n'))
+                widest = qMax(widest, QFontMetrics(widget->font()).horizontalAdvance(line));
+            const int need = widest + icon;
             QVERIFY2(
                 widget->width() >= need,
                 qPrintable(what + QStringLiteral(": cut at %1 of %2 px").arg(widget->width()).arg(need)));
@@ -322,14 +326,14 @@ void TestStandLargeText::saidAloud()
     const std::size_t before = ears->heard.size();
     stand.find<QPushButton>(largeTextButton)->click();
     QVERIFY(look::isLarge());
-    QVERIFY2(ears->since(before).contains(QStringLiteral("Large text and strong contrast on.")),
+    QVERIFY2(ears->since(before).contains(QStringLiteral("Large text and high contrast on.")),
              qPrintable(ears->since(before)));
     QCOMPARE(controlReader::describe(stand.find<QPushButton>(largeTextButton)).text,
              QStringLiteral("Large text, switch, on"));
     const std::size_t on = ears->heard.size();
     stand.find<QPushButton>(largeTextButton)->click();
     QVERIFY(!look::isLarge());
-    QVERIFY2(ears->since(on).contains(QStringLiteral("Large text and strong contrast off.")),
+    QVERIFY2(ears->since(on).contains(QStringLiteral("Large text and high contrast off.")),
              qPrintable(ears->since(on)));
 }
 

@@ -8,15 +8,18 @@
 #include "app/idle_watcher.h"
 #include "app/zelvar_app.h"
 #include "core/algorithm.h"
+#include "heard_spelled.h"
 #include "recording_speech.h"
 #include "sample_visitor.h"
 #include "settings_reset.h"
 #include "stand_window.h"
+#include "ui/entry/question_table.h"
 #include "ui/result/card_actions.h"
 #include "ui/result/phone_code.h"
 #include "ui/result/result_texts.h"
 #include "ui/stand/control_reader.h"
 #include "ui/stand/speech_guide.h"
+#include "ui/stand/spoken_text.h"
 #include "ui/stand/stand_flow.h"
 #include "ui/stand/touch_explorer.h"
 #include "ui/visitor/form_field.h"
@@ -42,9 +45,34 @@ QString text(const char* context, const char* source)
     return QCoreApplication::translate(context, source);
 }
 
+QString guideSaysIn(Language language, const char* source)
+{
+    return translatedIn(language, "zelvar::SpokenText", source);
+}
+
 QString guideSays(const char* source, int count = -1)
 {
     return QCoreApplication::translate("zelvar::SpeechGuide", source, nullptr, count);
+}
+
+// What the voice says of a text the screen shows, to the visitor the walks take (a man).
+QString said(const QString& shown)
+{
+    return spoken::text(shown, currentLanguage(), spoken::Sex::male);
+}
+
+// Everything heard, through espeak-ng's own phonemes in the voice it was said in: no unit, sign,
+// slash or letter spelled, no script in a voice that spells it.
+void nothingHeardSpelled(const RecordingSpeech& ears)
+{
+    for (const RecordingSpeech::Heard& heard : ears.heard) {
+        const std::optional<Language> language = languageFromCode(heard.language);
+        QVERIFY(language);
+        const QStringList spelled = spelledIn(heard.text, *language);
+        QVERIFY2(spelled.isEmpty(), qPrintable(heard.language + u' ' + heard.text +
+                                               QStringLiteral(" — spelled: ") + spelled.join(u' ')));
+        QVERIFY2(!heard.text.contains(u'/'), qPrintable(heard.text));
+    }
 }
 
 // One touch screen for the whole run: Qt keeps each device registered until it is deleted.
@@ -160,9 +188,11 @@ struct BlindVisitor
     bool tabTo(const QString& wanted)
     {
         for (int i = 0; i < 150; ++i) {
+            const std::size_t before = ears->heard.size();
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : stand.window.get(),
                             Qt::Key_Tab);
-            if (ears->lastText().contains(wanted))
+            // What one press said, in one voice or several.
+            if (ears->since(before).contains(wanted))
                 return true;
         }
         return false;
@@ -217,6 +247,7 @@ private slots:
     void byTouchAlone();
     void byKeysAlone_data();
     void byKeysAlone();
+    void theLanguagesAreSaidInTheirOwnVoice();
     void errorsAreSaidWithTheirField();
     void theIdlePromptIsSaid();
     void speechEndsWithTheVisitor_data();
@@ -345,11 +376,19 @@ void TestStandSpeech::byTouchAlone()
     QTRY_COMPARE(visitor.stand.flow()->step(), 1);
     QCOMPARE(currentLanguage(), language);
     const QString code = languageCode(language);
-    QTRY_VERIFY(
-        visitor.heard().contains(text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount)));
+    QTRY_VERIFY(visitor.heard().contains(
+        said(text("zelvar::StandFlow", "Krok %1 z %2").arg(1).arg(StandFlow::stepCount))));
     QCOMPARE(visitor.ears->heard.back().language, code);
 
-    // The keys come with the age's field, which the step put the cursor in.
+    // The keys come with the age's field, which the step put the cursor in. A key's double tap
+    // says what it typed, and the deleting key what is left, not the key again.
+    const QString key = QStringLiteral(", ") + text("zelvar::ControlReader", "klawisz");
+    QVERIFY(visitor.swipeTo(QStringLiteral("4") + key));
+    visitor.doubleTap();
+    QTRY_COMPARE(visitor.ears->lastText(), QStringLiteral("4"));
+    QVERIFY(visitor.swipeTo(text("zelvar::Keypad", "Usuń ostatni znak") + key));
+    visitor.doubleTap();
+    QTRY_COMPARE(visitor.ears->lastText(), guideSays("Usunięto. Pole jest puste."));
     const QString age = QStringLiteral("47");
     for (const QChar digit : age) {
         QVERIFY(visitor.swipeTo(QString(digit) + QStringLiteral(", ") +
@@ -385,22 +424,24 @@ void TestStandSpeech::byTouchAlone()
 
     for (int step = 2; step < StandFlow::stepCount; ++step) {
         QTRY_VERIFY(visitor.heard().contains(
-            text("zelvar::StandFlow", "Krok %1 z %2").arg(step).arg(StandFlow::stepCount)));
+            said(text("zelvar::StandFlow", "Krok %1 z %2").arg(step).arg(StandFlow::stepCount))));
         // The last answer of each: the worst habits.
         QList<QAbstractButton*> answers;
         for (auto* answer : visitor.stand.window->findChildren<QAbstractButton*>(QStringLiteral("choice"))) {
             if (answer->isVisible())
                 answers << answer;
         }
-        QVERIFY(visitor.heard().contains(
-            guideSays("%n odpowiedzi. Pierwsza: %1", static_cast<int>(answers.size()))
-                .arg(answers.constFirst()->text())));
-        const QString last = answers.constLast()->text();
+        QVERIFY2(visitor.heard().contains(
+                     said(guideSays("%n odpowiedzi. Pierwsza: %1", static_cast<int>(answers.size()))
+                              .arg(answers.constFirst()->text()))),
+                 qPrintable(visitor.lately()));
+        const QString last = said(answers.constLast()->text());
         QVERIFY(visitor.swipeTo(last));
         const std::size_t before = visitor.ears->heard.size();
         visitor.doubleTap();
         QTRY_COMPARE(visitor.stand.flow()->step(), step + 1);
-        QTRY_VERIFY(visitor.heard(before).contains(guideSays("Wybrano: %1.").arg(last)));
+        QTRY_VERIFY(
+            visitor.heard(before).contains(said(guideSays("Wybrano: %1.").arg(answers.constLast()->text()))));
     }
 
     // A question keeps its own mark, with no full stop said after it.
@@ -439,14 +480,28 @@ void TestStandSpeech::byTouchAlone()
                  text("zelvar::ResultTexts", "Wiek Twojego zdrowia") + QStringLiteral(": ") + figure),
              qPrintable(visitor.ears->heard[heading + 1].text));
     QVERIFY(result.contains(improveListHeading()));
+    // What each habit takes away, with its minus and its unit, as the chart shows it.
+    QVERIFY(expected.contributions);
+    for (const Habit habit : allHabits) {
+        const double part = expected.contributions->habits[indexOf(habit)];
+        const QString line = said(questionText(questionConfig(habit).label)) + QStringLiteral(": ") +
+                             spoken::years(part, true, language);
+        QVERIFY2(result.contains(line), qPrintable(line + QStringLiteral("\n") + result));
+        if (part < 0)
+            QVERIFY(heardWord(line, guideSaysIn(language, "minus"), language));
+    }
     for (std::size_t i = before; i < visitor.ears->heard.size(); ++i)
         QCOMPARE(visitor.ears->heard[i].language, code);
-    // And what the code to take home holds.
+    // And what the code to take home holds, its day as a date and its figures with their signs
+    // and units, line by line.
     QVERIFY(visitor.swipeTo(PhoneCode::buttonText()));
     visitor.doubleTap();
-    const QString onTheCode =
-        controlReader::forTheEar(visitor.stand.flow()->card()->phoneCode()->text(), language);
-    QTRY_VERIFY2(visitor.heard().contains(onTheCode), qPrintable(visitor.lately()));
+    QTRY_VERIFY2(visitor.heard().contains(spoken::date(QDate::currentDate(), language)),
+                 qPrintable(visitor.lately()));
+    QVERIFY2(visitor.heard().contains(spoken::years(expected.add_years, true, language)),
+             qPrintable(visitor.lately()));
+    QVERIFY(!visitor.heard().contains(u'·'));
+    nothingHeardSpelled(*visitor.ears);
 }
 
 void TestStandSpeech::byKeysAlone_data()
@@ -517,7 +572,7 @@ void TestStandSpeech::byKeysAlone()
             if (answer->isVisible())
                 answers << answer;
         }
-        QVERIFY(visitor.tabTo(answers.constLast()->text()));
+        QVERIFY(visitor.tabTo(said(answers.constLast()->text())));
         visitor.key(Qt::Key_Return);
         QTRY_COMPARE(visitor.stand.flow()->step(), step + 1);
     }
@@ -528,6 +583,34 @@ void TestStandSpeech::byKeysAlone()
     QVERIFY(!visitor.heard().contains(figure));
     visitor.key(Qt::Key_Return);
     QVERIFY(visitor.heard().contains(figure));
+    nothingHeardSpelled(*visitor.ears);
+}
+
+// The languages over every step are languages, not answers to the step's question: each name in
+// its own voice, what it is in the screen's, the one on screen said as chosen.
+void TestStandSpeech::theLanguagesAreSaidInTheirOwnVoice()
+{
+    BlindVisitor visitor({1366, 768});
+    visitor.key(Qt::Key_Space);
+    QVERIFY(visitor.tabTo(languageName(Language::pl)));
+    visitor.key(Qt::Key_Return);
+    QTRY_COMPARE(visitor.stand.flow()->step(), 1);
+    const std::size_t before = visitor.ears->heard.size();
+    QVERIFY(visitor.tabTo(languageName(Language::uk)));
+    const auto& heard = visitor.ears->heard;
+    std::size_t at = before;
+    while (at < heard.size() && heard[at].text != languageName(Language::uk))
+        ++at;
+    QVERIFY2(at + 1 < heard.size(), qPrintable(visitor.heard(before)));
+    QCOMPARE(heard[at].language, QStringLiteral("uk"));
+    QCOMPARE(heard[at + 1].language, QStringLiteral("pl"));
+    QCOMPARE(heard[at + 1].text, text("zelvar::ControlReader", "przycisk języka"));
+    QVERIFY(spelledIn(heard[at].text, Language::uk).isEmpty());
+    // The language on screen, chosen.
+    QVERIFY(visitor.tabTo(languageName(Language::pl)));
+    QCOMPARE(visitor.ears->lastText(), text("zelvar::ControlReader", "przycisk języka") +
+                                           QStringLiteral(", ") + text("zelvar::ControlReader", "wybrany"));
+    QCOMPARE(visitor.ears->heard[visitor.ears->heard.size() - 2].language, QStringLiteral("pl"));
 }
 
 // A value out of range is said with its field and the range, as the field is left.
@@ -560,11 +643,12 @@ void TestStandSpeech::theIdlePromptIsSaid()
     QTRY_VERIFY_WITH_TIMEOUT(visitor.heard().contains(text("zelvar::IdleBanner", "Czy nadal tu jesteś?")),
                              5000);
     QVERIFY(visitor.heard().contains(
-        text("zelvar::IdleBanner", "Dotknij ekranu albo naciśnij dowolny klawisz, a zostaniesz.")));
+        text("zelvar::IdleBanner", "Dotknij ekranu albo naciśnij dowolny klawisz, aby kontynuować.")));
     // From the seconds the countdown starts with.
-    QVERIFY2(visitor.heard().contains(
-                 text("zelvar::IdleBanner", "Za %1 s zaczniemy od nowa.").arg(IdleWatcher::countdownSeconds)),
-             qPrintable(visitor.lately()));
+    QVERIFY2(
+        visitor.heard().contains(said(
+            text("zelvar::IdleBanner", "Za %1 s zaczniemy od nowa.").arg(IdleWatcher::countdownSeconds))),
+        qPrintable(visitor.lately()));
     visitor.swipe(1);
     QTRY_VERIFY(!window.idleWatcher()->isCountingDown());
     QCOMPARE(visitor.stand.flow()->step(), 1);

@@ -1,25 +1,47 @@
 // A stand's counts through the real walk-up flow: visitors who finish, leave midway or leave it
 // to the idle reset, counted as they leave and sent as sums to a real service on loopback (only
 // five finished or more at once), kept while the service is away and sent once it is back, kept
-// in a file of the stand's own without a service, and shown to the staff.
+// in a file of the stand's own without a service, and shown to the staff. Counts alone carry no
+// questionnaire (a relay records every byte); a service with a certificate of the organiser's own
+// authority is trusted when told; a stand whose service fails still scores, and tells its staff
+// why; and nothing counted is lost through a restart, the supervisor's kill or a staff exit.
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
+#include "app/service_link.h"
+#include "app/staff_dialog.h"
 #include "app/stand_stats.h"
+#include "app/stand_supervisor.h"
 #include "app/stats_dialog.h"
 #include "app/zelvar_app.h"
+#include "core/algorithm.h"
 #include "paperless_printer.h"
 #include "platform/digest.h"
 #include "running_server.h"
 #include "sample_visitor.h"
+#include "service/health_api.h"
+#include "service/service_trust.h"
 #include "settings_reset.h"
 #include "stand_window.h"
+#include "store/stand_keeping.h"
 #include "store/stats_store.h"
 #include "ui/stand/stand_flow.h"
 #include "ui/visitor/home_screen_state.h"
+#include "ui/widgets/translations.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +105,7 @@ struct CountingService
     {
         return {QUrl(QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port)),
                 QByteArray::fromStdString(token),
+                {},
                 {}};
     }
     [[nodiscard]] std::int64_t sum(std::string_view metric, std::string_view key = {}) const
@@ -90,6 +113,119 @@ struct CountingService
         return sumOf(database, metric, key);
     }
 };
+
+// A port nobody listens on yet.
+int freePort()
+{
+    RunningServer probe;
+    return probe.port();
+}
+
+// Between a stand and its service, on loopback: every byte the stand sends is passed on and kept
+// for the test; with a certificate and its key, it speaks TLS to the stand.
+class RecordingRelay : public QObject
+{
+public:
+    explicit RecordingRelay(int servicePort, const QSslConfiguration& tls = {})
+        : m_servicePort(static_cast<quint16>(servicePort))
+    {
+        if (!tls.localCertificate().isNull()) {
+            auto* secure = new QSslServer(this);
+            secure->setSslConfiguration(tls);
+            m_server = secure;
+        } else {
+            m_server = new QTcpServer(this);
+        }
+        connect(m_server, &QTcpServer::pendingConnectionAvailable, this, &RecordingRelay::accept);
+        QVERIFY(m_server->listen(QHostAddress::LocalHost));
+    }
+    [[nodiscard]] int port() const { return m_server->serverPort(); }
+    [[nodiscard]] QString base(const QString& scheme = QStringLiteral("http")) const
+    {
+        return QStringLiteral("%1://127.0.0.1:%2").arg(scheme).arg(port());
+    }
+    // Every byte the stand sent, in order.
+    QByteArray sent;
+
+private:
+    void accept()
+    {
+        while (QTcpSocket* stand = m_server->nextPendingConnection()) {
+            auto* service = new QTcpSocket(stand);
+            service->connectToHost(QHostAddress::LocalHost, m_servicePort);
+            connect(stand, &QTcpSocket::readyRead, service, [this, stand, service] {
+                const QByteArray bytes = stand->readAll();
+                sent += bytes;
+                service->write(bytes);
+            });
+            connect(service, &QTcpSocket::readyRead, stand,
+                    [stand, service] { stand->write(service->readAll()); });
+            connect(service, &QTcpSocket::disconnected, stand, [stand] { stand->disconnectFromHost(); });
+            connect(stand, &QTcpSocket::disconnected, stand, &QObject::deleteLater);
+        }
+    }
+
+    quint16 m_servicePort;
+    QTcpServer* m_server;
+};
+
+// An authority of the organiser's own and a certificate it signed for 127.0.0.1, made by openssl.
+struct OwnAuthority
+{
+    QTemporaryDir folder;
+    QString caFile = folder.filePath(QStringLiteral("ca.pem"));
+    QSslConfiguration server;
+
+    OwnAuthority()
+    {
+        const auto openssl = [this](const QStringList& arguments) {
+            QProcess process;
+            process.setWorkingDirectory(folder.path());
+            process.start(QStringLiteral("openssl"), arguments);
+            QVERIFY2(process.waitForFinished(30000) && process.exitCode() == 0,
+                     process.readAllStandardError().constData());
+        };
+        const QStringList key{QStringLiteral("-newkey"), QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                              QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes")};
+        openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + key +
+                QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
+                            QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("2"),
+                            QStringLiteral("-subj"), QStringLiteral("/CN=Organiser CA"),
+                            QStringLiteral("-addext"), QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                            QStringLiteral("-addext"),
+                            QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")});
+        openssl(QStringList{QStringLiteral("req")} + key +
+                QStringList{QStringLiteral("-keyout"), QStringLiteral("service.key"), QStringLiteral("-out"),
+                            QStringLiteral("service.csr"), QStringLiteral("-subj"),
+                            QStringLiteral("/CN=127.0.0.1")});
+        QFile extensions(folder.filePath(QStringLiteral("service.ext")));
+        QVERIFY(extensions.open(QIODevice::WriteOnly));
+        extensions.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n");
+        extensions.close();
+        openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                 QStringLiteral("service.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
+                 QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
+                 QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-extfile"),
+                 QStringLiteral("service.ext"), QStringLiteral("-out"), QStringLiteral("service.pem")});
+        QFile certificate(folder.filePath(QStringLiteral("service.pem")));
+        QFile privateKey(folder.filePath(QStringLiteral("service.key")));
+        QVERIFY(certificate.open(QIODevice::ReadOnly) && privateKey.open(QIODevice::ReadOnly));
+        server = QSslConfiguration::defaultConfiguration();
+        server.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
+        server.setPrivateKey(QSslKey(&privateKey, QSsl::Ec, QSsl::Pem));
+        server.setPeerVerifyMode(QSslSocket::VerifyNone);
+    }
+};
+
+// The requests' first lines among the bytes a relay kept (a body runs straight into the next).
+QStringList requestLines(const QByteArray& bytes)
+{
+    static const QRegularExpression line(QStringLiteral("[A-Z]+ \\S+ HTTP/1\\.1(?=\r\n)"));
+    QStringList lines;
+    for (const QRegularExpressionMatch& found : line.globalMatch(QString::fromLatin1(bytes)))
+        lines << found.captured();
+    return lines;
+}
 
 } // namespace
 
@@ -104,9 +240,16 @@ private slots:
     void fewerThanFiveStay();
     void keptWhileTheServiceIsAway();
     void aFileOfItsOwn();
-    void aRestartLosesOnlyWhatWasHeld();
+    void aRestartLosesNothing();
     void aFileNotThereYet();
     void theStaffSeeToday();
+    void countsAloneCarryNoQuestionnaire();
+    void trustsItsOrganisersAuthority();
+    void scoresWhenItsServiceFails();
+    void waitingBatchesOutliveTheStand();
+    void aKillAndAStaffExitLoseNoOne();
+    void aKeepingFileOfOddRows_data();
+    void aKeepingFileOfOddRows();
 };
 
 void TestStandStats::sumsReachTheService()
@@ -186,7 +329,7 @@ void TestStandStats::aFileOfItsOwn()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("stand.db"));
-    CountingStand stand({{}, {}, file});
+    CountingStand stand({{}, {}, file, {}});
     for (int i = 0; i < 5; ++i)
         stand.finishedVisitor(Language::uk);
     QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 5, 10000);
@@ -198,7 +341,7 @@ void TestStandStats::aFileNotThereYet()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("later/stand.db"));
-    CountingStand stand({{}, {}, file});
+    CountingStand stand({{}, {}, file, {}});
     QVERIFY(!stand.stats->problem().isEmpty());
     for (int i = 0; i < 5; ++i)
         stand.finishedVisitor(Language::pl);
@@ -209,14 +352,16 @@ void TestStandStats::aFileNotThereYet()
     QVERIFY(stand.stats->problem().isEmpty());
 }
 
-// A stand that goes (its supervisor starts it again) loses only what it had not yet released: the
-// counts written before it went stay, and the new one adds to them.
-void TestStandStats::aRestartLosesOnlyWhatWasHeld()
+// A stand that goes (the staff end it, its supervisor starts it again) loses nothing: the counts
+// written before it went stay, the three it still held come back from its keeping file, and go
+// with the next ones; today's counts for the staff come back too.
+void TestStandStats::aRestartLosesNothing()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("stand.db"));
+    const QString keeping = folder.filePath(QStringLiteral("kept/stand-counts.db"));
     {
-        CountingStand before({{}, {}, file});
+        CountingStand before({{}, {}, file, keeping});
         for (int i = 0; i < 5; ++i)
             before.finishedVisitor(Language::pl);
         QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 5, 10000);
@@ -224,11 +369,16 @@ void TestStandStats::aRestartLosesOnlyWhatWasHeld()
             before.finishedVisitor(Language::en);
         QCOMPARE(before.stats->tally().held().finished, 3);
     }
-    CountingStand after({{}, {}, file});
+    // Its owner's alone.
+    QCOMPARE(QFile::permissions(keeping) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+             QFile::Permissions());
+    CountingStand after({{}, {}, file, keeping});
+    QCOMPARE(after.stats->tally().held().finished, 3);
+    QCOMPARE(after.stats->tally().today().finished, 8);
     for (int i = 0; i < 5; ++i)
         after.finishedVisitor(Language::uk);
-    QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 10, 10000);
-    QCOMPARE(sumOf(file.toStdString(), "started", "en"), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 13, 10000);
+    QCOMPARE(sumOf(file.toStdString(), "started", "en"), 3);
 }
 
 void TestStandStats::theStaffSeeToday()
@@ -237,7 +387,7 @@ void TestStandStats::theStaffSeeToday()
     stand.finishedVisitor(Language::en);
     stand.startIn(Language::pl);
     sayFarewell(stand, Farewell::idleReset);
-    StatsDialog dialog(*stand.stats, stand.window.get());
+    StatsDialog dialog(*stand.stats, {}, stand.window.get());
     QStringList lines;
     for (const QLabel* label : dialog.findChildren<QLabel*>())
         lines << label->text();
@@ -246,6 +396,259 @@ void TestStandStats::theStaffSeeToday()
     QVERIFY2(text.contains(QStringLiteral("Ukończyli: 1")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Odeszli bez zakończenia: 1")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Wynik na telefon: 1")), qPrintable(text));
+    // Fewer than five: kept for the next batch, and the staff see that they are.
+    QVERIFY2(text.contains(QStringLiteral("Zachowane do następnej paczki: 2")), qPrintable(text));
+    // What to improve, named as the screens name it, in the language on screen: never a key.
+    QVERIFY2(text.contains(QStringLiteral("Do poprawy: ")) && !text.contains(QStringLiteral("sleep")) &&
+                 !text.contains(QStringLiteral("weight")),
+             qPrintable(text));
+    setLanguage(Language::en);
+    StatsDialog english(*stand.stats, {}, stand.window.get());
+    lines.clear();
+    for (const QLabel* label : english.findChildren<QLabel*>())
+        lines << label->text();
+    QVERIFY2(lines.join(u'\n').contains(QStringLiteral("Finished: 1")), qPrintable(lines.join(u'\n')));
+    setLanguage(Language::pl);
+}
+
+// Counts alone, scored at the stand: what leaves is the probe's empty object and the batches of
+// sums, to the counts' path; no questionnaire, no age, weight or height.
+void TestStandStats::countsAloneCarryNoQuestionnaire()
+{
+    CountingService service;
+    service.start();
+    RecordingRelay relay(service.server->port());
+    CountingStand stand(
+        {QUrl(relay.base() + QStringLiteral("/api/stats")), QByteArray::fromStdString(token), {}, {}});
+    for (int i = 0; i < 5; ++i)
+        stand.finishedVisitor(Language::pl);
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 10000);
+    QTRY_COMPARE(stand.stats->link()->state(), ServiceLink::State::answers);
+    const QStringList lines = requestLines(relay.sent);
+    QVERIFY2(lines.size() >= 2, relay.sent.constData());
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(QStringLiteral("POST /api/stats HTTP/1.1")), qPrintable(line));
+    for (const char* word : {"\"age\"", "\"weight\"", "\"height\"", "\"sex\"", "zelvar"})
+        QVERIFY2(!relay.sent.contains(word), word);
+}
+
+// The service behind TLS with a certificate of the organiser's own authority: refused, and the
+// staff told so, until the stand is given the authority's file; then both the counts and the
+// scoring go through.
+void TestStandStats::trustsItsOrganisersAuthority()
+{
+    if (!QSslSocket::supportsSsl() || QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+        QSKIP("no TLS backend, or no openssl to make the certificates");
+    const OwnAuthority authority;
+    CountingService service;
+    service.start();
+    RecordingRelay relay(service.server->port(), authority.server);
+    const StatsDestination destination{
+        QUrl(relay.base(QStringLiteral("https")) + QStringLiteral("/api/stats")),
+        QByteArray::fromStdString(token),
+        {},
+        {}};
+    {
+        CountingStand stranger(destination);
+        QTRY_COMPARE_WITH_TIMEOUT(stranger.stats->link()->state(), ServiceLink::State::certificateRefused,
+                                  10000);
+        QVERIFY(stranger.stats->link()->text().contains(QStringLiteral("certyfikat")));
+    }
+    QString error;
+    const auto certificates = ServiceTrust::readFile(authority.caFile, &error);
+    QVERIFY2(certificates, qPrintable(error));
+    ServiceTrust::trust(*certificates);
+    CountingStand stand(destination);
+    for (int i = 0; i < 5; ++i)
+        stand.finishedVisitor(Language::pl);
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 10000);
+    QCOMPARE(stand.stats->link()->state(), ServiceLink::State::answers);
+    // The scoring too, and from the service: the relay saw the questionnaire go (encrypted to the
+    // relay; in clear between the relay and the service only).
+    AppSettings::instance().setServerUrl(relay.base(QStringLiteral("https")));
+    stand.startIn(Language::pl);
+    stand.showResultOf(manOfFifty());
+    QVERIFY(!stand.state().error());
+    QVERIFY(requestLines(relay.sent).contains(QStringLiteral("POST /api/zelvar HTTP/1.1")));
+    ServiceTrust::trust({});
+}
+
+// A stand whose service does not answer scores its visitor with the same core and shows the
+// result as usual; its staff see why the service did not.
+void TestStandStats::scoresWhenItsServiceFails()
+{
+    const int port = freePort();
+    AppSettings::instance().setServerUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    CountingStand stand({});
+    stand.state().setScoresLocallyOnFailure(true);
+    stand.startIn(Language::pl);
+    stand.showResultOf(manOfFifty());
+    QVERIFY(!stand.state().error());
+    QCOMPARE(stand.state().result()->zelvar, zelvarStrict(scoringInput(manOfFifty())).zelvar);
+
+    ServiceLink scoring(ServiceLink::Kind::scoring,
+                        HealthApi::serviceUrl(AppSettings::instance().serverUrl()), {}, nullptr);
+    StaffGate gate;
+    StaffDialog dialog(gate, stand.window.get(), true, {&scoring});
+    const auto line = [&dialog] {
+        QStringList texts;
+        for (const QLabel* label : dialog.findChildren<QLabel*>(QStringLiteral("serviceLine")))
+            texts << label->text();
+        return texts.join(u'\n');
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(line().contains(QStringLiteral("nie odpowiada (brak połączenia)")),
+                              qPrintable(line()), 10000);
+    QVERIFY(line().contains(QStringLiteral("Usługa obliczeniowa (127.0.0.1:%1)").arg(port)));
+    // Mended, it is seen mended.
+    CountingService service;
+    service.start(port);
+    scoring.probe();
+    QTRY_VERIFY2_WITH_TIMEOUT(line().endsWith(QStringLiteral(": odpowiada")), qPrintable(line()), 10000);
+}
+
+// Batches released while the service is away outlive the stand, keep their ids, and go when the
+// next run of it finds the service back.
+void TestStandStats::waitingBatchesOutliveTheStand()
+{
+    QTemporaryDir folder;
+    const QString keeping = folder.filePath(QStringLiteral("stand-counts.db"));
+    CountingService service;
+    const int port = freePort();
+    StatsDestination destination = CountingService::at(port);
+    destination.keepingFile = keeping;
+    std::string id;
+    {
+        CountingStand before(destination);
+        for (int i = 0; i < 6; ++i)
+            before.finishedVisitor(Language::en);
+        QTRY_COMPARE_WITH_TIMEOUT(before.stats->tally().waiting().size(), std::size_t{1}, 10000);
+        id = before.stats->tally().waiting().front().id;
+        QTRY_COMPARE_WITH_TIMEOUT(before.stats->link()->state(), ServiceLink::State::unreachable, 10000);
+    }
+    QCOMPARE(StandKeeping(keeping.toStdString()).read().waiting.front().id, id);
+    service.start(port);
+    CountingStand after(destination);
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 6, 20000);
+    QTRY_VERIFY(after.stats->tally().waiting().empty());
+    QVERIFY(StandKeeping(keeping.toStdString()).read().waiting.empty());
+}
+
+// The stand's counting as `zelvar --stand` runs it, under the real supervisor: three visitors held
+// when the stand freezes and the supervisor kills it (SIGKILL), four more after its restart (the
+// seven go), two more and the staff's exit, then a new start and three more: all twelve counted,
+// once.
+void TestStandStats::aKillAndAStaffExitLoseNoOne()
+{
+    if (QSysInfo::kernelType() != u"linux")
+        QSKIP("the system's own signals are Linux's");
+    QTemporaryDir folder;
+    CountingService service;
+    service.start();
+    const QString orders = folder.filePath(QStringLiteral("orders"));
+    const QStringList arguments{QStringLiteral("http://127.0.0.1:%1/api/stats").arg(service.server->port()),
+                                QString::fromStdString(token),
+                                folder.filePath(QStringLiteral("stand-counts.db")), orders};
+    const auto order = [&orders](const QByteArray& what) {
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(what);
+        file.close();
+        // Taken and done: the file is empty again.
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(orders).size(), 0, 10000);
+    };
+    SupervisorTimings timings;
+    timings.silence = 1500ms;
+    timings.restartDelay = 50ms;
+    {
+        StandSupervisor supervisor(QStringLiteral(ZELVAR_COUNTING_CHILD), arguments, timings);
+        QSignalSpy restarted(&supervisor, &StandSupervisor::restarted);
+        QSignalSpy finished(&supervisor, &StandSupervisor::finished);
+        supervisor.start();
+        order("3");
+        // Frozen: the supervisor hears no beat, and kills it.
+        QProcess::execute(QStringLiteral("kill"),
+                          {QStringLiteral("-STOP"), QString::number(supervisor.childProcessId())});
+        QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 1, 15000);
+        order("4");
+        QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 7, 15000);
+        order("2");
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("exit");
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 15000);
+        QCOMPARE(finished.constFirst().constFirst().toInt(), 0);
+    }
+    QFile::resize(orders, 0);
+    StandSupervisor again(QStringLiteral(ZELVAR_COUNTING_CHILD), arguments, timings);
+    again.start();
+    order("3");
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 12, 15000);
+    QCOMPARE(service.sum("started", "pl"), 12);
+}
+
+// A keeping file is read as what comes from outside: a part that is not a stand's sound counts
+// is left out, the rest taken.
+void TestStandStats::aKeepingFileOfOddRows_data()
+{
+    QTest::addColumn<QString>("spoil");
+    QTest::newRow("an unknown metric")
+        << QStringLiteral("INSERT INTO kept VALUES (9, 'waiting', '', 0, 0, 'age', '', 50)");
+    QTest::newRow("a count past the bound")
+        << QStringLiteral("UPDATE kept SET value = 100001 WHERE part = 9 AND metric = 'finished'");
+    QTest::newRow("a negative count")
+        << QStringLiteral("UPDATE kept SET value = -1 WHERE part = 9 AND metric = 'reached'");
+    QTest::newRow("an id not a batch's") << QStringLiteral("UPDATE kept SET batch = 'x' WHERE part = 9");
+    QTest::newRow("a period that ends first")
+        << QStringLiteral("UPDATE kept SET from_s = 300 WHERE part = 9");
+    QTest::newRow("sums that cannot be")
+        << QStringLiteral("UPDATE kept SET value = 4 WHERE part = 9 AND metric = 'finished'");
+    QTest::newRow("a kind of no one's") << QStringLiteral("UPDATE kept SET kind = 'other' WHERE part = 9");
+}
+
+void TestStandStats::aKeepingFileOfOddRows()
+{
+    QFETCH(QString, spoil);
+    QTemporaryDir folder;
+    const std::string file = folder.filePath(QStringLiteral("stand-counts.db")).toStdString();
+    stats::Tally tally(1s);
+    stats::Visit visit;
+    visit.language = 1;
+    visit.furthestStep = 3;
+    tally.add(visit, stats::Tally::Clock::now());
+    stats::TallyState state = tally.state();
+    stats::Counts five;
+    for (int i = 0; i < 5; ++i) {
+        stats::Visit finished;
+        finished.language = 0;
+        finished.furthestStep = stats::stepCount;
+        finished.result = stats::Visit::Result{.healthAge = 40, .age = 41, .answers = {}, .improvements = {}};
+        finished.result->answers.fill(1);
+        five += stats::countsOf(finished);
+    }
+    const std::string id(32, 'a');
+    state.waiting.push_back({id, 100, 200, five});
+    StandKeeping(file).write(state);
+    {
+        // A second waiting batch, spoilt; the rest of the file stays sound.
+        QVERIFY(StandKeeping(file).read().waiting.size() == 1);
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"),
+                     {QString::fromStdString(file),
+                      QStringLiteral(
+                          "INSERT INTO kept SELECT 9, kind, '%1', from_s, to_s, metric, key, value FROM kept "
+                          "WHERE kind = 'waiting'; ")
+                              .arg(QString(32, u'b')) +
+                          spoil + u';'});
+        if (!sqlite.waitForFinished(10000) || sqlite.exitCode() != 0)
+            QSKIP("no sqlite3 command");
+    }
+    const stats::TallyState read = StandKeeping(file).read();
+    QCOMPARE(read.waiting.size(), std::size_t{1});
+    QCOMPARE(read.waiting.front().id, id);
+    QCOMPARE(read.waiting.front().counts, five);
+    QCOMPARE(read.held, state.held);
+    QCOMPARE(read.heldFrom, state.heldFrom);
 }
 
 QTEST_MAIN(TestStandStats)

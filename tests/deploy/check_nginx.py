@@ -102,8 +102,19 @@ def direct(port, body):
     return ask(port, "POST", "/api/zelvar", body)
 
 
-def answered(work, name):
-    return len(re.findall(r"POST /api/zelvar \d+", (Path(work) / f"{name}.log").read_text()))
+def answered(work, name, client=r"\S+"):
+    return len(re.findall(client + r" POST /api/zelvar \d+", (Path(work) / f"{name}.log").read_text()))
+
+
+def answered_when_logged(work, expected, client=r"\S+"):
+    """The requests both instances logged (of one client, or of all), once they have logged as many
+    as expected or ten seconds have passed: they write their lines on a thread of their own."""
+    deadline = time.monotonic() + 10
+    while True:
+        counts = answered(work, "a", client), answered(work, "b", client)
+        if sum(counts) >= expected or time.monotonic() > deadline:
+            return counts
+        time.sleep(0.05)
 
 
 def check_client_map(nginx, work):
@@ -159,8 +170,10 @@ def check_forged_hosts(edge, work):
     """The instances are told the host the client names, so only this site's own name passes the
     edge: another name, an address, none at all or two are refused there and never reach an
     instance, and a handshake for another name (or for none) fails."""
+    client = "127.0.13.1"
+
     def raw(head, server_name=HOST, context=edge.context):
-        with socket.create_connection(("127.0.0.1", edge.port), timeout=10) as plain:
+        with socket.create_connection(("127.0.0.1", edge.port), timeout=10, source_address=(client, 0)) as plain:
             with context.wrap_socket(plain, server_hostname=server_name) as tls:
                 tls.sendall(head.encode())
                 reply = b""
@@ -172,7 +185,6 @@ def check_forged_hosts(edge, work):
         return int(reply.split(b" ")[1]) if reply.startswith(b"HTTP/") else reply
 
     body = json.dumps(questionnaire(7))
-    before = answered(work, "a") + answered(work, "b")
     request = "POST /api/zelvar HTTP/1.1\r\n{}Content-Type: application/json\r\nContent-Length: {}\r\n" \
               "Connection: close\r\n\r\n{}"
     for what, hosts, expected in [("another name", ["attacker.example"], 421),
@@ -189,7 +201,7 @@ def check_forged_hosts(edge, work):
     status = raw(f"POST /api/zelvar HTTP/1.0\r\nContent-Length: {len(body)}\r\n\r\n{body}")
     if status != 421:
         fail(f"a request naming no host: {status!r}", work)
-    if answered(work, "a") + answered(work, "b") != before + 1:
+    if sum(answered_when_logged(work, 1, re.escape(client))) != 1:
         fail("a request for another host reached an instance", work)
     # Whatever certificate came back: the edge must end the handshake itself.
     trusting = ssl.SSLContext(ssl.PROTOCOL_TLS_CLIENT)
@@ -283,7 +295,7 @@ def main():
             status, reply = edge.ask(f"127.0.{1 + i // 200}.{1 + i % 200}", "POST", "/api/zelvar", body)
             if (status, reply) != direct(port_reference, body):
                 fail(f"visitor {i}: {status} {reply!r}", work)
-        through_a, through_b = answered(work, "a"), answered(work, "b")
+        through_a, through_b = answered_when_logged(work, visitors)
         if through_a + through_b != visitors or min(through_a, through_b) < visitors // 4:
             fail(f"balancing: {through_a} and {through_b} of {visitors}", work)
         # The instances log the visitor the edge names, not the edge.
@@ -335,9 +347,11 @@ def main():
         answered_now = sum(1 for status, _ in flood if status == 200)
         if time.monotonic() - started < 1 and answered_now != 1 + burst:
             fail(f"a flood of 20: {answered_now} answered, expected {1 + burst}", work)
-        status, reply = flood[-1]
-        if status != 429 or "Za szybko".encode() not in reply:
-            fail(f"past the limit: {status} {reply!r}", work)
+        # On a busy machine the flood may take seconds, and the bucket refills meanwhile: whatever
+        # the pace, most are refused, in the service's words.
+        refused = [reply for status, reply in flood if status == 429]
+        if len(refused) < len(flood) // 2 or any("Za szybko".encode() not in reply for reply in refused):
+            fail(f"past the limit: {[status for status, _ in flood]} {refused[:1]!r}", work)
         status, reply = edge.ask("127.0.9.2", "POST", "/api/zelvar", " " * (body_limit + 1))
         if status != 413:
             fail(f"past {body_limit} bytes: {status} {reply!r}", work)

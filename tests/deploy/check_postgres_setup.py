@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """PostgreSQL set up as the README says, on a server started here that asks for passwords as
 Debian's does (scram-sha-256 over TCP): a role made with createuser --pwprompt, its database, the
-password in a file of its own (0600) that libpq finds through PGPASSFILE, as the systemd unit hands
-it over. The service then adds a stand and takes its batch, and the password is on no command line
-and in no output. A password file others may read, a missing one and a wrong password are each
-refused with a message, and never with the password.
+password in a file of its own (0600). A stand is added with the file named by PGPASSFILE, and an
+instance started as the systemd unit starts it, with the password file and the organiser's password
+as its credentials (a folder named by CREDENTIALS_DIRECTORY, each file 0400, as systemd makes it),
+takes the stand's batch; the password is on no command line and in no output. A password file
+others may read, a missing one and a wrong password are each refused with a message, and never
+with the password.
 
 Usage: check_postgres_setup.py BUILD_DIR
 """
@@ -78,18 +80,29 @@ def main():
         password_file.chmod(0o600)
         environment = dict(os.environ, PGPASSFILE=str(password_file))
 
-        def add_stand(name, env):
-            return subprocess.run([server, "--stats-db", address, "--add-stand", name], env=env,
-                                  capture_output=True, text=True, timeout=30)
+        def add_stand(name, env, token_file):
+            return subprocess.run([server, "--stats-db", address, "--add-stand", name, "--token-file",
+                                   str(token_file)], env=env, capture_output=True, text=True, timeout=30)
 
-        added = add_stand("Hala A", environment)
+        token_file = Path(work, "hala-a.token")
+        added = add_stand("Hala A", environment, token_file)
         if added.returncode != 0:
             fail(f"a stand added with the password file: {added.stderr}")
-        token = added.stdout.strip()
+        token = token_file.read_text().strip()
 
+        # The unit's credentials, as systemd hands them to the instance.
+        credentials = Path(work, "credentials")
+        credentials.mkdir(mode=0o700)
+        shutil.copy(password_file, credentials / "pgpass")
+        subprocess.run([server, "--set-stats-password", str(credentials / "stats-password")],
+                       input="hasło organizatora\n" * 2, check=True, capture_output=True, text=True)
+        for credential in credentials.iterdir():
+            credential.chmod(0o400)
+        unit_environment = {name: value for name, value in os.environ.items() if name != "PGPASSFILE"}
+        unit_environment["CREDENTIALS_DIRECTORY"] = str(credentials)
         log_path = Path(work, "service.log")
         with open(log_path, "w") as log:
-            service = subprocess.Popen([server, "--port", "0", "--stats-db", address], env=environment,
+            service = subprocess.Popen([server, "--port", "0", "--stats-db", address], env=unit_environment,
                                        stdout=subprocess.DEVNULL, stderr=log)
         for _ in range(400):
             listening = [line for line in log_path.read_text().splitlines() if "127.0.0.1:" in line]
@@ -104,6 +117,8 @@ def main():
                                                                  "Content-Type": "application/json"})
         if urllib.request.urlopen(request, timeout=10).status != 200:
             fail("the batch was not taken")
+        if "stats-password" in log_path.read_text():
+            fail(f"the instance did not take the organiser's password from its credential: {log_path.read_text()}")
         command_line = Path(f"/proc/{service.pid}/cmdline").read_bytes().decode(errors="replace")
         if password in command_line:
             fail("the database's password is on the service's command line")
@@ -119,7 +134,7 @@ def main():
         for what, file in [("a password file others may read", others_may_read),
                            ("no password file", Path(work, "missing")),
                            ("a wrong password", wrong_password)]:
-            refused = add_stand(f"Hala {what[:20]}", dict(os.environ, PGPASSFILE=str(file)))
+            refused = add_stand(f"Hala {what[:20]}", dict(os.environ, PGPASSFILE=str(file)), Path(work, "refused"))
             said = refused.stdout + refused.stderr
             if refused.returncode == 0 or not refused.stderr.strip():
                 fail(f"{what}: status {refused.returncode}, {said!r}")
@@ -131,8 +146,9 @@ def main():
         if password in logged:
             fail("the database's password in the service's log")
         service = None
-        print("PostgreSQL as the README sets it up: a role with a password file of its own, a stand added and "
-              "its batch taken, the password on no command line and in no output; three mistakes refused")
+        print("PostgreSQL as the README sets it up: a role with a password file of its own, a stand added, "
+              "an instance on the unit's credentials taking its batch, the password on no command line and "
+              "in no output; three mistakes refused")
     finally:
         if service:
             service.kill()

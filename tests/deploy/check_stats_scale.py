@@ -200,8 +200,29 @@ def main():
         rows = page.decode().splitlines()[1:]
         if sum(int(row.split(",")[-1]) for row in rows if ",finished,," in row) != expected["finished"]:
             fail("the CSV's finished differ from the sums", work)
+        # A store grown large in other hours (a million sums of a month before): the page's query
+        # reads that day through the hour's index, not the whole table.
+        subprocess.run(["psql", database, "-c",
+                        f"INSERT INTO counts SELECT 'Stoisko 000', {DAY} - h * 3600 - 86400, 'answer', 'k' || k, 1 "
+                        "FROM generate_series(1, 10000) h, generate_series(1, 100) k; ANALYZE counts"],
+                       check=True, capture_output=True)
+        plan = subprocess.run(["psql", database, "-At", "-c",
+                               f"EXPLAIN SELECT stand, hour, metric, key, value FROM counts WHERE hour >= {DAY} "
+                               f"AND hour < {DAY + 86400} ORDER BY hour, stand, metric, key"],
+                              check=True, capture_output=True, text=True).stdout
+        if "counts_by_hour" not in plan:
+            fail(f"the page's query does not use the hour's index: {plan}", work)
+        times = []
+        for _ in range(5):
+            began = time.monotonic()
+            status, page, _ = edge.ask_with_headers("127.0.4.1", "GET", "/stats?day=" + time.strftime(
+                "%Y-%m-%d", time.localtime(DAY + 12 * 3600)), None, {"Cookie": session})
+            times.append(time.monotonic() - began)
+            if status != 200:
+                fail(f"the page over a large store: {status}", work)
         print(f"{len(sending)} batches from {STANDS} stands in {elapsed:.1f} s "
-              f"({len(sending) / elapsed:.0f} a second): the sums exact")
+              f"({len(sending) / elapsed:.0f} a second): the sums exact; the day's page beside a million other "
+              f"sums in {sorted(times)[2] * 1000:.0f} ms")
     finally:
         for process in processes:
             process.terminate()

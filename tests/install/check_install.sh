@@ -24,19 +24,20 @@ appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/pl.brimlow.zel
 version=$(grep -m1 '^CMAKE_PROJECT_VERSION:' "$build_dir/CMakeCache.txt" | cut -d= -f2)
 "$prefix/bin/zelvar" --version | grep -qx "zelvar $version"
 
-# Each manual page, and each program's synopsis in the README (the first block under its heading),
-# stays true to the program's help: every option the help lists is there.
+# Each manual page, and each program's synopsis in the README (its section up to the next heading:
+# the synopsis and the table of options), stays true to the program's help: every option the help
+# lists is there.
 readme=$(dirname "${BASH_SOURCE[0]}")/../../README.md
 for program in zelvar zelvar-server; do
     page=$(MANWIDTH=200 man -l "$prefix/share/man/man1/$program.1" 2>/dev/null)
     grep -q "Zelvar $version" <<<"$page" || { echo "$program.1: not version $version"; exit 1; }
     synopsis=$(awk -v heading="### \`$program\`" '$0 == heading { found = 1; next }
-        found && /^```/ { if (inside) exit; inside = 1; next } inside' "$readme")
+        found && /^#/ { exit } found' "$readme")
     options=$("$prefix/bin/$program" --help | grep -oE '^  (-[a-z], )?--[a-z-]+' | grep -oE -- '--[a-z-]+')
     [[ -n "$options" ]] || { echo "$program --help lists no options"; exit 1; }
     for option in $options; do
         grep -qF -- "$option" <<<"$page" || { echo "$program.1 does not describe $option"; exit 1; }
-        grep -qE -- "(^|[[ |])$option([] |]|$)" <<<"$synopsis" ||
+        grep -qE -- "(^|[[ |\`])$option([] |\`]|$)" <<<"$synopsis" ||
             { echo "the README's synopsis of $program does not list $option"; exit 1; }
     done
 done

@@ -108,6 +108,8 @@ private slots:
     void refusedRequests();
     void keepAliveIsFastAndIdleCloses();
     void connectionCaps();
+    void slowRequestsGiveWayAtTheCap_data();
+    void slowRequestsGiveWayAtTheCap();
     void logCannotBeForged();
     void healthProbe();
     void portIsNotShared();
@@ -309,6 +311,52 @@ void TestServerAbuse::connectionCaps()
     QCOMPARE(RawClient::statusOf(newcomer.receive(2s)), 200);
     QVERIFY(kept.closedWithin(1s));
     QVERIFY(!held.back()->closedWithin(100ms));
+}
+
+void TestServerAbuse::slowRequestsGiveWayAtTheCap_data()
+{
+    QTest::addColumn<QByteArray>("begun");
+    const std::string whole = post(questionnaire);
+    QTest::newRow("a head sent slowly") << QByteArray::fromStdString(whole.substr(0, 30));
+    // The head whole, the body a byte short: the request is no more complete than a head cut short.
+    QTest::newRow("a body sent slowly") << QByteArray::fromStdString(whole.substr(0, whole.size() - 1));
+}
+
+// Every place taken by connections that have begun a request and never finish it, from many
+// addresses: each probe is answered, taking the place of the one that has waited longest, and the
+// attackers who began later keep theirs.
+void TestServerAbuse::slowRequestsGiveWayAtTheCap()
+{
+    QFETCH(QByteArray, begun);
+    HttpLimits limits = shortLimits();
+    limits.headerDeadline = 20s;
+    limits.requestDeadline = 20s;
+    limits.idleTimeout = 20s;
+    limits.connections = 24;
+    limits.connectionsPerClient = 8;
+    RunningServer server(shortOptions(limits));
+    std::vector<std::unique_ptr<RawClient>> slow;
+    for (std::size_t i = 0; i < limits.connections; ++i) {
+        slow.push_back(std::make_unique<RawClient>(attacker(static_cast<int>(i), 8).c_str(), server.port()));
+        QVERIFY(slow.back()->send(begun.toStdString()));
+        // Each has begun before the next connects: their order is the order they waited in.
+        QVERIFY(!slow.back()->closedWithin(20ms));
+    }
+    constexpr int probes = 6;
+    for (int i = 0; i < probes; ++i) {
+        RawClient probe("127.0.0.1", server.port());
+        QVERIFY(probe.send(post(questionnaire)));
+        QCOMPARE(RawClient::statusOf(probe.receive(5s)), 200);
+    }
+    // Those that gave way are the ones that began first (how many depends on how soon each probe's
+    // own place came free again), and the latest are kept.
+    QVERIFY(slow.front()->closedWithin(2s));
+    std::size_t gone = 1;
+    while (gone < slow.size() && slow[gone]->closedWithin(100ms))
+        ++gone;
+    QVERIFY2(gone <= static_cast<std::size_t>(probes), qPrintable(QString::number(gone)));
+    for (std::size_t i = gone; i < slow.size(); ++i)
+        QVERIFY2(!slow[i]->closedWithin(10ms), qPrintable(QString::number(i)));
 }
 
 void TestServerAbuse::logCannotBeForged()

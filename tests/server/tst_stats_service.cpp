@@ -9,11 +9,17 @@
 #include "sample_batch.h"
 #include "server/password_line.h"
 #include "server/stats_page.h"
+#include "server_process.h"
 #include "stats/clock.h"
 #include "store/stats_store.h"
+#include "test_postgres.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace zelvar;
 using namespace std::chrono_literals;
@@ -40,9 +46,9 @@ struct Reply
 };
 
 Reply request(int port, const std::string& method, const std::string& target, const std::string& headers = {},
-              const std::string& body = {})
+              const std::string& body = {}, const char* source = "127.0.0.1")
 {
-    RawClient client("127.0.0.1", port);
+    RawClient client(source, port);
     client.send(method + ' ' + target + " HTTP/1.1\r\nHost: 127.0.0.1:" + std::to_string(port) +
                 "\r\nConnection: close\r\n" + headers + "Content-Length: " + std::to_string(body.size()) +
                 "\r\n\r\n" + body);
@@ -60,7 +66,8 @@ Reply postBatch(int port, const std::string& body, const std::string& authorizat
                    body);
 }
 
-// The service with a store of its own and one stand, "Hala A", whose token is `token`.
+// The service with a store of its own (an SQLite file, or the given database) and one stand,
+// "Hala A", whose token is `token`.
 struct StatsServer
 {
     QTemporaryDir folder;
@@ -68,8 +75,10 @@ struct StatsServer
     std::string passwordFile = folder.filePath(QStringLiteral("password")).toStdString();
     std::unique_ptr<RunningServer> server;
 
-    StatsServer()
+    explicit StatsServer(std::string where = {})
     {
+        if (!where.empty())
+            database = std::move(where);
         openStatsStore(database)->addStand("Hala A", digest::sha256Hex(token));
         std::string error;
         (void)PasswordLine::writeFile(passwordFile, password, &error);
@@ -124,6 +133,16 @@ private slots:
     void crossSiteFormsRefused();
     void secureBehindTls();
     void nothingSecretLogged();
+    // An outsider's attacks.
+    void lockoutFromElsewhere();
+    void aTokensFloodIsBounded();
+    void aFrozenDatabase();
+    void logOutOnlyByTheForm_data();
+    void logOutOnlyByTheForm();
+    void privateFiles();
+    void oddNamesRefused_data();
+    void oddNamesRefused();
+    void withoutAPasswordItSaysSo();
 };
 
 void TestStatsService::takesABatchOnce()
@@ -177,6 +196,14 @@ void TestStatsService::hostileRequests_data()
                                      << QByteArray("Nieznany licznik");
     QTest::newRow("oversized") << QByteArray("POST") << bearer << QByteArray(20000, ' ') + sound << 413
                                << QByteArray("zbyt duża");
+    QTest::newRow("a period over a month old")
+        << QByteArray("POST") << bearer
+        << QByteArray::fromStdString(stats::batchJson(sampleBatch(quarter - 32 * 24 * 3600))) << 400
+        << QByteArray("31 dni temu");
+    QTest::newRow("more visitors than a quarter allows")
+        << QByteArray("POST") << bearer
+        << QByteArray::fromStdString(stats::batchJson(sampleBatch(quarter, 70))) << 400
+        << QByteArray("Za dużo odwiedzających");
 }
 
 // Each refused with its reason, and nothing added.
@@ -297,12 +324,270 @@ void TestStatsService::nothingSecretLogged()
     QCOMPARE(postBatch(stats.port(), stats::batchJson(sampleBatch(quarter))).status, 200);
     (void)stats.signIn();
     (void)request(stats.port(), "POST", "/stats/login", {}, "password=zgadywane");
+    // What a client should never put in a query, put there: the log keeps the path alone.
+    (void)request(stats.port(), "POST", "/api/stats?token=" + token, {}, "{}");
+    (void)request(stats.port(), "POST", "/stats/login?password=wpisane+w+adres", {}, "");
     const std::string log = stats.server->logAfterStop();
     QVERIFY(log.find("/api/stats 200") != std::string::npos);
+    QVERIFY2(log.find("POST /api/stats 401") != std::string::npos, log.c_str());
+    QVERIFY(log.find("POST /stats/login 403") != std::string::npos);
+    QVERIFY(log.find("wpisane") == std::string::npos);
+    QVERIFY(log.find('?') == std::string::npos);
     QVERIFY(log.find(token) == std::string::npos);
     QVERIFY(log.find("sekretne") == std::string::npos);
     QVERIFY(log.find("zgadywane") == std::string::npos);
     QVERIFY(log.find("zelvar_stats=") == std::string::npos);
+}
+
+// A guesser at one wrong password a second, from one address, for as long as the organiser takes
+// to come: the organiser's right password from another address gets in every time, and the
+// guesser, paused, is answered without the password being checked.
+void TestStatsService::lockoutFromElsewhere()
+{
+    StatsServer stats;
+    const std::string form = "Content-Type: application/x-www-form-urlencoded\r\n";
+    const auto guess = [&stats, &form](int i) {
+        return request(stats.port(), "POST", "/stats/login", form, "password=guess" + std::to_string(i),
+                       "127.0.0.2")
+            .status;
+    };
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < 6; ++i)
+            (void)guess(i);
+        QCOMPARE(guess(99), 429);
+        const Reply organiser =
+            request(stats.port(), "POST", "/stats/login", form, "password=sekretne+has%C5%82o", "127.0.0.3");
+        QCOMPARE(organiser.status, 303);
+        QVERIFY(organiser.header("Set-Cookie").starts_with("zelvar_stats="));
+    }
+    const Reply paused =
+        request(stats.port(), "POST", "/stats/login", form, "password=sekretne+has%C5%82o", "127.0.0.2");
+    QCOMPARE(paused.status, 429);
+    QCOMPARE(paused.header("Retry-After"), std::string("60"));
+}
+
+// One stand's token, sending new batches as fast as it can: no more is added than the stand could
+// have counted since it was made, the rest refused with 429 and when to come back; a retry of a
+// batch taken is still answered as one.
+void TestStatsService::aTokensFloodIsBounded()
+{
+    StatsServer stats;
+    std::vector<std::string> taken;
+    int refused = 0;
+    std::string retryAfter;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 200 && clock.elapsed() < 20000; ++i) {
+        const std::string body = stats::batchJson(sampleBatch(quarter - 900LL * i));
+        const Reply reply = postBatch(stats.port(), body);
+        if (reply.status == 200) {
+            taken.push_back(body);
+        } else {
+            QCOMPARE(reply.status, 429);
+            ++refused;
+            retryAfter = reply.header("Retry-After");
+        }
+    }
+    // A new stand's hour of quarters.
+    QCOMPARE(taken.size(), std::size_t{4});
+    QVERIFY(refused > 100);
+    QCOMPARE(retryAfter, std::string("900"));
+    QCOMPARE(stats.finished(), 20);
+    const Reply again = postBatch(stats.port(), taken.front());
+    QCOMPARE(again.status, 200);
+    QCOMPARE(again.body(), std::string("{\"duplicate\":true}"));
+}
+
+// PostgreSQL frozen (SIGSTOP) under the service: a stand's batch is answered 503 within the
+// store's deadline, computations are answered as ever meanwhile, and once it thaws the batch sent
+// again is counted once.
+void TestStatsService::aFrozenDatabase()
+{
+    TestPostgres postgres;
+    QVERIFY2(postgres.isRunning(), qPrintable(postgres.problem()));
+    StatsServer stats(postgres.address().toStdString());
+    QCOMPARE(postBatch(stats.port(), stats::batchJson(sampleBatch(quarter))).status, 200);
+    const std::string body = stats::batchJson(sampleBatch(quarter + 900));
+    struct Thaw
+    {
+        TestPostgres& postgres;
+        ~Thaw() { postgres.freeze(false); }
+    } thaw{postgres};
+    QVERIFY(postgres.freeze(true));
+    QElapsedTimer clock;
+    clock.start();
+    const Reply frozen = postBatch(stats.port(), body);
+    const qint64 waited = clock.elapsed();
+    QCOMPARE(frozen.status, 503);
+    QVERIFY2(waited < 10000, qPrintable(QString::number(waited)));
+    QCOMPARE(frozen.header("Retry-After"), std::string("30"));
+    // The next is refused at once rather than waiting its own deadline.
+    clock.restart();
+    QCOMPARE(postBatch(stats.port(), body).status, 503);
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(request(stats.port(), "GET", "/healthz").status, 200);
+    QVERIFY(postgres.freeze(false));
+    int status = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((status = postBatch(stats.port(), body).status) == 200, 30000);
+    std::int64_t finished = 0;
+    for (const StoredCount& row : openStatsStore(postgres.address().toStdString())->counts(0, 4102444800)) {
+        if (row.metric == "finished")
+            finished += row.value;
+    }
+    QCOMPARE(finished, 10);
+}
+
+void TestStatsService::logOutOnlyByTheForm_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("origin"); // {port}: the service's own
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("a link (GET)") << QByteArray("GET") << QByteArray() << 405 << false;
+    QTest::newRow("another site's form")
+        << QByteArray("POST") << QByteArray("https://evil.example") << 403 << false;
+    QTest::newRow("this host on another port")
+        << QByteArray("POST") << QByteArray("http://127.0.0.1:1") << 403 << false;
+    QTest::newRow("this host and port over another scheme")
+        << QByteArray("POST") << QByteArray("https://127.0.0.1:{port}") << 403 << false;
+    QTest::newRow("a host that only begins like this one")
+        << QByteArray("POST") << QByteArray("http://127.0.0.1:{port}.evil.example") << 403 << false;
+    QTest::newRow("the page's own form")
+        << QByteArray("POST") << QByteArray("http://127.0.0.1:{port}") << 303 << true;
+    QTest::newRow("the same, the host in capitals")
+        << QByteArray("POST") << QByteArray("HTTP://127.0.0.1:{port}") << 303 << true;
+    QTest::newRow("a client that says no origin") << QByteArray("POST") << QByteArray() << 303 << true;
+}
+
+// Only the page's own form ends a session, and when it does, the session is gone from the store:
+// the cookie kept elsewhere opens nothing.
+void TestStatsService::logOutOnlyByTheForm()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, origin);
+    QFETCH(int, status);
+    QFETCH(bool, ended);
+    StatsServer stats;
+    const std::string cookie = stats.signIn();
+    std::string from = origin.toStdString();
+    if (const std::size_t at = from.find("{port}"); at != std::string::npos)
+        from.replace(at, 6, std::to_string(stats.port()));
+    const Reply out =
+        request(stats.port(), method.toStdString(), "/stats/logout",
+                "Cookie: " + cookie + "\r\n" + (from.empty() ? "" : "Origin: " + from + "\r\n"));
+    QCOMPARE(out.status, status);
+    QCOMPARE(out.header("Set-Cookie").find("Max-Age=0") != std::string::npos, ended);
+    const bool stillIn = request(stats.port(), "GET", "/stats", "Cookie: " + cookie + "\r\n")
+                             .body()
+                             .find("type=\"password\"") == std::string::npos;
+    QCOMPARE(stillIn, !ended);
+}
+
+// Under the usual umask (022), whatever holds a secret or the counts is its owner's alone: the
+// database and its journals, the password line, a stand's token file; a failed --add-stand leaves
+// no file.
+void TestStatsService::privateFiles()
+{
+    const mode_t before = ::umask(022);
+    struct Restore
+    {
+        mode_t mask;
+        ~Restore() { ::umask(mask); }
+    } restore{before};
+    StatsServer stats;
+    QCOMPARE(postBatch(stats.port(), stats::batchJson(sampleBatch(quarter))).status, 200);
+    const auto mode = [](const std::string& path) {
+        struct stat status
+        {
+        };
+        return ::stat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 0777) : -1;
+    };
+    for (const std::string suffix : {"", "-wal", "-shm"})
+        QCOMPARE(mode(stats.database + suffix), 0600);
+    QCOMPARE(mode(stats.passwordFile), 0600);
+
+    const QString tokenFile = stats.folder.filePath(QStringLiteral("hala-b.token"));
+    const auto addStand = [&stats](const QString& name, const QString& file) {
+        QProcess process;
+        process.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
+                      {QStringLiteral("--stats-db"), QString::fromStdString(stats.database),
+                       QStringLiteral("--add-stand"), name, QStringLiteral("--token-file"), file});
+        process.waitForFinished(30000);
+        return std::pair(process.exitCode(), process.readAllStandardOutput());
+    };
+    const auto [made, said] = addStand(QStringLiteral("Hala B"), tokenFile);
+    QCOMPARE(made, 0);
+    QVERIFY2(said.isEmpty(), said.constData()); // the token is in the file, not on the terminal
+    QCOMPARE(mode(tokenFile.toStdString()), 0600);
+    QFile file(tokenFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray hallB = file.readAll().trimmed();
+    QCOMPARE(hallB.size(), 64);
+    QCOMPARE(postBatch(stats.port(), stats::batchJson(sampleBatch(quarter)), "Bearer " + hallB.toStdString())
+                 .status,
+             200);
+    // A name taken, and a name refused: no file left, and nothing beside where it would have been.
+    const QString taken = stats.folder.filePath(QStringLiteral("taken.token"));
+    QCOMPARE(addStand(QStringLiteral("Hala B"), taken).first, 1);
+    QCOMPARE(addStand(QStringLiteral("Hala\u202EB"), taken).first, 2);
+    QVERIFY(!QFile::exists(taken));
+    QCOMPARE(QDir(stats.folder.path()).entryList({QStringLiteral("taken*")}, QDir::Files), QStringList());
+}
+
+void TestStatsService::oddNamesRefused_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("Polish letters") << QByteArray("Stoisko Łódź") << true;
+    QTest::newRow("Ukrainian letters") << QByteArray("Стенд Київ") << true;
+    QTest::newRow("a right-to-left override") << QByteArray("Hala \xe2\x80\xae"
+                                                            "A")
+                                              << false;
+    QTest::newRow("a right-to-left isolate") << QByteArray("Hala \xe2\x81\xa7"
+                                                           "A")
+                                             << false;
+    QTest::newRow("a line separator") << QByteArray("Hala\xe2\x80\xa8"
+                                                    "A")
+                                      << false;
+    QTest::newRow("a zero-width joiner") << QByteArray("Hala\xe2\x80\x8d"
+                                                       "A")
+                                         << false;
+    QTest::newRow("a C1 control (NEL)") << QByteArray("Hala\xc2\x85"
+                                                      "A")
+                                        << false;
+    QTest::newRow("a no-break space") << QByteArray("Hala\xc2\xa0"
+                                                    "A")
+                                      << false;
+    QTest::newRow("a byte order mark") << QByteArray("\xef\xbb\xbfHala") << false;
+    QTest::newRow("invalid UTF-8") << QByteArray("Hala \xff") << false;
+    QTest::newRow("a lone continuation byte") << QByteArray("Hala \x80") << false;
+    QTest::newRow("an overlong slash") << QByteArray("Hala \xc0\xaf") << false;
+    QTest::newRow("a surrogate") << QByteArray("Hala \xed\xa0\x80") << false;
+    QTest::newRow("cut in the middle of a letter") << QByteArray("Hala \xc5") << false;
+}
+
+// Stand names as the page, the CSV, a log line and PostgreSQL will all read them.
+void TestStatsService::oddNamesRefused()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, valid);
+    QCOMPARE(isStandName(name.toStdString()), valid);
+}
+
+// An instance that keeps counts but has no organiser's password would show its page to no one:
+// it says so when it starts, before it says where it listens.
+void TestStatsService::withoutAPasswordItSaysSo()
+{
+    QTemporaryDir folder;
+    QProcess server;
+    server.start(QStringLiteral(ZELVAR_SERVER_EXECUTABLE),
+                 {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--stats-db"),
+                  folder.filePath(QStringLiteral("stats.db"))});
+    QByteArray said;
+    QTRY_VERIFY_WITH_TIMEOUT((said += server.readAllStandardError()).contains("nasłuchuję"), 30000);
+    QVERIFY2(said.contains("brak hasła organizatora"), said.constData());
+    server.terminate();
+    QVERIFY(server.waitForFinished());
 }
 
 QTEST_GUILESS_MAIN(TestStatsService)

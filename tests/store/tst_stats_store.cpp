@@ -4,6 +4,8 @@
 // database gone and back.
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "sample_batch.h"
+#include "stats/clock.h"
+#include "store/postgres_store.h"
 #include "store/schema.h"
 #include "store/stats_store.h"
 #include "test_postgres.h"
@@ -49,6 +51,10 @@ private slots:
     void standsManaged_data() { backends(); }
     void standsManaged();
     void databaseAwayAndBack();
+    void ledgerBoundsAStand_data() { backends(); }
+    void ledgerBoundsAStand();
+    void addressesWithoutPasswords_data();
+    void addressesWithoutPasswords();
 
 private:
     void backends();
@@ -265,6 +271,80 @@ void TestStatsStore::databaseAwayAndBack()
     QVERIFY_THROWS_EXCEPTION(StoreUnavailable, (void)openStatsStore(m_postgres->address().toStdString()));
     QVERIFY2(m_postgres->start(), qPrintable(m_postgres->problem()));
     QCOMPARE(store->add("Hala A", sampleBatch(quarter + 900)), StatsStore::Added::added);
+}
+
+// What one stand's token may add: an hour's worth of periods when new, a quarter's more each
+// quarter after; a batch sent again is answered as one whatever the ledger says; a stand the store
+// does not list (the stand's own file) is never held back. Arrivals are kept to the quarter.
+void TestStatsStore::ledgerBoundsAStand()
+{
+    QFETCH(bool, postgres);
+    const std::string where = freshStore();
+    auto store = openStatsStore(where);
+    QVERIFY(store->addStand("Hala A", "hash-a"));
+    const std::int64_t now = stats::secondsNow();
+    const std::int64_t recent = now / 900 * 900 - 24 * 3600;
+    std::vector<stats::Batch> taken;
+    for (int i = 0; i < 4; ++i) {
+        taken.push_back(sampleBatch(recent + 900 * i));
+        QCOMPARE(store->addAt("Hala A", taken.back(), now), StatsStore::Added::added);
+    }
+    QCOMPARE(store->addAt("Hala A", sampleBatch(recent + 900 * 4), now), StatsStore::Added::overLimit);
+    QCOMPARE(store->addAt("Hala A", taken.front(), now), StatsStore::Added::duplicate);
+    // A quarter later, a quarter's worth more, and no more.
+    QCOMPARE(store->addAt("Hala A", sampleBatch(recent + 900 * 5), now + 900), StatsStore::Added::added);
+    QCOMPARE(store->addAt("Hala A", sampleBatch(recent + 900 * 6), now + 900), StatsStore::Added::overLimit);
+    // Nothing of what was refused was kept.
+    QCOMPARE(sumOf(store->counts(0, now + 7200), "finished"), 25);
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(store->addAt("Lokalne", sampleBatch(recent + 900 * i), now), StatsStore::Added::added);
+
+    QProcess client;
+    const QString select = QStringLiteral("SELECT received FROM batches");
+    if (postgres)
+        client.start(QStringLiteral("psql"),
+                     {QString::fromStdString(where), QStringLiteral("-At"), QStringLiteral("-c"), select});
+    else
+        client.start(QStringLiteral("sqlite3"), {QString::fromStdString(where), select});
+    QVERIFY(client.waitForFinished());
+    const QList<QByteArray> received = client.readAllStandardOutput().trimmed().split('\n');
+    QCOMPARE(received.size(), 15);
+    for (const QByteArray& second : received)
+        QCOMPARE(second.toLongLong() % 900, 0);
+}
+
+void TestStatsStore::addressesWithoutPasswords_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("a password in the address")
+        << QStringLiteral("postgresql://zelvar:tajne@127.0.0.1/zelvar") << QStringLiteral("pliku haseł");
+    QTest::newRow("a password as a parameter")
+        << QStringLiteral("postgresql://zelvar@127.0.0.1/zelvar?password=tajne")
+        << QStringLiteral("pliku haseł");
+    QTest::newRow("a password in a malformed address")
+        << QStringLiteral("postgresql://zelvar:tajne@[::1/zelvar") << QStringLiteral("pliku haseł");
+    QTest::newRow("malformed") << QStringLiteral("postgresql://zelvar@[::1/zelvar")
+                               << QStringLiteral("nieprawidłowy adres PostgreSQL");
+}
+
+// A password never needed in an address (where `ps` shows it to every user), and never repeated in
+// what the store says of one.
+void TestStatsStore::addressesWithoutPasswords()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, says);
+    const auto problem = postgresAddressProblem(address.toStdString());
+    QVERIFY(problem);
+    QVERIFY2(QString::fromStdString(*problem).contains(says), problem->c_str());
+    QVERIFY(problem->find("tajne") == std::string::npos);
+    try {
+        (void)openStatsStore(address.toStdString());
+        QFAIL("opened");
+    } catch (const StoreUnavailable& error) {
+        QVERIFY(std::string(error.what()).find("tajne") == std::string::npos);
+    }
+    QCOMPARE(postgresAddressProblem(m_postgres->address().toStdString()), std::nullopt);
 }
 
 QTEST_GUILESS_MAIN(TestStatsStore)

@@ -54,7 +54,8 @@ const std::array<TileText, tileCount>& tileTexts()
 {
     static const std::array<TileText, tileCount> texts{{
         //: A result tile's caption: how many of the seven health practices the visitor follows.
-        {"practicesTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Ilość Twoich dobrych nawyków"),
+        {TileFigure::practices, "practicesTile",
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Ilość Twoich dobrych nawyków"),
          //: The tile's explanation, read alone (a tooltip, a tap, a screen reader): a whole
          //: sentence in the translation, though the Polish goes on from the caption.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "dotyczących zdrowia"),
@@ -64,7 +65,7 @@ const std::array<TileText, tileCount>& tileTexts()
          },
          4},
         //: A result tile's caption: the visitor's age in years.
-        {"ageTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Twój wiek"),
+        {TileFigure::age, "ageTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Twój wiek"),
          //: The tile's explanation, read alone: a whole sentence in the translation.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "wynikający z aktu urodzenia"),
          [](const ZelvarResult&, const QString& age) {
@@ -73,21 +74,24 @@ const std::array<TileText, tileCount>& tileTexts()
          },
          0},
         //: The main result's caption: the age of the visitor's health.
-        {"zelvarTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wiek Twojego zdrowia"),
+        {TileFigure::zelvar, "zelvarTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Wiek Twojego zdrowia"),
          //: The tile's explanation, read alone: a whole sentence in the translation.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "wynikający z nawyków składających się na styl życia"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.zelvar, false); }, 1},
         //: A result tile's caption: the age the visitor's health could have.
-        {"potentialTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Potencjalny wiek Twojego zdrowia"),
+        {TileFigure::potential, "potentialTile",
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Potencjalny wiek Twojego zdrowia"),
          //: The tile's explanation, read alone: a whole sentence in the translation.
          QT_TRANSLATE_NOOP("zelvar::ResultTexts", "jeżeli wprowadziłbyś w życie wszystkie siedem zasad"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.potential, false); }, 2},
-        {"addYearsTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Dodatkowe lata życia"),
+        {TileFigure::addYears, "addYearsTile",
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Dodatkowe lata życia"),
          QT_TRANSLATE_NOOP(
              "zelvar::ResultTexts",
              "Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią"),
          [](const ZelvarResult& result, const QString&) { return formatNumber(result.add_years, true); }, 3},
-        {"potAddYearsTile", QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Potencjalnie dodatkowe lata życia"),
+        {TileFigure::potentialAddYears, "potAddYearsTile",
+         QT_TRANSLATE_NOOP("zelvar::ResultTexts", "Potencjalnie dodatkowe lata życia"),
          QT_TRANSLATE_NOOP("zelvar::ResultTexts",
                            "Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś "
                            "wszystkie siedem zasad."),

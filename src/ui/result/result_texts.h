@@ -10,10 +10,22 @@
 
 namespace zelvar {
 
+// Which figure of the result a tile shows.
+enum class TileFigure
+{
+    practices,
+    age,
+    zelvar,
+    potential,
+    addYears,
+    potentialAddYears,
+};
+
 // One tile of a result, for the panel, the card and what a screen reader hears alike; the label
 // and the explanation are source texts of resultText().
 struct TileText
 {
+    TileFigure figure;
     const char* objectName;
     const char* label;
     const char* explanation;

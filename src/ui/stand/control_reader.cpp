@@ -1,6 +1,7 @@
 #include "control_reader.h"
 
 #include "choice_button.h"
+#include "ui/widgets/keypad.h"
 #include "ui/widgets/translations.h"
 
 #include <algorithm>
@@ -97,39 +98,59 @@ QWidget* controlReader::controlAt(QWidget* root, QWidget* under)
     return nullptr;
 }
 
+bool controlReader::isKey(const QWidget* control)
+{
+    if (!qobject_cast<const QAbstractButton*>(control))
+        return false;
+    for (const QWidget* above = control->parentWidget(); above; above = above->parentWidget()) {
+        if (qobject_cast<const Keypad*>(above))
+            return true;
+    }
+    return false;
+}
+
 bool controlReader::isActionable(const QWidget* control)
 {
     return isControl(control) && control->isEnabled();
 }
 
-Spoken controlReader::describe(QWidget* control)
+QList<Spoken> controlReader::describeInParts(QWidget* control, spoken::Sex sex)
 {
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
     if (!node)
         return {};
-    Language language = currentLanguage();
-    if (const auto own = languageFromCode(control->property(spokenIn).toString()))
-        language = *own;
+    const Language screen = currentLanguage();
+    const std::optional<Language> own = languageFromCode(control->property(spokenIn).toString());
+    const Language language = own.value_or(screen);
     QString name = node->text(QAccessible::Name).trimmed();
     const QString description = node->text(QAccessible::Description).trimmed();
     QStringList parts;
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
         if (name.isEmpty())
             name = button->text();
-        // A language's own button speaks it: the visitor hears the language they would choose.
-        const QString start = QStringLiteral("start_");
-        if (control->objectName().startsWith(start)) {
-            if (const auto chosen = languageFromCode(control->objectName().mid(start.size()))) {
-                //: A language's own button, said in that language: "English: double tap to choose".
-                static constexpr const char* choose =
-                    QT_TRANSLATE_NOOP("zelvar::ControlReader", "%1: stuknij dwukrotnie, aby wybrać");
-                return {translatedIn(*chosen, "zelvar::ControlReader", choose).arg(name), *chosen};
-            }
+        const bool answer = button->isCheckable() && (button->autoExclusive() || button->group());
+        if (own && !answer) {
+            // A language's own button on the start screen speaks it: the visitor hears the
+            // language they would choose.
+            //: A language's own button, said in that language: "English: double tap to choose".
+            static constexpr const char* choose =
+                QT_TRANSLATE_NOOP("zelvar::ControlReader", "%1: stuknij dwukrotnie, aby wybrać");
+            return {{translatedIn(*own, "zelvar::ControlReader", choose).arg(name), *own}};
+        }
+        if (own) {
+            // One of the languages over every step: its name in its own voice, and what it is in
+            // the screen's; a language, not an answer to the step's question.
+            //: Said after a language's name in the bar over every step: a button that switches the language.
+            QString what = QCoreApplication::translate("zelvar::ControlReader", "przycisk języka");
+            if (button->isChecked())
+                //: Said of the language button of the language on screen.
+                what +=
+                    QStringLiteral(", ") + QCoreApplication::translate("zelvar::ControlReader", "wybrany");
+            return {{name, *own}, {what, screen}};
         }
         parts << name;
         // A button that keeps its state alone (large text) is a switch; one of several that take
         // turns is an answer among them.
-        const bool answer = button->isCheckable() && (button->autoExclusive() || button->group());
         if (button->isCheckable() && !answer) {
             //: Said after the name of a button that is on or off by itself.
             parts << QCoreApplication::translate("zelvar::ControlReader", "przełącznik");
@@ -143,7 +164,7 @@ Spoken controlReader::describe(QWidget* control)
                 //: Said of an answer that is the one chosen.
                 parts << QCoreApplication::translate("zelvar::ControlReader", "wybrana");
             parts << placeAmongAnswers(button);
-        } else if (control->objectName() == u"key") {
+        } else if (isKey(control)) {
             //: Said after a key of the stand's on-screen keys.
             parts << QCoreApplication::translate("zelvar::ControlReader", "klawisz");
         } else {
@@ -165,7 +186,20 @@ Spoken controlReader::describe(QWidget* control)
     }
     if (!description.isEmpty() && description != name && !qobject_cast<const QLabel*>(control))
         parts << description;
-    return {forTheEar(parts.join(QStringLiteral(", ")), language), language};
+    return {{forTheEar(parts.join(QStringLiteral(", ")), language, sex), language}};
+}
+
+Spoken controlReader::describe(QWidget* control, spoken::Sex sex)
+{
+    const QList<Spoken> parts = describeInParts(control, sex);
+    if (parts.isEmpty())
+        return {};
+    Spoken whole = parts.constFirst();
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        if (parts[i].language == whole.language)
+            whole.text += QStringLiteral(", ") + parts[i].text;
+    }
+    return whole;
 }
 
 QStringList controlReader::texts(QWidget* root)
@@ -177,18 +211,14 @@ QStringList controlReader::texts(QWidget* root)
         QAccessibleInterface* node = QAccessible::queryAccessibleInterface(control);
         const QString text = node ? node->text(QAccessible::Name).trimmed() : QString();
         if (!text.isEmpty() && !said.contains(text))
-            said << forTheEar(text, currentLanguage());
+            said << text;
     }
     return said;
 }
 
-QString controlReader::forTheEar(const QString& text, Language language)
+QString controlReader::forTheEar(const QString& text, Language language, spoken::Sex sex)
 {
-    if (language != Language::pl)
-        return text;
-    static const QRegularExpression decimalPoint(QStringLiteral("(\\d)\\.(\\d)"));
-    QString said = text;
-    return said.replace(decimalPoint, QStringLiteral("\\1,\\2"));
+    return spoken::text(text, language, sex);
 }
 
 } // namespace zelvar

@@ -70,6 +70,16 @@ HabitStep::HabitStep(Habit habit, QWidget* parent)
     });
 }
 
+QString HabitStep::question() const
+{
+    return m_question->text();
+}
+
+QList<QAbstractButton*> HabitStep::answers() const
+{
+    return {m_choices.cbegin(), m_choices.cend()};
+}
+
 void HabitStep::setLandscape(bool landscape)
 {
     m_layout->setStretch(m_layout->count() - 1, landscape ? 1 : 0);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QWidget>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 
@@ -23,6 +24,9 @@ public:
     HabitStep(Habit habit, QWidget* parent = nullptr);
 
     [[nodiscard]] Habit habit() const { return m_habit; }
+    // The question as the step shows it, and its answers in their order.
+    [[nodiscard]] QString question() const;
+    [[nodiscard]] QList<QAbstractButton*> answers() const;
     // The answer the state holds, shown as chosen.
     void showAnswer(std::optional<qint64> code);
     // Landscape: the question and its answers in the middle of the screen's height; portrait: low,

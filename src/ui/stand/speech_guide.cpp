@@ -1,6 +1,8 @@
 #include "speech_guide.h"
 
+#include "about_step.h"
 #include "result_step.h"
+#include "spoken_text.h"
 #include "stand_flow.h"
 #include "touch_explorer.h"
 #include "ui/result/card_actions.h"
@@ -9,6 +11,7 @@
 #include "ui/result/result_panel.h"
 #include "ui/visitor/form_field.h"
 #include "ui/visitor/home_screen_state.h"
+#include "ui/widgets/overlay.h"
 #include "ui/widgets/translations.h"
 #include "voice/speech_output.h"
 
@@ -16,6 +19,7 @@
 #include <optional>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDate>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,10 +63,10 @@ QString withUnit(std::optional<double> value, const QString& typed, Noun whole, 
 }
 
 // The personal field a widget is, if it is one.
-std::optional<FormField> personalFieldOf(const QWidget* widget)
+std::optional<FormField> personalFieldOf(const AboutStep& step, const QWidget* widget)
 {
     for (const FormField field : personalFields) {
-        if (widget && widget->objectName() == personalFieldInfo(field).objectName)
+        if (widget && step.field(field) == widget)
             return field;
     }
     return std::nullopt;
@@ -92,12 +96,16 @@ SpeechGuide::SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, Q
         moveBy(direction, false);
     });
     connect(qApp, &QApplication::focusChanged, this, &SpeechGuide::focusMoved);
+    // A card printed, then the line that says so: the card is said with it.
+    connect(m_flow.card(), &CardActions::printed, this, [this] { m_cardPrinted = true; });
     connect(m_flow.card(), &CardActions::printNotice, this, [this](const QString& notice) {
+        const bool printed = std::exchange(m_cardPrinted, false);
         if (!m_on || notice.isEmpty())
             return;
         const std::optional<ResultCard> card = m_flow.card()->currentCard();
-        if (notice == QCoreApplication::translate("zelvar::CardActions", "Karta wydrukowana") && card)
-            announce({notice, tr("Na karcie:"), card->summaryText()});
+        if (printed && card)
+            announce(QStringList{notice, tr("Na karcie:")} +
+                     card->summaryText().split(u'\n', Qt::SkipEmptyParts));
         else
             announce(notice);
     });
@@ -119,9 +127,8 @@ QWidget* SpeechGuide::root() const
 {
     // A question over the screen is all there is to reach while it is up.
     QWidget* window = m_flow.window();
-    for (QWidget* overlay : window->findChildren<QWidget*>()) {
-        if (overlay->isVisible() && overlay->inherits("zelvar::Overlay") &&
-            overlay->geometry() == overlay->parentWidget()->rect())
+    for (Overlay* overlay : window->findChildren<Overlay*>()) {
+        if (overlay->isVisible() && overlay->geometry() == overlay->parentWidget()->rect())
             return overlay;
     }
     return window;
@@ -196,22 +203,26 @@ void SpeechGuide::announce(const QStringList& texts)
     if (!m_on)
         return;
     const Language language = currentLanguage();
+    const spoken::Sex sex = spoken::sexOf(m_flow.state()->plec());
     std::vector<Utterance> said;
     for (const QString& text : texts) {
         if (!text.trimmed().isEmpty())
-            said.push_back({controlReader::forTheEar(text, language).toStdString(), codeOf(language)});
+            said.push_back({spoken::text(text, language, sex).toStdString(), codeOf(language)});
     }
     if (!said.empty())
         m_voice->say(said);
 }
 
-void SpeechGuide::say(const Spoken& spoken, const QString& before)
+void SpeechGuide::say(const QList<Spoken>& parts, const QString& before)
 {
     std::vector<Utterance> said;
     if (!before.isEmpty())
         said.push_back(
-            {controlReader::forTheEar(before, currentLanguage()).toStdString(), codeOf(currentLanguage())});
-    said.push_back({spoken.text.toStdString(), codeOf(spoken.language)});
+            {spoken::text(before, currentLanguage(), spoken::sexOf(m_flow.state()->plec())).toStdString(),
+             codeOf(currentLanguage())});
+    // Each part in its own voice: a language's name in that language's.
+    for (const Spoken& part : parts)
+        said.push_back({part.text.toStdString(), codeOf(part.language)});
     m_voice->say(said);
 }
 
@@ -228,37 +239,25 @@ void SpeechGuide::sayControl(QWidget* control, const QString& before)
     }
     m_current = control;
     if (control)
-        say(controlReader::describe(control), before);
+        say(controlReader::describeInParts(control, spoken::sexOf(m_flow.state()->plec())), before);
 }
 
 QString SpeechGuide::stepSummary(int step) const
 {
     QStringList parts;
-    if (const auto* progress = m_flow.findChild<QLabel*>(QStringLiteral("progress"));
-        progress && step >= 1 && step <= StandFlow::stepCount)
-        parts << progress->text();
-    if (step >= 2 && step < StandFlow::stepCount) {
-        QWidget* page = nullptr;
-        QList<QAbstractButton*> answers;
-        for (QLabel* question : m_flow.findChildren<QLabel*>(QStringLiteral("stepQuestion"))) {
-            if (question->isVisible()) {
-                parts << question->text();
-                page = question->parentWidget();
-            }
-        }
-        if (page) {
-            for (QAbstractButton* answer : page->findChildren<QAbstractButton*>(QStringLiteral("choice"))) {
-                if (answer->isVisible())
-                    answers << answer;
-            }
-        }
-        if (!answers.isEmpty()) {
-            const int count = static_cast<int>(answers.size());
-            //: How many answers a question has, and the first of them: "4 answers. The first: …".
-            parts << QCoreApplication::translate("zelvar::SpeechGuide", "%n odpowiedzi. Pierwsza: %1",
-                                                 nullptr, count)
-                         .arg(answers.constFirst()->text());
-        }
+    if (step != m_flow.step())
+        return {};
+    const StandFlow::StepContent content = m_flow.stepContent();
+    if (!content.progress.isEmpty())
+        parts << content.progress;
+    if (!content.question.isEmpty())
+        parts << content.question;
+    if (!content.answers.isEmpty()) {
+        const int count = static_cast<int>(content.answers.size());
+        //: How many answers a question has, and the first of them: "4 answers. The first: …".
+        parts << QCoreApplication::translate("zelvar::SpeechGuide", "%n odpowiedzi. Pierwsza: %1", nullptr,
+                                             count)
+                     .arg(content.answers.constFirst()->text());
     }
     // A question ends with its own mark: no full stop after it.
     QString summary;
@@ -295,8 +294,7 @@ void SpeechGuide::stepShown(int step)
             said << tr("Wynik jest gotowy. Przeczytam go na głos: jeśli ktoś obok mógłby go usłyszeć, "
                        "załóż słuchawki. Stuknij dwukrotnie albo naciśnij Enter, aby go wysłuchać.");
         } else if (step == StandFlow::stepCount + 1) {
-            if (const auto* thanks = m_flow.findChild<QLabel*>(QStringLiteral("thanksText")))
-                said << thanks->text();
+            said << m_flow.stepContent().farewell;
         } else if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                    step == 1 && field && m_flow.isAncestorOf(field)) {
             sayControl(field, said.join(QStringLiteral(". ")));
@@ -325,7 +323,7 @@ void SpeechGuide::tapped(QPoint at)
     // Someone who can see, who started speech by chance, leaves it with one plain tap on its button.
     QWidget* under = m_flow.window()->childAt(at);
     QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
-    if (!m_gestured && control && control->objectName() == u"speechOffButton")
+    if (!m_gestured && control && control == m_flow.speechOffButton())
         turnOff(tr("Mowa wyłączona."));
 }
 
@@ -345,19 +343,19 @@ void SpeechGuide::activate()
         sayControl(control);
         return;
     }
-    if (control->objectName() == u"speechOffButton") {
+    if (control == m_flow.speechOffButton()) {
         turnOff(tr("Mowa wyłączona."));
         return;
     }
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
         field->setFocus(Qt::OtherFocusReason);
-        sayControl(field, tr("Pisz na klawiszach u dołu ekranu albo na klawiaturze."));
+        sayControl(field, tr("Wpisuj na klawiaturze u dołu ekranu."));
         return;
     }
     auto* button = qobject_cast<QAbstractButton*>(control);
     if (!button)
         return;
-    const bool key = button->objectName() == u"key";
+    const bool key = controlReader::isKey(button);
     const bool answer = button->isCheckable();
     const QString text = button->text();
     if (answer) {
@@ -366,45 +364,54 @@ void SpeechGuide::activate()
     }
     const int stepBefore = m_flow.step();
     QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const qsizetype lengthBefore = field ? field->text().size() : 0;
     QPointer<QWidget> rootBefore = root();
     button->click();
-    QTimer::singleShot(
-        0, this,
-        [this, key, text, field, stepBefore, rootBefore, button = QPointer<QAbstractButton>(button)] {
-            if (!m_on)
-                return;
-            if (key) {
-                // A key of the screen's: what it typed, or what its ⌫ left.
-                const bool deleted = text == QStringLiteral("⌫");
-                afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
-                return;
-            }
-            if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
-                announce({code->accessibleName(), tr("Kod zawiera:"), code->text(),
-                          tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.")});
-                return;
-            }
-            if (m_flow.step() != stepBefore)
-                return;
-            // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers by
-            // swipes; and once it is gone, where the visitor is again.
-            if (QWidget* now = root(); now != rootBefore) {
-                // What was pressed has gone with its question; a control touched since stays.
-                if (m_current == button)
-                    m_current = nullptr;
-                announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
-                                                : controlReader::texts(now));
-                return;
-            }
-            // An answer that leaves the visitor where they were (the sex): what was chosen.
-            if (!m_prefix.isEmpty()) {
-                announce(std::exchange(m_prefix, QString()));
-                return;
-            }
-            // Something else that stays where it was: said again in its new state.
-            if (button && button->isVisible())
-                sayControl(button);
-        });
+    QTimer::singleShot(0, this,
+                       [this, key, text, field, lengthBefore, stepBefore, rootBefore,
+                        button = QPointer<QAbstractButton>(button)] {
+                           if (!m_on)
+                               return;
+                           if (key) {
+                               // A key of the screen's: what it typed, or, when the field lost a character,
+                               // what is left.
+                               const bool deleted = field && field->text().size() < lengthBefore;
+                               afterTyping(field, deleted || text.size() != 1 ? QString() : text, deleted);
+                               return;
+                           }
+                           if (PhoneCode* code = m_flow.card()->phoneCode(); code && code->isVisible()) {
+                               QStringList said{code->accessibleName(), tr("Kod zawiera:")};
+                               // Line by line, each its own utterance: the voice pauses between them.
+                               if (const std::optional<ZelvarResult>& result = m_flow.state()->result())
+                                   said << spoken::phoneCode(*result, m_flow.state()->text(FormField::age),
+                                                             code->text(), QDate::currentDate(),
+                                                             currentLanguage(),
+                                                             spoken::sexOf(m_flow.state()->plec()));
+                               said << tr("Aby go zamknąć, stuknij dwukrotnie przycisk Zamknij.");
+                               announce(said);
+                               return;
+                           }
+                           if (m_flow.step() != stepBefore)
+                               return;
+                           // A question over the screen ("Zacząć od nowa?"): what it asks, then its answers
+                           // by swipes; and once it is gone, where the visitor is again.
+                           if (QWidget* now = root(); now != rootBefore) {
+                               // What was pressed has gone with its question; a control touched since stays.
+                               if (m_current == button)
+                                   m_current = nullptr;
+                               announce(now == m_flow.window() ? QStringList{stepSummary(m_flow.step())}
+                                                               : controlReader::texts(now));
+                               return;
+                           }
+                           // An answer that leaves the visitor where they were (the sex): what was chosen.
+                           if (!m_prefix.isEmpty()) {
+                               announce(std::exchange(m_prefix, QString()));
+                               return;
+                           }
+                           // Something else that stays where it was: said again in its new state.
+                           if (button && button->isVisible())
+                               sayControl(button);
+                       });
 }
 
 void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
@@ -414,7 +421,7 @@ void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
         // The on-screen keys are for fingers: a keyboard types for itself.
         controls.removeIf([this](QWidget* control) {
             return control != m_current &&
-                   (!controlReader::isActionable(control) || control->objectName() == u"key");
+                   (!controlReader::isActionable(control) || controlReader::isKey(control));
         });
     }
     if (controls.isEmpty())
@@ -461,7 +468,7 @@ QString SpeechGuide::whatFieldHolds(QLineEdit* field) const
 {
     if (!m_flow.isAncestorOf(field) || field->text().isEmpty())
         return {};
-    const std::optional<FormField> which = personalFieldOf(field);
+    const std::optional<FormField> which = personalFieldOf(*m_flow.aboutStep(), field);
     QString said = field->accessibleName() + QStringLiteral(": ") +
                    (which ? spokenValue(*which, field->text()) : field->text());
     // What is wrong with it, as the step now shows beside it.
@@ -508,25 +515,25 @@ void SpeechGuide::help()
         said << tr("Jesteś tu: %1.").arg(summary);
     said << tr(
         "Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym "
-        "miejscu, aby wybrać to, co usłyszałeś. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
-        "albo wrócić. Na klawiaturze: Tab i strzałki przechodzą, Enter wybiera, plus i minus zmieniają "
-        "głośność, ukośnik powtarza, F1 to ta pomoc.");
+        "miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
+        "albo wrócić. Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, plus i "
+        "minus zmieniają głośność, ukośnik powtarza, F1 powtarza tę pomoc.");
     announce(said);
 }
 
 void SpeechGuide::readResult()
 {
     m_resultAsked = true;
-    ResultPanel* panel = m_flow.resultStep()->panel();
+    const std::optional<ZelvarResult>& result = m_flow.state()->result();
+    if (!result)
+        return;
     // What a screen reader hears first on the desktop, the age of health leading; then the rest
-    // as the eye reads it, the figures already said left out.
-    const QString headline = controlReader::forTheEar(panel->headline(), currentLanguage());
-    QStringList said{tr("Wynik."), headline};
-    for (const QString& text : controlReader::texts(panel)) {
-        if (!headline.contains(text))
-            said << text;
-    }
-    said << tr("Dalej możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
+    // as the eye reads it: from the visitor's result itself, the figures with their signs and
+    // units.
+    QStringList said{tr("Wynik.")};
+    said << spoken::result(*result, m_flow.state()->text(FormField::age), QString(), currentLanguage(),
+                           spoken::sexOf(m_flow.state()->plec()));
+    said << tr("Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
     announce(said);
 }
 
@@ -591,8 +598,7 @@ bool SpeechGuide::handleKey(QKeyEvent* event)
                 if (!m_on || !field || QApplication::focusWidget() != field || m_flow.step() != step)
                     return;
                 QStringList said{whatFieldHolds(field)};
-                if (const auto* reason = m_flow.findChild<QLabel*>(QStringLiteral("nextReason")))
-                    said << reason->text();
+                said << m_flow.nextReason();
                 announce(said);
             });
             return false;

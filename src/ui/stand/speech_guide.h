@@ -78,7 +78,7 @@ private:
         actionable
     };
     void moveBy(int steps, bool focusing, Stops stops = Stops::everything);
-    void say(const Spoken& spoken, const QString& before = {});
+    void say(const QList<Spoken>& parts, const QString& before = {});
     void sayControl(QWidget* control, const QString& before = {});
     bool handleKey(QKeyEvent* event);
     // What was typed into the field that still has the cursor, or what is left after a deletion;
@@ -108,6 +108,8 @@ private:
     // What the next announcement of a step begins with: the answer just chosen.
     QString m_prefix;
     bool m_resultAsked = false;
+    // The card was printed: the next print notice says so, and the card is read with it.
+    bool m_cardPrinted = false;
     // A step was just announced: the focus it moved speaks with it, not before it.
     bool m_stepJustShown = false;
 };

@@ -179,6 +179,7 @@ QWidget* StandFlow::buildSpeechBar()
     state->setObjectName(QStringLiteral("speechState"));
     bar->addWidget(state, 1);
     QPushButton* off = bigButton(QStringLiteral("speechOffButton"), m_speechBar);
+    m_speechOff = off;
     bar->addWidget(off);
     connect(off, &QPushButton::clicked, this, [this] { m_guide->turnOff(); });
     onLanguageChange(m_speechBar, [state, off] {
@@ -237,6 +238,7 @@ QLabel* StandFlow::buildThanks()
     auto* thanks = new QVBoxLayout(m_thanks);
     QLabel* text = plainLabel(QString(), {.pixelSize = 40, .weight = QFont::Bold}, m_thanks);
     text->setObjectName(QStringLiteral("thanksText"));
+    m_thanksText = text;
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     thanks->addWidget(text);
@@ -517,6 +519,26 @@ void StandFlow::reword()
         m_progress->setText(tr("Krok %1 z %2").arg(m_step).arg(stepCount));
     m_card->reword();
     refresh();
+}
+
+StandFlow::StepContent StandFlow::stepContent() const
+{
+    StepContent content;
+    if (m_step >= aboutPage && m_step <= resultPage)
+        content.progress = m_progress->text();
+    if (m_step > aboutPage && m_step < resultPage) {
+        const HabitStep* habit = m_habits[static_cast<std::size_t>(m_step - aboutPage - 1)];
+        content.question = habit->question();
+        content.answers = habit->answers();
+    }
+    if (m_step == thanksPage)
+        content.farewell = m_thanksText->text();
+    return content;
+}
+
+QString StandFlow::nextReason() const
+{
+    return m_reason->text();
 }
 
 } // namespace zelvar

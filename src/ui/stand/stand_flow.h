@@ -11,6 +11,7 @@
 #include <memory>
 #include <QWidget>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 class QPushButton;
@@ -52,6 +53,20 @@ public:
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] AboutStep* aboutStep() const { return m_about; }
     [[nodiscard]] ResultStep* resultStep() const { return m_result; }
+    // What the step on screen says of itself, for a voice: where the visitor is ("Krok 3 z 8"),
+    // a habit's question and its answers as the screen shows them, the thank-you's words.
+    struct StepContent
+    {
+        QString progress;
+        QString question;
+        QList<QAbstractButton*> answers;
+        QString farewell;
+    };
+    [[nodiscard]] StepContent stepContent() const;
+    // Why "Dalej" does not go on yet; empty when it does.
+    [[nodiscard]] QString nextReason() const;
+    // The bar's button that ends speech.
+    [[nodiscard]] QAbstractButton* speechOffButton() const { return m_speechOff; }
     // What this visitor did so far, for the counts: nothing that says who they are leaves it but
     // as a sum.
     [[nodiscard]] stats::Visit visit() const;
@@ -117,6 +132,8 @@ private:
     QBoxLayout* m_headerLayout;
     std::array<QBoxLayout*, 2> m_headerRows{};
     QWidget* m_speechBar;
+    QAbstractButton* m_speechOff = nullptr;
+    QLabel* m_thanksText = nullptr;
     SpeechGuide* m_guide;
     QScrollArea* m_scroll;
     QWidget* m_content;

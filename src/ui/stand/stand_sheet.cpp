@@ -5,6 +5,8 @@
 #include "ui/widgets/look.h"
 #include "ui/widgets/metrics.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace zelvar {
@@ -40,12 +42,19 @@ int standTarget()
 QString standSheet()
 {
     const int target = standTarget();
+    QFont captions;
+    captions.setPixelSize(look::textPx(18));
+    const int threeLines = 3 * QFontMetrics(captions).lineSpacing();
     return QStringList{
         QStringLiteral("QPushButton { min-height: %1; padding: 0px %2; font-size: %3; }")
             .arg(length(target), length(px(20)), length(look::textPx(18))),
         QStringLiteral("QPushButton#choice { font-size: %1; }").arg(length(look::textPx(22))),
         QStringLiteral("QPushButton#choice:checked { background: palette(highlight); "
                        "color: palette(highlighted-text); font-weight: bold; }"),
+        // The start screen's two aids carry their caption in each language, a line each.
+        QStringLiteral("QPushButton#speechOnButton, QPushButton#startLargeTextButton { min-height: %1; "
+                       "padding: %2 %3; }")
+            .arg(length(threeLines), length(px(6)), length(px(20))),
         QStringLiteral("QPushButton#start_pl, QPushButton#start_en, QPushButton#start_uk { "
                        "min-height: %1; min-width: %2; font-size: %3; }")
             .arg(length(qMax(96, px(64))), length(px(220)), length(look::textPx(26))),

@@ -13,18 +13,43 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
 namespace zelvar {
 
-QPushButton* makeLargeTextButton(const QString& objectName, QWidget* parent)
+namespace {
+
+//: The button that makes every text larger and black on white, for visitors who see little.
+constexpr const char* largeText = QT_TRANSLATE_NOOP("zelvar::StartPage", "Duży tekst");
+//: The start screen's button that makes the stand read itself aloud.
+constexpr const char* readAloud = QT_TRANSLATE_NOOP("zelvar::StartPage", "Czytaj na głos");
+
+// A caption in the language on screen, and under it in the other two: a visitor who reads only
+// one of them still finds what helps them. A screen reader hears the screen's own.
+void captionInEveryLanguage(QPushButton* button, const char* source)
+{
+    QStringList lines{translatedIn(currentLanguage(), "zelvar::StartPage", source)};
+    for (const Language language : allLanguages) {
+        if (language != currentLanguage())
+            lines << translatedIn(language, "zelvar::StartPage", source);
+    }
+    button->setText(lines.join(u'\n'));
+    button->setAccessibleName(lines.constFirst());
+}
+
+} // namespace
+
+QPushButton* makeLargeTextButton(const QString& objectName, QWidget* parent, bool everyLanguage)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::TabFocus);
-    onLanguageChange(button, [button] {
-        //: The button that makes every text larger and black on white, for visitors who see little.
-        button->setText(QCoreApplication::translate("zelvar::StartPage", "Duży tekst"));
+    onLanguageChange(button, [button, everyLanguage] {
+        if (everyLanguage)
+            captionInEveryLanguage(button, largeText);
+        else
+            button->setText(QCoreApplication::translate("zelvar::StartPage", largeText));
     });
     return button;
 }
@@ -65,6 +90,8 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     for (const Language language : allLanguages) {
         auto* button = new QPushButton(languageName(language), this);
         button->setObjectName(QStringLiteral("start_") + languageCode(language));
+        // Said in its own language, as it is written.
+        button->setProperty(controlReader::spokenIn, languageCode(language));
         connect(button, &QPushButton::clicked, this, [this, language] { emit languageChosen(language); });
         languages->addWidget(button, 0, Qt::AlignHCenter);
     }
@@ -78,7 +105,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     speech->setIcon(materialIcon(u"volume_up", palette().color(QPalette::ButtonText)));
     speech->setIconSize(QSize(px(28), px(28)));
     connect(speech, &QPushButton::clicked, this, &StartPage::speechRequested);
-    m_largeText = makeLargeTextButton(QStringLiteral("startLargeTextButton"), this);
+    m_largeText = makeLargeTextButton(QStringLiteral("startLargeTextButton"), this, true);
     connect(m_largeText, &QPushButton::toggled, this, &StartPage::largeTextToggled);
     // Two aids for visitors who see little, side by side under the languages.
     auto* aids = new QHBoxLayout;
@@ -92,8 +119,7 @@ StartPage::StartPage(QWidget* parent) : QWidget(parent)
     layout->addStretch(3);
 
     onLanguageChange(this, [title, promise, others, speech] {
-        //: The start screen's button that makes the stand read itself aloud.
-        speech->setText(tr("Czytaj na głos"));
+        captionInEveryLanguage(speech, readAloud);
         static constexpr const char* promised =
             QT_TRANSLATE_NOOP("zelvar::StartPage", "Odpowiedz na kilka pytań o siebie i swoje nawyki, a "
                                                    "zobaczysz, ile lat ma Twoje zdrowie i co może je "

@@ -10,9 +10,11 @@ class QPushButton;
 namespace zelvar {
 
 // The button, on the start screen and on every step, that switches large text on a strong
-// contrast: checkable, named in the language on screen, and taking no focus from a tap (the cursor
-// stays in the field the keys type into; Tab still reaches it).
-[[nodiscard]] QPushButton* makeLargeTextButton(const QString& objectName, QWidget* parent);
+// contrast: checkable, named in the language on screen (on the start screen in all three, the
+// screen's first), and taking no focus from a tap (the cursor stays in the field the keys type
+// into; Tab still reaches it).
+[[nodiscard]] QPushButton* makeLargeTextButton(const QString& objectName, QWidget* parent,
+                                               bool everyLanguage = false);
 
 // What a visitor walking up to the stand sees: the title, what they get in one sentence, and the
 // three languages as large buttons, each named in its own language. One tap starts in it.

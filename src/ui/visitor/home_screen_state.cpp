@@ -23,6 +23,10 @@ HomeScreenState::HomeScreenState(AppSettings& settings, QObject* parent)
         });
     });
     connect(m_remote, &RemoteScoring::failed, this, [this](const Message& message, bool fromService) {
+        if (m_scoresLocallyOnFailure && m_sent) {
+            scoreLocally(*m_sent);
+            return;
+        }
         rebuild([&] {
             m_busy = false;
             m_error = message;
@@ -153,6 +157,7 @@ void HomeScreenState::recompute()
         std::all_of(m_answers.begin(), m_answers.end(), [](const auto& a) { return a.has_value(); });
     if (!age || !sex || !weight || !height || !answered || !findings.empty()) {
         m_remote->cancel();
+        m_sent.reset();
         rebuild([&] {
             m_result.reset();
             m_busy = false;
@@ -174,11 +179,18 @@ void HomeScreenState::recompute()
             m_busy = true;
             m_error.reset();
         });
+        m_sent = input;
         m_remote->schedule(input, address);
         return;
     }
 
     m_remote->cancel();
+    m_sent.reset();
+    scoreLocally(input);
+}
+
+void HomeScreenState::scoreLocally(const ZelvarInput& input)
+{
     try {
         ZelvarResult result = zelvarStrict(input);
         rebuild([&] {

@@ -3,6 +3,7 @@
 #include "core/habit.h"
 #include "core/message.h"
 #include "core/validation_issue.h"
+#include "core/zelvar_input.h"
 #include "core/zelvar_result.h"
 #include "form_field.h"
 #include "settings/app_settings.h"
@@ -56,6 +57,9 @@ public:
     // No further digit could make the age one the validation takes: the visitor is done with it.
     [[nodiscard]] bool ageComplete() const;
     [[nodiscard]] RemoteScoring& remote() const { return *m_remote; }
+    // At a stand: when the service gives no result, the same core scores it here and no error
+    // shows. A desktop shows the service's error.
+    void setScoresLocallyOnFailure(bool local) { m_scoresLocallyOnFailure = local; }
 
     // Mode tests, read from the current display mode.
     [[nodiscard]] bool showRadio() const;
@@ -104,6 +108,7 @@ private:
     void rewrite(FormField field, const QString& text);
     void onModeChanged();
     void parse(FormField field);
+    void scoreLocally(const ZelvarInput& input);
 
     std::array<QString, formFieldCount> m_texts;
     PersonalValues m_values;
@@ -116,6 +121,8 @@ private:
     bool m_errorFromService = true;
     std::vector<ValidationIssue> m_issues;
     RemoteScoring* m_remote;
+    std::optional<ZelvarInput> m_sent; // what the service was last asked
+    bool m_scoresLocallyOnFailure = false;
     bool m_refreshPending = false;
 };
 

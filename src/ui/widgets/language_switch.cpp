@@ -27,6 +27,7 @@ LanguageSwitch::LanguageSwitch(QWidget* parent) : AccessibleGroup(parent)
         // Each name in its own language: a visitor who reads only that one still finds it.
         button->setAccessibleName(languageName(language));
         button->setToolTip(languageName(language));
+        button->setProperty(spokenInProperty, languageCode(language));
         button->setCheckable(true);
         button->setAutoRaise(true);
         button->setMinimumSize(side, side);

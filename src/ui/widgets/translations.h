@@ -12,6 +12,10 @@ class QObject;
 
 namespace zelvar {
 
+// A property of a text or a button in another language than the screen's (a language's own
+// name): that language's code, so that a voice says it in that language.
+inline constexpr char spokenInProperty[] = "zelvarSpokenIn";
+
 // Installs the application's and Qt's catalogues and the locale of a language; every widget
 // hears of it through QEvent::LanguageChange. Nothing happens when it is already the one.
 void setLanguage(Language language);

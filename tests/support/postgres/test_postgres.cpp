@@ -1,5 +1,6 @@
 #include "test_postgres.h"
 
+#include <csignal>
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -76,6 +77,33 @@ bool TestPostgres::stop()
     return run(m_binaries + QStringLiteral("/pg_ctl"),
                {QStringLiteral("-D"), m_folder.filePath(QStringLiteral("data")), QStringLiteral("-m"),
                 QStringLiteral("fast"), QStringLiteral("-w"), QStringLiteral("stop")});
+}
+
+bool TestPostgres::freeze(bool frozen)
+{
+    // The postmaster's id is the first line of its pid file; its children are the backends, the
+    // writers and the launchers, each by its id.
+    QFile pidFile(m_folder.filePath(QStringLiteral("data/postmaster.pid")));
+    if (!pidFile.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 postmaster = pidFile.readLine().trimmed().toLongLong();
+    if (postmaster <= 0)
+        return false;
+    QList<qint64> processes{postmaster};
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(postmaster));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile children(tasks.filePath(task + QStringLiteral("/children")));
+        if (children.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& child : children.readAll().split(' ')) {
+                if (child.trimmed().toLongLong() > 0)
+                    processes.append(child.trimmed().toLongLong());
+            }
+        }
+    }
+    bool all = true;
+    for (const qint64 process : processes)
+        all = ::kill(static_cast<pid_t>(process), frozen ? SIGSTOP : SIGCONT) == 0 && all;
+    return all;
 }
 
 QString TestPostgres::address() const

@@ -25,6 +25,9 @@ public:
     // Stopped and started again on the same port, as a database restarted under a service.
     bool stop();
     bool start();
+    // Every process of the server stopped where it stands (SIGSTOP), or let go on (SIGCONT): a
+    // server alive but answering nothing, as one swapped out or hung.
+    bool freeze(bool frozen);
 
 private:
     [[nodiscard]] bool run(const QString& program, const QStringList& arguments, int timeoutMs = 60000);
