@@ -45,8 +45,11 @@ public:
     // How long a send may take, and the longest wait before trying again.
     static constexpr std::chrono::seconds sendTimeout{10};
     static constexpr std::chrono::seconds longestRetry{300};
+    // How often the stand tells the service it is up.
+    static constexpr std::chrono::seconds beatEvery{300};
 
-    StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent = nullptr);
+    StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent = nullptr,
+               std::chrono::milliseconds beatEvery = StandStats::beatEvery);
     ~StandStats() override;
 
     void add(const stats::Visit& visit);
@@ -63,6 +66,8 @@ public:
 signals:
     // A batch left (or was dropped): for the staff's view and the tests.
     void sent();
+    // A heartbeat was answered with this status (0: no answer): for the tests.
+    void beaten(int status);
 
 private:
     void tick();
@@ -76,6 +81,8 @@ private:
     void done();
     void retryLater();
     void onReply(QNetworkReply* reply);
+    // That the stand is up, with its version, what it holds back and its faults: nothing of a visitor.
+    void beat();
 
     StatsDestination m_destination;
     stats::Tally m_tally;
@@ -90,6 +97,9 @@ private:
     std::chrono::seconds m_retry{5};
     std::chrono::steady_clock::time_point m_nextTry{};
     QString m_problem;
+    QTimer* m_beatTimer = nullptr;
+    bool m_tokenRefused = false;
+    bool m_fileFault = false;
 };
 
 } // namespace zelvar
