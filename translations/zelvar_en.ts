@@ -579,7 +579,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Rzuciłem palenie</source>
-        <translation>Given up</translation>
+        <translation>I&apos;ve quit</translation>
     </message>
     <message>
         <source>1 paczka lub mniej</source>
@@ -596,7 +596,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Rzuciłe(a)m palenie</source>
-        <translation>I have given up smoking</translation>
+        <translation>I&apos;ve quit smoking</translation>
     </message>
     <message>
         <source>Palę mniej niż 1 paczkę dziennie</source>
@@ -914,7 +914,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Potencjalnie dodatkowe lata życia</source>
-        <translation>Years of life you could gain</translation>
+        <translation>Possible years of life gained</translation>
     </message>
     <message>
         <source>Liczba lat o które Twoje życie mogłoby być przedłużone jeżeli praktykowałbyś wszystkie siedem zasad.</source>
@@ -1336,7 +1336,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Dziękujemy! Do zobaczenia.</source>
-        <translation>Thank you! See you again.</translation>
+        <translation>Thank you – goodbye!</translation>
     </message>
     <message>
         <source>Popraw zaznaczone pole.</source>

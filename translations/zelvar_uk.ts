@@ -540,7 +540,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Ruch</source>
         <extracomment>A question&apos;s short label: exercise.</extracomment>
-        <translation>Активність</translation>
+        <translation>Фізична активність</translation>
     </message>
     <message>
         <source>Ile razy w tygodniu wykonujesz intensywne ćwiczenia fizyczne, które trwają przynajmniej 20-30 minut?</source>
@@ -759,7 +759,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Dobre nawyki: %1 z %2</source>
         <extracomment>On the phone, kept short: good health practices, %1 of %2.</extracomment>
-        <translation>Добрі звички: %1 з %2</translation>
+        <translation>Корисних звичок: %1 з %2</translation>
     </message>
     <message>
         <source>Do poprawy: %1</source>
@@ -830,7 +830,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Regularny ruch</source>
-        <translation>Регулярний рух</translation>
+        <translation>Фізична активність</translation>
     </message>
     <message>
         <source>Rzuć palenie</source>
@@ -911,7 +911,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Ilość lat o jakie Twoje życie będzie przedłużone lub skrócone w porównaniu ze średnią</source>
-        <translation>Кількість років, на яку ваше життя буде довшим або коротшим порівняно із середнім</translation>
+        <translation>Кількість років, на яку ваше життя буде довшим або коротшим, ніж у середньому</translation>
     </message>
     <message>
         <source>Potencjalnie dodatkowe lata życia</source>
@@ -923,7 +923,7 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
     <message>
         <source>Już robisz dobrze:</source>
-        <translation>Ви вже робите добре:</translation>
+        <translation>Що ви вже робите правильно:</translation>
     </message>
     <message>
         <source>Do poprawy:</source>

@@ -6,6 +6,7 @@
 #include "service/service_trust.h"
 #include "settings/app_settings.h"
 #include "staff_pin.h"
+#include "stand_supervisor.h"
 #include "stats/batch.h"
 #include "wire/quoted_name.h"
 #include "wire/service_error.h"
@@ -300,7 +301,14 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (commandLine.statsDatabase.isEmpty() ||
             commandLine.statsDatabase.size() > CommandLine::maxPathLength)
             return usageError(QStringLiteral("nieprawidłowa ścieżka bazy statystyk"));
+        // One destination: a file taken silently instead of the service would hide the counts.
+        if (!commandLine.statsTokenFile.isEmpty())
+            return usageError(QStringLiteral("--stats-db wyklucza --stats-token"));
     }
+    // A keeping file with nothing to keep for would be a set-up's mistake, not a choice.
+    if (!commandLine.statsKeepFile.isEmpty() && commandLine.statsTokenFile.isEmpty() &&
+        commandLine.statsDatabase.isEmpty())
+        return usageError(QStringLiteral("--stats-keep wymaga --stats-token albo --stats-db"));
     if (parser.isSet(options.statsPeriod)) {
         bool number = false;
         const QString value = parser.value(options.statsPeriod).trimmed();
@@ -395,7 +403,9 @@ std::optional<int> answerWithoutWindow(const CommandLine& commandLine)
 {
     switch (commandLine.action) {
     case CommandLine::Action::run:
-        if (!commandLine.notice.isEmpty())
+        // Once for the staff: a stand's supervisor has said it already to the child it starts
+        // with the same options, and again at every restart.
+        if (!commandLine.notice.isEmpty() && !StandSupervisor::isSupervised())
             printLine(stderr, QStringLiteral("zelvar: ") + commandLine.notice);
         return std::nullopt;
     case CommandLine::Action::help:

@@ -87,18 +87,30 @@ bool IdleWatcher::eventFilter(QObject* watched, QEvent* event)
     if (isTouch(event->type()))
         m_touched = true;
     if (m_idle.count() > 0 && isInput(event->type()))
-        keep();
+        notice();
     return QObject::eventFilter(watched, event);
 }
 
 void IdleWatcher::keep()
 {
     m_touched = true;
+    notice();
+}
+
+void IdleWatcher::notice()
+{
     if (m_tick.isActive()) {
         m_tick.stop();
         emit cancelled();
     }
     restart();
+}
+
+void IdleWatcher::forget()
+{
+    m_touched = false;
+    m_wait.stop();
+    m_tick.stop();
 }
 
 } // namespace zelvar

@@ -9,7 +9,8 @@ namespace zelvar {
 // Notices when nobody has touched the application for a while: after the idle time without
 // keyboard, mouse or touch input it counts down, and if nobody intervenes, says so. Any input
 // during the countdown cancels it. It waits only once someone has touched the application (a
-// key, a click, a tap) since it last expired: an untouched form is never counted down.
+// key, a click, a tap) since it last expired or was told the visitor left: an untouched form is
+// never counted down, and a pointer that merely passes over it touches nothing.
 class IdleWatcher : public QObject
 {
     Q_OBJECT
@@ -26,8 +27,13 @@ public:
     // One second a step, except in tests that must not wait out ten real ones.
     void setCountdownStep(std::chrono::milliseconds step) { m_tick.setInterval(step); }
     [[nodiscard]] bool isCountingDown() const { return m_tick.isActive(); }
-    // Someone is there, as any input would say: the countdown stops and the wait starts again.
+    // Waiting out the quiet spell of someone who touched it.
+    [[nodiscard]] bool isWaiting() const { return m_wait.isActive(); }
+    // Someone is there, as a touch would say: the countdown stops and the wait starts again.
     void keep();
+    // The visitor is gone (they finished, or chose to start again): nobody to wait for until the
+    // next one touches it. The touch that ended the visit is not the next visitor's.
+    void forget();
 
 signals:
     void countdown(int secondsLeft); // from countdownSeconds down to 1
@@ -40,6 +46,8 @@ protected:
 private:
     void restart();
     void step();
+    // A sign of someone at the screen: a countdown under way stops, a wait starts again.
+    void notice();
 
     std::chrono::milliseconds m_idle{0};
     QTimer m_wait;

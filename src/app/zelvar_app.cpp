@@ -279,8 +279,10 @@ void ZelvarApp::forgetVisitor(bool idle)
         m_home->forgetVisitor();
     if (m_flow)
         m_flow->forgetVisitor();
-    // The next visitor meets the stand as it was started, whatever this one read it in.
+    // The next visitor meets the stand as it was started, whatever this one read it in, and the
+    // quiet spell is theirs from their first touch.
     setLanguage(m_startLanguage);
+    m_idle->forget();
     // A dialog that was closed took the active window with it: the next key must land here.
     raise();
     activateWindow();

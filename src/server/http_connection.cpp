@@ -7,6 +7,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/write.hpp>
 #include <boost/beast/core/error.hpp>
+#include <boost/beast/http/chunk_encode.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
@@ -296,6 +297,10 @@ void HttpConnection::refuse(int status)
 
 void HttpConnection::send(HttpReply reply, bool keepAlive)
 {
+    if (reply.more) {
+        sendInPieces(std::move(reply), keepAlive);
+        return;
+    }
     m_response = {};
     m_response.version(11);
     m_response.result(static_cast<unsigned>(reply.status));
@@ -313,11 +318,92 @@ void HttpConnection::send(HttpReply reply, bool keepAlive)
         [self = shared_from_this(), keepAlive](const boost::system::error_code& error, std::size_t) {
             if (error)
                 self->close();
-            else if (!keepAlive)
-                self->lingerAndClose();
             else
-                self->awaitRequest();
+                self->afterReply(keepAlive);
         });
+}
+
+void HttpConnection::afterReply(bool keepAlive)
+{
+    m_pieces.reset();
+    if (!keepAlive)
+        lingerAndClose();
+    else
+        awaitRequest();
+}
+
+void HttpConnection::sendInPieces(HttpReply reply, bool keepAlive)
+{
+    m_pieces = std::make_unique<Pieces>();
+    auto& head = m_pieces->head;
+    head.version(11);
+    head.result(static_cast<unsigned>(reply.status));
+    if (!reply.contentType.empty())
+        head.set(http::field::content_type, reply.contentType);
+    for (const auto& [name, value] : reply.headers)
+        head.set(name, value);
+    head.keep_alive(keepAlive);
+    head.chunked(true);
+    m_pieces->more = std::move(reply.more);
+    m_stream.expires_after(m_server.limits().requestDeadline);
+    http::async_write_header(m_stream, m_pieces->serializer,
+                             [self = shared_from_this(), first = std::move(reply.body),
+                              keepAlive](const boost::system::error_code& error, std::size_t) mutable {
+                                 if (error)
+                                     self->close();
+                                 else
+                                     self->writePiece(std::move(first), keepAlive);
+                             });
+}
+
+void HttpConnection::writePiece(std::string piece, bool keepAlive)
+{
+    if (piece.empty()) {
+        askNextPiece(keepAlive);
+        return;
+    }
+    m_pieces->piece = std::move(piece);
+    // Each piece has the same deadline as a whole reply: a client that stops reading goes.
+    m_stream.expires_after(m_server.limits().requestDeadline);
+    asio::async_write(
+        m_stream, http::make_chunk(asio::buffer(m_pieces->piece)),
+        [self = shared_from_this(), keepAlive](const boost::system::error_code& error, std::size_t) {
+            if (error)
+                self->close();
+            else
+                self->askNextPiece(keepAlive);
+        });
+}
+
+void HttpConnection::askNextPiece(bool keepAlive)
+{
+    asio::post(m_server.storeWorker(), [self = shared_from_this(), keepAlive] {
+        std::optional<std::string> piece;
+        bool failed = false;
+        try {
+            piece = self->m_pieces->more();
+        } catch (const std::exception&) {
+            failed = true;
+        }
+        asio::post(
+            self->m_stream.get_executor(), [self, keepAlive, failed, piece = std::move(piece)]() mutable {
+                if (failed) {
+                    // Cut short without its last chunk: the client sees the reply incomplete.
+                    self->close();
+                } else if (piece) {
+                    self->writePiece(std::move(*piece), keepAlive);
+                } else {
+                    self->m_stream.expires_after(self->m_server.limits().requestDeadline);
+                    asio::async_write(self->m_stream, http::make_chunk_last(),
+                                      [self, keepAlive](const boost::system::error_code& error, std::size_t) {
+                                          if (error)
+                                              self->close();
+                                          else
+                                              self->afterReply(keepAlive);
+                                      });
+                }
+            });
+    });
 }
 
 // Closing with unread bytes would reset the connection and could take the reply with it, so

@@ -5,8 +5,10 @@
 #include <boost/asio/ip/address.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
+#include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/parser.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <chrono>
 #include <list>
@@ -54,6 +56,12 @@ private:
     void refuse(int status);
     void answer(HttpReply reply, const boost::asio::ip::address& from, bool keepAlive);
     void send(HttpReply reply, bool keepAlive);
+    // A reply whose body comes in pieces (HttpReply::more): its head, then each piece as a chunk,
+    // the next asked of the store's worker only once the one before is written.
+    void sendInPieces(HttpReply reply, bool keepAlive);
+    void writePiece(std::string piece, bool keepAlive);
+    void askNextPiece(bool keepAlive);
+    void afterReply(bool keepAlive);
     void lingerAndClose();
     void drain();
     void close();
@@ -70,6 +78,14 @@ private:
     boost::beast::flat_buffer m_buffer;
     std::optional<Parser> m_parser;
     boost::beast::http::response<boost::beast::http::string_body> m_response;
+    struct Pieces
+    {
+        boost::beast::http::response<boost::beast::http::empty_body> head;
+        boost::beast::http::response_serializer<boost::beast::http::empty_body> serializer{head};
+        std::function<std::optional<std::string>()> more;
+        std::string piece;
+    };
+    std::unique_ptr<Pieces> m_pieces;
     boost::asio::ip::address m_peer;
     std::string m_clientKey;
     bool m_proxy;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +37,11 @@ struct HttpReply
     std::string body = {};
     std::vector<std::pair<std::string, std::string>> headers = {};
     bool logged = true; // false for probes that would drown the log
+    // A body too large to hold at once: `body` first, then each piece this gives, until nothing,
+    // sent chunked as it comes. Called on the store's worker thread, once the piece before has
+    // been written: a client reading slowly holds up no one but itself. A throw ends the reply
+    // cut short.
+    std::function<std::optional<std::string>()> more = {};
 };
 
 // What a server answers. The transport calls it on its one thread, one request at a time, and

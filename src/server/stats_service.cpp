@@ -20,6 +20,8 @@ namespace {
 namespace words = statsPage::words;
 
 constexpr const char* htmlType = "text/html; charset=utf-8";
+// Rows of the CSV read and sent at once: a few hundred kilobytes.
+constexpr std::size_t csvRowsAPiece = 4000;
 
 // Nothing of the page from elsewhere, no script at all, not in a frame, not cached, no referrer
 // to another site.
@@ -337,13 +339,20 @@ HttpReply StatsService::page(const HttpRequest& request, Route route)
         choice.descending = fieldOf(query, "order") != "asc";
     }
     if (route == Route::statsCsv) {
-        // Written as the rows come from the store: the range is never held as rows and text at once.
-        std::string text = statsPage::csv({});
-        m_store->eachCount(choice.range.start, choice.range.end, [&choice, &text](const StoredCount& row) {
-            if (choice.stand.empty() || row.stand == choice.stand)
-                statsPage::appendCsvRow(text, row);
-        });
-        HttpReply reply{200, "text/csv; charset=utf-8", std::move(text), {}, true};
+        // Sent a piece at a time as the store gives them: however many stands and days, the range
+        // is never held whole, as rows or as text.
+        HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv({}), {}, true};
+        reply.more = [store = m_store.get(), from = choice.range.start, to = choice.range.end,
+                      stand = choice.stand,
+                      after = std::optional<StoredCount>()]() mutable -> std::optional<std::string> {
+            std::string text;
+            const std::size_t read = store->eachCountAfter(from, to, stand, after, csvRowsAPiece,
+                                                           [&text, &after](const StoredCount& row) {
+                                                               statsPage::appendCsvRow(text, row);
+                                                               after = row;
+                                                           });
+            return read > 0 ? std::optional(std::move(text)) : std::nullopt;
+        };
         const std::string name = choice.range.from == choice.range.to
                                      ? choice.range.from
                                      : choice.range.from + "_" + choice.range.to;

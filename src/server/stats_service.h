@@ -39,8 +39,6 @@ public:
     [[nodiscard]] HttpReply handle(const HttpRequest& request) override;
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     HttpReply takeBatch(const HttpRequest& request);
     HttpReply takeBeat(const HttpRequest& request);
     // The stand whose token the request shows, or the 401 to answer; a revoked token's try is noted

@@ -244,6 +244,34 @@ std::vector<StoredCount> SqlStore::sums(std::int64_t from, std::int64_t to, Sums
     return rows;
 }
 
+std::size_t SqlStore::eachCountAfter(std::int64_t from, std::int64_t to, const std::string& stand,
+                                     const std::optional<StoredCount>& after, std::size_t limit,
+                                     const std::function<void(const StoredCount&)>& row)
+{
+    // Before everything of the range when there is no row yet.
+    const StoredCount start = after.value_or(StoredCount{{}, from - 1, {}, {}, 0});
+    StoredCount count;
+    std::size_t read = 0;
+    // The index's range begins at the cursor, so that each piece reads only its own rows: the
+    // range's own start is a filter only (SQLite takes no index for "+hour").
+    m_sql->query({"SELECT stand, hour, metric, key, value FROM counts "
+                  "WHERE (hour, stand, metric, key) > (?4, ?5, ?6, ?7) AND +hour >= ?1 AND hour < ?2 "
+                  "AND (?3 = '' OR stand = ?3) "
+                  "ORDER BY hour, stand, metric, key LIMIT ?8",
+                  {from, to, stand, start.hour, start.stand, start.metric, start.key,
+                   static_cast<std::int64_t>(limit)}},
+                 [&count, &row, &read](SqlRow columns) {
+                     count.stand = columns[0];
+                     count.hour = numberOf(columns[1]);
+                     count.metric = columns[2];
+                     count.key = columns[3];
+                     count.value = numberOf(columns[4]);
+                     ++read;
+                     row(count);
+                 });
+    return read;
+}
+
 void SqlStore::addSession(const std::string& idHash, std::int64_t expires)
 {
     const std::array<SqlStatement, 2> statements{

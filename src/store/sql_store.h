@@ -24,6 +24,9 @@ public:
                    const std::function<void(const StoredCount&)>& row) override;
     [[nodiscard]] std::vector<StoredCount> sums(std::int64_t from, std::int64_t to, SumsBy by,
                                                 const std::string& stand) override;
+    std::size_t eachCountAfter(std::int64_t from, std::int64_t to, const std::string& stand,
+                               const std::optional<StoredCount>& after, std::size_t limit,
+                               const std::function<void(const StoredCount&)>& row) override;
     [[nodiscard]] int schemaVersion() override;
     void addSession(const std::string& idHash, std::int64_t expires) override;
     [[nodiscard]] bool hasSession(const std::string& idHash, std::int64_t now) override;

@@ -104,6 +104,11 @@ public:
     };
     [[nodiscard]] virtual std::vector<StoredCount> sums(std::int64_t from, std::int64_t to, SumsBy by,
                                                         const std::string& stand = {}) = 0;
+    // The same a piece at a time: at most `limit` sums (of one stand, unless `stand` is empty)
+    // that come after `after` in that order (all from the start without it); how many there were.
+    virtual std::size_t eachCountAfter(std::int64_t from, std::int64_t to, const std::string& stand,
+                                       const std::optional<StoredCount>& after, std::size_t limit,
+                                       const std::function<void(const StoredCount&)>& row) = 0;
     [[nodiscard]] virtual int schemaVersion() = 0;
     // The organiser's sessions, by the hash of their id; those ended by `now` are gone.
     virtual void addSession(const std::string& idHash, std::int64_t expires) = 0;

@@ -265,6 +265,15 @@ void TestCommandLine::countsOptions_data()
     QTest::newRow("an authority's empty path")
         << QStringList{u"--server"_qs, base, u"--server-ca="_qs} << base << none
         << u"nieprawidłowa ścieżka pliku certyfikatu"_qs;
+    QTest::newRow("counts to a file and to a service")
+        << QStringList{u"--stats-server"_qs, base, u"--stats-token=t"_qs, u"--stats-db=stand.db"_qs} << none
+        << none << u"--stats-db wyklucza --stats-token"_qs;
+    QTest::newRow("a keeping file with nothing to keep")
+        << QStringList{u"--stand"_qs, u"--stats-keep=kept.db"_qs} << none << none
+        << u"--stats-keep wymaga --stats-token albo --stats-db"_qs;
+    QTest::newRow("a keeping file for a stand's own counts")
+        << QStringList{u"--stand"_qs, u"--stats-db=stand.db"_qs, u"--stats-keep=kept.db"_qs} << none << none
+        << none;
     QTest::newRow("a keeping file past any path")
         << QStringList{u"--stats-keep"_qs, QString(5000, u'a')} << none << none
         << u"nieprawidłowa ścieżka pliku przechowywanych sum"_qs;

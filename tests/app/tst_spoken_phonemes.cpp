@@ -104,6 +104,8 @@ private slots:
     void everyTextAsSaid();
     void signsAndFormsAreHeard_data();
     void signsAndFormsAreHeard();
+    void spokenForms_data();
+    void spokenForms();
 };
 
 void TestSpokenPhonemes::theVoiceSpellsWhatTheScreenShows_data()
@@ -221,6 +223,67 @@ void TestSpokenPhonemes::signsAndFormsAreHeard()
     QVERIFY2(heardWord(spokenForm, word, language), qPrintable(spokenForm + QStringLiteral(" — heard: ") +
                                                                heardWords(spokenForm, language).join(u' ')));
     QVERIFY2(spelledIn(spokenForm, language).isEmpty(), qPrintable(spokenForm));
+}
+
+void TestSpokenPhonemes::spokenForms_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<spoken::Sex>("sex");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("said");
+    using Sex = spoken::Sex;
+    QTest::newRow("pl a woman's answer") << Language::pl << Sex::female << QStringLiteral("Nigdy nie paliłem")
+                                         << QStringLiteral("Nigdy nie paliłam");
+    QTest::newRow("pl a man's answer") << Language::pl << Sex::male << QStringLiteral("Rzuciłem palenie")
+                                       << QStringLiteral("Rzuciłem palenie");
+    QTest::newRow("pl said to a woman")
+        << Language::pl << Sex::female
+        << QStringLiteral("jeżeli wprowadziłbyś w życie wszystkie siedem zasad")
+        << QStringLiteral("jeżeli wprowadziłabyś w życie wszystkie siedem zasad");
+    QTest::newRow("pl both, unknown")
+        << Language::pl << Sex::unknown << QStringLiteral("Nigdy nie paliłe(a)m")
+        << QStringLiteral("Nigdy nie paliłem lub paliłam");
+    QTest::newRow("uk a woman's answer")
+        << Language::uk << Sex::female << QStringLiteral("Ніколи не курив(-ла)")
+        << QStringLiteral("Ніколи не курила");
+    QTest::newRow("uk a man's answer")
+        << Language::uk << Sex::male << QStringLiteral("Кинув(-ла) курити") << QStringLiteral("Кинув курити");
+    QTest::newRow("uk both, unknown")
+        << Language::uk << Sex::unknown << QStringLiteral("Ніколи не курив(-ла)")
+        << QStringLiteral("Ніколи не курив або курила");
+    QTest::newRow("uk з, not з’єднання")
+        << Language::uk << Sex::male << QStringLiteral("Крок 1 з 8, з’єднання")
+        << QStringLiteral("Крок 1 із 8, з’єднання");
+    QTest::newRow("pl range") << Language::pl << Sex::male << QStringLiteral("7-8 godzin")
+                              << QStringLiteral("od 7 do 8 godzin");
+    QTest::newRow("en range") << Language::en << Sex::male << QStringLiteral("7–8 hours")
+                              << QStringLiteral("7 to 8 hours");
+    QTest::newRow("pl of") << Language::pl << Sex::male << QStringLiteral("5 / 7") << QStringLiteral("5 z 7");
+    QTest::newRow("pl kg") << Language::pl << Sex::male << QStringLiteral("Wpisz wagę pomiędzy 20 a 300 kg.")
+                           << QStringLiteral("Wpisz wagę pomiędzy 20 a 300 kilogramów.");
+    QTest::newRow("pl a field's unit") << Language::pl << Sex::male << QStringLiteral("Waga, pole, puste, kg")
+                                       << QStringLiteral("Waga, pole, puste, w kilogramach");
+    QTest::newRow("pl seconds") << Language::pl << Sex::male << QStringLiteral("Za 10 s zaczniemy od nowa.")
+                                << QStringLiteral("Za 10 sekund zaczniemy od nowa.");
+    QTest::newRow("pl the question's slashes")
+        << Language::pl << Sex::male
+        << QStringLiteral("Czy palisz tytoń? / jeśli tak, to ile paczek dziennie /")
+        << QStringLiteral("Czy palisz tytoń? jeśli tak, to ile paczek dziennie");
+    QTest::newRow("pl either") << Language::pl << Sex::male << QStringLiteral("Brak/minimalny alkohol")
+                               << QStringLiteral("Brak lub minimalny alkohol");
+    QTest::newRow("uk percent") << Language::uk << Sex::male << QStringLiteral("від 5 до 60%")
+                                << QStringLiteral("від 5 до 60 відсотків");
+}
+
+// What is said of a text, in the visitor's language and form.
+void TestSpokenPhonemes::spokenForms()
+{
+    QFETCH(Language, language);
+    QFETCH(spoken::Sex, sex);
+    QFETCH(QString, shown);
+    QFETCH(QString, said);
+    setLanguage(language);
+    QCOMPARE(spoken::text(shown, language, sex), said);
 }
 
 QTEST_MAIN(TestSpokenPhonemes)

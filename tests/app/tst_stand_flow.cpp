@@ -37,9 +37,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -75,6 +77,18 @@ struct FlowStand : StandWindow
 
 const QList<QSize>& standScreens = StandWindow::screens;
 
+// The widget's own ancestor that cuts it off, if one does: a widget laid out beyond its parent
+// is painted only as far as the parent reaches (a frame without its bottom edge).
+const QWidget* cutBy(const QWidget* widget)
+{
+    for (const QWidget* parent = widget->parentWidget(); parent && !parent->isWindow();
+         widget = parent, parent = parent->parentWidget()) {
+        if (!parent->rect().contains(widget->geometry()))
+            return parent;
+    }
+    return nullptr;
+}
+
 // What a visitor types, field by field.
 using Typed = QList<std::pair<FormField, QString>>;
 
@@ -101,6 +115,11 @@ void FlowStand::checkNothingScrolls(const QString& where) const
                            QStringLiteral(": %1 over %2").arg(widget->objectName(), other->objectName())));
         }
         placed.emplace_back(widget, rect);
+        if (const QWidget* parent = cutBy(widget))
+            QVERIFY2(false,
+                     qPrintable(where + QStringLiteral(": %1 cut by %2 %3")
+                                            .arg(widget->objectName(), parent->objectName(),
+                                                 QString::fromLatin1(parent->metaObject()->className()))));
         QVERIFY2(
             shown.contains(rect),
             qPrintable(where + QStringLiteral(": ") + widget->objectName() + u' ' +
@@ -141,10 +160,14 @@ private slots:
     void oneTapOneThing();
     void resultWhole_data();
     void resultWhole();
+    void everyKeyOnScreen_data();
+    void everyKeyOnScreen();
     void findingsWithTheKeysUp_data();
     void findingsWithTheKeysUp();
     void startingAgainAsksFirst();
     void theEndForgetsTheVisitor();
+    void theNextVisitorsFirstTap_data();
+    void theNextVisitorsFirstTap();
     void stillThere();
     void resultIsReadAsItIsSeen_data();
     void resultIsReadAsItIsSeen();
@@ -376,21 +399,46 @@ void TestStandFlow::resultWhole_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<Language>("language");
     QTest::addColumn<SampleVisitor>("visitor");
-    // The longest name taken, and the most lines: five things to improve, then all seven.
-    const QString name =
-        QStringLiteral("Maksymilian Władysław Grzegorzewski-Kołłątaj").left(AboutStep::maxNameLength);
-    const SampleVisitor five{
-        name,      QStringLiteral("47"), QStringLiteral("M"), QStringLiteral("75"), QStringLiteral("180"),
-        QString(), {1, 3, 4, 4, 3, 3}};
-    const SampleVisitor seven{
-        name,      QStringLiteral("47"), QStringLiteral("M"), QStringLiteral("130"), QStringLiteral("170"),
-        QString(), {1, 3, 4, 4, 3, 1}};
+    // The longest name taken, in the language's own letters, and the most lines: both lists with
+    // the most lines that wrap (one kept, six to improve), two kept, and all seven to improve.
+    const std::map<Language, QString> names{
+        {Language::pl, QStringLiteral("Maksymilian Władysław Grzegorzewski-Kołłątaj")},
+        {Language::en, QStringLiteral("Wilhelmina Montgomery-Worthington-Wallace")},
+        {Language::uk, QStringLiteral("Олександра Костянтинівна Шевчук-Хмельницька")}};
+    const std::array<std::pair<int, SampleVisitor>, 3> visitors{{
+        {5,
+         {{},
+          QStringLiteral("47"),
+          QStringLiteral("M"),
+          QStringLiteral("75"),
+          QStringLiteral("180"),
+          {},
+          {1, 3, 4, 4, 3, 3}}},
+        {6,
+         {{},
+          QStringLiteral("47"),
+          QStringLiteral("M"),
+          QStringLiteral("75"),
+          QStringLiteral("180"),
+          {},
+          {1, 3, 4, 4, 3, 1}}},
+        {7,
+         {{},
+          QStringLiteral("47"),
+          QStringLiteral("M"),
+          QStringLiteral("130"),
+          QStringLiteral("170"),
+          {},
+          {1, 3, 4, 4, 3, 1}}},
+    }};
     for (const QSize screen : standScreens) {
         for (const Language language : allLanguages) {
-            for (const auto& [count, visitor] : {std::pair{5, five}, std::pair{7, seven}})
+            for (auto [count, visitor] : visitors) {
+                visitor.name = names.at(language).left(AboutStep::maxNameLength);
                 QTest::addRow("%s, %s, %d to improve", qPrintable(sizeName(screen)),
                               qPrintable(languageCode(language)), count)
                     << screen << language << visitor;
+            }
         }
     }
 }
@@ -418,6 +466,73 @@ void TestStandFlow::resultWhole()
     QVERIFY2(
         stand.window->rect().contains(QRect(panel->mapTo(stand.window.get(), QPoint(0, 0)), panel->size())),
         "the panel's frame is cut");
+    const QWidget* step = stand.flow()->resultStep();
+    // What its lines need at its width, against the room the step has.
+    const int needs = panel->layout()->totalMinimumHeightForWidth(panel->width());
+    qInfo("%s: the panel needs %d px of the %d its area has", QTest::currentDataTag(), needs, step->height());
+    QVERIFY(needs <= step->height());
+    const QWidget* cut = cutBy(panel);
+    QVERIFY2(!cut, qPrintable(QStringLiteral("the panel's frame is cut by ") +
+                              (cut ? cut->objectName() : QString()) +
+                              QStringLiteral(": %1 px high, %2 px below its top")
+                                  .arg(panel->height())
+                                  .arg(cut ? cut->height() - panel->mapTo(cut, QPoint(0, 0)).y() : 0)));
+}
+
+void TestStandFlow::everyKeyOnScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    for (const QSize screen : standScreens) {
+        for (const Language language : allLanguages)
+            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
+                << screen << language;
+    }
+}
+
+// Every key of every kind on the screen, whole, in every language: the window is the screen's
+// size, never widened by keys that ask for more than it has (Polish letters in rows of 15 pushed
+// 'L' and 'W' past the right edge of a portrait screen, and a name with them could not be typed).
+void TestStandFlow::everyKeyOnScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(Language, language);
+    FlowStand stand(screen);
+    stand.startIn(language);
+    AboutStep* about = stand.about();
+    const QRect shown(QPoint(0, 0), screen);
+    for (const auto& [field, keys] : {std::pair{FormField::age, Keypad::Keys::digits},
+                                      std::pair{FormField::weight, Keypad::Keys::decimal},
+                                      std::pair{FormField::name, Keypad::Keys::letters}}) {
+        stand.tap(about->field(field));
+        QTRY_COMPARE(stand.keypad()->field(), about->field(field));
+        QCOMPARE(stand.keypad()->keys(), keys);
+        QCoreApplication::processEvents();
+        // Keys that need more than the screen has would widen the window past it where a window
+        // manager takes its minimum (X11 does), or overlap where nothing does.
+        QVERIFY2(stand.window->minimumSizeHint().width() <= screen.width(),
+                 qPrintable(QString::number(stand.window->minimumSizeHint().width())));
+        QCOMPARE(stand.window->size(), screen);
+        int right = 0;
+        int count = 0;
+        for (const QToolButton* key : stand.keypad()->findChildren<QToolButton*>()) {
+            if (!key->isVisible())
+                continue;
+            ++count;
+            const QRect rect(key->mapTo(stand.window.get(), QPoint(0, 0)), key->size());
+            right = std::max(right, rect.right() + 1);
+            QVERIFY2(shown.contains(rect),
+                     qPrintable(key->text() + QStringLiteral(" at ") + QString::number(rect.x()) + u',' +
+                                QString::number(rect.right() + 1)));
+            QVERIFY2(key->width() >= Keypad::keySide && key->height() >= Keypad::keySide,
+                     qPrintable(key->text()));
+            // Within the row that holds it: beyond, it is painted cut.
+            QVERIFY2(key->parentWidget()->rect().contains(key->geometry()), qPrintable(key->text()));
+        }
+        QVERIFY(count > 10);
+        if (keys == Keypad::Keys::letters)
+            qInfo("%s: the letters end at %d of %d px", QTest::currentDataTag(), right, screen.width());
+    }
 }
 
 // A value out of range is marked where it was typed and said beside it; the way on stays closed,
@@ -564,6 +679,50 @@ void TestStandFlow::theEndForgetsTheVisitor()
     QCOMPARE(currentLanguage(), Language::en);
     QVERIFY(state.text(FormField::name).isEmpty());
     QVERIFY(!state.plec());
+}
+
+void TestStandFlow::theNextVisitorsFirstTap_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("Zakończ") << true;
+    QTest::newRow("Zacznij od nowa, Tak, od nowa") << false;
+}
+
+// The tap that ended a visit is not a touch of the next one: no "Czy nadal tu jesteś?" over the
+// start screen a quiet spell later (which would eat the newcomer's first tap), and a pointer
+// passing over it touches nothing. The next visitor's own first tap starts the wait.
+void TestStandFlow::theNextVisitorsFirstTap()
+{
+    QFETCH(bool, finished);
+    FlowStand stand({1366, 768});
+    IdleWatcher* watcher = stand.window->idleWatcher();
+    IdleBanner* banner = stand.window->idleBanner();
+    watcher->setCountdownStep(10ms);
+    constexpr auto idle = 300ms;
+    stand.window->setIdleReset(idle);
+    stand.flow()->setThanksTime(100ms);
+    stand.startIn(Language::uk);
+    if (finished) {
+        SampleVisitor visitor = manOfFifty();
+        stand.showResultOf(visitor);
+        stand.tap(stand.find(QStringLiteral("finishButton")), fingerHold);
+    } else {
+        stand.tapKeys(QStringLiteral("47"));
+        stand.tap(stand.find(QStringLiteral("restartButton")));
+        stand.tap(stand.find(QStringLiteral("restartYes")), fingerHold);
+    }
+    QTRY_COMPARE(stand.flow()->step(), 0);
+    QVERIFY(!watcher->isWaiting());
+    QVERIFY(!watcher->isCountingDown());
+    QTest::mouseMove(stand.window->windowHandle(), QPoint(stand.window->width() / 2, 40));
+    QVERIFY(!watcher->isWaiting());
+    // As a stand lives it: several quiet spells, and no prompt.
+    QSignalSpy countdown(watcher, &IdleWatcher::countdown);
+    QVERIFY(!countdown.wait(static_cast<int>(4 * idle.count())));
+    QVERIFY(!banner->isVisible());
+    stand.tap(stand.find(QStringLiteral("start_en")));
+    QVERIFY(watcher->isWaiting());
+    QTRY_VERIFY(banner->isVisible());
 }
 
 // The quiet spell: a question in the middle of the screen; "Tak" keeps everything, silence goes

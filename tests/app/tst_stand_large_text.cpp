@@ -115,6 +115,29 @@ struct LargeStand : StandWindow
         tap(widget);
     }
     void tapReached(const QString& name) { tapReached(find(name)); }
+    // What the visitor taps next is on the screen as the step opens, whole and on top: not under
+    // the keys, not scrolled away.
+    void checkInView(const QString& name) const
+    {
+        QCoreApplication::processEvents();
+        QWidget* control = find(name);
+        QVERIFY2(control, qPrintable(name));
+        const QRect at(control->mapTo(window.get(), QPoint(0, 0)), control->size());
+        QRect room = window->rect();
+        if (keypad()->isVisible())
+            room.setBottom(keypad()->mapTo(window.get(), QPoint(0, 0)).y() - 1);
+        if (scroll()->widget()->isAncestorOf(control))
+            room &=
+                QRect(scroll()->viewport()->mapTo(window.get(), QPoint(0, 0)), scroll()->viewport()->size());
+        QVERIFY2(
+            room.contains(at),
+            qPrintable(
+                name +
+                QStringLiteral(" at %1, %2 (%3 high) out of view").arg(at.x()).arg(at.y()).arg(at.height())));
+        QWidget* top = window->childAt(at.center());
+        QVERIFY2(top == control || control->isAncestorOf(top),
+                 qPrintable(name + QStringLiteral(" is covered")));
+    }
     enum class Focus
     {
         inView,
@@ -136,6 +159,8 @@ void LargeStand::check(const QString& where, Focus focus) const
 {
     QCoreApplication::processEvents();
     QVERIFY(look::isLarge());
+    // Texts grown past the screen's width must not widen the window beyond it.
+    QVERIFY2(window->size() == screen, qPrintable(where));
     QScrollArea* area = scroll();
     QVERIFY2(area->isVisible(), qPrintable(where));
     const QRect seen(area->viewport()->mapTo(window.get(), QPoint(0, 0)), area->viewport()->size());
@@ -250,6 +275,8 @@ void TestStandLargeText::everyStep()
     AboutStep* about = stand.about();
     QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::age));
     stand.check(QStringLiteral("about, the keys up"));
+    // The step's own "Dalej" above the number keys, not cut by their top edge.
+    stand.checkInView(QStringLiteral("nextButton"));
     stand.tapKeys(QStringLiteral("47"));
     QTRY_COMPARE(stand.keypad()->field(), about->field(FormField::weight));
     stand.check(QStringLiteral("about, the weight"));
@@ -278,6 +305,10 @@ void TestStandLargeText::everyStep()
     QTRY_COMPARE(stand.flow()->step(), StandFlow::stepCount);
     QTRY_VERIFY(stand.state().result().has_value());
     stand.check(QStringLiteral("result"));
+    // The way to finish, and to take the result home, in view as the result opens.
+    QCOMPARE(stand.scroll()->verticalScrollBar()->value(), 0);
+    for (const QString& button : {QStringLiteral("phoneButton"), QStringLiteral("finishButton")})
+        stand.checkInView(button);
     stand.shoot(tag + QStringLiteral("-8-result"));
     // The end of the result, as far as the visitor scrolls.
     stand.reach(stand.find(QStringLiteral("finishButton")));

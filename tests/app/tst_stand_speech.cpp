@@ -492,6 +492,20 @@ void TestStandSpeech::byTouchAlone()
     }
     for (std::size_t i = before; i < visitor.ears->heard.size(); ++i)
         QCOMPARE(visitor.ears->heard[i].language, code);
+    // Touched once it was read, a tile and a line of the chart say their figure from the result,
+    // with its sign and unit.
+    visitor.tapAt(onTile);
+    QVERIFY2(visitor.ears->lastText().startsWith(
+                 spoken::tile(expected, highlightedTile, QStringLiteral("47"), language, spoken::Sex::male)),
+             qPrintable(visitor.ears->lastText()));
+    const std::string_view smokingKey = practiceKeys()[1 + indexOf(Habit::smoking)];
+    QWidget* smoking = visitor.stand.find(QStringLiteral("contribution_") +
+                                          QString::fromUtf8(smokingKey.data(), qsizetype(smokingKey.size())));
+    QVERIFY(smoking);
+    visitor.tapAt(smoking->mapTo(visitor.stand.window.get(), smoking->rect().center()));
+    QCOMPARE(visitor.ears->lastText(),
+             spoken::chartLine(expected, 2 + indexOf(Habit::smoking), language, spoken::Sex::male));
+    QVERIFY(heardWord(visitor.ears->lastText(), guideSaysIn(language, "minus"), language));
     // And what the code to take home holds, its day as a date and its figures with their signs
     // and units, line by line.
     QVERIFY(visitor.swipeTo(PhoneCode::buttonText()));

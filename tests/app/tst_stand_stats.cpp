@@ -125,6 +125,8 @@ int freePort()
 // for the test; with a certificate and its key, it speaks TLS to the stand.
 class RecordingRelay : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit RecordingRelay(int servicePort, const QSslConfiguration& tls = {})
         : m_servicePort(static_cast<quint16>(servicePort))
@@ -395,15 +397,17 @@ void TestStandStats::aRestartLosesNothing()
             before.finishedVisitor(Language::en);
         QCOMPARE(before.stats->tally().held().finished, 3);
     }
-    // Its owner's alone.
-    QCOMPARE(QFile::permissions(keeping) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
-             QFile::Permissions());
+    // Its owner's alone (on Windows, the user's own folder's access list says so instead).
+    if (QSysInfo::kernelType() != u"winnt")
+        QCOMPARE(QFile::permissions(keeping) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
     CountingStand after({{}, {}, file, keeping});
     QCOMPARE(after.stats->tally().held().finished, 3);
     QCOMPARE(after.stats->tally().today().finished, 8);
-    for (int i = 0; i < 5; ++i)
+    // Two more make five: the three kept go with them, whenever the period ends.
+    for (int i = 0; i < 2; ++i)
         after.finishedVisitor(Language::uk);
-    QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 13, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(sumOf(file.toStdString(), "finished"), 10, 10000);
     QCOMPARE(sumOf(file.toStdString(), "started", "en"), 3);
 }
 
@@ -547,7 +551,7 @@ void TestStandStats::waitingBatchesOutliveTheStand()
     std::string id;
     {
         CountingStand before(destination);
-        for (int i = 0; i < 6; ++i)
+        for (int i = 0; i < 5; ++i)
             before.finishedVisitor(Language::en);
         QTRY_COMPARE_WITH_TIMEOUT(before.stats->tally().waiting().size(), std::size_t{1}, 10000);
         id = before.stats->tally().waiting().front().id;
@@ -556,7 +560,7 @@ void TestStandStats::waitingBatchesOutliveTheStand()
     QCOMPARE(StandKeeping(keeping.toStdString()).read().waiting.front().id, id);
     service.start(port);
     CountingStand after(destination);
-    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 6, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 20000);
     QTRY_VERIFY(after.stats->tally().waiting().empty());
     QVERIFY(StandKeeping(keeping.toStdString()).read().waiting.empty());
 }

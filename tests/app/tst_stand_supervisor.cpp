@@ -61,7 +61,7 @@ bool alive(qint64 pid)
 // `zelvar --stand` as the stand computer starts it, on no display.
 struct RealStand
 {
-    explicit RealStand(const QString& fault = {}, int silenceMs = 0)
+    explicit RealStand(const QString& fault = {}, int silenceMs = 0, const QStringList& options = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -73,7 +73,7 @@ struct RealStand
         process.setProcessEnvironment(environment);
         // What the supervisor says goes to standard error; its standard output stays empty.
         process.setReadChannel(QProcess::StandardError);
-        process.start(QStringLiteral(ZELVAR_EXECUTABLE), {QStringLiteral("--stand")});
+        process.start(QStringLiteral(ZELVAR_EXECUTABLE), QStringList{QStringLiteral("--stand")} + options);
     }
     ~RealStand()
     {
@@ -91,6 +91,7 @@ struct RealStand
                 process.waitForReadyRead(100);
             while (process.canReadLine()) {
                 const QString line = QString::fromUtf8(process.readLine()).trimmed();
+                lines << line;
                 if (line.contains(QStringLiteral("uruchamiam je ponownie")))
                     return line;
             }
@@ -99,6 +100,7 @@ struct RealStand
     }
 
     QProcess process;
+    QStringList lines; // all it wrote so far
 };
 
 } // namespace
@@ -115,6 +117,7 @@ private slots:
     void realStandCrashedByItsTrigger();
     void realStandKilledOrFrozen_data();
     void realStandKilledOrFrozen();
+    void aRetiredOptionIsSaidOnce();
 };
 
 void TestStandSupervisor::restartsUnlessTheStaffEnded_data()
@@ -219,6 +222,21 @@ void TestStandSupervisor::realStandKilledOrFrozen()
     stand.process.kill();
     stand.process.waitForFinished(5000);
     QTRY_VERIFY_WITH_TIMEOUT(!alive(second), 5000);
+}
+
+// `--stand --form` starts as a stand always does, with one line for the staff: the supervisor's,
+// not its child's too, nor again at each restart.
+void TestStandSupervisor::aRetiredOptionIsSaidOnce()
+{
+    RealStand stand(QStringLiteral("crash:start"), 0, {QStringLiteral("--form")});
+    QVERIFY(stand.process.waitForStarted());
+    // Each restart line comes after a child has read its options and died.
+    QVERIFY(!stand.nextRestartLine(10000).isEmpty());
+    QVERIFY(!stand.nextRestartLine(10000).isEmpty());
+    const QStringList said = stand.lines.filter(QStringLiteral("--form"));
+    QVERIFY2(said.size() == 1, qPrintable(stand.lines.join(u'\n')));
+    QCOMPARE(said.constFirst(),
+             QStringLiteral("zelvar: opcja --form jest wycofana: stoisko zawsze prowadzi krok po kroku"));
 }
 
 QTEST_MAIN(TestStandSupervisor)

@@ -104,7 +104,8 @@ def main():
         # the instance still tells it apart by its origin.
         session = f"{cookies[0]['name']}={cookies[0]['value']}"
         for origin, expected in [("https://attacker.example", 403), (f"https://{HOST}:{edge.port + 1}", 403),
-                                 (f"https://{HOST}", 403), (f"https://{HOST}:{edge.port}", 303)]:
+                                 (f"https://{HOST}", 403), (f"http://{HOST}:{edge.port}", 403),
+                                 (f"https://{HOST}:{edge.port}", 303)]:
             status, _, _ = edge.ask_with_headers("127.0.5.1", "POST", "/stats/login",
                                                  "password=" + urllib.parse.quote_plus(PASSWORD),
                                                  {"Content-Type": "application/x-www-form-urlencoded",

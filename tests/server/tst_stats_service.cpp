@@ -42,7 +42,23 @@ struct Reply
         const std::size_t from = at + name.size() + 4;
         return text.substr(from, text.find("\r\n", from) - from);
     }
-    [[nodiscard]] std::string body() const { return text.substr(text.find("\r\n\r\n") + 4); }
+    // The body, its chunks joined when it came in pieces.
+    [[nodiscard]] std::string body() const
+    {
+        std::string rest = text.substr(text.find("\r\n\r\n") + 4);
+        if (header("Transfer-Encoding") != "chunked")
+            return rest;
+        std::string joined;
+        for (;;) {
+            const std::size_t lineEnd = rest.find("\r\n");
+            const std::size_t size =
+                lineEnd == std::string::npos ? 0 : std::stoul(rest.substr(0, lineEnd), nullptr, 16);
+            if (size == 0)
+                return joined;
+            joined += rest.substr(lineEnd + 2, size);
+            rest.erase(0, lineEnd + 2 + size + 2);
+        }
+    }
 };
 
 Reply request(int port, const std::string& method, const std::string& target, const std::string& headers = {},
@@ -147,6 +163,7 @@ private slots:
     void hostilePageQueries();
     void hostileBeats_data();
     void hostileBeats();
+    void aLargeDayInPieces();
 };
 
 // Whatever a query holds, the page answers with a page: a range it can show, nothing of the query
@@ -690,6 +707,36 @@ void TestStatsService::withoutAPasswordItSaysSo()
     QVERIFY2(said.contains("brak hasła organizatora"), said.constData());
     server.terminate();
     QVERIFY(server.waitForFinished());
+}
+
+// A day of many stands: the CSV comes in pieces (chunked), every sum once, in the store's order,
+// the stand's own when one is asked for.
+void TestStatsService::aLargeDayInPieces()
+{
+    StatsServer stats;
+    std::size_t rows = 0;
+    {
+        auto store = openStatsStore(stats.database);
+        for (int i = 0; i < 400; ++i)
+            QCOMPARE(store->add("Stoisko " + std::to_string(i), sampleBatch(quarter)),
+                     StatsStore::Added::added);
+        rows = store->counts(0, 4102444800).size();
+    }
+    QVERIFY(rows > 8000);
+    const std::string cookie = stats.signIn();
+    const std::string day = statsPage::dayOf((quarter + 899) / 3600 * 3600);
+    const Reply csv = request(stats.port(), "GET", "/stats/csv?day=" + day, "Cookie: " + cookie + "\r\n");
+    QCOMPARE(csv.status, 200);
+    QCOMPARE(csv.header("Transfer-Encoding"), std::string("chunked"));
+    const std::string body = csv.body();
+    QCOMPARE(static_cast<std::size_t>(std::count(body.begin(), body.end(), '\n')), rows + 1);
+    QVERIFY(body.find(csvLineOfQuarter("\"Stoisko 0\",finished,,5")) != std::string::npos);
+    QVERIFY(body.find(csvLineOfQuarter("\"Stoisko 399\",finished,,5")) != std::string::npos);
+    const Reply one = request(stats.port(), "GET", "/stats/csv?day=" + day + "&stand=Stoisko+7",
+                              "Cookie: " + cookie + "\r\n");
+    const std::string own = one.body();
+    QCOMPARE(static_cast<std::size_t>(std::count(own.begin(), own.end(), '\n')), rows / 400 + 1);
+    QVERIFY(own.find("Stoisko 70") == std::string::npos);
 }
 
 QTEST_GUILESS_MAIN(TestStatsService)

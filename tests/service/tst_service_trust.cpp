@@ -16,17 +16,22 @@ using namespace zelvar;
 namespace {
 
 // An authority's certificate (made once with openssl, its key thrown away).
-const QByteArray authority = "-----BEGIN CERTIFICATE-----\n"
-                             "MIIBlzCCAT2gAwIBAgIUXa1iMedxXwbUvcZwiYOwmsyRU6MwCgYIKoZIzj0EAwIw\n"
-                             "IDEeMBwGA1UEAwwVWmVsdmFyIHRlc3QgYXV0aG9yaXR5MCAXDTI3MDEwMzA4MDc1\n"
-                             "NVoYDzIxMjYxMjEwMDgwNzU1WjAgMR4wHAYDVQQDDBVaZWx2YXIgdGVzdCBhdXRo\n"
-                             "b3JpdHkwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAAS3e8VB5EqdJTZuCBcQr7BE\n"
-                             "cRunsOzaSZRYszsy+INFa3xCB6Wfxfoao9iGga2pt9I9uklcZkNVq6XC6Ldj3gTT\n"
-                             "o1MwUTAdBgNVHQ4EFgQUJrysyZe5n1eFlL0P1VaSSxd5RbYwHwYDVR0jBBgwFoAU\n"
-                             "JrysyZe5n1eFlL0P1VaSSxd5RbYwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQD\n"
-                             "AgNIADBFAiEA8COkG5YTSrQQVq6jDyZsgnwhqofO1LUOQitkSktVUzUCIBd0MyX2\n"
-                             "C0Cw6Yy0PsbGTY5mHnpBU67XH95aXtQIAQ9o\n"
-                             "-----END CERTIFICATE-----\n";
+constexpr char authorityPem[] = "-----BEGIN CERTIFICATE-----\n"
+                                "MIIBlzCCAT2gAwIBAgIUXa1iMedxXwbUvcZwiYOwmsyRU6MwCgYIKoZIzj0EAwIw\n"
+                                "IDEeMBwGA1UEAwwVWmVsdmFyIHRlc3QgYXV0aG9yaXR5MCAXDTI3MDEwMzA4MDc1\n"
+                                "NVoYDzIxMjYxMjEwMDgwNzU1WjAgMR4wHAYDVQQDDBVaZWx2YXIgdGVzdCBhdXRo\n"
+                                "b3JpdHkwWTATBgcqhkjOPQIBBggqhkjOPQMBBwNCAAS3e8VB5EqdJTZuCBcQr7BE\n"
+                                "cRunsOzaSZRYszsy+INFa3xCB6Wfxfoao9iGga2pt9I9uklcZkNVq6XC6Ldj3gTT\n"
+                                "o1MwUTAdBgNVHQ4EFgQUJrysyZe5n1eFlL0P1VaSSxd5RbYwHwYDVR0jBBgwFoAU\n"
+                                "JrysyZe5n1eFlL0P1VaSSxd5RbYwDwYDVR0TAQH/BAUwAwEB/zAKBggqhkjOPQQD\n"
+                                "AgNIADBFAiEA8COkG5YTSrQQVq6jDyZsgnwhqofO1LUOQitkSktVUzUCIBd0MyX2\n"
+                                "C0Cw6Yy0PsbGTY5mHnpBU67XH95aXtQIAQ9o\n"
+                                "-----END CERTIFICATE-----\n";
+
+QByteArray authority()
+{
+    return QByteArray(authorityPem);
+}
 
 } // namespace
 
@@ -44,8 +49,8 @@ void TestServiceTrust::files_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("certificates"); // -1: refused
-    QTest::newRow("an authority") << authority << 1;
-    QTest::newRow("two in one file") << authority + authority << 2;
+    QTest::newRow("an authority") << authority() << 1;
+    QTest::newRow("two in one file") << authority() + authority() << 2;
     QTest::newRow("empty") << QByteArray() << -1;
     QTest::newRow("text") << QByteArray("zelvar\n") << -1;
     QTest::newRow("a key, not a certificate")
@@ -53,10 +58,10 @@ void TestServiceTrust::files_data()
                "-----BEGIN PRIVATE KEY-----\nMIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg\n-----END "
                "PRIVATE KEY-----\n")
         << -1;
-    QTest::newRow("cut short") << authority.left(200) << -1;
+    QTest::newRow("cut short") << authority().left(200) << -1;
     QTest::newRow("binary") << QByteArray(4096, '\xff') << -1;
     // Past the bound, even if a certificate comes first: it is not read at all.
-    QTest::newRow("past a mebibyte") << authority + QByteArray(ServiceTrust::maxFileBytes, '\n') << -1;
+    QTest::newRow("past a mebibyte") << authority() + QByteArray(ServiceTrust::maxFileBytes, '\n') << -1;
 }
 
 void TestServiceTrust::files()
@@ -89,12 +94,12 @@ void TestServiceTrust::trustReachesEachRequest()
 
     QNetworkRequest before;
     ServiceTrust::apply(before);
-    QVERIFY(!before.sslConfiguration().caCertificates().contains(QSslCertificate(authority)));
-    ServiceTrust::trust({QSslCertificate(authority)});
+    QVERIFY(!before.sslConfiguration().caCertificates().contains(QSslCertificate(authority())));
+    ServiceTrust::trust({QSslCertificate(authority())});
     QNetworkRequest after;
     ServiceTrust::apply(after);
     const QList<QSslCertificate> trusted = after.sslConfiguration().caCertificates();
-    QVERIFY(trusted.contains(QSslCertificate(authority)));
+    QVERIFY(trusted.contains(QSslCertificate(authority())));
     // The system's authorities stay trusted beside it, each once.
     for (const QSslCertificate& system : QSslConfiguration::systemCaCertificates())
         QVERIFY(trusted.contains(system));

@@ -105,7 +105,9 @@ def main():
             counts[f"reached.{step}"] = 5
         for habit in ["sleep", "exercise", "smoking", "alcohol", "breakfast", "snacking"]:
             counts[f"answer.{habit}.1"] = 5
-        batch = json.dumps({"batch": "0123456789abcdef0123456789abcdef", "from": 1767400200, "to": 1767401100,
+        # A quarter of two hours ago: the service takes a stand's batches of the last month only.
+        begins = int(time.time()) // 900 * 900 - 7200
+        batch = json.dumps({"batch": "0123456789abcdef0123456789abcdef", "from": begins, "to": begins + 900,
                             "counts": counts})
         for duplicate in ["false", "true"]:
             got = ask(stats_port, "POST", "/api/stats", batch, {"Authorization": f"Bearer {token}"}, timeout=10)

@@ -13,6 +13,9 @@ LabelWithStar::LabelWithStar(const QString& label, bool required, QWidget* paren
     : QLabel(parent), m_required(required)
 {
     applyTextStyle(this, textStyles::label);
+    // A label longer than the column beside its answer takes a second line rather than being cut
+    // ("Фізична активність").
+    setWordWrap(true);
     setLabel(label);
 }
 

@@ -125,6 +125,46 @@ void ContributionsChart::clear()
         m_lines[i]->show(label[i], QString(), 0.0);
 }
 
+namespace {
+
+// The font a line's label is drawn in at a scale.
+QFont labelFont(const QFont& font, qreal scale, bool bold)
+{
+    QFont text = font;
+    text.setPixelSize(qRound(labelPixels * scale));
+    text.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return text;
+}
+
+qreal screenScale()
+{
+    return static_cast<qreal>(linePx(lineHeight)) / lineHeight;
+}
+
+} // namespace
+
+int ContributionsChart::factorLabelsWidth() const
+{
+    const QFontMetrics metrics(labelFont(m_lines[1]->font(), screenScale(), false));
+    const std::array<QString, lineCount> label = labels();
+    int widest = 0;
+    for (std::size_t i = 1; i + 1 < lineCount; ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(label[i]));
+    return widest;
+}
+
+int ContributionsChart::labelledWidth() const
+{
+    const qreal scale = screenScale();
+    const QFontMetrics bold(labelFont(m_lines.front()->font(), scale, true));
+    const std::array<QString, lineCount> label = labels();
+    const int ends = std::max(bold.horizontalAdvance(label.front()), bold.horizontalAdvance(label.back())) +
+                     qRound((gap + valueWidth) * scale);
+    // A factor's label, the least of a bar and the figure, each with its gap.
+    const int factors = factorLabelsWidth() + qRound((2 * gap + narrowestBar + valueWidth) * scale);
+    return std::max({ends, factors, m_lines.front()->minimumSizeHint().width()}) + 1;
+}
+
 ContributionsChart::Line::Line(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -157,13 +197,14 @@ void ContributionsChart::Line::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int top = m_kind == Kind::total ? linePx(6) : 0;
+    const auto* chart = qobject_cast<const ContributionsChart*>(parentWidget());
     paint(painter, QRectF(0, top, width(), linePx(lineHeight)), m_kind, m_label, m_value, m_fraction, font(),
-          palette().color(QPalette::WindowText));
+          palette().color(QPalette::WindowText), chart ? chart->factorLabelsWidth() : 0);
 }
 
 void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind kind, const QString& label,
                                      const QString& value, double fraction, const QFont& font,
-                                     const QColor& textColour)
+                                     const QColor& textColour, qreal labelsNeed)
 {
     const StateTone& green = toneOf(PanelState::result);
     const StateTone& red = toneOf(PanelState::error);
@@ -181,7 +222,8 @@ void ContributionsChart::Line::paint(QPainter& painter, const QRectF& row, Kind 
 
     const QRectF valueArea(row.right() - valueWidth * scale, row.top(), valueWidth * scale, row.height());
     // A factor's label keeps to its column, beside its bar; the first and last lines have none.
-    const qreal labelWidth = qBound(narrowestLabel * scale, row.width() / 3, widestLabel * scale);
+    const qreal labelWidth = std::max(qBound(narrowestLabel * scale, row.width() / 3, widestLabel * scale),
+                                      std::min(labelsNeed + 1, row.width() / 2));
     const qreal labelRoom = kind == Kind::factor ? labelWidth : valueArea.left() - gap * scale - row.left();
     const QRectF labelArea(row.left(), row.top(), labelRoom, row.height());
     painter.drawText(labelArea, Qt::AlignLeft | Qt::AlignVCenter,

@@ -23,6 +23,11 @@ public:
     void setContributions(const Contributions& parts, double addYears);
     // No figures left, on screen or in the accessibility tree: the labels stay.
     void clear();
+    // The width at which every label of the language on screen is whole: the first and last
+    // beside their figures, the others in their third of a line. Wider gives the bars more room.
+    [[nodiscard]] int labelledWidth() const;
+    // The widest of the factors' labels as the lines draw them.
+    [[nodiscard]] int factorLabelsWidth() const;
 
     enum class LineKind
     {
@@ -47,8 +52,11 @@ public:
     [[nodiscard]] static std::array<QString, lineCount> labels();
     [[nodiscard]] static QString heading();
 
-    // One line of the chart, painted: its label, its bar or check, and its value.
     class Line;
+    // The lines from the top, in the order of linesOf().
+    [[nodiscard]] const std::array<Line*, lineCount>& lines() const { return m_lines; }
+
+    // One line of the chart, painted: its label, its bar or check, and its value.
 
 private:
     std::array<Line*, lineCount> m_lines = {};
@@ -73,8 +81,11 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
 
     // One line drawn into a row of the given height, on screen or on paper alike.
+    // A factor's label takes a third of the row, or up to half where `labelsNeed` (the widest of
+    // the chart's factor labels) asks for it.
     static void paint(QPainter& painter, const QRectF& row, Kind kind, const QString& label,
-                      const QString& value, double fraction, const QFont& font, const QColor& textColour);
+                      const QString& value, double fraction, const QFont& font, const QColor& textColour,
+                      qreal labelsNeed = 0);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

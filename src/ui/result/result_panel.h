@@ -59,6 +59,8 @@ public:
     // The result's headline figures, the age of health first, as a screen reader is told them
     // when the result comes.
     [[nodiscard]] QString headline() const;
+    // The result's view, once a result has been shown; null before.
+    [[nodiscard]] ResultView* resultView() const { return m_resultView; }
 
     // For a touch screen: a tile's explanation shows at a tap until the next one, beside the
     // tiles instead of over its neighbour.

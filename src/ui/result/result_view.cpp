@@ -49,7 +49,9 @@ QVBoxLayout* listBlock(QWidget* block, QString (*heading)(), const QString& obje
     auto* rule = new QWidget(block);
     rule->setObjectName(QStringLiteral("listRule"));
     auto* ruleLayout = bareColumn(rule);
-    ruleLayout->setContentsMargins(0, px(16) + layout->spacing(), 0, px(4) + layout->spacing());
+    // A stand keeps the gap small, as over the chart: the lists must fit a 768-line screen.
+    ruleLayout->setContentsMargins(0, (metrics::isEnlarged() ? px(8) : px(16)) + layout->spacing(), 0,
+                                   px(4) + layout->spacing());
     ruleLayout->addWidget(new Divider(Qt::Horizontal, rule));
     layout->addWidget(rule);
     QLabel* title = plainLabel(QString(), {.weight = QFont::Bold, .color = color}, block);
@@ -127,6 +129,7 @@ ResultView::ResultView(QWidget* parent)
     m_details->addWidget(m_chartBlock);
     m_details->addWidget(buildLists());
     arrangeFor(0);
+    onLanguageChange(m_chartBlock, [this] { fitChart(); });
 }
 
 // The habits kept, those to improve, and the card's buttons under them.
@@ -182,6 +185,8 @@ void ResultView::arrangeFor(int room)
         m_details->setStretch(1, detailsSideBySide ? 1 : 0);
         placeRules();
     }
+    m_room = room;
+    fitChart();
     const bool twoColumns = room >= 2 * widest + px(tileGap);
     if (twoColumns == m_tilesInTwoColumns && m_tileGrid->count() == static_cast<int>(m_tiles.size()))
         return;
@@ -194,6 +199,17 @@ void ResultView::arrangeFor(int room)
     }
     m_tileGrid->setColumnStretch(0, 1);
     m_tileGrid->setColumnStretch(1, twoColumns ? 1 : 0);
+}
+
+// Beside the lists, the chart takes two fifths of the width, or what its labels need if that is
+// more: the lists' lines are sentences, and each that wraps takes a line a short screen does not
+// have (the Polish result with six things to improve ran past a 768-line screen's bottom with the
+// width shared equally).
+void ResultView::fitChart()
+{
+    const bool sideBySide = m_details->direction() == QBoxLayout::LeftToRight;
+    m_chartBlock->setMaximumWidth(sideBySide ? std::max(m_chart->labelledWidth(), m_room * 2 / 5)
+                                             : QWIDGETSIZE_MAX);
 }
 
 void ResultView::setTapExplanations(bool tap)

@@ -49,6 +49,9 @@ public:
     void showResult(const ZelvarResult& result, const QString& name, const QString& age);
     // The headline tiles, as a screen reader is told them.
     [[nodiscard]] QString announcement() const;
+    // The tiles in the order of tileTexts(), and the chart.
+    [[nodiscard]] const std::array<ResultCell*, tileCount>& tiles() const { return m_tiles; }
+    [[nodiscard]] ContributionsChart* chart() const { return m_chart; }
     // Two tiles to a line, and the chart beside the lists, where the width the view will have
     // gives them the room.
     void arrangeFor(int room);
@@ -61,6 +64,7 @@ public:
 
 private:
     void placeRules();
+    void fitChart();
     QWidget* buildLists();
 
     QWidget* m_nameLine;
@@ -68,6 +72,7 @@ private:
     QGridLayout* m_tileGrid;
     std::array<ResultCell*, tileCount> m_tiles{};
     bool m_tilesInTwoColumns = false;
+    int m_room = 0; // the width arranged for
     QBoxLayout* m_details;
     QWidget* m_chartBlock;
     ContributionsChart* m_chart;

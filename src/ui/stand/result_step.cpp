@@ -33,11 +33,24 @@ ResultStep::ResultStep(CardActions& card, QWidget* parent)
 
 void ResultStep::arrange(bool landscape, bool large)
 {
-    const bool beside = landscape && !large;
-    const bool column = beside || large;
-    m_layout->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Large text scrolls the result: the buttons stand where the eye finds them without scrolling,
+    // at the top of a column beside it on a landscape screen and above it on a portrait one
+    // ("Zakończ" was below the screen's edge, with nothing to say it was there).
+    const bool column = landscape || large;
+    m_layout->setDirection(landscape ? QBoxLayout::LeftToRight
+                                     : (large ? QBoxLayout::BottomToTop : QBoxLayout::TopToBottom));
+    // As designed "Zakończ" ends the column, away from the others; in large text it follows them.
+    m_buttons->removeWidget(m_finish);
+    m_buttons->insertWidget(large ? m_buttons->indexOf(m_cardButtons) + 1 : m_buttons->count(), m_finish);
     m_buttons->setDirection(column ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
     m_cardButtons->setShape(column ? CardButtons::Shape::column : CardButtons::Shape::row);
+    // Read in the order they are seen.
+    if (large && !landscape) {
+        m_panel->raise();
+    } else {
+        m_cardButtons->raise();
+        m_finish->raise();
+    }
 }
 
 void ResultStep::holdHeader(QWidget* header)

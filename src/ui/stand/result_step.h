@@ -24,7 +24,7 @@ public:
     [[nodiscard]] ResultPanel* panel() const { return m_panel; }
     [[nodiscard]] CardButtons* cardButtons() const { return m_cardButtons; }
     // The buttons beside the result on a landscape screen, under it on a portrait one, in a row;
-    // in large text under it, one under another, each with the whole width for its words.
+    // in large text above it there, one under another, each with the whole width for its words.
     void arrange(bool landscape, bool large);
     // A landscape screen gives the result the whole height: what heads the other steps (the way
     // back, the progress, the languages) stands at the top of the buttons' column instead.

@@ -6,9 +6,12 @@
 #include "stand_flow.h"
 #include "touch_explorer.h"
 #include "ui/result/card_actions.h"
+#include "ui/result/contributions_chart.h"
 #include "ui/result/phone_code.h"
 #include "ui/result/result_card.h"
+#include "ui/result/result_cell.h"
 #include "ui/result/result_panel.h"
+#include "ui/result/result_view.h"
 #include "ui/visitor/form_field.h"
 #include "ui/visitor/home_screen_state.h"
 #include "ui/widgets/overlay.h"
@@ -238,8 +241,40 @@ void SpeechGuide::sayControl(QWidget* control, const QString& before)
         return;
     }
     m_current = control;
-    if (control)
-        say(controlReader::describeInParts(control, spoken::sexOf(m_flow.state()->plec())), before);
+    if (!control)
+        return;
+    // A figure of the result, from the visitor's result: its sign and unit said.
+    if (const QString part = resultPart(control); !part.isEmpty()) {
+        say({{part, currentLanguage()}}, before);
+        return;
+    }
+    say(controlReader::describeInParts(control, spoken::sexOf(m_flow.state()->plec())), before);
+}
+
+QString SpeechGuide::resultPart(QWidget* control) const
+{
+    const std::optional<ZelvarResult>& result = m_flow.state()->result();
+    const ResultView* view = m_flow.resultStep()->panel()->resultView();
+    if (!result || !view || !view->isAncestorOf(control))
+        return {};
+    const Language language = currentLanguage();
+    const spoken::Sex sex = spoken::sexOf(m_flow.state()->plec());
+    const auto& tiles = view->tiles();
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        if (tiles[i] != control)
+            continue;
+        QString said = spoken::tile(*result, i, m_flow.state()->text(FormField::age), language, sex);
+        // What the tile means, as a tap shows it.
+        if (const QString meaning = control->accessibleDescription(); !meaning.isEmpty())
+            said += QStringLiteral(", ") + spoken::text(meaning, language, sex);
+        return said;
+    }
+    const auto& lines = view->chart()->lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == control)
+            return spoken::chartLine(*result, i, language, sex);
+    }
+    return {};
 }
 
 QString SpeechGuide::stepSummary(int step) const
@@ -531,7 +566,7 @@ void SpeechGuide::readResult()
     // as the eye reads it: from the visitor's result itself, the figures with their signs and
     // units.
     QStringList said{tr("Wynik.")};
-    said << spoken::result(*result, m_flow.state()->text(FormField::age), QString(), currentLanguage(),
+    said << spoken::result(*result, m_flow.state()->text(FormField::age), currentLanguage(),
                            spoken::sexOf(m_flow.state()->plec()));
     said << tr("Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.");
     announce(said);

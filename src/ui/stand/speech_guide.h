@@ -80,6 +80,8 @@ private:
     void moveBy(int steps, bool focusing, Stops stops = Stops::everything);
     void say(const QList<Spoken>& parts, const QString& before = {});
     void sayControl(QWidget* control, const QString& before = {});
+    // What a tile or a line of the chart says, from the visitor's result; empty for anything else.
+    [[nodiscard]] QString resultPart(QWidget* control) const;
     bool handleKey(QKeyEvent* event);
     // What was typed into the field that still has the cursor, or what is left after a deletion;
     // nothing once the cursor has moved on by itself (a whole age), whose words were said.

@@ -418,54 +418,67 @@ QString spoken::text(const QString& shown, Language language, Sex sex)
     return said.simplified();
 }
 
-QStringList spoken::result(const ZelvarResult& result, const QString& age, const QString& name,
-                           Language language, Sex sex)
+QString spoken::tile(const ZelvarResult& result, std::size_t tile, const QString& age, Language language,
+                     Sex sex)
 {
-    Q_UNUSED(name);
-    const auto& tiles = tileTexts();
-    const auto tileValue = [&](std::size_t tile) -> QString {
-        switch (tiles[tile].figure) {
-        case TileFigure::practices:
-            return outOf(result.practices, static_cast<qint64>(practiceCount), language);
-        case TileFigure::age: {
-            bool whole = false;
-            const int n = age.trimmed().toInt(&whole);
-            return whole && n >= 0 && n < 1000000 ? counted("%n lat", "an age said aloud", n)
-                                                  : text(age, language, sex);
-        }
-        case TileFigure::zelvar:
-            return years(result.zelvar, false, language);
-        case TileFigure::potential:
-            return years(result.potential, false, language);
-        case TileFigure::addYears:
-            return years(result.add_years, true, language);
-        case TileFigure::potentialAddYears:
-            return years(result.pot_add_years, true, language);
-        }
-        return QString();
-    };
-    const auto tileLine = [&](std::size_t tile) {
-        return text(resultText(tiles[tile].label), language, sex) + QStringLiteral(": ") + tileValue(tile);
-    };
+    const TileText& which = tileTexts().at(tile);
+    QString value;
+    switch (which.figure) {
+    case TileFigure::practices:
+        value = outOf(result.practices, static_cast<qint64>(practiceCount), language);
+        break;
+    case TileFigure::age: {
+        bool whole = false;
+        const int n = age.trimmed().toInt(&whole);
+        value = whole && n >= 0 && n < 1000000 ? counted("%n lat", "an age said aloud", n)
+                                               : text(age, language, sex);
+        break;
+    }
+    case TileFigure::zelvar:
+        value = years(result.zelvar, false, language);
+        break;
+    case TileFigure::potential:
+        value = years(result.potential, false, language);
+        break;
+    case TileFigure::addYears:
+        value = years(result.add_years, true, language);
+        break;
+    case TileFigure::potentialAddYears:
+        value = years(result.pot_add_years, true, language);
+        break;
+    }
+    return text(resultText(which.label), language, sex) + QStringLiteral(": ") + value;
+}
+
+QString spoken::chartLine(const ZelvarResult& result, std::size_t line, Language language, Sex sex)
+{
+    const std::optional<Contributions>& parts = result.contributions;
+    if (!parts || line >= ContributionsChart::lineCount)
+        return {};
+    std::array<double, ContributionsChart::lineCount> values{};
+    values.front() = parts->base;
+    values[1] = parts->weight;
+    for (const Habit habit : allHabits)
+        values[2 + indexOf(habit)] = parts->habits[indexOf(habit)];
+    values.back() = result.add_years;
+    return text(ContributionsChart::labels()[line], language, sex) + QStringLiteral(": ") +
+           years(values[line], true, language);
+}
+
+QStringList spoken::result(const ZelvarResult& result, const QString& age, Language language, Sex sex)
+{
     QStringList said;
     const std::vector<std::size_t> announced = announcedTiles();
-    for (const std::size_t tile : announced)
-        said << tileLine(tile);
-    for (std::size_t tile = 0; tile < tileCount; ++tile) {
-        if (std::find(announced.begin(), announced.end(), tile) == announced.end())
-            said << tileLine(tile);
+    for (const std::size_t place : announced)
+        said << tile(result, place, age, language, sex);
+    for (std::size_t place = 0; place < tileCount; ++place) {
+        if (std::find(announced.begin(), announced.end(), place) == announced.end())
+            said << tile(result, place, age, language, sex);
     }
-    if (const std::optional<Contributions>& parts = result.contributions) {
+    if (result.contributions) {
         said << ContributionsChart::heading();
-        const auto labels = ContributionsChart::labels();
-        std::array<double, ContributionsChart::lineCount> values{};
-        values.front() = parts->base;
-        values[1] = parts->weight;
-        for (const Habit habit : allHabits)
-            values[2 + indexOf(habit)] = parts->habits[indexOf(habit)];
-        values.back() = result.add_years;
-        for (std::size_t i = 0; i < labels.size(); ++i)
-            said << text(labels[i], language, sex) + QStringLiteral(": ") + years(values[i], true, language);
+        for (std::size_t line = 0; line < ContributionsChart::lineCount; ++line)
+            said << chartLine(result, line, language, sex);
     }
     const QStringList good = goodHabitLines(result);
     if (!good.isEmpty()) {

@@ -41,8 +41,13 @@ enum class Sex
 
 // The result read aloud, from the visitor's result itself, in the order the eye reads it: the
 // age of health first, the other figures, what shapes them, what is good, what to improve.
-[[nodiscard]] QStringList result(const ZelvarResult& result, const QString& age, const QString& name,
-                                 Language language, Sex sex);
+[[nodiscard]] QStringList result(const ZelvarResult& result, const QString& age, Language language, Sex sex);
+// One tile of the result ("Dodatkowe lata życia: minus 2,1 roku"), by its place in tileTexts().
+[[nodiscard]] QString tile(const ZelvarResult& result, std::size_t tile, const QString& age,
+                           Language language, Sex sex);
+// One line of "Co wpływa na wynik", by its place from the top; empty without the parts.
+[[nodiscard]] QString chartLine(const ZelvarResult& result, std::size_t line, Language language, Sex sex);
+
 // What the code to take home holds, one line an utterance, so that a pause parts them.
 [[nodiscard]] QStringList phoneCode(const ZelvarResult& result, const QString& age, const QString& codeText,
                                     QDate day, Language language, Sex sex);

@@ -115,8 +115,9 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     layout->addWidget(m_pages, 1);
 
     m_footer->setObjectName(QStringLiteral("flowFooter"));
+    // Under the step, outside what large text scrolls: the way on stays in view, above the keys.
     auto* footer = new QHBoxLayout(m_footer);
-    footer->setContentsMargins(0, 0, 0, 0);
+    footer->setContentsMargins(px(24), 0, px(24), px(12));
     footer->setSpacing(px(16));
     m_reason->setObjectName(QStringLiteral("nextReason"));
     // "Dalej" says it, as the reason it is not open yet.
@@ -124,7 +125,10 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     m_reason->setWordWrap(true);
     footer->addWidget(m_reason, 1);
     footer->addWidget(m_next);
-    layout->addWidget(m_footer);
+    whole->addWidget(m_footer);
+    // Read after the step, as it is seen.
+    m_scroll->stackUnder(m_footer);
+    m_content->stackUnder(m_footer);
 
     m_guide = new SpeechGuide(*this, std::make_unique<EngineSpeech>(speechData().toStdString()), this);
     connect(m_start, &StartPage::speechRequested, m_guide, &SpeechGuide::turnOn);
@@ -206,9 +210,14 @@ QWidget* StandFlow::buildHeader()
         row = new QBoxLayout(QBoxLayout::LeftToRight);
         row->setSpacing(px(16));
     }
-    m_headerRows[0]->addWidget(m_back);
+    // The way back and where the visitor is stay side by side, also in the column beside the
+    // result: a short screen has no height for a line of its own for "Krok 8 z 8".
+    auto* where = new QHBoxLayout;
+    where->setSpacing(px(16));
+    where->addWidget(m_back);
     m_progress->setObjectName(QStringLiteral("progress"));
-    m_headerRows[0]->addWidget(m_progress);
+    where->addWidget(m_progress, 1);
+    m_headerRows[0]->addLayout(where);
     m_headerRows[0]->addStretch(1);
     m_largeText->setMinimumWidth(px(120));
     m_headerRows[0]->addWidget(m_largeText);
@@ -358,6 +367,7 @@ void StandFlow::placeContent(bool scrolling)
         m_content->setParent(this);
         static_cast<QBoxLayout*>(layout())->insertWidget(0, m_content);
     }
+    m_content->stackUnder(m_footer);
     m_content->show();
     m_scroll->setVisible(scrolling);
     if (focused && m_content->isAncestorOf(focused))

@@ -42,11 +42,14 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
         setStyleSheet(QStringLiteral("QToolButton { min-width: %1px; min-height: %1px; font-size: %2px; }")
                           .arg(keySidePx())
                           .arg(look::textPx(18)));
+        fitLetters();
     });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     hide();
     onLanguageChange(this, [this] { showLanguage(); });
+    // The keys' rows follow the window's width, whether they are shown or not.
+    window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
@@ -64,6 +67,7 @@ void Keypad::showLanguage()
         m_pages[i] = pages[i];
         m_pages[i]->setVisible(m_field && i == static_cast<std::size_t>(m_keys));
     }
+    fitLetters();
 }
 
 // Wide rows rather than a phone's block: the keys take the window's width, not its height,
@@ -74,8 +78,7 @@ QWidget* Keypad::build(Keys keys)
     auto* grid = new QGridLayout(page);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(8);
-    const auto add = [this, page, grid](const QString& input, const QString& text, const QString& name,
-                                        int row, int column, int columnSpan = 1) {
+    const auto key = [this, page](const QString& input, const QString& text, const QString& name) {
         auto* key = new QToolButton(page);
         key->setObjectName(QStringLiteral("key"));
         key->setText(text);
@@ -83,39 +86,82 @@ QWidget* Keypad::build(Keys keys)
         key->setFocusPolicy(Qt::NoFocus);
         key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(key, &QToolButton::clicked, this, [this, input] { press(input); });
-        grid->addWidget(key, row, column, 1, columnSpan);
+        return key;
     };
-    const auto typing = [&add](const QString& character, int row, int column) {
-        add(character, character, character, row, column);
+    const auto add = [&key, grid](const QString& input, const QString& text, const QString& name, int column,
+                                  int columnSpan = 1) {
+        grid->addWidget(key(input, text, name), 0, column, 1, columnSpan);
+    };
+    const auto typing = [&add](const QString& character, int column) {
+        add(character, character, character, column);
     };
     const QString backspaceName = tr("Usuń ostatni znak");
     if (keys == Keys::letters) {
         // The language's alphabet with the letters of foreign names, then what names are joined
-        // with; three rows, the space, ⌫ and "Dalej" ending the last.
+        // with; the space, ⌫ and "Dalej" ending the last row.
         const QStringList letters =
             tr("A Ą B C Ć D E Ę F G H I J K L Ł M N Ń O Ó P Q R S Ś T U V W X Y Z Ź Ż ' -").split(u' ');
-        constexpr int rows = 3;
-        constexpr int endKeys = 6; // space 2, ⌫ 1, "Dalej" 3
-        const int columns = qMax(12, static_cast<int>((letters.size() + endKeys + rows - 1) / rows));
-        for (qsizetype i = 0; i < letters.size(); ++i)
-            typing(letters[i], static_cast<int>(i / columns), static_cast<int>(i % columns));
-        const int last = rows * columns - endKeys;
-        add(space, QStringLiteral("␣"), tr("Spacja"), last / columns, last % columns, 2);
-        add(backspace, QStringLiteral("⌫"), backspaceName, (last + 2) / columns, (last + 2) % columns);
-        add(next, nextText(), nextText(), (last + 3) / columns, (last + 3) % columns, 3);
+        LetterRows& rows = m_letterRows[currentLanguage()];
+        rows.grid = grid;
+        for (const QString& letter : letters)
+            rows.letters << key(letter, letter, letter);
+        rows.ending = {{key(space, QStringLiteral("␣"), tr("Spacja")), 2},
+                       {key(backspace, QStringLiteral("⌫"), backspaceName), 1},
+                       {key(next, nextText(), nextText()), 3}};
         return page;
     }
     // One row: the page above needs the height more than the keys need the width.
     for (int digit = 1; digit <= 10; ++digit)
-        typing(QString::number(digit % 10), 0, digit - 1);
+        typing(QString::number(digit % 10), digit - 1);
     int column = 10;
     if (keys == Keys::decimal) {
         const QString sign = decimalSign();
-        add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), 0, column++);
+        add(sign, sign, sign == u"," ? tr("Przecinek") : tr("Kropka"), column++);
     }
-    add(backspace, QStringLiteral("⌫"), backspaceName, 0, column++);
-    add(next, nextText(), nextText(), 0, column, 2);
+    add(backspace, QStringLiteral("⌫"), backspaceName, column++);
+    add(next, nextText(), nextText(), column, 2);
     return page;
+}
+
+void Keypad::fitLetters()
+{
+    const auto found = m_letterRows.find(currentLanguage());
+    if (found == m_letterRows.end())
+        return;
+    LetterRows& rows = found->second;
+    int ending = 0; // the columns of the last row's own keys
+    for (const auto& [key, span] : std::as_const(rows.ending))
+        ending += span;
+    const int keys = static_cast<int>(rows.letters.size()) + ending;
+    // The room inside the frame and the margins, and what a key and the gap after it take there:
+    // its words as its style frames them, and never less than the keypad's rule.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = window()->width() - 2 * frameWidth() - margins.left() - margins.right();
+    const int spacing = rows.grid->horizontalSpacing();
+    const QToolButton* first = rows.letters.constFirst();
+    const int least = std::max(first->minimumSizeHint().width(), first->minimumWidth());
+    const int fit = std::max(ending, (room + spacing) / (least + spacing));
+    const int needed = std::max(3, (keys + fit - 1) / fit);
+    // Three rows are at least twelve keys wide, as the Latin alphabet is: fewer would give each key
+    // more width than a finger needs. More rows share the keys out evenly.
+    const int columns = needed == 3 ? std::min(fit, std::max(12, (keys + 2) / 3))
+                                    : std::max(ending, (keys + needed - 1) / needed);
+    if (columns == rows.columns)
+        return;
+    rows.columns = columns;
+    QGridLayout* grid = rows.grid;
+    for (QToolButton* key : std::as_const(rows.letters))
+        grid->removeWidget(key);
+    for (const auto& [key, span] : std::as_const(rows.ending))
+        grid->removeWidget(key);
+    for (qsizetype i = 0; i < rows.letters.size(); ++i)
+        grid->addWidget(rows.letters[i], static_cast<int>(i / columns), static_cast<int>(i % columns));
+    const int lines = (keys + columns - 1) / columns;
+    int at = lines * columns - ending;
+    for (const auto& [key, span] : std::as_const(rows.ending)) {
+        grid->addWidget(key, at / columns, at % columns, 1, span);
+        at += span;
+    }
 }
 
 QString Keypad::nextText()
@@ -266,6 +312,10 @@ void Keypad::press(const QString& input)
 bool Keypad::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == window())
+            fitLetters();
+        break;
     case QEvent::Hide:
         if (watched == m_field)
             attach(nullptr);

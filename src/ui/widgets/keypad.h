@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
+class QGridLayout;
 class QToolButton;
 
 namespace zelvar {
@@ -61,7 +62,19 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // A language's letters in their order, and the space, ⌫ and "Dalej" that end the last row.
+    struct LetterRows
+    {
+        QGridLayout* grid = nullptr;
+        QList<QToolButton*> letters;
+        QList<std::pair<QToolButton*, int>> ending; // each key with the columns it spans
+        int columns = 0;
+    };
+
     QWidget* build(Keys keys);
+    // The letters in as many columns as the window's width holds keys of their least size, in
+    // rows of even length: three on a landscape screen, four where fifteen keys do not fit.
+    void fitLetters();
     // The keys of the language on screen (its alphabet, its decimal sign, its words), made the
     // first time it is shown and kept: a stand switches languages with every visitor, and keys
     // made anew each time would leave Qt's style caches more behind with each.
@@ -74,6 +87,7 @@ private:
     void revealField();
 
     std::map<Language, std::array<QWidget*, 3>> m_built;
+    std::map<Language, LetterRows> m_letterRows;
     std::array<QWidget*, 3> m_pages{};
     Keys m_keys = Keys::digits;
     bool m_active = false;

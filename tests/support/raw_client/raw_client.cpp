@@ -13,12 +13,15 @@ using asio::ip::tcp;
 
 namespace {
 
-// True when the text holds a whole reply: its head, and as much body as it announces.
+// True when the text holds a whole reply: its head, and as much body as it announces, or its last
+// chunk.
 bool isWholeReply(std::string_view text)
 {
     const std::size_t headEnd = text.find("\r\n\r\n");
     if (headEnd == std::string_view::npos)
         return false;
+    if (text.substr(0, headEnd).find("Transfer-Encoding: chunked") != std::string_view::npos)
+        return text.ends_with("\r\n0\r\n\r\n");
     const std::size_t field = text.substr(0, headEnd).find("Content-Length: ");
     if (field == std::string_view::npos)
         return false;

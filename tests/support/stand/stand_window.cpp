@@ -36,7 +36,7 @@ QString sizeName(QSize size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
-StandWindow::StandWindow(QSize screen, Language start, std::unique_ptr<CardPrinter> printer)
+StandWindow::StandWindow(QSize screen, Language start, std::unique_ptr<CardPrinter> printer) : screen(screen)
 {
     enlargeForStand(*qApp, screen);
     window = std::make_unique<ZelvarApp>(FrontEnd::walkUp);

@@ -68,6 +68,8 @@ struct StandWindow
     void showResultOf(const SampleVisitor& visitor);
 
     std::unique_ptr<ZelvarApp> window;
+    // The screen it was opened on: the window must never grow past it.
+    QSize screen;
     int taps = 0;
     // Each tap's hold: none by default, the events of the press handled before the lift.
     std::chrono::milliseconds hold{0};
