@@ -5,8 +5,8 @@
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "raw_client.h"
 #include "sample_batch.h"
-#include "stats/clock.h"
 #include "server_process.h"
+#include "stats/clock.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -110,8 +110,12 @@ void TestStandCommands::tokensChangeUnderARunningService()
     const Run again = command(db + QStringList{QStringLiteral("--rotate-stand"), QStringLiteral("Hala B")});
     QCOMPARE(again.status, 0);
     QCOMPARE(postBatch(port, again.out.trimmed(), quarter + 1800), 200);
+    // Stopped as the test's last step; how the service stops is tst_zelvar_server's to check.
     service.terminate();
-    QVERIFY(service.waitForFinished(10000));
+    if (!service.waitForFinished(10000)) {
+        service.kill();
+        service.waitForFinished();
+    }
 }
 
 void TestStandCommands::mistakenCommands_data()
