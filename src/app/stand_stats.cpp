@@ -7,6 +7,7 @@
 #include "store/sqlite_store.h"
 #include "store/stand_keeping.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <QCoreApplication>
 #include <QDir>
@@ -221,6 +222,8 @@ void StandStats::beat()
         (version.isEmpty() ? QStringLiteral("0") : version).toStdString(), m_tally.held().visitors(), {}, 0};
     for (const stats::Batch& batch : m_tally.waiting())
         beat.held += batch.counts.visitors();
+    if (m_faultCheck)
+        beat.faults = m_faultCheck();
     if (m_tokenRefused)
         beat.faults.push_back(stats::Fault::tokenRefused);
     if (m_fileFault || (!m_keeping && !m_destination.keepingFile.isEmpty()))
@@ -232,6 +235,9 @@ void StandStats::beat()
     request.setRawHeader("Authorization", "Bearer " + m_destination.token);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     ServiceTrust::apply(request);
+    // Each fault once, in their order, as the service takes them.
+    std::sort(beat.faults.begin(), beat.faults.end());
+    beat.faults.erase(std::unique(beat.faults.begin(), beat.faults.end()), beat.faults.end());
     QNetworkReply* reply = m_network->post(request, QByteArray::fromStdString(stats::beatJson(beat)));
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();

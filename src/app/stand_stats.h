@@ -1,8 +1,10 @@
 #pragma once
 
+#include "stats/beat.h"
 #include "stats/tally.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <QObject>
 #include <QString>
@@ -53,6 +55,8 @@ public:
     ~StandStats() override;
 
     void add(const stats::Visit& visit);
+    // What the stand's devices lack (a printer, a sound device), asked at each heartbeat.
+    void setFaultCheck(std::function<std::vector<stats::Fault>()> check) { m_faultCheck = std::move(check); }
     [[nodiscard]] const stats::Tally& tally() const { return m_tally; }
     // The last problem in sending or writing, for the staff; empty when all went.
     [[nodiscard]] const QString& problem() const { return m_problem; }
@@ -100,6 +104,7 @@ private:
     QTimer* m_beatTimer = nullptr;
     bool m_tokenRefused = false;
     bool m_fileFault = false;
+    std::function<std::vector<stats::Fault>()> m_faultCheck;
 };
 
 } // namespace zelvar
