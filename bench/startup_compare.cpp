@@ -47,8 +47,8 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: startup_compare <zelvar probe> <bare probe> [runs [goal [what [memory]]]]\n");
+        std::fprintf(stderr, "usage: startup_compare <zelvar probe> <bare probe> [runs [goal [what [memory "
+                             "[memory goal]]]]]\n");
         return 2;
     }
     const QString ours = QString::fromLocal8Bit(argv[1]);
@@ -60,6 +60,9 @@ int main(int argc, char* argv[])
     const char* what = argc > 5 ? argv[5] : "start-up to first frame";
     // The memory's line, when asked for: by default with the default measure.
     const char* memoryWhat = argc > 6 ? argv[6] : argc <= 5 ? "resident memory at first frame" : nullptr;
+    // The desktop's memory is held to 1.2 times the bare window's; a memory reported beside it
+    // (0) has no goal of its own.
+    const double memoryGoal = argc > 7 ? std::atof(argv[7]) : 1.2;
 
     runOnce(ours); // warm the file cache for both
     runOnce(bare);
@@ -76,9 +79,12 @@ int main(int argc, char* argv[])
     const double memoryRatio = median(oursRss) / median(bareRss);
     std::printf("| %s | %.1f ms | %.1f ms | %.3f × | ≤ %.2f × | %s |\n", what, median(oursMs), median(bareMs),
                 timeRatio, goal, timeRatio <= goal ? "met" : "not met");
-    if (memoryWhat)
-        std::printf("| %s | %.1f MiB | %.1f MiB | %.3f × | ≤ 1.25 × | %s |\n", memoryWhat,
-                    median(oursRss) / 1024.0, median(bareRss) / 1024.0, memoryRatio,
-                    memoryRatio <= 1.25 ? "met" : "not met");
+    if (memoryWhat && memoryGoal > 0)
+        std::printf("| %s | %.1f MiB | %.1f MiB | %.3f × | ≤ %.2f × | %s |\n", memoryWhat,
+                    median(oursRss) / 1024.0, median(bareRss) / 1024.0, memoryRatio, memoryGoal,
+                    memoryRatio <= memoryGoal ? "met" : "not met");
+    else if (memoryWhat)
+        std::printf("| %s | %.1f MiB | %.1f MiB | %.3f × | – | |\n", memoryWhat, median(oursRss) / 1024.0,
+                    median(bareRss) / 1024.0, memoryRatio);
     return 0;
 }

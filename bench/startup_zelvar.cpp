@@ -20,7 +20,10 @@ int main(int argc, char* argv[])
     zelvar::enlargeForStand(app, QSize(1920, 1080));
     zelvar::ZelvarApp window(zelvar::FrontEnd::walkUp);
     window.setStandMode(true);
-    window.standFlow()->setCardPrinter(std::make_unique<zelvar::CardPrinter>());
+    // As `zelvar --stand` does: the printer asked once the first frame is out.
+    QObject::connect(&window, &zelvar::ZelvarApp::firstFramePainted, &window, [&window] {
+        window.standFlow()->setCardPrinter(std::make_unique<zelvar::CardPrinter>());
+    });
     window.resize(1920, 1080);
 #else
     zelvar::ZelvarApp window;

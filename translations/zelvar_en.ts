@@ -1083,11 +1083,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>On the card:</translation>
     </message>
     <message>
-        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
-        <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
-        <translation>I speak English. Touch the English button and double tap, or press Tab until you hear “English”, then Enter.</translation>
-    </message>
-    <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
         <translation>Touch the screen with one finger to hear what is under it; double tap anywhere to choose it. Press F1 for help.</translation>
     </message>
@@ -1167,10 +1162,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Type on the keys at the bottom of the screen.</translation>
     </message>
     <message>
-        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 powtarza tę pomoc.</source>
-        <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you hear. Swipe right or left to move on or back. On a keyboard: Tab and the arrows move between items, Enter chooses, plus and minus change the volume, slash repeats, F1 repeats this help.</translation>
-    </message>
-    <message>
         <source>Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
         <translation>Now you can take your result home, print it or finish.</translation>
     </message>
@@ -1190,6 +1181,77 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>%1 roku</source>
         <translation>%1 years</translation>
+    </message>
+    <message>
+        <source>Mowa włączona.</source>
+        <translation>Speech is on.</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Naciśnij Enter jeszcze raz</source>
+        <extracomment>Said when &quot;Wyłącz czytanie&quot; is pressed on a step by keys: pressed again, speech ends.</extracomment>
+        <translation>Stop reading aloud? Press Enter again</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Stuknij dwukrotnie jeszcze raz</source>
+        <translation>Stop reading aloud? Double tap again</translation>
+    </message>
+    <message>
+        <source>Aby znów ją włączyć, przytrzymaj palec na ekranie przez 3 sekundy albo naciśnij F1.</source>
+        <translation>To turn it back on, hold a finger on the screen for 3 seconds or press F1.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who pressed a key: how to choose this language (its button is named in the language itself: &quot;English&quot;).</extracomment>
+        <translation>I speak English. Press Tab until you hear “English”, then Enter.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who held a finger on the screen: how to choose this language (its button is named in the language itself).</extracomment>
+        <translation>I speak English. Touch the English button and double tap.</translation>
+    </message>
+    <message>
+        <source>Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.</source>
+        <translation>Tab and the arrows move between items, Enter chooses. F1 is help.</translation>
+    </message>
+    <message>
+        <source>Jesteś przy pytaniu: %1</source>
+        <extracomment>F1 over a question on the screen (&quot;Zacząć od nowa?&quot;): what it asks.</extracomment>
+        <translation>You are at a question: %1</translation>
+    </message>
+    <message>
+        <source>Do wyboru: %1.</source>
+        <extracomment>F1 over a question on the screen: its answers, by name.</extracomment>
+        <translation>To choose from: %1.</translation>
+    </message>
+    <message>
+        <source>Jesteś na ekranie startowym. Wybierz język, aby zacząć.</source>
+        <translation>You are on the start screen. Choose a language to begin.</translation>
+    </message>
+    <message>
+        <source>Teraz: %1.</source>
+        <extracomment>F1: the control the visitor is on, which Enter or a double tap presses.</extracomment>
+        <translation>Now on: %1.</translation>
+    </message>
+    <message>
+        <source>Wpisz wiek, wybierz płeć, wpisz wagę i wzrost; tkanka tłuszczowa i imię nie są wymagane. Potem wybierz Dalej.</source>
+        <translation>Type your age, choose your sex, type your weight and height; body fat and first name are optional. Then choose Next.</translation>
+    </message>
+    <message>
+        <source>Wybierz jedną odpowiedź: po wyborze przejdziesz do następnego kroku. Wstecz wraca do poprzedniego.</source>
+        <translation>Choose one answer: once chosen, you go on to the next step. Back returns to the previous one.</translation>
+    </message>
+    <message>
+        <source>Tu jest wynik. Aby go wysłuchać, naciśnij Enter albo stuknij dwukrotnie, zanim wybierzesz coś innego. Potem możesz zabrać wynik na telefon, wydrukować go, jeśli stoisko ma drukarkę, albo wybrać Zakończ. Wstecz wraca do pytań, Zacznij od nowa usuwa odpowiedzi.</source>
+        <translation>Your result is here. To hear it, press Enter or double tap before choosing anything else. Then you can take the result home on your phone, print it if the stand has a printer, or choose Finish. Back returns to the questions, Start again deletes your answers.</translation>
+    </message>
+    <message>
+        <source>Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, F1 powtarza tę pomoc, F2 powtarza ostatnie słowa, plus i minus zmieniają głośność, a Escape przerywa czytanie. Na klawiaturze numerycznej gwiazdka to pomoc, a ukośnik powtarza.</source>
+        <extracomment>F1: how to move by keys, every key named.</extracomment>
+        <translation>On the keyboard: Tab and the arrows move between items, Enter chooses, F1 repeats this help, F2 repeats the last words, plus and minus change the volume, and Escape stops the reading. On a number pad, star is help and slash repeats.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić.</source>
+        <translation>Touch the screen with one finger to hear what is under it. Double tap anywhere to choose what you hear. Swipe right or left to go to the next or the previous item.</translation>
     </message>
 </context>
 <context>
@@ -1284,6 +1346,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <extracomment>A range said aloud, where the screen shows &quot;7–8&quot;: &quot;from 7 to 8&quot; (&quot;7 to 8 hours&quot;).</extracomment>
         <translation>%1 to %2</translation>
     </message>
+    <message>
+        <source>zapytań na sekundę</source>
+        <extracomment>A service&apos;s rate limit said aloud, where the screen shows &quot;req/s&quot;: requests a second.</extracomment>
+        <translation>requests a second</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StaffDialog</name>
@@ -1370,6 +1437,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Duży tekst i mocny kontrast wyłączone.</source>
         <translation>Large text and high contrast off.</translation>
+    </message>
+    <message>
+        <source>Popraw: %1.</source>
+        <extracomment>What keeps the first step from going on: the fields whose values are out of range.</extracomment>
+        <translation>Correct: %1.</translation>
     </message>
 </context>
 <context>

@@ -1087,11 +1087,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>На картці:</translation>
     </message>
     <message>
-        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
-        <extracomment>Said on the start screen in each language, in its own voice: how to choose this language (its button is named in the language itself: &quot;English&quot;, &quot;Українська&quot;).</extracomment>
-        <translation>Я говорю українською. Знайдіть кнопку «Українська» і двічі торкніться її або натискайте Tab, доки не почуєте «Українська», а потім Enter.</translation>
-    </message>
-    <message>
         <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.</source>
         <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним; торкніться двічі будь-де, щоб це вибрати. F1 — довідка.</translation>
     </message>
@@ -1173,10 +1168,6 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <translation>Набирайте на клавішах унизу екрана.</translation>
     </message>
     <message>
-        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić. Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, plus i minus zmieniają głośność, ukośnik powtarza, F1 powtarza tę pomoc.</source>
-        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати почуте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися. На клавіатурі: Tab і стрілки — перехід, Enter — вибір, плюс і мінус змінюють гучність, скісна риска повторює, F1 повторює цю довідку.</translation>
-    </message>
-    <message>
         <source>Teraz możesz zabrać wynik na telefon, wydrukować go albo zakończyć.</source>
         <translation>Тепер ви можете зберегти результат на телефон, надрукувати його або завершити.</translation>
     </message>
@@ -1197,6 +1188,77 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>%1 roku</source>
         <translation>%1 року</translation>
+    </message>
+    <message>
+        <source>Mowa włączona.</source>
+        <translation>Читання вголос увімкнено.</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Naciśnij Enter jeszcze raz</source>
+        <extracomment>Said when &quot;Wyłącz czytanie&quot; is pressed on a step by keys: pressed again, speech ends.</extracomment>
+        <translation>Вимкнути читання вголос? Натисніть Enter ще раз</translation>
+    </message>
+    <message>
+        <source>Wyłączyć czytanie? Stuknij dwukrotnie jeszcze raz</source>
+        <translation>Вимкнути читання вголос? Торкніться двічі ще раз</translation>
+    </message>
+    <message>
+        <source>Aby znów ją włączyć, przytrzymaj palec na ekranie przez 3 sekundy albo naciśnij F1.</source>
+        <translation>Щоб знову ввімкнути його, утримуйте палець на екрані 3 секунди або натисніть F1.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who pressed a key: how to choose this language (its button is named in the language itself: &quot;English&quot;).</extracomment>
+        <translation>Я говорю українською. Натискайте Tab, доки не почуєте «Українська», а потім Enter.</translation>
+    </message>
+    <message>
+        <source>Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie.</source>
+        <extracomment>Said on the start screen in each language, in its own voice, to a visitor who held a finger on the screen: how to choose this language (its button is named in the language itself).</extracomment>
+        <translation>Я говорю українською. Торкніться кнопки «Українська» і торкніться двічі.</translation>
+    </message>
+    <message>
+        <source>Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.</source>
+        <translation>Tab і стрілки — перехід, Enter — вибір. F1 — довідка.</translation>
+    </message>
+    <message>
+        <source>Jesteś przy pytaniu: %1</source>
+        <extracomment>F1 over a question on the screen (&quot;Zacząć od nowa?&quot;): what it asks.</extracomment>
+        <translation>Ви біля запитання: %1</translation>
+    </message>
+    <message>
+        <source>Do wyboru: %1.</source>
+        <extracomment>F1 over a question on the screen: its answers, by name.</extracomment>
+        <translation>На вибір: %1.</translation>
+    </message>
+    <message>
+        <source>Jesteś na ekranie startowym. Wybierz język, aby zacząć.</source>
+        <translation>Ви на початковому екрані. Виберіть мову, щоб почати.</translation>
+    </message>
+    <message>
+        <source>Teraz: %1.</source>
+        <extracomment>F1: the control the visitor is on, which Enter or a double tap presses.</extracomment>
+        <translation>Зараз: %1.</translation>
+    </message>
+    <message>
+        <source>Wpisz wiek, wybierz płeć, wpisz wagę i wzrost; tkanka tłuszczowa i imię nie są wymagane. Potem wybierz Dalej.</source>
+        <translation>Введіть вік, виберіть стать, введіть вагу та зріст; відсоток жиру та ім’я необов’язкові. Потім виберіть «Далі».</translation>
+    </message>
+    <message>
+        <source>Wybierz jedną odpowiedź: po wyborze przejdziesz do następnego kroku. Wstecz wraca do poprzedniego.</source>
+        <translation>Виберіть одну відповідь: після вибору ви перейдете до наступного кроку. «Назад» повертає до попереднього.</translation>
+    </message>
+    <message>
+        <source>Tu jest wynik. Aby go wysłuchać, naciśnij Enter albo stuknij dwukrotnie, zanim wybierzesz coś innego. Potem możesz zabrać wynik na telefon, wydrukować go, jeśli stoisko ma drukarkę, albo wybrać Zakończ. Wstecz wraca do pytań, Zacznij od nowa usuwa odpowiedzi.</source>
+        <translation>Тут ваш результат. Щоб прослухати його, натисніть Enter або торкніться двічі, перш ніж вибрати щось інше. Потім можна зберегти результат на телефон, надрукувати його, якщо стенд має принтер, або вибрати «Завершити». «Назад» повертає до запитань, «Почати спочатку» видаляє відповіді.</translation>
+    </message>
+    <message>
+        <source>Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, F1 powtarza tę pomoc, F2 powtarza ostatnie słowa, plus i minus zmieniają głośność, a Escape przerywa czytanie. Na klawiaturze numerycznej gwiazdka to pomoc, a ukośnik powtarza.</source>
+        <extracomment>F1: how to move by keys, every key named.</extracomment>
+        <translation>На клавіатурі: Tab і стрілки — перехід між елементами, Enter — вибір, F1 повторює цю довідку, F2 повторює останні слова, плюс і мінус змінюють гучність, а Escape перериває читання. На цифровій клавіатурі зірочка — довідка, а скісна риска повторює.</translation>
+    </message>
+    <message>
+        <source>Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej albo wrócić.</source>
+        <translation>Торкайтеся екрана одним пальцем, щоб почути, що під ним. Торкніться двічі будь-де, щоб вибрати те, що чуєте. Проведіть пальцем праворуч або ліворуч, щоб перейти далі або повернутися.</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1353,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
         <extracomment>A range said aloud, where the screen shows &quot;7–8&quot;: &quot;from 7 to 8&quot; (&quot;7 to 8 hours&quot;).</extracomment>
         <translation>від %1 до %2</translation>
     </message>
+    <message>
+        <source>zapytań na sekundę</source>
+        <extracomment>A service&apos;s rate limit said aloud, where the screen shows &quot;req/s&quot;: requests a second.</extracomment>
+        <translation>запитів на секунду</translation>
+    </message>
 </context>
 <context>
     <name>zelvar::StaffDialog</name>
@@ -1377,6 +1444,11 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     <message>
         <source>Duży tekst i mocny kontrast wyłączone.</source>
         <translation>Великий текст і високий контраст вимкнено.</translation>
+    </message>
+    <message>
+        <source>Popraw: %1.</source>
+        <extracomment>What keeps the first step from going on: the fields whose values are out of range.</extracomment>
+        <translation>Виправте: %1.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 #include "app/service_link.h"
+#include "app/session_bus.h"
 #include "app/stand_stats.h"
 #include "app/stand_supervisor.h"
 #include "app/test_fault.h"
@@ -26,9 +27,7 @@ int superviseStand(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     zelvar::SupervisorTimings timings;
-    // The supervisor's own tests wait a shorter silence than a stand's ten seconds.
-    if (const int silence = qEnvironmentVariableIntValue("ZELVAR_TEST_SILENCE_MS"); silence > 0)
-        timings.silence = std::chrono::milliseconds(silence);
+    zelvar::testHooks::adjust(timings);
     zelvar::StandSupervisor supervisor(QCoreApplication::applicationFilePath(),
                                        QCoreApplication::arguments().mid(1), timings);
     QObject::connect(&supervisor, &zelvar::StandSupervisor::finished, &app, &QCoreApplication::exit);
@@ -81,6 +80,8 @@ int main(int argc, char* argv[])
         }
         zelvar::ServiceTrust::trust(*certificates);
     }
+    if (commandLine.stand)
+        zelvar::keepToSessionBusThere();
     if (commandLine.stand && !zelvar::StandSupervisor::isSupervised())
         return superviseStand(argc, argv);
 
@@ -96,29 +97,37 @@ int main(int argc, char* argv[])
     zelvar::ZelvarApp window(commandLine.stand ? zelvar::FrontEnd::walkUp : zelvar::FrontEnd::form);
     window.setStaffGate(zelvar::StaffGate(std::move(staffPin)));
     window.setStandMode(commandLine.stand);
-    // A stand prints straight to its printer, asked for once here; a desktop asks the system's
-    // print dialog whenever the visitor prints.
-    if (zelvar::StandFlow* flow = window.standFlow())
-        flow->setCardPrinter(std::make_unique<zelvar::CardPrinter>(commandLine.printer));
     window.setIdleReset(std::chrono::seconds(commandLine.idleResetSeconds));
     window.setStartLanguage(commandLine.language);
-    // A stand counts its visitors, for its staff and, when told where, for its organiser.
+    // What a visitor meets only at the end of a visit waits for the first frame: the printer
+    // (asking the system for it loads its printing plugins) and the counts with their file.
     if (commandLine.stand) {
         // What it counted and has not handed over yet waits in a file of its own, through any restart.
         if (!statsDestination.service.isEmpty() || !statsDestination.databaseFile.isEmpty())
             statsDestination.keepingFile = commandLine.statsKeepFile.isEmpty()
                                                ? zelvar::StandStats::defaultKeepingFile()
                                                : commandLine.statsKeepFile;
-        auto* stats = new zelvar::StandStats(std::move(statsDestination),
-                                             std::chrono::seconds(commandLine.statsPeriodSeconds), &window);
-        window.setStandStats(stats);
-        // Its heartbeat says when the printer it prints to is not there.
-        stats->setFaultCheck([printer = commandLine.printer] {
-            return zelvar::CardPrinter(printer).hasPrinter() ? std::vector<zelvar::stats::Fault>()
-                                                             : std::vector{zelvar::stats::Fault::noPrinter};
-        });
-        if (stats->link())
-            window.addServiceLink(stats->link());
+        QObject::connect(
+            &window, &zelvar::ZelvarApp::firstFramePainted, &window,
+            [&window, &commandLine, destination = std::move(statsDestination)]() mutable {
+                // A stand prints straight to its printer, asked for once here; a desktop asks the
+                // system's print dialog whenever the visitor prints.
+                window.standFlow()->setCardPrinter(
+                    std::make_unique<zelvar::CardPrinter>(commandLine.printer));
+                // A stand counts its visitors, for its staff and, when told where, for its organiser.
+                auto* stats = new zelvar::StandStats(
+                    std::move(destination), std::chrono::seconds(commandLine.statsPeriodSeconds), &window);
+                window.setStandStats(stats);
+                // Its heartbeat says when the printer it prints to is not there.
+                stats->setFaultCheck([printer = commandLine.printer] {
+                    return zelvar::CardPrinter(printer).hasPrinter()
+                               ? std::vector<zelvar::stats::Fault>()
+                               : std::vector{zelvar::stats::Fault::noPrinter};
+                });
+                if (stats->link())
+                    window.addServiceLink(stats->link());
+            },
+            Qt::SingleShotConnection);
     }
     // A stand's visitor cannot mend a network: when the service gives no result, the same core
     // scores it here, and the staff see why the service did not.
@@ -142,8 +151,8 @@ int main(int argc, char* argv[])
     }
     QObject::connect(&window, &zelvar::ZelvarApp::standLeft, &app, [] { QCoreApplication::exit(0); });
     zelvar::Heartbeat heartbeat;
-    zelvar::TestFault fault;
-    fault.watch(window.standFlow() ? *window.standFlow()->state() : *window.homeScreen()->state());
+    zelvar::testHooks::arm(window.standFlow() ? *window.standFlow()->state() : *window.homeScreen()->state(),
+                           window);
     if (commandLine.stand) {
         // The first frame already the screen's size: a kiosk compositor shows it as it comes.
         if (const QScreen* screen = QGuiApplication::primaryScreen())

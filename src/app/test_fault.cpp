@@ -1,45 +1,55 @@
 #include "test_fault.h"
 
+#include "app/stand_supervisor.h"
 #include "ui/visitor/home_screen_state.h"
 
 #include <chrono>
 #include <cstdlib>
+#include <QObject>
 #include <QTimer>
 #include <thread>
 
-namespace zelvar {
+namespace zelvar::testHooks {
 
-TestFault::TestFault(QObject* parent) : QObject(parent)
+namespace {
+
+[[noreturn]] void strike(bool hang)
 {
-    const QString order = qEnvironmentVariable(variable);
+    if (!hang)
+        std::abort();
+    for (;;)
+        std::this_thread::sleep_for(std::chrono::hours(1));
+}
+
+} // namespace
+
+void adjust(SupervisorTimings& timings)
+{
+    if (const int silence = qEnvironmentVariableIntValue("ZELVAR_TEST_SILENCE_MS"); silence > 0)
+        timings.silence = std::chrono::milliseconds(silence);
+}
+
+void arm(const HomeScreenState& state, QObject& owner)
+{
+    const QString order = qEnvironmentVariable("ZELVAR_TEST_FAULT");
     const qsizetype colon = order.indexOf(u':');
     if (colon < 0)
         return;
     const QString kind = order.left(colon);
     if (kind != QStringLiteral("crash") && kind != QStringLiteral("hang"))
         return;
-    m_hang = kind == QStringLiteral("hang");
-    m_age = order.mid(colon + 1).left(16);
-    if (m_age == QStringLiteral("start"))
-        QTimer::singleShot(1000, this, &TestFault::strike);
-}
-
-void TestFault::watch(const HomeScreenState& state)
-{
-    if (m_age.isEmpty() || m_age == QStringLiteral("start"))
+    const bool hang = kind == QStringLiteral("hang");
+    const QString age = order.mid(colon + 1).left(16);
+    if (age.isEmpty())
         return;
-    connect(&state, &HomeScreenState::changed, this, [this, &state] {
-        if (state.text(FormField::age) == m_age)
-            strike();
+    if (age == QStringLiteral("start")) {
+        QTimer::singleShot(1000, &owner, [hang] { strike(hang); });
+        return;
+    }
+    QObject::connect(&state, &HomeScreenState::changed, &owner, [hang, age, &state] {
+        if (state.text(FormField::age) == age)
+            strike(hang);
     });
 }
 
-void TestFault::strike() const
-{
-    if (!m_hang)
-        std::abort();
-    for (;;)
-        std::this_thread::sleep_for(std::chrono::hours(1));
-}
-
-} // namespace zelvar
+} // namespace zelvar::testHooks

@@ -40,6 +40,10 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
       m_links(new LinkGuard(this)), m_lock(new StandLock(this))
 {
     setObjectName(QStringLiteral("zelvarApp"));
+    // The walk-up flow is a stand's, which stays above every other window. Set before a widget
+    // of it exists: on a finished window the flag re-parents it and styles every widget again.
+    if (frontEnd == FrontEnd::walkUp)
+        setWindowFlag(Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("Zelvar"));
     // Wide enough for every row of the two-column arrangement at its designed sizes.
     resize(1200, 800);
@@ -59,6 +63,7 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
         // mode keeps from the widgets, still say that someone is there.
         SpeechGuide* guide = m_flow->speechGuide();
         connect(guide, &SpeechGuide::visitorActed, m_idle, &IdleWatcher::keep);
+        connect(m_idle, &IdleWatcher::cancelled, guide, &SpeechGuide::keptAtPrompt);
         connect(m_idle, &IdleWatcher::countdown, guide, [this, guide](int secondsLeft) {
             if (secondsLeft == IdleWatcher::countdownSeconds)
                 guide->announce(m_banner->spokenPrompt(secondsLeft));
@@ -198,9 +203,30 @@ void ZelvarApp::changeEvent(QEvent* event)
         keepFullScreen();
 }
 
+bool ZelvarApp::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Paint)
+        tellFirstFrame();
+    return handled;
+}
+
+void ZelvarApp::tellFirstFrame()
+{
+    if (m_painted)
+        return;
+    m_painted = true;
+    // Once the frame has been flushed to the screen, not inside its painting.
+    QTimer::singleShot(0, this, &ZelvarApp::firstFramePainted);
+}
+
 void ZelvarApp::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window that is never painted (a display that shows nothing yet) still gets its printer
+    // and counts a moment later: what waits for the first frame must not wait for ever.
+    if (!m_painted)
+        QTimer::singleShot(2000, this, &ZelvarApp::tellFirstFrame);
     if (!m_watchingScreen && windowHandle()) {
         m_watchingScreen = true;
         // A new resolution leaves the state full screen but the window at the old size.

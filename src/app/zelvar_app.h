@@ -87,13 +87,18 @@ public:
 signals:
     // The staff ended the stand: the application ends with status 0.
     void standLeft();
+    // The window's first frame is on screen (or, unpainted, two seconds after it was shown): what
+    // it does not show may be made now. Once.
+    void firstFramePainted();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void tellFirstFrame();
     void keepFullScreen();
     void takeBackFullScreen();
 
@@ -114,6 +119,7 @@ private:
     Language m_startLanguage = Language::pl;
     bool m_leaving = false;
     bool m_watchingScreen = false;
+    bool m_painted = false;
 };
 
 } // namespace zelvar

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,9 @@ public:
     virtual void drop() = 0;
     // Waits for what is queued to be heard.
     virtual void drain() = 0;
+    // How long a sample queued now waits before it is heard: what the device still holds, as the
+    // device itself counts it. Zero where nothing is queued, or where it cannot tell.
+    [[nodiscard]] virtual std::chrono::microseconds delay() const { return {}; }
 };
 
 // The system's own sound output, without a sound server.

@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <thread>
 #include <vector>
 
 namespace zelvar {
@@ -17,10 +15,14 @@ namespace zelvar {
 namespace {
 
 // The wave-out API, there in every Windows session, a shell launcher's included: blocks of a
-// tenth of a second, a few queued at a time, so that a cut-off is quick.
+// hundredth of a second, four queued at a time, as ALSA's buffer on Linux holds: a cut-off (which
+// waits for a free block) and a new text (behind nothing, the device reset) are heard well within
+// 50 ms.
 class WaveOutSink : public AudioSink
 {
 public:
+    WaveOutSink() : m_done(CreateEventW(nullptr, FALSE, FALSE, nullptr)) {}
+
     ~WaveOutSink() override
     {
         if (m_device) {
@@ -29,12 +31,16 @@ public:
                 release(block);
             waveOutClose(m_device);
         }
+        if (m_done)
+            CloseHandle(m_done);
     }
 
     bool open(int sampleRate) override
     {
         if (m_device)
             return true;
+        if (!m_done)
+            return false;
         WAVEFORMATEX format{};
         format.wFormatTag = WAVE_FORMAT_PCM;
         format.nChannels = 1;
@@ -42,11 +48,16 @@ public:
         format.wBitsPerSample = 16;
         format.nBlockAlign = 2;
         format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
-        if (waveOutOpen(&m_device, WAVE_MAPPER, &format, 0, 0, CALLBACK_NULL) != MMSYSERR_NOERROR) {
+        // The event is set as each block is done: a writer waiting for a free one wakes then,
+        // not on a coarse timer's tick.
+        if (waveOutOpen(&m_device, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(m_done), 0,
+                        CALLBACK_EVENT) != MMSYSERR_NOERROR) {
             m_device = nullptr;
             return false;
         }
-        m_blockSamples = static_cast<std::size_t>(sampleRate) / 10;
+        m_rate = sampleRate;
+        m_blockSamples = static_cast<std::size_t>(sampleRate) / 100;
+        m_written = 0;
         return true;
     }
 
@@ -62,6 +73,7 @@ public:
             waveOutPrepareHeader(m_device, &block.header, sizeof(WAVEHDR));
             block.prepared = true;
             waveOutWrite(m_device, &block.header, sizeof(WAVEHDR));
+            m_written += taken;
             samples += taken;
             count -= taken;
         }
@@ -74,15 +86,28 @@ public:
         waveOutReset(m_device);
         for (Block& block : m_blocks)
             release(block);
+        m_written = 0; // the position counts from the reset again
     }
 
     void drain() override
     {
         for (Block& block : m_blocks) {
             while (block.prepared && !(block.header.dwFlags & WHDR_DONE))
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                WaitForSingleObject(m_done, 20);
             release(block);
         }
+    }
+
+    [[nodiscard]] std::chrono::microseconds delay() const override
+    {
+        MMTIME played{};
+        played.wType = TIME_SAMPLES;
+        if (!m_device || m_rate <= 0 ||
+            waveOutGetPosition(m_device, &played, sizeof played) != MMSYSERR_NOERROR ||
+            played.wType != TIME_SAMPLES || m_written <= played.u.sample)
+            return {};
+        return std::chrono::microseconds(static_cast<long long>(m_written - played.u.sample) * 1000000 /
+                                         m_rate);
     }
 
 private:
@@ -113,12 +138,15 @@ private:
                     return block;
                 }
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            WaitForSingleObject(m_done, 20);
         }
     }
 
+    HANDLE m_done;
     HWAVEOUT m_device = nullptr;
-    std::size_t m_blockSamples = 2205;
+    int m_rate = 0;
+    std::size_t m_blockSamples = 220;
+    DWORD m_written = 0; // samples handed over since the device was opened or reset
     std::array<Block, 4> m_blocks;
 };
 

@@ -17,8 +17,13 @@ std::mutex g_synthesiser;
 int g_sampleRate = 0; // 0: not loaded yet; -1: could not be
 std::atomic<SpeechEngine*> g_speaking{nullptr};
 
-// A tenth of a second per callback: a new text is heard within about that of being asked for.
-constexpr int chunkMs = 100;
+// What espeak-ng is asked to hand over per callback; it hands over at least 1024 samples (46 ms
+// at its rate) however little is asked.
+constexpr int chunkMs = 20;
+// The samples go to the sound output a hundredth of a second at a time (it holds four of them,
+// audio_sink_*.cpp), a newer text looked for between them: a cut-off waits at most that for the
+// device to take a slice of the last text before it drops what the device holds.
+constexpr int sliceMs = 10;
 
 } // namespace
 
@@ -96,6 +101,10 @@ void SpeechEngine::run()
                 break;
             speak(job, utterance);
         }
+        // Stopped or overtaken: what the device still holds of it goes now, not when the next
+        // text comes.
+        if (m_sinkOpen && m_generation.load() != job.generation)
+            m_sink->drop();
     }
 }
 
@@ -198,8 +207,15 @@ int SpeechEngine::receive(short* samples, int count, void* /*events*/)
         if (callback)
             callback();
     }
-    if (engine->m_sinkOpen)
-        engine->m_sink->play(scaled.data(), scaled.size());
+    if (engine->m_sinkOpen) {
+        const std::size_t slice =
+            std::max<std::size_t>(1, static_cast<std::size_t>(engine->m_sampleRate) * sliceMs / 1000);
+        for (std::size_t at = 0; at < scaled.size(); at += slice) {
+            if (engine->m_generation.load() != engine->m_current->generation)
+                return 1;
+            engine->m_sink->play(scaled.data() + at, std::min(slice, scaled.size() - at));
+        }
+    }
     return engine->m_generation.load() != engine->m_current->generation ? 1 : 0;
 }
 

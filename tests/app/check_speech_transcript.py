@@ -5,7 +5,9 @@ ALSA's null device (this machine has no sound card), keys through XTEST as a key
 come. Any key turns speech on and the stand says how to choose each language in that language;
 Tab, pressed until "Polski" is heard as the greeting says, says each control on its way; Enter
 starts in Polish and the first step is said. Each line of the transcript is a language code, a tab and the text, written as it is said.
-Without ZELVAR_SPEECH_TRANSCRIPT nothing is written.
+Without ZELVAR_SPEECH_TRANSCRIPT nothing is written. With no session bus running, the stand starts
+none: no bus launcher is run (a stand-in for dbus-launch, first on the path, says so), nothing is
+left running and nothing written into the stand user's home.
 
 usage: check_speech_transcript.py ZELVAR_EXECUTABLE   (under xvfb-run)
 """
@@ -64,24 +66,61 @@ def stop(process):
         process.wait()
 
 
+def left_running(home):
+    """The processes still running with the stand's home in their environment: whatever the stand
+    started and left behind."""
+    marker = f"HOME={home}".encode()
+    found = []
+    for entry in Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            if marker in (entry / "environ").read_bytes().split(b"\0"):
+                found.append((entry / "cmdline").read_bytes().replace(b"\0", b" ").decode(errors="replace"))
+        except OSError:
+            pass
+    return found
+
+
 def main():
     zelvar = sys.argv[1]
     with tempfile.TemporaryDirectory() as work:
         work = Path(work)
         alsa = work / "asound.conf"
         alsa.write_text("pcm.!default { type null }\n")
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", ALSA_CONFIG_PATH=str(alsa), HOME=str(work),
-                   XDG_CONFIG_HOME=str(work / "config"))
+        # The stand's user: a home of its own, which only the stand writes to; the system's
+        # libraries keep their caches and settings in their folders beside it.
+        home = work / "home"
+        home.mkdir()
+        runtime = work / "runtime"
+        runtime.mkdir(mode=0o700)
+        # A session bus launcher that records being asked: libdbus runs dbus-launch from its own
+        # folder, or else from the path, when no bus is known.
+        tools = work / "bin"
+        tools.mkdir()
+        launched = work / "bus-launched"
+        launcher = tools / "dbus-launch"
+        launcher.write_text(f"#!/bin/sh\necho \"$@\" >> '{launched}'\nexit 1\n")
+        launcher.chmod(0o755)
+        env = {name: value for name, value in os.environ.items() if name != "DBUS_SESSION_BUS_ADDRESS"}
+        env.update(QT_QPA_PLATFORM="xcb", ALSA_CONFIG_PATH=str(alsa), HOME=str(home),
+                   XDG_CONFIG_HOME=str(work / "config"), XDG_CACHE_HOME=str(work / "cache"),
+                   XDG_DATA_HOME=str(work / "data"), XDG_RUNTIME_DIR=str(runtime),
+                   PATH=f"{tools}:{os.environ.get('PATH', '/usr/bin:/bin')}")
 
-        # Without the variable: speech on and said, nothing written anywhere of ours.
+        # Without the variable: speech on and said, nothing of the stand's own written anywhere.
         process = stand(zelvar, env)
         key("5")
         time.sleep(1)
         stop(process)
-        written = [path for path in work.rglob("*") if path.is_file() and path != alsa]
-        written = [path for path in written if "config" not in path.parts]
+        written = [path for path in home.rglob("*")]
         if written:
-            fail(f"written without the variable: {written}")
+            fail(f"written into the stand's home: {written}")
+        if launched.exists():
+            fail(f"a session bus launched: dbus-launch {launched.read_text().strip()}")
+        behind = left_running(home)
+        if behind:
+            fail(f"left running after the stand: {behind}")
 
         transcript = work / "transcript.txt"
         process = stand(zelvar, dict(env, ZELVAR_SPEECH_TRANSCRIPT=str(transcript)))

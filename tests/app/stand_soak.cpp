@@ -2,10 +2,10 @@
 // voice (espeak-ng into ALSA's null device), and a stream of scripted visitors through the walk-up
 // flow, one after another: most finish and take the code or a print, some start again, some walk
 // away and are forgotten by the idle reset; every third visitor cannot see, turns speech on with a
-// key and goes by touch and Enter, the result read aloud. The stand's resident memory (once the
-// allocator has given back what it keeps of freed memory), threads and open files are sampled
-// every hundred visitors (Qt's own pool of image threads left out); after the warm-up they must
-// stay flat. Linux only: it reads /proc.
+// key and goes by touch and Enter, the result read aloud. The stand's resident memory, as the stand
+// lives with it (nothing asks the allocator to give back what it keeps), its threads and open files
+// are sampled every hundred visitors (Qt's own pool of image threads left out); after the warm-up
+// they must stay flat. Linux only: it reads /proc.
 // usage: stand_soak [VISITORS]    (2000 by default)
 #include "app/idle_watcher.h"
 #include "app/zelvar_app.h"
@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -71,9 +70,6 @@ const QString poolThread = QStringLiteral("Thread (pooled)");
 
 Sample sample(int visitors)
 {
-    // What the allocator keeps of freed memory is given back first: what is left is what the
-    // stand holds, not how its heap happens to be cut up.
-    malloc_trim(0);
     const QMap<QString, int> names = threadNames();
     const int pooled = names.value(poolThread);
     int threads = 0;
@@ -313,25 +309,43 @@ int main(int argc, char* argv[])
             std::fflush(stdout);
         }
     }
-    // Flat after the warm-up (the first fifth): memory within 4 MiB, threads and files unchanged.
+    // Flat after the warm-up (the first fifth). Untrimmed, the allocator's heap rises and falls by
+    // several MiB as visitors' texts, images and speech come and go (7.4 MiB seen over a day of
+    // 2,000), so the memory is held to two bounds: its whole swing after the warm-up at most
+    // 12 MiB, and no growth: the highest of the later half at most 2 MiB above the highest of the
+    // earlier half (a leak of 1.3 KiB a visitor would pass it by the end of the day). Threads and
+    // files unchanged.
+    constexpr double swingMiB = 12.0;
+    constexpr double growthMiB = 2.0;
     const auto warm = std::find_if(samples.begin(), samples.end(),
                                    [&](const Sample& each) { return each.visitors >= visitors / 5; });
+    const auto middle = warm + (samples.end() - warm) / 2;
+    const auto highestOf = [](auto from, auto to) {
+        return std::max_element(from, to,
+                                [](const Sample& a, const Sample& b) { return a.rssKiB < b.rssKiB; })
+            ->rssKiB;
+    };
     long long lowest = warm->rssKiB;
-    long long highest = warm->rssKiB;
     bool steady = true;
     for (auto each = warm; each != samples.end(); ++each) {
         lowest = std::min(lowest, each->rssKiB);
-        highest = std::max(highest, each->rssKiB);
         steady = steady && each->threads == warm->threads && each->files == warm->files;
     }
+    const long long highest = highestOf(warm, samples.end());
+    const double earlierMiB = static_cast<double>(highestOf(warm, std::max(middle, warm + 1))) / 1024.0;
+    const double laterMiB =
+        static_cast<double>(middle != samples.end() ? highestOf(middle, samples.end()) : highest) / 1024.0;
     // Which threads there are, by name: a thread that grows in number names itself here.
     const QMap<QString, int> names = threadNames();
     for (auto name = names.cbegin(); name != names.cend(); ++name)
         std::printf("  thread %s × %d\n", qPrintable(name.key()), name.value());
     const double spreadMiB = static_cast<double>(highest - lowest) / 1024.0;
+    const double grownMiB = laterMiB - earlierMiB;
     std::printf(
-        "after %d visitors: memory within %.1f MiB after the warm-up, threads and files %s; %d did not get "
+        "after %d visitors: memory %.1f to %.1f MiB, a swing of %.1f MiB (at most %.0f); the later half's "
+        "highest %+.1f MiB on the earlier half's (at most %+.0f); threads and files %s; %d did not get "
         "through\n",
-        warm->visitors, spreadMiB, steady ? "unchanged" : "CHANGED", lost);
-    return spreadMiB <= 4.0 && steady && lost == 0 ? 0 : 1;
+        warm->visitors, static_cast<double>(lowest) / 1024.0, static_cast<double>(highest) / 1024.0,
+        spreadMiB, swingMiB, grownMiB, growthMiB, steady ? "unchanged" : "CHANGED", lost);
+    return spreadMiB <= swingMiB && grownMiB <= growthMiB && steady && lost == 0 ? 0 : 1;
 }

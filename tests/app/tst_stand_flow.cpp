@@ -554,8 +554,8 @@ void TestStandFlow::findingsAtTheField()
     QVERIFY(finding && finding->isVisible());
     QCOMPARE(finding->text(), QStringLiteral("Wpisz wiek pomiędzy 5 a 120 lat."));
     QVERIFY(about->field(FormField::age)->accessibleDescription().contains(finding->text()));
-    QCOMPARE(stand.find<QLabel>(QStringLiteral("nextReason"))->text(),
-             QStringLiteral("Popraw zaznaczone pole."));
+    // Named by its field: a mark is seen, not heard.
+    QCOMPARE(stand.find<QLabel>(QStringLiteral("nextReason"))->text(), QStringLiteral("Popraw: Wiek."));
     QVERIFY(!next->isEnabled());
     // The keys: "80,,5" is "80,5".
     QCOMPARE(stand.keypad()->field(), about->field(FormField::weight));

@@ -251,6 +251,7 @@ private slots:
     void waitingBatchesOutliveTheStand();
     void aKillAndAStaffExitLoseNoOne();
     void beatsWithNoVisitorInThem();
+    void theRealStandTellsItsStaff();
     void aKeepingFileOfOddRows_data();
     void aKeepingFileOfOddRows();
 };
@@ -617,6 +618,51 @@ void TestStandStats::aKillAndAStaffExitLoseNoOne()
     order("3");
     QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 12, 15000);
     QCOMPARE(service.sum("started", "pl"), 12);
+}
+
+// `zelvar --stand` as the kiosk starts it, counts alone to a service that does not know its token:
+// from the start its staff's log says why, and all that reaches the service is the probe, to the
+// counts' path.
+void TestStandStats::theRealStandTellsItsStaff()
+{
+    // Under Wine the stand's lines, forwarded by its supervisor, never reached the test's pipe
+    // (a GUI program's standard error); a Windows stand has no journal to read them from either.
+    if (QSysInfo::kernelType() == u"winnt")
+        QSKIP("the stand's standard error is the journal's, on Linux");
+    QTemporaryDir folder;
+    CountingService service;
+    service.start();
+    RecordingRelay relay(service.server->port());
+    QFile tokenFile(folder.filePath(QStringLiteral("hala-a.token")));
+    QVERIFY(tokenFile.open(QIODevice::WriteOnly));
+    tokenFile.write(QByteArray(64, 'd') + '\n');
+    tokenFile.close();
+    QProcess stand;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.remove(QString::fromLatin1(StandSupervisor::supervisedVariable));
+    stand.setProcessEnvironment(environment);
+    stand.setReadChannel(QProcess::StandardError);
+    const QString keeping = folder.filePath(QStringLiteral("kept/stand-counts.db"));
+    stand.start(QStringLiteral(ZELVAR_EXECUTABLE),
+                {QStringLiteral("--stand"), QStringLiteral("--stats-server"), relay.base(),
+                 QStringLiteral("--stats-token"), tokenFile.fileName(), QStringLiteral("--stats-keep"),
+                 keeping});
+    QVERIFY(stand.waitForStarted());
+    QByteArray said;
+    QTRY_VERIFY2_WITH_TIMEOUT((said += stand.readAllStandardError()).contains("nie zna tokenu stoiska"),
+                              said.constData(), 20000);
+    QVERIFY(said.contains("Usługa statystyk (127.0.0.1:"));
+    QVERIFY(QFileInfo::exists(keeping));
+    stand.kill();
+    stand.waitForFinished(5000);
+    const QStringList lines = requestLines(relay.sent);
+    QVERIFY(!lines.isEmpty());
+    // The counts' probe and the heartbeat, to the counts' paths alone.
+    for (const QString& line : lines)
+        QVERIFY2(line.startsWith(QStringLiteral("POST /api/stats HTTP/1.1")) ||
+                     line.startsWith(QStringLiteral("POST /api/stats/beat HTTP/1.1")),
+                 qPrintable(line));
 }
 
 // A keeping file is read as what comes from outside: a part that is not a stand's sound counts

@@ -58,7 +58,8 @@ bool alive(qint64 pid)
     return afterName > 0 && line.mid(afterName + 2, 1) != "Z";
 }
 
-// `zelvar --stand` as the stand computer starts it, on no display.
+// `zelvar --stand` as the stand computer starts it, on no display: the program's variant with
+// the test hooks, which the shipped one lacks.
 struct RealStand
 {
     explicit RealStand(const QString& fault = {}, int silenceMs = 0, const QStringList& options = {})
@@ -73,7 +74,7 @@ struct RealStand
         process.setProcessEnvironment(environment);
         // What the supervisor says goes to standard error; its standard output stays empty.
         process.setReadChannel(QProcess::StandardError);
-        process.start(QStringLiteral(ZELVAR_EXECUTABLE), QStringList{QStringLiteral("--stand")} + options);
+        process.start(QStringLiteral(ZELVAR_TEST_VARIANT), QStringList{QStringLiteral("--stand")} + options);
     }
     ~RealStand()
     {
@@ -117,6 +118,7 @@ private slots:
     void realStandCrashedByItsTrigger();
     void realStandKilledOrFrozen_data();
     void realStandKilledOrFrozen();
+    void shippedProgramHasNoTestHooks();
     void aRetiredOptionIsSaidOnce();
 };
 
@@ -222,6 +224,23 @@ void TestStandSupervisor::realStandKilledOrFrozen()
     stand.process.kill();
     stand.process.waitForFinished(5000);
     QTRY_VERIFY_WITH_TIMEOUT(!alive(second), 5000);
+}
+
+// No variable of the environment crashes, freezes or hurries the program a stand runs: the
+// names are not in it at all, as they are in the variant the tests above use.
+void TestStandSupervisor::shippedProgramHasNoTestHooks()
+{
+    const auto contents = [](const char* path) {
+        QFile file(QString::fromLocal8Bit(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray shipped = contents(ZELVAR_EXECUTABLE);
+    const QByteArray variant = contents(ZELVAR_TEST_VARIANT);
+    QVERIFY(!shipped.isEmpty());
+    for (const char* name : {"ZELVAR_TEST_FAULT", "ZELVAR_TEST_SILENCE_MS"}) {
+        QVERIFY2(variant.contains(name), name);
+        QVERIFY2(!shipped.contains(name), name);
+    }
 }
 
 // `--stand --form` starts as a stand always does, with one line for the staff: the supervisor's,

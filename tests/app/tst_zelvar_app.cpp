@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -36,6 +37,8 @@ private slots:
     void initTestCase();
     void cleanup();
     void windowIsConfigured();
+    void firstFrameIsToldOnce_data();
+    void firstFrameIsToldOnce();
     void themeComesFromTheGreenSeed();
     void iconsAreBuiltIn();
     void settingsOpenOnTopAndComeBack();
@@ -61,6 +64,30 @@ void TestZelvarApp::windowIsConfigured()
     QCOMPARE(window.currentScreen(), window.homeScreen());
     QCOMPARE(QApplication::applicationVersion(), QStringLiteral(ZELVAR_VERSION));
     QTRY_VERIFY(!QApplication::windowIcon().isNull());
+}
+
+void TestZelvarApp::firstFrameIsToldOnce_data()
+{
+    QTest::addColumn<FrontEnd>("frontEnd");
+    QTest::newRow("desktop") << FrontEnd::form;
+    QTest::newRow("stand") << FrontEnd::walkUp;
+}
+
+// What waits for the first frame (a stand's printer and counts) is made once it is painted, and
+// only then: not before the window shows, and not again with each later frame.
+void TestZelvarApp::firstFrameIsToldOnce()
+{
+    QFETCH(FrontEnd, frontEnd);
+    ZelvarApp window(frontEnd);
+    QSignalSpy painted(&window, &ZelvarApp::firstFramePainted);
+    QCoreApplication::processEvents();
+    QVERIFY(painted.isEmpty());
+    window.show();
+    QTRY_COMPARE(painted.size(), 1);
+    window.repaint();
+    window.resize(window.size() + QSize(10, 10));
+    QCoreApplication::processEvents();
+    QCOMPARE(painted.size(), 1);
 }
 
 void TestZelvarApp::themeComesFromTheGreenSeed()

@@ -19,6 +19,12 @@ for file in bin/zelvar bin/zelvar-server \
     lib/systemd/system/zelvar-stand.service share/zelvar/stand/zelvar-stand.pam; do
     [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
+# The printing library, opened when the card is first printed, where the program's run path says.
+runpath=$(readelf -d "$prefix/bin/zelvar" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
+printing=$(find "$prefix" -name libzelvar_printing.so -print -quit)
+[[ -n "$printing" ]] || { echo "missing after install: libzelvar_printing.so"; exit 1; }
+[[ "$(cd "$prefix/bin" && realpath -m "${runpath//\$ORIGIN/.}")" == "$(dirname "$printing")" ]] ||
+    { echo "bin/zelvar's run path ($runpath) does not lead to $printing"; exit 1; }
 desktop-file-validate "$prefix/share/applications/pl.brimlow.zelvar.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/pl.brimlow.zelvar.metainfo.xml"
 version=$(grep -m1 '^CMAKE_PROJECT_VERSION:' "$build_dir/CMakeCache.txt" | cut -d= -f2)

@@ -281,8 +281,9 @@ void TestStatsStore::ledgerBoundsAStand()
     QFETCH(bool, postgres);
     const std::string where = freshStore();
     auto store = openStatsStore(where);
-    QVERIFY(store->addStand("Hala A", "hash-a"));
+    // Read before the stand is made: a quarter that begins in between gives it nothing more.
     const std::int64_t now = stats::secondsNow();
+    QVERIFY(store->addStand("Hala A", "hash-a"));
     const std::int64_t recent = now / 900 * 900 - 24 * 3600;
     std::vector<stats::Batch> taken;
     for (int i = 0; i < 4; ++i) {

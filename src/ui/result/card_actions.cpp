@@ -2,13 +2,12 @@
 
 #include "card_printer.h"
 #include "phone_code.h"
+#include "printing.h"
 #include "ui/visitor/home_screen_state.h"
 
 #include <QDate>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QTimer>
 #include <QWidget>
 
@@ -64,14 +63,11 @@ void CardActions::print()
         return;
     }
     const auto card = currentCard();
-    if (!card)
+    const Printing* const system = printing();
+    if (!card || !system)
         return;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(ResultCard::documentName());
-    QPrintDialog dialog(&printer, m_host);
-    dialog.setObjectName(QStringLiteral("printDialog"));
-    if (dialog.exec() == QDialog::Accepted)
-        card->paintOn(printer);
+    system->printWithDialog(m_host, ResultCard::documentName(),
+                            [&card](QPagedPaintDevice& page) { return card->paintOn(page); });
 }
 
 // No dialog for a visitor to wander off into: the card goes to the printer, once per result

@@ -1,10 +1,9 @@
 #include "card_printer.h"
 
+#include "printing.h"
 #include "result_card.h"
 
 #include <QCoreApplication>
-#include <QPrinter>
-#include <QPrinterInfo>
 
 namespace zelvar {
 
@@ -13,42 +12,40 @@ CardPrinter::CardPrinter(QString printerName) : m_printerName(std::move(printerN
 
 QString CardPrinter::targetName() const
 {
-    return m_printerName.isEmpty() ? QPrinterInfo::defaultPrinterName() : m_printerName;
+    if (!m_printerName.isEmpty())
+        return m_printerName;
+    const Printing* const system = printing();
+    return system ? system->defaultPrinterName() : QString();
 }
 
 bool CardPrinter::hasPrinter() const
 {
+    // Without its printing library the system has no printer this program can reach.
+    const Printing* const system = printing();
     const QString name = targetName();
-    return !name.isEmpty() && !QPrinterInfo::printerInfo(name).isNull();
+    return system && !name.isEmpty() && system->hasPrinter(name);
 }
 
-void CardPrinter::configure(QPrinter& printer) const
+QString CardPrinter::documentName()
 {
-    printer.setOutputFormat(QPrinter::NativeFormat);
-    printer.setPrinterName(targetName());
-    printer.setOutputFileName(QString());
-    printer.setCopyCount(1);
-    printer.setDocName(ResultCard::documentName());
-}
-
-bool CardPrinter::printsOnPaper(const QPrinter& printer)
-{
-    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty() &&
-           !printer.printerName().isEmpty();
+    return ResultCard::documentName();
 }
 
 QString CardPrinter::print(const ResultCard& card)
 {
     if (!hasPrinter())
         return noPrinterText();
-    QPrinter printer(QPrinter::HighResolution);
-    configure(printer);
-    if (!printsOnPaper(printer))
+    const QString name = targetName();
+    switch (printing()->print(name, documentName(),
+                              [&card](QPagedPaintDevice& page) { return card.paintOn(page); })) {
+    case Printing::Outcome::printed:
+        return {};
+    case Printing::Outcome::noPrinter:
         return noPrinterText();
-    if (!card.paintOn(printer) || printer.printerState() == QPrinter::Error)
-        return QCoreApplication::translate("zelvar::CardPrinter", "Drukarka „%1” nie przyjęła karty")
-            .arg(printer.printerName());
-    return {};
+    case Printing::Outcome::refused:
+        break;
+    }
+    return QCoreApplication::translate("zelvar::CardPrinter", "Drukarka „%1” nie przyjęła karty").arg(name);
 }
 
 } // namespace zelvar

@@ -3,8 +3,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QPrinter;
-
 namespace zelvar {
 
 class ResultCard;
@@ -26,9 +24,27 @@ public:
     // Empty when the card went to the printer; otherwise what went wrong, in Polish.
     [[nodiscard]] virtual QString print(const ResultCard& card);
 
-    // A printer set up for this: native output to the named printer, one copy, no file.
-    void configure(QPrinter& printer) const;
-    [[nodiscard]] static bool printsOnPaper(const QPrinter& printer);
+    // A printer (a QPrinter) set up for this: native output to the named printer, one copy, no
+    // file. Templates, so that only what prints (printing_qt.cpp) and its tests hold Qt Print
+    // Support's code.
+    template <typename Printer> void configure(Printer& printer) const
+    {
+        setUp(printer, targetName(), documentName());
+    }
+    template <typename Printer>
+    static void setUp(Printer& printer, const QString& printerName, const QString& documentName)
+    {
+        printer.setOutputFormat(Printer::NativeFormat);
+        printer.setPrinterName(printerName);
+        printer.setOutputFileName(QString());
+        printer.setCopyCount(1);
+        printer.setDocName(documentName);
+    }
+    template <typename Printer> [[nodiscard]] static bool printsOnPaper(const Printer& printer)
+    {
+        return printer.outputFormat() == Printer::NativeFormat && printer.outputFileName().isEmpty() &&
+               !printer.printerName().isEmpty();
+    }
 
     static QString noPrinterText()
     {
@@ -37,6 +53,7 @@ public:
 
 private:
     [[nodiscard]] QString targetName() const;
+    [[nodiscard]] static QString documentName();
 
     QString m_printerName;
 };

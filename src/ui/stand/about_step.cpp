@@ -28,6 +28,9 @@ namespace {
 constexpr std::array<FormField, personalFieldCount> entryOrder{
     FormField::age, FormField::weight, FormField::height, FormField::fat, FormField::name};
 constexpr std::array<FormField, 3> enterChain{FormField::age, FormField::weight, FormField::height};
+// Heard rather than seen, the step goes as the screen reads: the sex between the age and the weight.
+constexpr std::array<FormField, 4> spokenChain{FormField::age, FormField::sex, FormField::weight,
+                                               FormField::height};
 
 std::size_t slotOf(FormField field)
 {
@@ -62,8 +65,8 @@ int widestUnit(const QFontMetrics& metrics)
 
 } // namespace
 
-AboutStep::AboutStep(QWidget* parent)
-    : QWidget(parent), m_sexBox(new AccessibleGroup(this)),
+AboutStep::AboutStep(const HomeScreenState& state, QWidget* parent)
+    : QWidget(parent), m_state(state), m_sexBox(new AccessibleGroup(this)),
       m_sexLabel(plainLabel(QString(), {.pixelSize = 18, .weight = QFont::Medium}, m_sexBox)),
       m_grid(new QGridLayout)
 {
@@ -90,8 +93,11 @@ AboutStep::AboutStep(QWidget* parent)
     for (std::size_t i = 0; i < letters.size(); ++i) {
         auto* choice = new ChoiceButton(m_sexBox);
         choice->setObjectName(QStringLiteral("sex_") + letters[i]);
-        connect(choice, &ChoiceButton::clicked, this,
-                [this, letter = letters[i]] { emit sexChosen(letter); });
+        connect(choice, &ChoiceButton::clicked, this, [this, letter = letters[i]] {
+            emit sexChosen(letter);
+            if (m_speaking)
+                submitted(FormField::sex);
+        });
         choices->addWidget(choice);
         m_sexChoices[i] = choice;
     }
@@ -111,7 +117,7 @@ AboutStep::AboutStep(QWidget* parent)
             entry.label->setText(info.required ? label : tr("%1 (opcjonalnie)").arg(label));
             entry.edit->setAccessibleName(label);
             entry.edit->setAccessibleDescription(info.required ? tr("pole wymagane") : tr("pole opcjonalne"));
-            entry.unit->setText(standUnit(entry.field, m_age));
+            entry.unit->setText(standUnit(entry.field, m_state.values().age));
         }
         fitUnits();
         m_sexLabel->setText(sexText("Płeć"));
@@ -267,8 +273,8 @@ void AboutStep::fitToRoom()
     };
     keepOnly(nullptr);
     setTight(false);
-    // Large text scrolls instead, the field being typed kept in view.
-    if (fits() || look::isLarge())
+    // Large text and speech scroll instead, the field being typed kept in view.
+    if (fits() || look::isLarge() || m_speaking)
         return;
     setTight(true);
     if (fits())
@@ -350,16 +356,13 @@ void AboutStep::completed(FormField field)
         submitted(field);
 }
 
-void AboutStep::showValues(const HomeScreenState& state)
+void AboutStep::showValues()
 {
     // The age's unit agrees with its number ("47 lat", "22 lata"); the others never change.
-    if (state.values().age != m_age || entry(FormField::age).unit->text().isEmpty()) {
-        m_age = state.values().age;
-        entry(FormField::age).unit->setText(standUnit(FormField::age, m_age));
-    }
+    entry(FormField::age).unit->setText(standUnit(FormField::age, m_state.values().age));
     bool reshaped = false;
     for (Entry& entry : m_entries) {
-        const Message* found = state.findingAt(entry.field);
+        const Message* found = m_state.findingAt(entry.field);
         const bool marked = found != nullptr;
         const QString text = marked ? translated(*found) : QString();
         reshaped = reshaped || text != entry.finding->text() || marked == entry.finding->isHidden();
@@ -377,20 +380,28 @@ void AboutStep::showValues(const HomeScreenState& state)
         fitToRoom();
 }
 
-void AboutStep::setReady(bool ready, std::optional<FormField> firstMissing)
-{
-    m_ready = ready;
-    m_firstMissing = firstMissing;
-}
-
 void AboutStep::start()
 {
     moveTo(FormField::age);
 }
 
-// The cursor into a field, which is shown first if the step had given way to another.
+void AboutStep::setSpeaking(bool speaking)
+{
+    if (speaking == m_speaking)
+        return;
+    m_speaking = speaking;
+    fitToRoom();
+}
+
+// The cursor into a field (the sex: onto its choice, or the first), which is shown first if the
+// step had given way to another.
 void AboutStep::moveTo(FormField field)
 {
+    if (field == FormField::sex) {
+        ChoiceButton* chosen = m_sexChoices[1]->isChecked() ? m_sexChoices[1] : m_sexChoices[0];
+        chosen->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (entry(field).box->isHidden())
         keepOnly(nullptr);
     entry(field).edit->setFocus(Qt::OtherFocusReason);
@@ -400,17 +411,28 @@ void AboutStep::moveTo(FormField field)
 // still missing.
 void AboutStep::submitted(FormField from)
 {
-    const auto chained = std::find(enterChain.begin(), enterChain.end(), from);
-    if (chained != enterChain.end() && std::next(chained) != enterChain.end()) {
-        moveTo(*std::next(chained));
+    const auto next = [from](const auto& chain) -> std::optional<FormField> {
+        const auto chained = std::find(chain.begin(), chain.end(), from);
+        if (chained == chain.end() || std::next(chained) == chain.end())
+            return std::nullopt;
+        return *std::next(chained);
+    };
+    if (const std::optional<FormField> then = m_speaking ? next(spokenChain) : next(enterChain)) {
+        moveTo(*then);
         return;
     }
-    if (m_ready) {
+    if (m_state.personalReady()) {
         emit nextRequested();
         return;
     }
-    if (m_firstMissing && slotOf(*m_firstMissing) < m_entries.size() && *m_firstMissing != from)
-        moveTo(*m_firstMissing);
+    // Heard, the sex still missing is where the cursor goes: nothing else would say it.
+    if (m_speaking && from != FormField::sex && !m_state.plec()) {
+        moveTo(FormField::sex);
+        return;
+    }
+    const std::optional<FormField> missing = m_state.fieldToMend();
+    if (missing && slotOf(*missing) < m_entries.size() && *missing != from)
+        moveTo(*missing);
 }
 
 } // namespace zelvar

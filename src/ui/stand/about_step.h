@@ -29,7 +29,9 @@ public:
     // The longest name taken: it is shown, and nothing more is needed of it.
     static constexpr int maxNameLength = 40;
 
-    explicit AboutStep(QWidget* parent = nullptr);
+    // The step shows the visitor's questionnaire, and asks it whether it is complete, what is
+    // missing and what the age is.
+    explicit AboutStep(const HomeScreenState& state, QWidget* parent = nullptr);
 
     [[nodiscard]] QLineEdit* field(FormField field) const;
     [[nodiscard]] ChoiceButton* sexChoice(const QString& letter) const;
@@ -39,15 +41,16 @@ public:
     void showSex(const std::optional<QString>& letter);
     // What the state makes of the fields: each finding beside its field (none: every mark
     // cleared), the age's unit in the form its number takes.
-    void showValues(const HomeScreenState& state);
+    void showValues();
     // The visitor is done with this field: on to the next, when the cursor is at its end.
     void completed(FormField field);
-    // Whether the step is complete, and otherwise where to go for what is missing.
-    void setReady(bool ready, std::optional<FormField> firstMissing);
     // The two columns of a landscape screen, or one.
     void setColumns(int columns);
     // The cursor into the first field, as a visitor arrives.
     void start();
+    // For a visitor who hears the screen: every field stays (the step scrolls instead), and the
+    // cursor goes along them in the screen's order, the sex after the age.
+    void setSpeaking(bool speaking);
 
 signals:
     void edited(zelvar::FormField field, const QString& text);
@@ -82,6 +85,7 @@ private:
     [[nodiscard]] Entry& entry(FormField field);
     [[nodiscard]] const Entry& entry(FormField field) const;
 
+    const HomeScreenState& m_state;
     std::array<Entry, personalFieldCount> m_entries{};
     QWidget* m_sexBox;
     QLabel* m_sexLabel;
@@ -89,9 +93,7 @@ private:
     QGridLayout* m_grid;
     int m_columns = 2;
     QWidget* m_placedAlone = nullptr;
-    std::optional<qint64> m_age; // as its unit is worded
-    bool m_ready = false;
-    std::optional<FormField> m_firstMissing;
+    bool m_speaking = false;
 };
 
 } // namespace zelvar

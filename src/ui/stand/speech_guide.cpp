@@ -18,6 +18,7 @@
 #include "ui/widgets/translations.h"
 #include "voice/speech_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <QAbstractButton>
@@ -26,6 +27,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <utility>
 
@@ -36,6 +38,21 @@ namespace {
 std::string codeOf(Language language)
 {
     return languageCode(language).toStdString();
+}
+
+// Parts said as one text, each its own sentence: a question or a sentence ends with its own mark,
+// with no full stop after it.
+QString sentences(const QStringList& parts)
+{
+    QString said;
+    for (const QString& part : parts) {
+        if (part.isEmpty())
+            continue;
+        if (!said.isEmpty())
+            said += said.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
+        said += part;
+    }
+    return said;
 }
 
 bool isModifierOnly(int key)
@@ -80,9 +97,12 @@ std::optional<FormField> personalFieldOf(const AboutStep& step, const QWidget* w
 SpeechGuide::SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, QObject* parent)
     : QObject(parent), m_flow(flow), m_voice(std::move(voice)), m_explorer(new TouchExplorer(&flow, this))
 {
-    connect(m_explorer, &TouchExplorer::touched, this, &SpeechGuide::visitorActed);
+    connect(m_explorer, &TouchExplorer::touched, this, [this] {
+        m_byKeys = false;
+        emit visitorActed();
+    });
     connect(m_explorer, &TouchExplorer::held, this, [this] {
-        if (!m_on && m_flow.step() == 0)
+        if (!m_on && (m_flow.step() == 0 || m_mayComeBack))
             turnOn();
     });
     connect(m_explorer, &TouchExplorer::explored, this, &SpeechGuide::explore);
@@ -131,7 +151,9 @@ QWidget* SpeechGuide::root() const
     // A question over the screen is all there is to reach while it is up.
     QWidget* window = m_flow.window();
     for (Overlay* overlay : window->findChildren<Overlay*>()) {
-        if (overlay->isVisible() && overlay->geometry() == overlay->parentWidget()->rect())
+        // Over the middle of what it covers, not a strip along an edge (a notice); its size may be
+        // a layout behind its parent's (the keys just put away).
+        if (overlay->isVisible() && overlay->geometry().contains(overlay->parentWidget()->rect().center()))
             return overlay;
     }
     return window;
@@ -143,37 +165,89 @@ void SpeechGuide::turnOn()
         return;
     m_on = true;
     m_gestured = false;
+    m_askedToTurnOff = false;
     m_current = nullptr;
+    // Back on a step: said first, before where the visitor is.
+    if (m_flow.step() != 0)
+        m_prefix = tr("Mowa włączona.");
     m_explorer->setActive(true);
     m_explorer->setWatchingForHold(false);
     emit turnedOn();
     greet();
 }
 
-void SpeechGuide::turnOff(const QString& farewell)
+void SpeechGuide::turnOff(const QStringList& farewell)
 {
     const bool wasOn = m_on;
     m_on = false;
     m_current = nullptr;
     m_prefix.clear();
+    m_askedToTurnOff = false;
     m_explorer->setActive(false);
     m_voice->resetVoice();
-    if (farewell.isEmpty())
+    if (farewell.isEmpty()) {
         m_voice->stop();
-    else
-        m_voice->say(farewell.toStdString(), codeOf(currentLanguage()));
-    m_explorer->setWatchingForHold(m_flow.step() == 0);
+    } else {
+        std::vector<Utterance> said;
+        for (const QString& text : farewell)
+            said.push_back({text.toStdString(), codeOf(currentLanguage())});
+        m_voice->say(said);
+    }
+    m_explorer->setWatchingForHold(m_flow.step() == 0 || m_mayComeBack);
     if (wasOn)
         emit turnedOff();
 }
 
+void SpeechGuide::offRequested()
+{
+    if (!m_on)
+        return;
+    const bool onStep = m_flow.step() != 0;
+    // Someone who can see, who started it by chance, or the start screen, where any key or a held
+    // finger starts it again: at once.
+    if (!m_gestured || !onStep) {
+        m_mayComeBack = onStep;
+        turnOff({tr("Mowa wyłączona.")});
+        return;
+    }
+    if (!m_askedToTurnOff) {
+        m_askedToTurnOff = true;
+        m_askedAt = m_current;
+        //: Said when "Wyłącz czytanie" is pressed on a step by keys: pressed again, speech ends.
+        announce(m_byKeys ? tr("Wyłączyć czytanie? Naciśnij Enter jeszcze raz")
+                          //: Said when "Wyłącz czytanie" is chosen on a step by touch.
+                          : tr("Wyłączyć czytanie? Stuknij dwukrotnie jeszcze raz"));
+        return;
+    }
+    m_mayComeBack = true;
+    turnOff({tr("Mowa wyłączona."),
+             tr("Aby znów ją włączyć, przytrzymaj palec na ekranie przez 3 sekundy albo naciśnij F1.")});
+}
+
+void SpeechGuide::keptAtPrompt()
+{
+    if (!m_on)
+        return;
+    m_keptAtPrompt = true;
+    // After the touch or key that kept the visitor has been seen: that key does nothing else.
+    QTimer::singleShot(0, this, [this] {
+        m_keptAtPrompt = false;
+        if (m_on)
+            announce(whereAndWhat().mid(0, 2));
+    });
+}
+
 void SpeechGuide::greet()
 {
-    //: Said on the start screen in each language, in its own voice: how to choose this language
-    //: (its button is named in the language itself: "English", "Українська").
-    static constexpr const char* howToChoose = QT_TRANSLATE_NOOP(
-        "zelvar::SpeechGuide", "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie, albo "
-                               "naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.");
+    //: Said on the start screen in each language, in its own voice, to a visitor who pressed a key:
+    //: how to choose this language (its button is named in the language itself: "English").
+    static constexpr const char* byKeys = QT_TRANSLATE_NOOP(
+        "zelvar::SpeechGuide", "Mówię po polsku. Naciskaj Tab, aż usłyszysz „Polski”, a potem Enter.");
+    //: Said on the start screen in each language, in its own voice, to a visitor who held a finger
+    //: on the screen: how to choose this language (its button is named in the language itself).
+    static constexpr const char* byTouch = QT_TRANSLATE_NOOP(
+        "zelvar::SpeechGuide", "Mówię po polsku. Dotknij przycisku Polski i stuknij dwukrotnie.");
+    const char* howToChoose = m_byKeys ? byKeys : byTouch;
     if (m_flow.step() != 0) {
         stepShown(m_flow.step());
         return;
@@ -189,10 +263,12 @@ void SpeechGuide::greet()
         greeting.push_back(
             {translatedIn(language, "zelvar::SpeechGuide", howToChoose).toStdString(), codeOf(language)});
     }
-    greeting.push_back({tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij dwukrotnie "
-                           "w dowolnym miejscu, aby to wybrać. F1 to pomoc.")
-                            .toStdString(),
-                        codeOf(currentLanguage())});
+    // How to move, in the way the visitor started: keys are told keys, a finger touches.
+    const QString moving = m_byKeys
+                               ? tr("Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.")
+                               : tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij "
+                                    "dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.");
+    greeting.push_back({moving.toStdString(), codeOf(currentLanguage())});
     m_voice->say(greeting);
 }
 
@@ -294,19 +370,14 @@ QString SpeechGuide::stepSummary(int step) const
                                              count)
                      .arg(content.answers.constFirst()->text());
     }
-    // A question ends with its own mark: no full stop after it.
-    QString summary;
-    for (const QString& part : std::as_const(parts)) {
-        if (!summary.isEmpty())
-            summary += summary.back().isPunct() ? QStringLiteral(" ") : QStringLiteral(". ");
-        summary += part;
-    }
-    return summary;
+    return sentences(parts);
 }
 
 void SpeechGuide::stepShown(int step)
 {
-    m_explorer->setWatchingForHold(!m_on && step == 0);
+    if (step == 0)
+        m_mayComeBack = false;
+    m_explorer->setWatchingForHold(!m_on && (step == 0 || m_mayComeBack));
     if (!m_on)
         return;
     m_current = nullptr;
@@ -332,8 +403,12 @@ void SpeechGuide::stepShown(int step)
             said << m_flow.stepContent().farewell;
         } else if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
                    step == 1 && field && m_flow.isAncestorOf(field)) {
-            sayControl(field, said.join(QStringLiteral(". ")));
+            sayControl(field, sentences(said));
             return;
+        } else {
+            // The step's first answer, which the summary named last: where Tab, a swipe and Enter
+            // go on from.
+            m_current = firstOfContent();
         }
         announce(said);
     });
@@ -359,7 +434,7 @@ void SpeechGuide::tapped(QPoint at)
     QWidget* under = m_flow.window()->childAt(at);
     QWidget* control = under ? controlReader::controlAt(root(), under) : nullptr;
     if (!m_gestured && control && control == m_flow.speechOffButton())
-        turnOff(tr("Mowa wyłączona."));
+        offRequested();
 }
 
 void SpeechGuide::activate()
@@ -378,12 +453,11 @@ void SpeechGuide::activate()
         sayControl(control);
         return;
     }
-    if (control == m_flow.speechOffButton()) {
-        turnOff(tr("Mowa wyłączona."));
-        return;
-    }
+    // Asked to end speech, the visitor ends it by pressing the same button again, nothing else.
+    if (control != m_askedAt)
+        m_askedToTurnOff = false;
     if (auto* field = qobject_cast<QLineEdit*>(control)) {
-        field->setFocus(Qt::OtherFocusReason);
+        focusOn(field);
         sayControl(field, tr("Wpisuj na klawiaturze u dołu ekranu."));
         return;
     }
@@ -401,9 +475,17 @@ void SpeechGuide::activate()
     QPointer<QLineEdit> field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const qsizetype lengthBefore = field ? field->text().size() : 0;
     QPointer<QWidget> rootBefore = root();
-    button->click();
+    // Where the focus was: a choice that moves it on (after the sex, the weight) says where to.
+    const QPointer<QWidget> was = QApplication::focusWidget();
+    if (key) {
+        // What a key typed, or the field its "Dalej" moved to, the focus change says.
+        button->click();
+    } else {
+        const QScopedValueRollback own(m_ownMove, true);
+        button->click();
+    }
     QTimer::singleShot(0, this,
-                       [this, key, text, field, lengthBefore, stepBefore, rootBefore,
+                       [this, key, text, field, lengthBefore, stepBefore, rootBefore, was,
                         button = QPointer<QAbstractButton>(button)] {
                            if (!m_on)
                                return;
@@ -438,11 +520,22 @@ void SpeechGuide::activate()
                                                                : controlReader::texts(now));
                                return;
                            }
+                           // What the choice moved the cursor on to: what was chosen, then where the
+                           // visitor is.
+                           if (QWidget* now = QApplication::focusWidget();
+                               now && now != was && now != button && m_flow.isAncestorOf(now) &&
+                               controlReader::isActionable(now)) {
+                               sayControl(now, std::exchange(m_prefix, QString()));
+                               return;
+                           }
                            // An answer that leaves the visitor where they were (the sex): what was chosen.
                            if (!m_prefix.isEmpty()) {
                                announce(std::exchange(m_prefix, QString()));
                                return;
                            }
+                           // "Wyłączyć czytanie?" was asked: that is what the visitor hears.
+                           if (m_askedToTurnOff)
+                               return;
                            // Something else that stays where it was: said again in its new state.
                            if (button && button->isVisible())
                                sayControl(button);
@@ -451,6 +544,7 @@ void SpeechGuide::activate()
 
 void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
 {
+    m_askedToTurnOff = false;
     QList<QWidget*> controls = controlReader::controlsIn(root());
     if (stops == Stops::actionable) {
         // The on-screen keys are for fingers: a keyboard types for itself.
@@ -458,6 +552,7 @@ void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
             return control != m_current &&
                    (!controlReader::isActionable(control) || controlReader::isKey(control));
         });
+        controls = tabStops(controls);
     }
     if (controls.isEmpty())
         return;
@@ -466,18 +561,59 @@ void SpeechGuide::moveBy(int steps, bool focusing, Stops stops)
         index = steps > 0 ? -1 : 0;
     index = (index + steps + controls.size()) % controls.size();
     QWidget* control = controls[index];
-    if (auto* field = qobject_cast<QLineEdit*>(control);
-        focusing && field && field != QApplication::focusWidget()) {
-        m_current = field;
-        field->setFocus(Qt::OtherFocusReason); // said by focusMoved
-        return;
+    // Leaving the field being typed (or its keys): what it holds now and what is wrong with it,
+    // before where the visitor goes, whether by Tab, the arrows or a swipe.
+    QString before;
+    if (auto* typed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        typed && m_current && (m_current == typed || controlReader::isKey(m_current)) && control != typed &&
+        !controlReader::isKey(control))
+        before = whatFieldHolds(typed);
+    if (focusing)
+        focusOn(control);
+    sayControl(control, before);
+}
+
+QList<QWidget*> SpeechGuide::tabStops(QList<QWidget*> controls) const
+{
+    const auto rank = [](const QWidget* control) {
+        for (const QWidget* widget = control; widget; widget = widget->parentWidget()) {
+            const QVariant after = widget->property(tabsAfterContent);
+            if (after.isValid())
+                return after.toInt();
+        }
+        return 0;
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&rank](const QWidget* a, const QWidget* b) { return rank(a) < rank(b); });
+    return controls;
+}
+
+QWidget* SpeechGuide::firstOfContent() const
+{
+    for (QWidget* control : tabStops(controlReader::controlsIn(root()))) {
+        if (controlReader::isActionable(control) && !controlReader::isKey(control))
+            return control;
     }
-    sayControl(control);
+    return nullptr;
+}
+
+void SpeechGuide::focusOn(QWidget* control)
+{
+    QWidget* now = QApplication::focusWidget();
+    if (!control || control == now || controlReader::isKey(control))
+        return;
+    const QScopedValueRollback own(m_ownMove, true);
+    // Not by its policy: Qt leaves only one answer of a question in the Tab chain, as radio buttons.
+    if (controlReader::isActionable(control))
+        control->setFocus(Qt::TabFocusReason);
+    else if (qobject_cast<QLineEdit*>(now))
+        // On a text: the field is left, and what is typed reaches no field.
+        m_flow.setFocus(Qt::OtherFocusReason);
 }
 
 void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
 {
-    if (!m_on || !to || !m_flow.window()->isAncestorOf(to))
+    if (!m_on || m_ownMove || !to || !m_flow.window()->isAncestorOf(to))
         return;
     auto* left = qobject_cast<QLineEdit*>(from);
     auto* field = qobject_cast<QLineEdit*>(to);
@@ -492,7 +628,10 @@ void SpeechGuide::focusMoved(QWidget* from, QWidget* to)
         if (!m_on || !to || QApplication::focusWidget() != to)
             return;
         const QString before = left ? whatFieldHolds(left) : QString();
-        if (qobject_cast<QLineEdit*>(to.data()))
+        // Onto a field, or a control the step moved the cursor to (after the age, the sex): it is
+        // where the visitor is now.
+        if (qobject_cast<QLineEdit*>(to.data()) ||
+            (controlReader::isActionable(to) && m_flow.isAncestorOf(to) && !m_stepJustShown))
             sayControl(to, before);
         else
             announce(before);
@@ -542,17 +681,64 @@ QString SpeechGuide::spokenValue(FormField field, const QString& typed) const
     }
 }
 
-void SpeechGuide::help()
+QStringList SpeechGuide::whereAndWhat() const
 {
     QStringList said;
-    const QString summary = stepSummary(m_flow.step());
-    if (!summary.isEmpty())
+    QWidget* top = root();
+    if (top != m_flow.window()) {
+        // A question over the screen: what it asks, and what it offers.
+        QStringList answers;
+        for (QWidget* control : controlReader::controlsIn(top)) {
+            if (auto* button = qobject_cast<QAbstractButton*>(control); button && button->isEnabled())
+                answers << button->text();
+        }
+        //: F1 over a question on the screen ("Zacząć od nowa?"): what it asks.
+        said << tr("Jesteś przy pytaniu: %1").arg(controlReader::texts(top).join(QStringLiteral(" ")));
+        //: F1 over a question on the screen: its answers, by name.
+        said << tr("Do wyboru: %1.").arg(answers.join(QStringLiteral(", ")));
+        return said;
+    }
+    const int step = m_flow.step();
+    if (step == 0) {
+        said << tr("Jesteś na ekranie startowym. Wybierz język, aby zacząć.");
+    } else if (const QString summary = stepSummary(step); !summary.isEmpty()) {
         said << tr("Jesteś tu: %1.").arg(summary);
-    said << tr(
-        "Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w dowolnym "
-        "miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby przejść dalej "
-        "albo wrócić. Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, plus i "
-        "minus zmieniają głośność, ukośnik powtarza, F1 powtarza tę pomoc.");
+    }
+    if (m_current && m_current->isVisible()) {
+        const Spoken spoken = controlReader::describe(m_current);
+        if (spoken.language == currentLanguage())
+            //: F1: the control the visitor is on, which Enter or a double tap presses.
+            said << tr("Teraz: %1.").arg(spoken.text);
+    }
+    if (step == 1) {
+        said << tr("Wpisz wiek, wybierz płeć, wpisz wagę i wzrost; tkanka tłuszczowa i imię nie są "
+                   "wymagane. Potem wybierz Dalej.");
+    } else if (step > 1 && step < StandFlow::stepCount) {
+        said << tr("Wybierz jedną odpowiedź: po wyborze przejdziesz do następnego kroku. Wstecz wraca do "
+                   "poprzedniego.");
+    } else if (step == StandFlow::stepCount) {
+        said << tr(
+            "Tu jest wynik. Aby go wysłuchać, naciśnij Enter albo stuknij dwukrotnie, zanim wybierzesz "
+            "coś innego. Potem możesz zabrać wynik na telefon, wydrukować go, jeśli stoisko ma "
+            "drukarkę, albo wybrać Zakończ. Wstecz wraca do pytań, Zacznij od nowa usuwa odpowiedzi.");
+    }
+    return said;
+}
+
+void SpeechGuide::help()
+{
+    QStringList said = whereAndWhat();
+    //: F1: how to move by keys, every key named.
+    const QString keys =
+        tr("Na klawiaturze: Tab i strzałki przenoszą między elementami, Enter wybiera, F1 powtarza tę pomoc, "
+           "F2 powtarza ostatnie słowa, plus i minus zmieniają głośność, a Escape przerywa czytanie. Na "
+           "klawiaturze numerycznej gwiazdka to pomoc, a ukośnik powtarza.");
+    if (!m_byKeys) {
+        said << tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim. Stuknij dwukrotnie w "
+                   "dowolnym miejscu, aby wybrać to, co słychać. Przesuń palcem w prawo albo w lewo, aby "
+                   "przejść dalej albo wrócić.");
+    }
+    said << keys;
     announce(said);
 }
 
@@ -590,7 +776,10 @@ void SpeechGuide::afterTyping(QWidget* widget, const QString& typed, bool delete
 bool SpeechGuide::handleKey(QKeyEvent* event)
 {
     m_gestured = true;
+    m_byKeys = true;
     emit visitorActed();
+    if (m_keptAtPrompt)
+        return true;
     const int key = event->key();
     const bool keypad = event->modifiers() & Qt::KeypadModifier;
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -694,8 +883,12 @@ bool SpeechGuide::eventFilter(QObject* watched, QEvent* event)
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     if (!m_on) {
-        // Any key of a keyboard or keypad on the start screen: someone who may not see the screen.
-        if (m_flow.step() == 0 && !isModifierOnly(key->key()) && !key->isAutoRepeat()) {
+        // Any key of a keyboard or keypad on the start screen: someone who may not see the screen;
+        // on a step, the help key (F1, a keypad's *) brings speech back.
+        const bool helpKey = key->key() == Qt::Key_F1 ||
+                             (key->key() == Qt::Key_Asterisk && (key->modifiers() & Qt::KeypadModifier));
+        if ((m_flow.step() == 0 || helpKey) && !isModifierOnly(key->key()) && !key->isAutoRepeat()) {
+            m_byKeys = true;
             turnOn();
             m_gestured = true;
             return true;

@@ -33,6 +33,11 @@ class SpeechGuide : public QObject
     Q_OBJECT
 
 public:
+    // A property of a part of the screen that Tab reaches after the step's own content, in the
+    // order of its value (1 before 2): a visitor arriving on a step meets the step first, and what
+    // would end their way through it (speech off) last.
+    static constexpr char tabsAfterContent[] = "zelvarTabsAfterContent";
+
     SpeechGuide(StandFlow& flow, std::unique_ptr<SpeechOutput> voice, QObject* parent = nullptr);
     ~SpeechGuide() override;
 
@@ -44,7 +49,14 @@ public:
     void turnOn();
     // Off, the voice back to its usual loudness and pace for the next visitor, silent or with a
     // last word.
-    void turnOff(const QString& farewell = {});
+    void turnOff(const QStringList& farewell = {});
+    // The visitor asked for speech to end (its button): at once on the start screen or for a
+    // visitor who can see (who started it by chance); on a step, once asked again, and then told
+    // how to bring it back.
+    void offRequested();
+    // The visitor stayed at the idle prompt: where they are, said again, and the key that kept them
+    // does nothing more.
+    void keptAtPrompt();
     // The control last said, which a double tap or Enter presses.
     [[nodiscard]] QWidget* current() const { return m_current; }
 
@@ -87,7 +99,16 @@ private:
     // nothing once the cursor has moved on by itself (a whole age), whose words were said.
     void afterTyping(QWidget* field, const QString& typed, bool deleted);
     void help();
+    // The help's first words: where the visitor is, and what can be done there.
+    [[nodiscard]] QStringList whereAndWhat() const;
     void readResult();
+    // The control a visitor meets first on a step: its first answer, the field with the cursor.
+    [[nodiscard]] QWidget* firstOfContent() const;
+    // The controls Tab stops at, the step's content first.
+    [[nodiscard]] QList<QWidget*> tabStops(QList<QWidget*> controls) const;
+    // The keyboard's focus onto what the keys moved to, so that typing reaches only a field the
+    // visitor is on; said by the guide, not by the focus change.
+    void focusOn(QWidget* control);
     void focusMoved(QWidget* from, QWidget* to);
     [[nodiscard]] QWidget* root() const;
     [[nodiscard]] QString stepSummary(int step) const;
@@ -114,6 +135,17 @@ private:
     bool m_cardPrinted = false;
     // A step was just announced: the focus it moved speaks with it, not before it.
     bool m_stepJustShown = false;
+    // The guide moves the focus, or presses something, and says itself what came of it.
+    bool m_ownMove = false;
+    // How the visitor moves: by keys, or by touch; what they are told of moving follows.
+    bool m_byKeys = false;
+    // "Wyłącz czytanie" pressed once on a step: pressed again, it ends speech.
+    bool m_askedToTurnOff = false;
+    QPointer<QWidget> m_askedAt;
+    // The visitor ended speech on this visit: a finger held still brings it back on any step.
+    bool m_mayComeBack = false;
+    // The key that kept the visitor at the idle prompt is not a key for anything else.
+    bool m_keptAtPrompt = false;
 };
 
 } // namespace zelvar

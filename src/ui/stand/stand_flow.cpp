@@ -62,7 +62,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
       m_back(bigButton(QStringLiteral("backButton"), m_header)),
       m_progress(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_header)),
       m_restart(bigButton(QStringLiteral("restartButton"), m_header)), m_pages(new PageStack(this)),
-      m_start(new StartPage(m_pages)), m_about(new AboutStep(m_pages)),
+      m_start(new StartPage(m_pages)), m_about(new AboutStep(*m_state, m_pages)),
       m_result(new ResultStep(*m_card, m_pages)), m_thanks(new QWidget(m_pages)), m_footer(new QWidget(this)),
       m_reason(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_footer)),
       m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this)),
@@ -185,15 +185,16 @@ QWidget* StandFlow::buildSpeechBar()
     QPushButton* off = bigButton(QStringLiteral("speechOffButton"), m_speechBar);
     m_speechOff = off;
     bar->addWidget(off);
-    connect(off, &QPushButton::clicked, this, [this] { m_guide->turnOff(); });
+    connect(off, &QPushButton::clicked, this, [this] { m_guide->offRequested(); });
     onLanguageChange(m_speechBar, [state, off] {
         //: Shown while the stand reads itself aloud.
         state->setText(tr("Czytanie na głos jest włączone"));
         off->setText(tr("Wyłącz czytanie"));
     });
     m_speechBar->hide();
-    // First in the reading order, as it is first on screen.
+    // First in the reading order, as it is first on screen; last of all for Tab, which ends speech.
     m_speechBar->lower();
+    m_speechBar->setProperty(SpeechGuide::tabsAfterContent, 2);
     return m_speechBar;
 }
 
@@ -201,6 +202,8 @@ QWidget* StandFlow::buildSpeechBar()
 QWidget* StandFlow::buildHeader()
 {
     m_header->setObjectName(QStringLiteral("flowHeader"));
+    // Tab meets the step first, then what heads every step.
+    m_header->setProperty(SpeechGuide::tabsAfterContent, 1);
     // Two rows of controls: where they are, and how the screen and the visit go. Side by side where
     // the width allows.
     m_headerLayout = new QBoxLayout(QBoxLayout::LeftToRight, m_header);
@@ -274,6 +277,16 @@ void StandFlow::showSpeech(bool on)
 {
     m_speechBar->setVisible(on);
     m_start->setSpeechOn(on);
+    // A visitor who cannot see keeps every field of the first step within reach of Tab and swipes,
+    // in the screen's order: the step scrolls rather than give way to the field being typed.
+    m_about->setSpeaking(on);
+    placeContent(scrolls());
+}
+
+// Large text may not fit any step; speech keeps every field of the first step.
+bool StandFlow::scrolls() const
+{
+    return look::isLarge() || (m_guide->isOn() && m_step == aboutPage);
 }
 
 // espeak-ng's data beside the program where it ships so (Windows); the library's own otherwise.
@@ -306,6 +319,7 @@ void StandFlow::goTo(int step)
         m_visit.furthestStep = std::max(m_visit.furthestStep, static_cast<std::size_t>(m_step));
     m_guide->stepShown(m_step);
     m_pages->setCurrentIndex(m_step);
+    placeContent(scrolls());
     // A new step is read from its top.
     m_scroll->verticalScrollBar()->setValue(0);
     const bool onStep = m_step >= aboutPage && m_step <= resultPage;
@@ -382,7 +396,7 @@ void StandFlow::setLargeText(bool large)
         return;
     // Moved first: a widget that moves under a style sheet is polished afresh, and takes back the
     // palette it had, which the look then replaces.
-    placeContent(large);
+    placeContent(large || (m_guide->isOn() && m_step == aboutPage));
     look::setLarge(large);
     m_result->arrange(m_landscape, large);
     placeHeader();
@@ -475,6 +489,15 @@ void StandFlow::forgetVisitor()
 // What keeps "O Tobie" from going on: what is missing, or a value to mend.
 QString StandFlow::aboutReason() const
 {
+    // Each value to mend by its field's name: the mark beside it is seen, not heard.
+    QStringList toMend;
+    for (const FormField field : personalFields) {
+        if (m_state->findingAt(field))
+            toMend << fieldText(personalFieldInfo(field).label);
+    }
+    if (!toMend.isEmpty())
+        //: What keeps the first step from going on: the fields whose values are out of range.
+        return tr("Popraw: %1.").arg(toMend.join(QStringLiteral(", ")));
     if (!m_state->issues().empty())
         return tr("Popraw zaznaczone pole.");
     QStringList missing;
@@ -497,9 +520,8 @@ void StandFlow::refresh()
     for (const FormField field : personalFields)
         showText(field);
     m_about->showSex(state.plec());
-    m_about->showValues(state);
+    m_about->showValues();
     const bool ready = state.personalReady();
-    m_about->setReady(ready, state.fieldToMend());
     for (HabitStep* step : m_habits)
         step->showAnswer(state.answer(step->habit()));
     m_result->panel()->setContent(ResultPanelContent::of(state));

@@ -107,6 +107,7 @@ private:
     void placeHeader();
     void arrangeHeader();
     void placeContent(bool scrolling);
+    [[nodiscard]] bool scrolls() const;
     [[nodiscard]] bool headerBeside() const;
     void showText(FormField field);
     [[nodiscard]] std::optional<stats::Visit::Result> resultSeen() const;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QTouchEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace zelvar {
 
@@ -55,6 +56,11 @@ QWidget* TouchExplorer::window() const
 
 bool TouchExplorer::inWindow(QObject* watched) const
 {
+    // The window's own surface first: what it is given reaches a widget only through it, and a
+    // press that reached one would give it the focus before any filter of the widget's could
+    // keep it (Qt moves the focus on a press before the press is delivered).
+    if (auto* surface = qobject_cast<QWindow*>(watched))
+        return surface == window()->windowHandle();
     auto* widget = qobject_cast<QWidget*>(watched);
     return widget && widget->window() == window();
 }

@@ -275,8 +275,10 @@ void Keypad::revealField()
 
 void Keypad::press(const QString& input)
 {
+    // Only into the field that has the cursor: keys still up while something else has it (the
+    // finger not yet lifted, a control the visitor moved to) type nowhere.
     QLineEdit* field = m_field;
-    if (!field)
+    if (!field || QApplication::focusWidget() != field)
         return;
     int key = Qt::Key_unknown;
     QString typed = input;

@@ -1,0 +1,9 @@
+#include "session_bus.h"
+
+namespace zelvar {
+
+// Qt uses no D-Bus on Windows.
+void keepToSessionBusThere()
+{}
+
+} // namespace zelvar

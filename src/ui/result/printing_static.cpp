@@ -1,0 +1,10 @@
+#include "printing.h"
+
+namespace zelvar {
+
+const Printing* printing()
+{
+    return zelvar_printing();
+}
+
+} // namespace zelvar
