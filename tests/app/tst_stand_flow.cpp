@@ -433,7 +433,8 @@ void TestStandFlow::resultWhole_data()
     }};
     for (const QSize screen : standScreens) {
         for (const Language language : allLanguages) {
-            for (auto [count, visitor] : visitors) {
+            for (const auto& [count, sample] : visitors) {
+                SampleVisitor visitor = sample;
                 visitor.name = names.at(language).left(AboutStep::maxNameLength);
                 QTest::addRow("%s, %s, %d to improve", qPrintable(sizeName(screen)),
                               qPrintable(languageCode(language)), count)
