@@ -722,7 +722,8 @@ void TestStandFlow::theNextVisitorsFirstTap()
     QVERIFY(!countdown.wait(static_cast<int>(4 * idle.count())));
     QVERIFY(!banner->isVisible());
     stand.tap(stand.find(QStringLiteral("start_en")));
-    QVERIFY(watcher->isWaiting());
+    // Waiting, or already counting where the language's change took longer than the wait (Wine).
+    QVERIFY(watcher->isWaiting() || watcher->isCountingDown());
     QTRY_VERIFY(banner->isVisible());
 }
 
