@@ -17,7 +17,7 @@ function(zelvar_protocol_values pattern)
         set(ZELVAR_PROTOCOL_${upper} "${value}" PARENT_SCOPE)
     endforeach()
 endfunction()
-zelvar_protocol_values("\"?([^\";]*)\"?;$" servicePath healthPath statsPath statsPagePath bodyLimitKiB headerLimitKiB headerDeadlineSeconds
+zelvar_protocol_values("\"?([^\";]*)\"?;$" servicePath healthPath statsPath statsBeatPath statsPagePath bodyLimitKiB headerLimitKiB headerDeadlineSeconds
     defaultRateLimit defaultRateBurst messageKey)
 # The texts of the refusals, with their number filled in as the service fills it.
 zelvar_protocol_values(".*\"([^\"]*)\"\\)?;?$" tooFastText tooLargeText headTooLargeText)

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins librsvg2-bin
     libgl-dev libxkbcommon-dev
-    nlohmann-json3-dev libboost1.81-dev
+    nlohmann-json3-dev libboost1.81-dev libkainjow-mustache-dev
     fonts-material-design-icons-iconfont fonts-dejavu-core python3 python3-fonttools
     xvfb xauth
     nginx-light openssl systemd poppler-utils man-db

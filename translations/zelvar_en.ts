@@ -1518,6 +1518,305 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::StatsPage</name>
+    <message>
+        <source>Zelvar — statystyki stoisk</source>
+        <translation>Zelvar — stand statistics</translation>
+    </message>
+    <message>
+        <source>Język strony</source>
+        <extracomment>The label of the links to the page in each language.</extracomment>
+        <translation>Page language</translation>
+    </message>
+    <message>
+        <source>Hasło</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Zaloguj</source>
+        <translation>Sign in</translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>Od dnia</source>
+        <extracomment>The first day of the range shown.</extracomment>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Do dnia</source>
+        <extracomment>The last day of the range shown.</extracomment>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Stoisko</source>
+        <translation>Stand</translation>
+    </message>
+    <message>
+        <source>Wszystkie stoiska</source>
+        <translation>All stands</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Pobierz CSV</source>
+        <translation>Download CSV</translation>
+    </message>
+    <message>
+        <source>Brak danych z tych dni.</source>
+        <translation>No counts for these days.</translation>
+    </message>
+    <message>
+        <source>Zakres skrócono do %1 dni.</source>
+        <extracomment>Shown when the range asked for was longer than the page shows; %1 is the number of days.</extracomment>
+        <translation>The range was shortened to %1 days.</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <extracomment>The heading over the range&apos;s main figures.</extracomment>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Odwiedzający</source>
+        <extracomment>Visitors who chose a language and began.</extracomment>
+        <translation>Visitors</translation>
+    </message>
+    <message>
+        <source>Ukończyli</source>
+        <translation>Finished</translation>
+    </message>
+    <message>
+        <source>Wynik na telefon</source>
+        <translation>Result to a phone</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Prints</translation>
+    </message>
+    <message>
+        <source>Odeszli bez zakończenia</source>
+        <extracomment>Visitors who began and never reached the end of the questionnaire.</extracomment>
+        <translation>Left without finishing</translation>
+    </message>
+    <message>
+        <source>Dzień po dniu</source>
+        <translation>Day by day</translation>
+    </message>
+    <message>
+        <source>Dzień</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Stoiska obok siebie</source>
+        <translation>Stands side by side</translation>
+    </message>
+    <message>
+        <source>Najczęściej do poprawy</source>
+        <translation>Most often to improve</translation>
+    </message>
+    <message>
+        <source>Odwiedzający w każdej godzinie</source>
+        <translation>Visitors each hour</translation>
+    </message>
+    <message>
+        <source>Godzina</source>
+        <translation>Hour</translation>
+    </message>
+    <message>
+        <source>Do którego kroku doszli</source>
+        <translation>How far they got</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>O Tobie</source>
+        <extracomment>The first step of the questionnaire: age, sex, weight, height.</extracomment>
+        <translation>About you</translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <extracomment>The questionnaire&apos;s last step.</extracomment>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Języki</source>
+        <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Wiek zdrowia minus wiek</source>
+        <extracomment>A histogram&apos;s title: how many years the age of health lies above the age (negative: below).</extracomment>
+        <translation>Health age minus age</translation>
+    </message>
+    <message>
+        <source>Lata</source>
+        <extracomment>The unit of the bands&apos; axis.</extracomment>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi o nawyki</source>
+        <translation>Answers about habits</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Do poprawy</source>
+        <translation>To improve</translation>
+    </message>
+    <message>
+        <source>Nawyk</source>
+        <translation>Habit</translation>
+    </message>
+    <message>
+        <source>Razem</source>
+        <extracomment>A column of a table: the whole range, every day together.</extracomment>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Liczba</source>
+        <extracomment>A column of a table: how many.</extracomment>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>% rozpoczętych</source>
+        <extracomment>A column of a table: the share of the visitors who began.</extracomment>
+        <translation>% of started</translation>
+    </message>
+    <message>
+        <source>% ukończonych</source>
+        <extracomment>A column of a table: the share of the visitors who finished.</extracomment>
+        <translation>% of finished</translation>
+    </message>
+    <message>
+        <source>Stan stoisk teraz</source>
+        <translation>Stands now</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <extracomment>A column: the stand&apos;s state (works, silent, fault, token revoked).</extracomment>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>Ostatni sygnał</source>
+        <extracomment>A column: when the stand last said it is up.</extracomment>
+        <translation>Last heartbeat</translation>
+    </message>
+    <message>
+        <source>Ostatnie liczniki</source>
+        <extracomment>A column: when the stand&apos;s counts last came.</extracomment>
+        <translation>Last counts</translation>
+    </message>
+    <message>
+        <source>Wersja</source>
+        <extracomment>A column: the stand&apos;s program version.</extracomment>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Wstrzymane</source>
+        <extracomment>A column: visitors counted at the stand but not yet sent (fewer than five, or the period running).</extracomment>
+        <translation>Held back</translation>
+    </message>
+    <message>
+        <source>Usterki</source>
+        <extracomment>A column: what is wrong with the stand.</extracomment>
+        <translation>Faults</translation>
+    </message>
+    <message>
+        <source>Działa</source>
+        <extracomment>A stand&apos;s state: it beats and reports nothing wrong.</extracomment>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>Milczy od %1 min</source>
+        <extracomment>A stand&apos;s state: no heartbeat for %1 minutes.</extracomment>
+        <translation>Silent for %1 min</translation>
+    </message>
+    <message>
+        <source>Nigdy nie dał sygnału</source>
+        <extracomment>A stand&apos;s state: it never sent a heartbeat.</extracomment>
+        <translation>Never sent a heartbeat</translation>
+    </message>
+    <message>
+        <source>Usterka</source>
+        <extracomment>A stand&apos;s state: it beats but reports a fault.</extracomment>
+        <translation>Fault</translation>
+    </message>
+    <message>
+        <source>Token unieważniony</source>
+        <extracomment>A stand&apos;s state: its token was revoked by the organiser.</extracomment>
+        <translation>Token revoked</translation>
+    </message>
+    <message>
+        <source>brak dźwięku</source>
+        <translation>no sound</translation>
+    </message>
+    <message>
+        <source>brak drukarki</source>
+        <translation>no printer</translation>
+    </message>
+    <message>
+        <source>token odrzucony</source>
+        <extracomment>A fault: the service refused the stand&apos;s token.</extracomment>
+        <translation>token refused</translation>
+    </message>
+    <message>
+        <source>nie zapisuje pliku liczników</source>
+        <extracomment>A fault: the stand cannot write its own file of counts.</extracomment>
+        <translation>cannot write its counts file</translation>
+    </message>
+    <message>
+        <source>ponownie uruchomione: %1</source>
+        <extracomment>A fault: the stand&apos;s supervisor restarted it %1 times since the last heartbeat.</extracomment>
+        <translation>restarted: %1</translation>
+    </message>
+    <message>
+        <source>próbuje unieważnionego tokenu (%1)</source>
+        <extracomment>A fault: the stand still tries its revoked token; %1 is when it last did.</extracomment>
+        <translation>still tries its revoked token (%1)</translation>
+    </message>
+    <message>
+        <source>Stoisko milczy, gdy nie daje sygnału dłużej niż %1 min. Sygnał nie mówi nic o odwiedzających.</source>
+        <extracomment>Under the stands&apos; states; %1 is the number of minutes.</extracomment>
+        <translation>A stand is silent when it sends no heartbeat for longer than %1 min. A heartbeat says nothing about visitors.</translation>
+    </message>
+    <message>
+        <source>Stan stoisk (JSON)</source>
+        <extracomment>The link to the stands&apos; states as JSON, for a monitoring tool.</extracomment>
+        <translation>Stands&apos; state (JSON)</translation>
+    </message>
+    <message>
+        <source>Formularz wysłano z innej strony.</source>
+        <translation>The form was sent from another site.</translation>
+    </message>
+    <message>
+        <source>Hasło organizatora nie jest ustawione (--stats-password-file).</source>
+        <translation>The organiser&apos;s password is not set (--stats-password-file).</translation>
+    </message>
+    <message>
+        <source>Za dużo prób; odczekaj chwilę.</source>
+        <translation>Too many tries; wait a while.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowe hasło.</source>
+        <translation>Wrong password.</translation>
+    </message>
+    <message>
+        <source>Baza statystyk jest niedostępna; spróbuj później.</source>
+        <translation>The statistics database is unavailable; try later.</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::TextRow</name>
     <message>
         <source>jednostka: %1</source>

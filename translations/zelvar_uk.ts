@@ -1525,6 +1525,305 @@ Exercise options: almost every day, fewer than three times a week, rarely.</extr
     </message>
 </context>
 <context>
+    <name>zelvar::StatsPage</name>
+    <message>
+        <source>Zelvar — statystyki stoisk</source>
+        <translation>Zelvar — статистика стендів</translation>
+    </message>
+    <message>
+        <source>Język strony</source>
+        <extracomment>The label of the links to the page in each language.</extracomment>
+        <translation>Мова сторінки</translation>
+    </message>
+    <message>
+        <source>Hasło</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Zaloguj</source>
+        <translation>Увійти</translation>
+    </message>
+    <message>
+        <source>Wyloguj</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Od dnia</source>
+        <extracomment>The first day of the range shown.</extracomment>
+        <translation>Від</translation>
+    </message>
+    <message>
+        <source>Do dnia</source>
+        <extracomment>The last day of the range shown.</extracomment>
+        <translation>До</translation>
+    </message>
+    <message>
+        <source>Stoisko</source>
+        <translation>Стенд</translation>
+    </message>
+    <message>
+        <source>Wszystkie stoiska</source>
+        <translation>Усі стенди</translation>
+    </message>
+    <message>
+        <source>Pokaż</source>
+        <translation>Показати</translation>
+    </message>
+    <message>
+        <source>Pobierz CSV</source>
+        <translation>Завантажити CSV</translation>
+    </message>
+    <message>
+        <source>Brak danych z tych dni.</source>
+        <translation>Немає даних за ці дні.</translation>
+    </message>
+    <message>
+        <source>Zakres skrócono do %1 dni.</source>
+        <extracomment>Shown when the range asked for was longer than the page shows; %1 is the number of days.</extracomment>
+        <translation>Діапазон скорочено до %1 днів.</translation>
+    </message>
+    <message>
+        <source>Podsumowanie</source>
+        <extracomment>The heading over the range&apos;s main figures.</extracomment>
+        <translation>Підсумок</translation>
+    </message>
+    <message>
+        <source>Odwiedzający</source>
+        <extracomment>Visitors who chose a language and began.</extracomment>
+        <translation>Відвідувачі</translation>
+    </message>
+    <message>
+        <source>Ukończyli</source>
+        <translation>Завершили</translation>
+    </message>
+    <message>
+        <source>Wynik na telefon</source>
+        <translation>Результат на телефон</translation>
+    </message>
+    <message>
+        <source>Wydruki</source>
+        <translation>Роздруківки</translation>
+    </message>
+    <message>
+        <source>Odeszli bez zakończenia</source>
+        <extracomment>Visitors who began and never reached the end of the questionnaire.</extracomment>
+        <translation>Пішли, не завершивши</translation>
+    </message>
+    <message>
+        <source>Dzień po dniu</source>
+        <translation>День за днем</translation>
+    </message>
+    <message>
+        <source>Dzień</source>
+        <translation>День</translation>
+    </message>
+    <message>
+        <source>Stoiska obok siebie</source>
+        <translation>Стенди поруч</translation>
+    </message>
+    <message>
+        <source>Najczęściej do poprawy</source>
+        <translation>Найчастіше покращити</translation>
+    </message>
+    <message>
+        <source>Odwiedzający w każdej godzinie</source>
+        <translation>Відвідувачі щогодини</translation>
+    </message>
+    <message>
+        <source>Godzina</source>
+        <translation>Година</translation>
+    </message>
+    <message>
+        <source>Do którego kroku doszli</source>
+        <translation>До якого кроку дійшли</translation>
+    </message>
+    <message>
+        <source>Krok</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>O Tobie</source>
+        <extracomment>The first step of the questionnaire: age, sex, weight, height.</extracomment>
+        <translation>Про вас</translation>
+    </message>
+    <message>
+        <source>Wynik</source>
+        <extracomment>The questionnaire&apos;s last step.</extracomment>
+        <translation>Результат</translation>
+    </message>
+    <message>
+        <source>Języki</source>
+        <translation>Мови</translation>
+    </message>
+    <message>
+        <source>Język</source>
+        <translation>Мова</translation>
+    </message>
+    <message>
+        <source>Wiek zdrowia minus wiek</source>
+        <extracomment>A histogram&apos;s title: how many years the age of health lies above the age (negative: below).</extracomment>
+        <translation>Вік здоров’я мінус вік</translation>
+    </message>
+    <message>
+        <source>Lata</source>
+        <extracomment>The unit of the bands&apos; axis.</extracomment>
+        <translation>Роки</translation>
+    </message>
+    <message>
+        <source>Odpowiedzi o nawyki</source>
+        <translation>Відповіді про звички</translation>
+    </message>
+    <message>
+        <source>Odpowiedź</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Do poprawy</source>
+        <translation>Що покращити</translation>
+    </message>
+    <message>
+        <source>Nawyk</source>
+        <translation>Звичка</translation>
+    </message>
+    <message>
+        <source>Razem</source>
+        <extracomment>A column of a table: the whole range, every day together.</extracomment>
+        <translation>Разом</translation>
+    </message>
+    <message>
+        <source>Liczba</source>
+        <extracomment>A column of a table: how many.</extracomment>
+        <translation>Кількість</translation>
+    </message>
+    <message>
+        <source>% rozpoczętych</source>
+        <extracomment>A column of a table: the share of the visitors who began.</extracomment>
+        <translation>% тих, хто почав</translation>
+    </message>
+    <message>
+        <source>% ukończonych</source>
+        <extracomment>A column of a table: the share of the visitors who finished.</extracomment>
+        <translation>% тих, хто завершив</translation>
+    </message>
+    <message>
+        <source>Stan stoisk teraz</source>
+        <translation>Стан стендів зараз</translation>
+    </message>
+    <message>
+        <source>Stan</source>
+        <extracomment>A column: the stand&apos;s state (works, silent, fault, token revoked).</extracomment>
+        <translation>Стан</translation>
+    </message>
+    <message>
+        <source>Ostatni sygnał</source>
+        <extracomment>A column: when the stand last said it is up.</extracomment>
+        <translation>Останній сигнал</translation>
+    </message>
+    <message>
+        <source>Ostatnie liczniki</source>
+        <extracomment>A column: when the stand&apos;s counts last came.</extracomment>
+        <translation>Останні лічильники</translation>
+    </message>
+    <message>
+        <source>Wersja</source>
+        <extracomment>A column: the stand&apos;s program version.</extracomment>
+        <translation>Версія</translation>
+    </message>
+    <message>
+        <source>Wstrzymane</source>
+        <extracomment>A column: visitors counted at the stand but not yet sent (fewer than five, or the period running).</extracomment>
+        <translation>Затримані</translation>
+    </message>
+    <message>
+        <source>Usterki</source>
+        <extracomment>A column: what is wrong with the stand.</extracomment>
+        <translation>Несправності</translation>
+    </message>
+    <message>
+        <source>Działa</source>
+        <extracomment>A stand&apos;s state: it beats and reports nothing wrong.</extracomment>
+        <translation>Працює</translation>
+    </message>
+    <message>
+        <source>Milczy od %1 min</source>
+        <extracomment>A stand&apos;s state: no heartbeat for %1 minutes.</extracomment>
+        <translation>Мовчить %1 хв</translation>
+    </message>
+    <message>
+        <source>Nigdy nie dał sygnału</source>
+        <extracomment>A stand&apos;s state: it never sent a heartbeat.</extracomment>
+        <translation>Ще не надіслав сигналу</translation>
+    </message>
+    <message>
+        <source>Usterka</source>
+        <extracomment>A stand&apos;s state: it beats but reports a fault.</extracomment>
+        <translation>Несправність</translation>
+    </message>
+    <message>
+        <source>Token unieważniony</source>
+        <extracomment>A stand&apos;s state: its token was revoked by the organiser.</extracomment>
+        <translation>Токен анульовано</translation>
+    </message>
+    <message>
+        <source>brak dźwięku</source>
+        <translation>немає звуку</translation>
+    </message>
+    <message>
+        <source>brak drukarki</source>
+        <translation>немає принтера</translation>
+    </message>
+    <message>
+        <source>token odrzucony</source>
+        <extracomment>A fault: the service refused the stand&apos;s token.</extracomment>
+        <translation>токен відхилено</translation>
+    </message>
+    <message>
+        <source>nie zapisuje pliku liczników</source>
+        <extracomment>A fault: the stand cannot write its own file of counts.</extracomment>
+        <translation>не записує файл лічильників</translation>
+    </message>
+    <message>
+        <source>ponownie uruchomione: %1</source>
+        <extracomment>A fault: the stand&apos;s supervisor restarted it %1 times since the last heartbeat.</extracomment>
+        <translation>перезапущено: %1</translation>
+    </message>
+    <message>
+        <source>próbuje unieważnionego tokenu (%1)</source>
+        <extracomment>A fault: the stand still tries its revoked token; %1 is when it last did.</extracomment>
+        <translation>пробує анульований токен (%1)</translation>
+    </message>
+    <message>
+        <source>Stoisko milczy, gdy nie daje sygnału dłużej niż %1 min. Sygnał nie mówi nic o odwiedzających.</source>
+        <extracomment>Under the stands&apos; states; %1 is the number of minutes.</extracomment>
+        <translation>Стенд мовчить, коли не надсилає сигналу довше ніж %1 хв. Сигнал нічого не каже про відвідувачів.</translation>
+    </message>
+    <message>
+        <source>Stan stoisk (JSON)</source>
+        <extracomment>The link to the stands&apos; states as JSON, for a monitoring tool.</extracomment>
+        <translation>Стан стендів (JSON)</translation>
+    </message>
+    <message>
+        <source>Formularz wysłano z innej strony.</source>
+        <translation>Форму надіслано з іншого сайту.</translation>
+    </message>
+    <message>
+        <source>Hasło organizatora nie jest ustawione (--stats-password-file).</source>
+        <translation>Пароль організатора не встановлено (--stats-password-file).</translation>
+    </message>
+    <message>
+        <source>Za dużo prób; odczekaj chwilę.</source>
+        <translation>Забагато спроб; зачекайте трохи.</translation>
+    </message>
+    <message>
+        <source>Nieprawidłowe hasło.</source>
+        <translation>Неправильний пароль.</translation>
+    </message>
+    <message>
+        <source>Baza statystyk jest niedostępna; spróbuj później.</source>
+        <translation>База статистики недоступна; спробуйте пізніше.</translation>
+    </message>
+</context>
+<context>
     <name>zelvar::TextRow</name>
     <message>
         <source>jednostka: %1</source>

@@ -118,6 +118,12 @@ int main(int argc, char* argv[])
                 auto* stats = new zelvar::StandStats(
                     std::move(destination), std::chrono::seconds(commandLine.statsPeriodSeconds), &window);
                 window.setStandStats(stats);
+                // Its heartbeat says when the printer it prints to is not there.
+                stats->setFaultCheck([printer = commandLine.printer] {
+                    return zelvar::CardPrinter(printer).hasPrinter()
+                               ? std::vector<zelvar::stats::Fault>()
+                               : std::vector{zelvar::stats::Fault::noPrinter};
+                });
                 if (stats->link())
                     window.addServiceLink(stats->link());
             },

@@ -3,10 +3,13 @@
 #include "service/service_trust.h"
 #include "service_link.h"
 #include "stats/batch.h"
+#include "stats/beat.h"
 #include "store/sqlite_store.h"
 #include "store/stand_keeping.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +38,8 @@ constexpr const char* localStand = "stoisko";
 
 } // namespace
 
-StandStats::StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent)
+StandStats::StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent,
+                       std::chrono::milliseconds beatEvery)
     : QObject(parent), m_destination(std::move(destination)), m_tally(period), m_timer(new QTimer(this))
 {
     // Often enough that a period of a few seconds ends on time, rarely enough to cost nothing.
@@ -50,6 +54,12 @@ StandStats::StandStats(StatsDestination destination, std::chrono::seconds period
         m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(sendTimeout).count()));
         m_link = new ServiceLink(ServiceLink::Kind::counts, m_destination.service, m_destination.token, this);
         m_link->probe();
+        m_beatTimer = new QTimer(this);
+        m_beatTimer->setInterval(beatEvery);
+        connect(m_beatTimer, &QTimer::timeout, this, &StandStats::beat);
+        m_beatTimer->start();
+        // The first at once: a stand just started is up.
+        QTimer::singleShot(0, this, &StandStats::beat);
     }
     openKeeping();
     openFile();
@@ -87,7 +97,9 @@ void StandStats::keep()
         return;
     try {
         m_keeping->write(m_tally.state());
+        m_fileFault = false;
     } catch (const StoreUnavailable& error) {
+        m_fileFault = true;
         m_problem = QString::fromStdString(error.what());
         tellStaff(m_problem);
     }
@@ -195,10 +207,48 @@ void StandStats::onReply(QNetworkReply* reply)
         done();
         return;
     }
+    m_tokenRefused = m_tokenRefused || status == 401;
     m_problem = status == 401 ? QStringLiteral("usługa nie zna tokenu tego stoiska")
                 : status > 0  ? QStringLiteral("usługa statystyk odpowiedziała %1").arg(status)
                               : QStringLiteral("usługa statystyk jest nieosiągalna");
     retryLater();
+}
+
+void StandStats::beat()
+{
+    // An application without a version says so with a zero rather than sending an empty one.
+    const QString version = QCoreApplication::applicationVersion();
+    stats::Beat beat{
+        (version.isEmpty() ? QStringLiteral("0") : version).toStdString(), m_tally.held().visitors(), {}, 0};
+    for (const stats::Batch& batch : m_tally.waiting())
+        beat.held += batch.counts.visitors();
+    if (m_faultCheck)
+        beat.faults = m_faultCheck();
+    if (m_tokenRefused)
+        beat.faults.push_back(stats::Fault::tokenRefused);
+    if (m_fileFault || (!m_keeping && !m_destination.keepingFile.isEmpty()))
+        beat.faults.push_back(stats::Fault::fileUnwritable);
+    QUrl where = m_destination.service;
+    where.setPath(where.path() + QStringLiteral("/beat"));
+    QNetworkRequest request(where);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+    request.setRawHeader("Authorization", "Bearer " + m_destination.token);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    ServiceTrust::apply(request);
+    // Each fault once, in their order, as the service takes them.
+    std::sort(beat.faults.begin(), beat.faults.end());
+    beat.faults.erase(std::unique(beat.faults.begin(), beat.faults.end()), beat.faults.end());
+    QNetworkReply* reply = m_network->post(request, QByteArray::fromStdString(stats::beatJson(beat)));
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        // Told once it has been heard; a refused beat is a refused token too.
+        if (status == 200)
+            m_tokenRefused = false;
+        else if (status == 401)
+            m_tokenRefused = true;
+        emit beaten(status);
+    });
 }
 
 void StandStats::retryLater()

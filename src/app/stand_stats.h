@@ -1,8 +1,10 @@
 #pragma once
 
+#include "stats/beat.h"
 #include "stats/tally.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <QObject>
 #include <QString>
@@ -45,11 +47,16 @@ public:
     // How long a send may take, and the longest wait before trying again.
     static constexpr std::chrono::seconds sendTimeout{10};
     static constexpr std::chrono::seconds longestRetry{300};
+    // How often the stand tells the service it is up.
+    static constexpr std::chrono::seconds beatEvery{300};
 
-    StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent = nullptr);
+    StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent = nullptr,
+               std::chrono::milliseconds beatEvery = StandStats::beatEvery);
     ~StandStats() override;
 
     void add(const stats::Visit& visit);
+    // What the stand's devices lack (a printer, a sound device), asked at each heartbeat.
+    void setFaultCheck(std::function<std::vector<stats::Fault>()> check) { m_faultCheck = std::move(check); }
     [[nodiscard]] const stats::Tally& tally() const { return m_tally; }
     // The last problem in sending or writing, for the staff; empty when all went.
     [[nodiscard]] const QString& problem() const { return m_problem; }
@@ -63,6 +70,8 @@ public:
 signals:
     // A batch left (or was dropped): for the staff's view and the tests.
     void sent();
+    // A heartbeat was answered with this status (0: no answer): for the tests.
+    void beaten(int status);
 
 private:
     void tick();
@@ -76,6 +85,8 @@ private:
     void done();
     void retryLater();
     void onReply(QNetworkReply* reply);
+    // That the stand is up, with its version, what it holds back and its faults: nothing of a visitor.
+    void beat();
 
     StatsDestination m_destination;
     stats::Tally m_tally;
@@ -90,6 +101,10 @@ private:
     std::chrono::seconds m_retry{5};
     std::chrono::steady_clock::time_point m_nextTry{};
     QString m_problem;
+    QTimer* m_beatTimer = nullptr;
+    bool m_tokenRefused = false;
+    bool m_fileFault = false;
+    std::function<std::vector<stats::Fault>()> m_faultCheck;
 };
 
 } // namespace zelvar

@@ -63,7 +63,8 @@ public:
     [[nodiscard]] virtual HttpReply refuse(int status) const = 0;
 };
 
-// Paths whose requests wait on a store (a database): answered on the transport's worker thread.
+// The routes of the stands' counts and the organiser's page (routes.h): the computation service
+// hands them over when it keeps counts.
 class StoreRoutes
 {
 public:
@@ -72,7 +73,6 @@ public:
     StoreRoutes(const StoreRoutes&) = delete;
     StoreRoutes& operator=(const StoreRoutes&) = delete;
 
-    [[nodiscard]] virtual bool serves(std::string_view path) const = 0;
     [[nodiscard]] virtual HttpReply handle(const HttpRequest& request) = 0;
 };
 

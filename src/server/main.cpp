@@ -4,11 +4,13 @@
 #ifdef ZELVAR_WITH_STATS
 #include "password_line.h"
 #include "platform/digest.h"
+#include "stats/clock.h"
 #include "store/private_file.h"
 #include "store/stats_store.h"
 #endif
 
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -42,11 +44,23 @@ std::string usage()
            "  --stats-password-file PLIK  hasło organizatora do strony " +
            std::string(statsPagePath) +
            " (z --set-stats-password)\n"
+           "  --stand-silent-after MINUTY  stoisko bez sygnału dłużej jest na stronie milczące (1–1440;\n"
+           "                      domyślnie " +
+           std::to_string(zelvar::ServerOptions{}.standSilentMinutes) +
+           ")\n"
            "  --set-stats-password PLIK  czyta hasło (dwa razy) ze standardowego wejścia, zapisuje PLIK i "
            "kończy\n"
            "  --add-stand NAZWA   z --stats-db: dodaje stoisko, wypisuje jego token (jedyny raz) i kończy;\n"
            "                      nazwa: 1–40 bajtów UTF-8, litery, cyfry, spacje, '-' i '_'\n"
-           "  --token-file PLIK   z --add-stand: token do PLIKU (prawa 0600) zamiast na wyjście\n"
+           "  --token-file PLIK   z --add-stand lub --rotate-stand: token do PLIKU (prawa 0600) zamiast na\n"
+           "                      wyjście\n"
+           "  --list-stands       z --stats-db: wypisuje stoiska (nazwa, stan tokenu, utworzone, ostatnia\n"
+           "                      paczka) i kończy\n"
+           "  --revoke-stand NAZWA  z --stats-db: unieważnia token stoiska (od razu odrzucany) i kończy;\n"
+           "                      jego liczniki zostają\n"
+           "  --rotate-stand NAZWA  z --stats-db: daje stoisku nowy token, wypisuje go (jedyny raz) i "
+           "kończy;\n"
+           "                      stary jest od razu odrzucany\n"
            "  --help              pokazuje tę pomoc\n";
 }
 
@@ -144,6 +158,78 @@ int addStand(const std::string& where, const std::string& name, const std::strin
         return 1;
     }
 }
+
+std::string localTime(std::int64_t second)
+{
+    const std::tm local = zelvar::stats::localTimeOf(second);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+// Every stand, one a line, its fields separated by tabs for a script to read.
+int listStands(const std::string& where)
+{
+    try {
+        std::string text = "nazwa\ttoken\tutworzone\tostatnia paczka\n";
+        for (const zelvar::StandRecord& stand : zelvar::openStatsStore(where)->stands()) {
+            text += stand.name + '\t' + (stand.revoked ? "unieważniony" : "ważny") + '\t' +
+                    localTime(stand.created) + '\t' +
+                    (stand.lastBatch ? localTime(*stand.lastBatch) : std::string("–")) + '\n';
+        }
+        std::cout << text << std::flush;
+        return 0;
+    } catch (const zelvar::StoreUnavailable& error) {
+        say(std::string("zelvar-server: ") + error.what() + "\n");
+        return 1;
+    }
+}
+
+// A stand's token revoked, or replaced by a new one shown once (or written to a file of the
+// owner's alone). A running service asks the store for each batch's stand, so the old token is
+// refused from its next batch on.
+int changeToken(const std::string& where, const std::string& name, bool rotate, const std::string& tokenFile)
+{
+    if (!zelvar::isStandName(name)) {
+        say("zelvar-server: nie ma stoiska o takiej nazwie\n");
+        return 2;
+    }
+    try {
+        const auto store = zelvar::openStatsStore(where);
+        const std::string token =
+            rotate ? zelvar::digest::hex(zelvar::digest::randomBytes(32)) : std::string();
+        std::optional<zelvar::PrivateFile> file;
+        if (rotate && !tokenFile.empty()) {
+            file.emplace(tokenFile, token + '\n');
+            if (!file->written()) {
+                say("zelvar-server: " + file->error() + "\n");
+                return 1;
+            }
+        }
+        if (!store->setToken(name, rotate ? std::optional(zelvar::digest::sha256Hex(token)) : std::nullopt)) {
+            say("zelvar-server: nie ma stoiska " + name + "\n");
+            return 1;
+        }
+        if (!rotate) {
+            say("zelvar-server: token stoiska " + name + " unieważniony\n");
+        } else if (file) {
+            if (!file->commit()) {
+                // The old token is refused already: the stand has none until rotated again.
+                say("zelvar-server: " + file->error() + "; stoisko " + name +
+                    " nie ma teraz ważnego tokenu, powtórz --rotate-stand\n");
+                (void)store->setToken(name, std::nullopt);
+                return 1;
+            }
+            say("zelvar-server: nowy token stoiska " + name + " zapisano w " + tokenFile + "\n");
+        } else {
+            std::cout << token << std::endl;
+        }
+        return 0;
+    } catch (const zelvar::StoreUnavailable& error) {
+        say(std::string("zelvar-server: ") + error.what() + "\n");
+        return 1;
+    }
+}
 #endif
 
 } // namespace
@@ -152,13 +238,26 @@ int main(int argc, char* argv[])
 {
     zelvar::prepareConsole();
     zelvar::ServerOptions options;
-    std::string standToAdd;
+    enum class StandCommand
+    {
+        none,
+        add,
+        list,
+        revoke,
+        rotate,
+    };
+    StandCommand standCommand = StandCommand::none;
+    std::string standName;
     std::string tokenFile;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             std::cout << usage();
             return 0;
+        }
+        if (arg == "--list-stands") {
+            standCommand = StandCommand::list;
+            continue;
         }
         if (i + 1 >= argc)
             badUsage("nieznana opcja lub brak wartości: " + std::string(arg));
@@ -184,6 +283,11 @@ int main(int argc, char* argv[])
             if (value.empty() || value.size() > 1024)
                 badUsage("nieprawidłowa baza statystyk");
             options.statsDb = value;
+        } else if (arg == "--stand-silent-after") {
+            const auto minutes = number(value, 1, 1440);
+            if (!minutes)
+                badUsage("nieprawidłowa liczba minut: " + std::string(value));
+            options.standSilentMinutes = *minutes;
         } else if (arg == "--stats-password-file") {
             options.statsPasswordFile = value;
         } else if (arg == "--set-stats-password") {
@@ -193,7 +297,14 @@ int main(int argc, char* argv[])
             badUsage("ta kompilacja nie przechowuje statystyk");
 #endif
         } else if (arg == "--add-stand") {
-            standToAdd = value;
+            standCommand = StandCommand::add;
+            standName = value;
+        } else if (arg == "--revoke-stand") {
+            standCommand = StandCommand::revoke;
+            standName = value;
+        } else if (arg == "--rotate-stand") {
+            standCommand = StandCommand::rotate;
+            standName = value;
         } else if (arg == "--token-file") {
             if (value.empty())
                 badUsage("nieprawidłowy plik tokenu");
@@ -215,17 +326,30 @@ int main(int argc, char* argv[])
                 options.statsPasswordFile = file;
         }
     }
-    if (!standToAdd.empty()) {
+    if (standCommand != StandCommand::none) {
 #ifdef ZELVAR_WITH_STATS
         if (options.statsDb.empty())
-            badUsage("--add-stand wymaga --stats-db");
-        return addStand(options.statsDb, standToAdd, tokenFile);
+            badUsage("polecenia stoisk (--add-stand, --list-stands, --revoke-stand, --rotate-stand) wymagają "
+                     "--stats-db");
+        if (!tokenFile.empty() && standCommand != StandCommand::add && standCommand != StandCommand::rotate)
+            badUsage("--token-file wymaga --add-stand lub --rotate-stand");
+        switch (standCommand) {
+        case StandCommand::add:
+            return addStand(options.statsDb, standName, tokenFile);
+        case StandCommand::list:
+            return listStands(options.statsDb);
+        case StandCommand::revoke:
+        case StandCommand::rotate:
+            return changeToken(options.statsDb, standName, standCommand == StandCommand::rotate, tokenFile);
+        case StandCommand::none:
+            break;
+        }
 #else
         badUsage("ta kompilacja nie przechowuje statystyk");
 #endif
     }
-    if (!tokenFile.empty() && standToAdd.empty())
-        badUsage("--token-file wymaga --add-stand");
+    if (!tokenFile.empty())
+        badUsage("--token-file wymaga --add-stand lub --rotate-stand");
     if (!options.statsDb.empty() && options.statsPasswordFile.empty())
         say("zelvar-server: brak hasła organizatora (--stats-password-file ani poświadczenia "
             "stats-password): "

@@ -1,164 +1,106 @@
 #include "stats_page.h"
 
+#include "core/message.h"
+#include "page_assets.h"
 #include "stats/clock.h"
+#include "stats/counts.h"
+#include "stats_words.h"
+#include "wire/protocol.h"
 
 #include <algorithm>
 #include <array>
+#include <boost/url/url.hpp>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
+#include <kainjow/mustache.hpp>
 #include <map>
-#include <set>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace zelvar::statsPage {
 
 namespace {
 
-// The page's words, in the visitor's three languages.
-enum class Word
+using Data = kainjow::mustache::data;
+using Object = kainjow::mustache::object;
+using List = kainjow::mustache::list;
+
+class Words
 {
-    title,
-    password,
-    signIn,
-    signOut,
-    day,
-    stand,
-    allStands,
-    show,
-    visitors,
-    finished,
-    tookCode,
-    printed,
-    leftIdle,
-    perHour,
-    funnel,
-    languages,
-    bands,
-    answers,
-    improvements,
-    csvLink,
-    nothing,
-    step,
-    hour,
-    count,
-    years,
-    answer,
-    count_,
+public:
+    explicit Words(Language language) : m_language(language) {}
+    [[nodiscard]] std::string operator()(const char* source) const
+    {
+        return translated(m_language, pageContext, source);
+    }
+    [[nodiscard]] std::string question(const char* source) const
+    {
+        return translated(m_language, "zelvar::Question", source);
+    }
+    [[nodiscard]] std::string practice(std::size_t index) const
+    {
+        return index == 0 ? translated(m_language, "zelvar::FormField", weightName)
+                          : question(habitNames[index - 1]);
+    }
+    [[nodiscard]] Language language() const { return m_language; }
+
+private:
+    Language m_language;
 };
 
-constexpr std::array<std::array<std::string_view, 3>, static_cast<std::size_t>(Word::count_)> words{{
-    {"Zelvar — statystyki stoisk", "Zelvar — stand statistics", "Zelvar — статистика стендів"},
-    {"Hasło", "Password", "Пароль"},
-    {"Zaloguj", "Sign in", "Увійти"},
-    {"Wyloguj", "Sign out", "Вийти"},
-    {"Dzień", "Day", "День"},
-    {"Stoisko", "Stand", "Стенд"},
-    {"Wszystkie stoiska", "All stands", "Усі стенди"},
-    {"Pokaż", "Show", "Показати"},
-    {"Odwiedzający", "Visitors", "Відвідувачі"},
-    {"Ukończone", "Finished", "Завершено"},
-    {"Wynik na telefon", "Result to a phone", "Результат на телефон"},
-    {"Wydruki", "Prints", "Друк"},
-    {"Odeszli bez zakończenia", "Left without finishing", "Пішли, не завершивши"},
-    {"Odwiedzający w każdej godzinie", "Visitors each hour", "Відвідувачі щогодини"},
-    {"Do którego kroku doszli", "How far they got", "До якого кроку дійшли"},
-    {"Języki", "Languages", "Мови"},
-    {"Wiek zdrowia minus wiek (lata)", "Health age minus age (years)", "Вік здоров’я мінус вік (роки)"},
-    {"Odpowiedzi o nawyki", "Answers about habits", "Відповіді про звички"},
-    {"Do poprawy", "To improve", "Що покращити"},
-    {"Pobierz CSV", "Download CSV", "Завантажити CSV"},
-    {"Brak danych z tego dnia.", "No counts for this day.", "Немає даних за цей день."},
-    {"Krok", "Step", "Крок"},
-    {"Godzina", "Hour", "Година"},
-    {"Liczba", "Count", "Кількість"},
-    {"Lata", "Years", "Роки"},
-    {"Odpowiedź", "Answer", "Відповідь"},
-}};
-
-constexpr std::array<std::array<std::string_view, 4>, practiceCount> practiceNames{{
-    {"weight", "Waga", "Weight", "Вага"},
-    {"sleep", "Sen", "Sleep", "Сон"},
-    {"exercise", "Ruch", "Exercise", "Фізична активність"},
-    {"smoking", "Palenie", "Smoking", "Куріння"},
-    {"alcohol", "Alkohol", "Alcohol", "Алкоголь"},
-    {"breakfast", "Śniadanie", "Breakfast", "Сніданок"},
-    {"snacking", "Przekąski", "Snacks", "Перекуси"},
-}};
-
-std::string_view word(Language language, Word which)
+std::string render(std::string_view text, Data& data)
 {
-    return words[static_cast<std::size_t>(which)][static_cast<std::size_t>(language)];
+    const auto partial = [](std::string_view source) {
+        return Data(kainjow::mustache::partial([source] { return std::string(source); }));
+    };
+    data.set("head", partial(page::head_mustache));
+    data.set("languages", partial(page::languages_mustache));
+    data.set("chart", partial(page::chart_mustache));
+    kainjow::mustache::mustache tmpl{std::string(text)};
+    return tmpl.render(data);
 }
 
-std::string_view practiceName(Language language, std::string_view key)
+// What every page shares: its language, title, stylesheet and the links to itself in the others.
+Object frame(Words word, const std::string& title,
+             const std::vector<std::pair<std::string_view, std::string_view>>& query)
 {
-    for (const auto& names : practiceNames) {
-        if (names[0] == key)
-            return names[1 + static_cast<std::size_t>(language)];
+    List links;
+    for (const Language other : allLanguages) {
+        std::vector<std::pair<std::string_view, std::string_view>> withLanguage{{"lang", codeOf(other)}};
+        withLanguage.insert(withLanguage.end(), query.begin(), query.end());
+        Object link{{"href", statsPage::link(protocol::statsPagePath, withLanguage)},
+                    {"code", std::string(codeOf(other))},
+                    {"name", std::string(nameOf(other))}};
+        if (other == word.language())
+            link["current"] = Data(true);
+        links.emplace_back(std::move(link));
     }
-    return key;
+    return {{"lang", std::string(codeOf(word.language()))},
+            {"title", title},
+            {"styleHref", std::string(protocol::statsStylePath)},
+            {"languagesLabel", word(words::languages)},
+            {"languageLinks", links}};
 }
 
-std::string head(Language language, std::string_view title)
+std::string number(double value)
 {
-    return "<!DOCTYPE html>\n<html lang=\"" + std::string(codeOf(language)) +
-           "\"><head><meta charset=\"utf-8\"><meta name=\"viewport\" content=\"width=device-width\">"
-           "<title>" +
-           escaped(title) +
-           "</title><style>"
-           "body{font-family:sans-serif;margin:2em;max-width:60em;color:#000;background:#fff}"
-           "h1{font-size:1.6em}h2{font-size:1.2em;margin-top:2em}"
-           "table{border-collapse:collapse;margin:.5em 0}td,th{border:1px solid #666;padding:.2em "
-           ".6em;text-align:left}"
-           "td.n{text-align:right}svg{display:block;max-width:100%;height:auto}"
-           "nav a{margin-right:1em}@media print{nav,form.out{display:none}}"
-           "</style></head><body>";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", value);
+    std::string out = text;
+    if (out.size() > 2 && out.ends_with(".0"))
+        out.resize(out.size() - 2);
+    return out;
 }
 
-struct Bar
+std::string share(std::int64_t part, std::int64_t whole)
 {
-    std::string label;
-    std::int64_t value = 0;
-};
-
-// A chart of horizontal bars, for the eye (the SVG is hidden from screen readers), and the same
-// numbers in a table, for a screen reader and for paper.
-std::string chart(std::string_view title, std::string_view labelHeading, std::string_view countHeading,
-                  const std::vector<Bar>& bars)
-{
-    std::int64_t most = 1;
-    for (const Bar& bar : bars)
-        most = std::max(most, bar.value);
-    constexpr int rowHeight = 22;
-    constexpr int labelWidth = 180;
-    constexpr int barRoom = 420;
-    const int height = static_cast<int>(bars.size()) * rowHeight + 4;
-    std::string svg = "<svg aria-hidden=\"true\" viewBox=\"0 0 680 " + std::to_string(height) +
-                      "\" width=\"680\" height=\"" + std::to_string(height) +
-                      "\" xmlns=\"http://www.w3.org/2000/svg\" font-family=\"sans-serif\" font-size=\"13\">";
-    int y = 2;
-    for (const Bar& bar : bars) {
-        const int width = static_cast<int>(bar.value * barRoom / most);
-        svg += "<text x=\"0\" y=\"" + std::to_string(y + 15) + "\">" + escaped(bar.label) + "</text>";
-        svg += "<rect x=\"" + std::to_string(labelWidth) + "\" y=\"" + std::to_string(y + 3) + "\" width=\"" +
-               std::to_string(std::max(width, bar.value > 0 ? 2 : 0)) + "\" height=\"" +
-               std::to_string(rowHeight - 6) + "\" fill=\"#2e7d32\"/>";
-        svg += "<text x=\"" + std::to_string(labelWidth + width + 6) + "\" y=\"" + std::to_string(y + 15) +
-               "\">" + std::to_string(bar.value) + "</text>";
-        y += rowHeight;
-    }
-    svg += "</svg>";
-    std::string table = "<table><caption>" + escaped(title) + "</caption><tr><th scope=\"col\">" +
-                        escaped(labelHeading) + "</th><th scope=\"col\">" + escaped(countHeading) +
-                        "</th></tr>";
-    for (const Bar& bar : bars)
-        table += "<tr><td>" + escaped(bar.label) + "</td><td class=\"n\">" + std::to_string(bar.value) +
-                 "</td></tr>";
-    table += "</table>";
-    return "<section><h2>" + escaped(title) + "</h2>" + svg + table + "</section>";
+    if (whole <= 0)
+        return "–";
+    return std::to_string((part * 100 + whole / 2) / whole) + "%";
 }
 
-// Written out rather than as "0" + text: GCC 12 for mingw-w64 warns of an overlap that is not there.
-std::string hourLabel(std::size_t hour)
+std::string hourLabel(int hour)
 {
     std::string label = std::to_string(hour) + ":00";
     if (hour < 10)
@@ -174,171 +116,667 @@ std::string bandLabel(int band)
     return label;
 }
 
-std::string queryValue(std::string_view text)
+// One chart's row: its label and a value per column (the whole range first, then each day).
+struct ChartRow
 {
-    std::string encoded;
-    constexpr const char* digits = "0123456789ABCDEF";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-            c == '_') {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += digits[byte >> 4];
-            encoded += digits[byte & 0xF];
+    std::string label;
+    std::vector<std::int64_t> values;
+};
+
+enum class Shape
+{
+    bars,    // categories, one under another
+    columns, // a continuous axis, left to right, every step of it shown
+};
+
+struct ChartSpec
+{
+    std::string id;
+    std::string title;
+    std::string labelHeading;
+    std::string shareHeading;
+    Shape shape = Shape::bars;
+    std::vector<ChartRow> rows;
+    std::vector<std::int64_t> wholes; // what each column's shares are of
+};
+
+// Narrow, so that its words stay readable on a phone; a wide screen shows it at most 34rem wide.
+constexpr int chartWidth = 480;
+
+// Each bar under its label, the whole width for the bar: long answers need no room beside it.
+void drawBars(Object& chart, const ChartSpec& spec, std::int64_t most)
+{
+    constexpr int valueRoom = 100;
+    constexpr int rowHeight = 40;
+    constexpr int barRoom = chartWidth - valueRoom;
+    List bars;
+    int y = 2;
+    for (const ChartRow& row : spec.rows) {
+        const std::int64_t value = row.values.front();
+        const double width = static_cast<double>(value) * barRoom / static_cast<double>(most);
+        Object bar{{"x", number(0)},
+                   {"y", number(y + 20)},
+                   {"w", number(value > 0 ? std::max(width, 2.0) : 1.0)},
+                   {"h", number(14)},
+                   {"label", row.label},
+                   {"lx", number(0)},
+                   {"ly", number(y + 15)},
+                   {"anchor", std::string("start")},
+                   {"shown", std::to_string(value) + " (" + share(value, spec.wholes.front()) + ")"},
+                   {"vx", number(std::max(width, 1.0) + 6)},
+                   {"vy", number(y + 32)},
+                   {"valueAnchor", std::string("start")}};
+        if (value == 0)
+            bar["zero"] = Data(true);
+        bars.emplace_back(std::move(bar));
+        y += rowHeight;
+    }
+    chart["height"] = number(y + 2);
+    chart["bars"] = bars;
+}
+
+void drawColumns(Object& chart, const ChartSpec& spec, std::int64_t most)
+{
+    constexpr int top = 22;
+    constexpr int plot = 200;
+    constexpr int bottom = 28;
+    constexpr int side = 8;
+    const double slot = static_cast<double>(chartWidth - 2 * side) / static_cast<double>(spec.rows.size());
+    // Every column keeps its place; labels and values only where they fit.
+    const std::size_t labelEvery = static_cast<std::size_t>(std::max(1.0, std::ceil(38.0 / slot)));
+    const bool valuesFit = slot >= 24;
+    List bars;
+    for (std::size_t i = 0; i < spec.rows.size(); ++i) {
+        const ChartRow& row = spec.rows[i];
+        const std::int64_t value = row.values.front();
+        const double height = static_cast<double>(value) * plot / static_cast<double>(most);
+        const double shownHeight = value > 0 ? std::max(height, 2.0) : 1.0;
+        const double x = side + slot * static_cast<double>(i);
+        Object bar{{"x", number(x + slot * 0.15)},
+                   {"y", number(top + plot - shownHeight)},
+                   {"w", number(slot * 0.7)},
+                   {"h", number(shownHeight)},
+                   {"lx", number(x + slot / 2)},
+                   {"ly", number(top + plot + 18)},
+                   {"anchor", std::string("middle")},
+                   {"vx", number(x + slot / 2)},
+                   {"vy", number(top + plot - shownHeight - 5)},
+                   {"valueAnchor", std::string("middle")}};
+        if (i % labelEvery == 0)
+            bar["label"] = row.label;
+        if (valuesFit)
+            bar["shown"] = std::to_string(value);
+        if (value == 0)
+            bar["zero"] = Data(true);
+        bars.emplace_back(std::move(bar));
+    }
+    chart["height"] = number(top + plot + bottom);
+    chart["bars"] = bars;
+    chart["axis"] = Object{{"x1", number(side)},
+                           {"y1", number(top + plot + 0.5)},
+                           {"x2", number(chartWidth - side)},
+                           {"y2", number(top + plot + 0.5)}};
+    List grid;
+    for (int line = 1; line <= 3; ++line) {
+        const double y = top + plot - plot * line / 4.0;
+        grid.emplace_back(Object{
+            {"x1", number(side)}, {"y1", number(y)}, {"x2", number(chartWidth - side)}, {"y2", number(y)}});
+    }
+    chart["grid"] = grid;
+}
+
+Data chart(Words word, const ChartSpec& spec, const std::vector<std::string>& columnNames)
+{
+    std::int64_t most = 1;
+    for (const ChartRow& row : spec.rows)
+        most = std::max(most, row.values.front());
+    Object chart{{"id", spec.id},
+                 {"title", spec.title},
+                 {"kind", std::string(spec.shape == Shape::bars ? "bars" : "columns")},
+                 {"width", number(chartWidth)},
+                 {"labelHeading", spec.labelHeading}};
+    // With a column per day the table needs the width: it goes under its chart.
+    if (columnNames.size() > 1)
+        chart["perDay"] = Data(true);
+    if (spec.shape == Shape::bars)
+        drawBars(chart, spec, most);
+    else
+        drawColumns(chart, spec, most);
+    List columns;
+    for (const std::string& name : columnNames)
+        columns.emplace_back(Object{
+            {"name", name}, {"countHeading", word(words::count)}, {"shareHeading", spec.shareHeading}});
+    chart["columns"] = columns;
+    List rows;
+    for (const ChartRow& row : spec.rows) {
+        List cells;
+        for (std::size_t column = 0; column < row.values.size(); ++column)
+            cells.emplace_back(Object{{"value", std::to_string(row.values[column])},
+                                      {"share", share(row.values[column], spec.wholes[column])}});
+        rows.emplace_back(Object{{"label", row.label}, {"cells", cells}});
+    }
+    chart["rows"] = rows;
+    return chart;
+}
+
+// The sums the page is drawn from: the whole range and each day, of the stand chosen or all.
+struct DaySums
+{
+    stats::Counts counts;
+    std::array<std::int64_t, 24> perHour{};
+};
+
+struct StandSums
+{
+    std::string name;
+    stats::Counts counts;
+};
+
+std::int64_t leftUnfinished(const stats::Counts& counts)
+{
+    return std::max<std::int64_t>(0, counts.visitors() - counts.finished);
+}
+
+std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
+{
+    std::vector<std::int64_t> started;
+    std::vector<std::int64_t> finished;
+    for (const DaySums& sums : columns) {
+        started.push_back(sums.counts.visitors());
+        finished.push_back(sums.counts.finished);
+    }
+    const auto row = [&columns](std::string label, const auto& valueOf) {
+        ChartRow made{std::move(label), {}};
+        for (const DaySums& sums : columns)
+            made.values.push_back(valueOf(sums));
+        return made;
+    };
+    std::vector<ChartSpec> charts;
+
+    // Every hour from the first to the last with a visitor in it, on any day.
+    const auto& whole = columns.front();
+    const auto firstHour =
+        std::find_if(whole.perHour.begin(), whole.perHour.end(), [](auto v) { return v > 0; });
+    if (firstHour != whole.perHour.end()) {
+        const auto lastHour =
+            std::find_if(whole.perHour.rbegin(), whole.perHour.rend(), [](auto v) { return v > 0; });
+        ChartSpec hours{
+            "hours", word(words::perHour), word(words::hour), word(words::shareOfStarted), Shape::columns, {},
+            started};
+        for (auto hour = static_cast<int>(firstHour - whole.perHour.begin());
+             hour <= static_cast<int>(whole.perHour.rend() - lastHour) - 1; ++hour)
+            hours.rows.push_back(row(hourLabel(hour), [hour](const DaySums& sums) {
+                return sums.perHour[static_cast<std::size_t>(hour)];
+            }));
+        charts.push_back(std::move(hours));
+    }
+
+    ChartSpec funnel{
+        "funnel", word(words::funnel), word(words::step), word(words::shareOfStarted), Shape::bars, {},
+        started};
+    for (std::size_t step = 0; step < stats::stepCount; ++step) {
+        const std::string name = step == 0                      ? word(words::aboutYou)
+                                 : step == stats::stepCount - 1 ? word(words::result)
+                                                                : word.question(habitNames[step - 1]);
+        funnel.rows.push_back(row(std::to_string(step + 1) + ". " + name,
+                                  [step](const DaySums& sums) { return sums.counts.reached[step]; }));
+    }
+    charts.push_back(std::move(funnel));
+
+    ChartSpec languages{"languages",
+                        word(words::languageHeading),
+                        word(words::language),
+                        word(words::shareOfStarted),
+                        Shape::bars,
+                        {},
+                        started};
+    for (std::size_t i = 0; i < stats::languageCodes.size(); ++i)
+        languages.rows.push_back(row(std::string(nameOf(languageOf(stats::languageCodes[i]))),
+                                     [i](const DaySums& sums) { return sums.counts.started[i]; }));
+    charts.push_back(std::move(languages));
+
+    // Every band from the lowest to the highest anyone reached, empty ones too.
+    if (!whole.counts.bands.empty()) {
+        ChartSpec bands{
+            "bands", word(words::bands), word(words::years), word(words::shareOfFinished), Shape::columns, {},
+            finished};
+        for (int band = whole.counts.bands.begin()->first; band <= whole.counts.bands.rbegin()->first; ++band)
+            bands.rows.push_back(row(bandLabel(band), [band](const DaySums& sums) {
+                const auto found = sums.counts.bands.find(band);
+                return found == sums.counts.bands.end() ? std::int64_t{0} : found->second;
+            }));
+        charts.push_back(std::move(bands));
+    }
+
+    ChartSpec answers{
+        "answers", word(words::answers), word(words::answer), word(words::shareOfFinished), Shape::bars, {},
+        finished};
+    for (const Habit habit : allHabits) {
+        const std::size_t index = indexOf(habit);
+        for (const AnswerText& answer : answerTexts()[index]) {
+            answers.rows.push_back(row(word.question(habitNames[index]) + " — " + word.question(answer.text),
+                                       [index, code = answer.code](const DaySums& sums) {
+                                           return sums.counts.answers[index][code - 1];
+                                       }));
         }
     }
-    return encoded;
+    charts.push_back(std::move(answers));
+
+    ChartSpec improvements{"improvements",
+                           word(words::improvements),
+                           word(words::practice),
+                           word(words::shareOfFinished),
+                           Shape::bars,
+                           {},
+                           finished};
+    for (std::size_t i = 0; i < practiceCount; ++i)
+        improvements.rows.push_back(
+            row(word.practice(i), [i](const DaySums& sums) { return sums.counts.improvements[i]; }));
+    charts.push_back(std::move(improvements));
+    return charts;
+}
+
+std::string topImprovements(Words word, const stats::Counts& counts)
+{
+    std::vector<std::size_t> order(practiceCount);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&counts](std::size_t a, std::size_t b) {
+        return counts.improvements[a] > counts.improvements[b];
+    });
+    std::string text;
+    for (std::size_t i = 0; i < 3 && counts.improvements[order[i]] > 0; ++i) {
+        if (!text.empty())
+            text += ", ";
+        text += word.practice(order[i]) + " " + share(counts.improvements[order[i]], counts.finished);
+    }
+    return text.empty() ? "–" : text;
+}
+
+std::string_view orderName(StandOrder order)
+{
+    constexpr std::array<std::string_view, 4> names{"stand", "visitors", "finished", "code"};
+    return names[static_cast<std::size_t>(order)];
+}
+
+Data standsTable(Words word, const Choice& choice, std::vector<StandSums> stands)
+{
+    const auto key = [order = choice.order](const StandSums& stand) {
+        switch (order) {
+        case StandOrder::visitors:
+            return stand.counts.visitors();
+        case StandOrder::finished:
+            return stand.counts.finished;
+        case StandOrder::tookCode:
+            return stand.counts.tookCode;
+        case StandOrder::name:
+            break;
+        }
+        return std::int64_t{0};
+    };
+    std::stable_sort(stands.begin(), stands.end(), [&](const StandSums& a, const StandSums& b) {
+        if (choice.order == StandOrder::name)
+            return choice.descending ? b.name < a.name : a.name < b.name;
+        return choice.descending ? key(a) > key(b) : key(a) < key(b);
+    });
+    const std::string lang(codeOf(word.language()));
+    List columns;
+    const std::array<std::pair<StandOrder, const char*>, 4> sortable{
+        {{StandOrder::name, words::stand},
+         {StandOrder::visitors, words::visitors},
+         {StandOrder::finished, words::finished},
+         {StandOrder::tookCode, words::tookCode}}};
+    for (const auto& [order, name] : sortable) {
+        const bool current = order == choice.order;
+        // A second click on the column it is ordered by turns the order round; numbers start
+        // from the largest, names from A.
+        const bool descending = current ? !choice.descending : order != StandOrder::name;
+        Object column{{"name", word(name)},
+                      {"href", link(protocol::statsPagePath, {{"lang", lang},
+                                                              {"from", choice.range.from},
+                                                              {"to", choice.range.to},
+                                                              {"sort", orderName(order)},
+                                                              {"order", descending ? "desc" : "asc"}}) +
+                                   "#stands"}};
+        if (current) {
+            column["sorted"] = std::string(choice.descending ? "descending" : "ascending");
+            column["arrow"] = std::string(choice.descending ? "▼" : "▲");
+        }
+        columns.emplace_back(std::move(column));
+    }
+    columns.emplace_back(Object{{"name", word(words::topImprovements)}});
+    List rows;
+    for (const StandSums& stand : stands) {
+        rows.emplace_back(Object{{"name", stand.name},
+                                 {"href", link(protocol::statsPagePath, {{"lang", lang},
+                                                                         {"from", choice.range.from},
+                                                                         {"to", choice.range.to},
+                                                                         {"stand", stand.name}})},
+                                 {"visitors", std::to_string(stand.counts.visitors())},
+                                 {"finished", std::to_string(stand.counts.finished)},
+                                 {"finishedShare", share(stand.counts.finished, stand.counts.visitors())},
+                                 {"tookCode", std::to_string(stand.counts.tookCode)},
+                                 {"tookCodeShare", share(stand.counts.tookCode, stand.counts.visitors())},
+                                 {"improvements", topImprovements(word, stand.counts)}});
+    }
+    return Object{{"heading", word(words::stands)}, {"columns", columns}, {"rows", rows}};
+}
+
+std::string localTime(std::int64_t second)
+{
+    const std::tm local = stats::localTimeOf(second);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+constexpr std::array<std::string_view, 5> healthNames{"up", "fault", "silent", "never", "revoked"};
+
+Data healthTable(Words word, const std::vector<StandRecord>& stands, const Choice& choice, Watch watch)
+{
+    const std::string lang(codeOf(word.language()));
+    List rows;
+    for (const StandRecord& stand : stands) {
+        if (!choice.stand.empty() && stand.name != choice.stand)
+            continue;
+        const Health health = healthOf(stand, watch);
+        std::string stateText;
+        switch (health) {
+        case Health::up:
+            stateText = word(words::up);
+            break;
+        case Health::fault:
+            stateText = word(words::fault);
+            break;
+        case Health::silent:
+            stateText = fillArguments(word(words::silent),
+                                      {std::to_string((watch.now - stand.lastBeat.value_or(0)) / 60)});
+            break;
+        case Health::never:
+            stateText = word(words::never);
+            break;
+        case Health::revoked:
+            stateText = word(words::revoked);
+            break;
+        }
+        std::string faults;
+        const auto add = [&faults](const std::string& text) {
+            faults += (faults.empty() ? "" : ", ") + text;
+        };
+        constexpr std::array<const char*, stats::faultNames.size()> faultWords{
+            words::noSound, words::noPrinter, words::tokenRefused, words::fileUnwritable};
+        if (stand.lastBeat) {
+            for (const stats::Fault fault : stand.beat.faults)
+                add(word(faultWords[static_cast<std::size_t>(fault)]));
+            if (stand.beat.restarts > 0)
+                add(fillArguments(word(words::restarts), {std::to_string(stand.beat.restarts)}));
+        }
+        if (stand.refused)
+            add(fillArguments(word(words::triesRevoked), {localTime(*stand.refused)}));
+        rows.emplace_back(
+            Object{{"name", stand.name},
+                   {"href", link(protocol::statsPagePath, {{"lang", lang},
+                                                           {"from", choice.range.from},
+                                                           {"to", choice.range.to},
+                                                           {"stand", stand.name}})},
+                   {"state", std::string(healthNames[static_cast<std::size_t>(health)])},
+                   {"stateText", stateText},
+                   {"lastBeat", stand.lastBeat ? localTime(*stand.lastBeat) : std::string("–")},
+                   {"lastBatch", stand.lastBatch ? localTime(*stand.lastBatch) : std::string("–")},
+                   {"version", stand.lastBeat ? stand.beat.version : std::string("–")},
+                   {"held", stand.lastBeat ? std::to_string(stand.beat.held) : std::string("–")},
+                   {"faults", faults.empty() ? std::string("–") : faults}});
+    }
+    List columns;
+    for (const char* name : {words::stand, words::state, words::lastBeat, words::lastBatch, words::version,
+                             words::held, words::faults})
+        columns.emplace_back(word(name));
+    return Object{{"heading", word(words::health)},
+                  {"columns", columns},
+                  {"rows", rows},
+                  {"note", fillArguments(word(words::silentNote), {std::to_string(watch.silentAfter / 60)})}};
 }
 
 } // namespace
 
-Language languageOf(std::string_view code)
+Health healthOf(const StandRecord& stand, Watch watch)
 {
-    return code == "en" ? Language::en : code == "uk" ? Language::uk : Language::pl;
+    if (stand.revoked)
+        return Health::revoked;
+    if (!stand.lastBeat)
+        return Health::never;
+    if (watch.now - *stand.lastBeat > watch.silentAfter)
+        return Health::silent;
+    if (!stand.beat.faults.empty() || stand.beat.restarts > 0)
+        return Health::fault;
+    return Health::up;
 }
 
-std::string_view codeOf(Language language)
+std::string standsJson(const std::vector<StandRecord>& stands, Watch watch)
 {
-    return stats::languageCodes[static_cast<std::size_t>(language)];
-}
-
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&#39;";
-            break;
-        default:
-            out += c;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    const auto orNull = [](std::optional<std::int64_t> value) {
+        return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+    };
+    for (const StandRecord& stand : stands) {
+        nlohmann::ordered_json faults = nlohmann::ordered_json::array();
+        if (stand.lastBeat) {
+            for (const stats::Fault fault : stand.beat.faults)
+                faults.push_back(stats::faultNames[static_cast<std::size_t>(fault)]);
         }
+        list.push_back({{"name", stand.name},
+                        {"health", healthNames[static_cast<std::size_t>(healthOf(stand, watch))]},
+                        {"last_beat", orNull(stand.lastBeat)},
+                        {"last_batch", orNull(stand.lastBatch)},
+                        {"version", stand.lastBeat ? nlohmann::ordered_json(stand.beat.version) : nullptr},
+                        {"held", stand.lastBeat ? nlohmann::ordered_json(stand.beat.held) : nullptr},
+                        {"faults", std::move(faults)},
+                        {"restarts", stand.lastBeat ? stand.beat.restarts : 0},
+                        {"revoked", stand.revoked},
+                        {"revoked_token_tried", orNull(stand.refused)}});
     }
-    return out;
+    return nlohmann::ordered_json{
+        {"now", watch.now}, {"silent_after", watch.silentAfter}, {"stands", std::move(list)}}
+        .dump();
 }
 
 std::string loginPage(Language language, std::string_view problem)
 {
-    std::string page = head(language, word(language, Word::title));
-    page += "<main><h1>" + escaped(word(language, Word::title)) + "</h1>";
+    const Words word(language);
+    Object data = frame(word, word(words::title), {});
+    data["loginAction"] = link(protocol::statsLoginPath, {{"lang", codeOf(language)}});
+    data["passwordLabel"] = word(words::password);
+    data["signIn"] = word(words::signIn);
     if (!problem.empty())
-        page += "<p role=\"alert\"><strong>" + escaped(problem) + "</strong></p>";
-    page += "<form method=\"post\" action=\"/stats/login?lang=" + std::string(codeOf(language)) +
-            "\"><p><label for=\"password\">" + escaped(word(language, Word::password)) +
-            "</label> <input id=\"password\" name=\"password\" type=\"password\" "
-            "autocomplete=\"current-password\" "
-            "required autofocus></p><p><button type=\"submit\">" +
-            escaped(word(language, Word::signIn)) + "</button></p></form></main></body></html>";
-    return page;
+        data["problem"] = Object{{"text", translated(language, pageContext, problem)}};
+    Data root(data);
+    return render(page::login_mustache, root);
 }
 
-std::string dayPage(Language language, const Choice& choice, const std::vector<StoredCount>& rows)
+std::optional<Range> rangeOf(std::string_view from, std::string_view to)
 {
-    std::set<std::string> stands;
-    stats::Counts sums;
-    std::array<std::int64_t, 24> perHour{};
-    for (const StoredCount& row : rows) {
-        stands.insert(row.stand);
-        if (!choice.stand.empty() && row.stand != choice.stand)
+    auto first = dayBounds(from);
+    auto last = dayBounds(to);
+    if (!first || !last)
+        return std::nullopt;
+    if (last->first < first->first)
+        std::swap(first, last);
+    Range range;
+    range.start = first->first;
+    std::pair<std::int64_t, std::int64_t> day = *first;
+    while (true) {
+        range.days.push_back(dayOf(day.first));
+        range.end = day.second;
+        if (day.first >= last->first)
+            break;
+        if (static_cast<int>(range.days.size()) == maxDays) {
+            range.clipped = true;
+            break;
+        }
+        day = *dayBounds(dayOf(day.second));
+    }
+    range.from = range.days.front();
+    range.to = range.days.back();
+    return range;
+}
+
+std::optional<StandOrder> standOrderOf(std::string_view text)
+{
+    for (const StandOrder order :
+         {StandOrder::name, StandOrder::visitors, StandOrder::finished, StandOrder::tookCode}) {
+        if (orderName(order) == text)
+            return order;
+    }
+    return std::nullopt;
+}
+
+std::string eventPage(Language language, const Choice& choice, const RangeSums& sums,
+                      const std::vector<StandRecord>& stands, Watch watch)
+{
+    const Words word(language);
+    const Range& range = choice.range;
+    std::unordered_map<std::string_view, std::size_t> dayIndex;
+    for (std::size_t i = 0; i < range.days.size(); ++i)
+        dayIndex.emplace(range.days[i], i);
+    // Index 0 is the whole range, 1… each day.
+    std::vector<DaySums> days(range.days.size() + 1);
+    std::map<std::string, stats::Counts, std::less<>> perStand;
+    for (const StandRecord& stand : stands)
+        perStand[stand.name];
+    // Rows come hour by hour: the local day and hour of each hour worked out once.
+    std::unordered_map<std::int64_t, std::pair<std::size_t, int>> hours;
+    // A row this build does not know (a newer stand's) is left out of the sums.
+    for (const StoredCount& row : sums.byStand)
+        (void)stats::addRow(perStand[row.stand], row.metric, row.key, row.value);
+    for (const StoredCount& row : sums.byHour) {
+        auto known = hours.find(row.hour);
+        if (known == hours.end()) {
+            const auto index = dayIndex.find(dayOf(row.hour));
+            known = hours
+                        .emplace(row.hour, std::pair(index == dayIndex.end() ? 0 : index->second + 1,
+                                                     stats::localTimeOf(row.hour).tm_hour))
+                        .first;
+        }
+        const auto [day, hour] = known->second;
+        if (day == 0)
             continue;
-        // A row this build does not know (a newer stand's) is left out of the sums.
-        (void)stats::addRow(sums, row.metric, row.key, row.value);
+        (void)stats::addRow(days[day].counts, row.metric, row.key, row.value);
         if (row.metric == stats::metrics::started)
-            perHour[static_cast<std::size_t>(stats::localTimeOf(row.hour).tm_hour)] += row.value;
+            days[day].perHour[static_cast<std::size_t>(hour)] += row.value;
     }
+    for (std::size_t day = 1; day < days.size(); ++day) {
+        days.front().counts += days[day].counts;
+        for (std::size_t hour = 0; hour < 24; ++hour)
+            days.front().perHour[hour] += days[day].perHour[hour];
+    }
+
     const std::string lang(codeOf(language));
-    std::string page = head(language, word(language, Word::title));
-    page += "<nav>";
-    for (const Language other : {Language::pl, Language::en, Language::uk}) {
-        page += "<a href=\"/stats?lang=" + std::string(codeOf(other)) + "&amp;day=" + queryValue(choice.day) +
-                "&amp;stand=" + queryValue(choice.stand) + "\" lang=\"" + std::string(codeOf(other)) + "\">" +
-                std::string(other == Language::pl   ? "Polski"
-                            : other == Language::en ? "English"
-                                                    : "Українська") +
-                "</a>";
+    const std::string heading = choice.stand.empty() ? word(words::title) : choice.stand;
+    std::vector<std::pair<std::string_view, std::string_view>> here{{"from", range.from}, {"to", range.to}};
+    if (!choice.stand.empty())
+        here.emplace_back("stand", choice.stand);
+    Object data = frame(word, heading + (choice.stand.empty() ? "" : " — " + word(words::title)), here);
+    data["heading"] = heading;
+    data["rangeText"] = range.from == range.to ? range.from : range.from + " – " + range.to;
+    data["logoutAction"] = std::string(protocol::statsLogoutPath);
+    data["signOut"] = word(words::signOut);
+    data["pageAction"] = std::string(protocol::statsPagePath);
+    data["fromLabel"] = word(words::from);
+    data["toLabel"] = word(words::to);
+    data["from"] = range.from;
+    data["to"] = range.to;
+    data["standLabel"] = word(words::stand);
+    data["allStands"] = word(words::allStands);
+    data["show"] = word(words::show);
+    List options;
+    for (const auto& [name, counts] : perStand) {
+        Object option{{"name", name}};
+        if (name == choice.stand)
+            option["selected"] = Data(true);
+        options.emplace_back(std::move(option));
     }
-    page += "</nav><main><h1>" + escaped(word(language, Word::title)) + "</h1>";
-    page += "<form method=\"get\" action=\"/stats\"><input type=\"hidden\" name=\"lang\" value=\"" + lang +
-            "\"><label for=\"day\">" + escaped(word(language, Word::day)) +
-            "</label> <input id=\"day\" name=\"day\" type=\"date\" value=\"" + escaped(choice.day) +
-            "\"> <label for=\"stand\">" + escaped(word(language, Word::stand)) +
-            "</label> <select id=\"stand\" name=\"stand\"><option value=\"\">" +
-            escaped(word(language, Word::allStands)) + "</option>";
-    for (const std::string& stand : stands) {
-        page += "<option value=\"" + escaped(stand) + "\"" + (stand == choice.stand ? " selected" : "") +
-                ">" + escaped(stand) + "</option>";
+    data["standOptions"] = options;
+    if (!choice.stand.empty()) {
+        data["standPage"] =
+            Object{{"allHref",
+                    link(protocol::statsPagePath, {{"lang", lang}, {"from", range.from}, {"to", range.to}})},
+                   {"allText", "← " + word(words::allStands)}};
     }
-    page += "</select> <button type=\"submit\">" + escaped(word(language, Word::show)) + "</button></form>";
-    page += "<p><a href=\"/stats/csv?day=" + queryValue(choice.day) +
-            "&amp;stand=" + queryValue(choice.stand) + "\">" + escaped(word(language, Word::csvLink)) +
-            "</a></p>";
-    if (sums.empty()) {
-        page += "<p>" + escaped(word(language, Word::nothing)) + "</p>";
-    } else {
-        page += "<table><caption>" + escaped(choice.day) + "</caption>";
-        const std::array<std::pair<Word, std::int64_t>, 5> totals{{{Word::visitors, sums.visitors()},
-                                                                   {Word::finished, sums.finished},
-                                                                   {Word::tookCode, sums.tookCode},
-                                                                   {Word::printed, sums.printed},
-                                                                   {Word::leftIdle, sums.leftIdle}}};
-        for (const auto& [what, value] : totals)
-            page += "<tr><th scope=\"row\">" + escaped(word(language, what)) + "</th><td class=\"n\">" +
-                    std::to_string(value) + "</td></tr>";
-        page += "</table>";
-        const std::string_view count = word(language, Word::count);
-        std::vector<Bar> hours;
-        for (std::size_t hour = 0; hour < perHour.size(); ++hour) {
-            if (perHour[hour] > 0 || (hour >= 8 && hour <= 20))
-                hours.push_back({hourLabel(hour), perHour[hour]});
-        }
-        page += chart(word(language, Word::perHour), word(language, Word::hour), count, hours);
-        std::vector<Bar> steps;
-        for (std::size_t step = 0; step < stats::stepCount; ++step)
-            steps.push_back({std::string(word(language, Word::step)) + ' ' + std::to_string(step + 1),
-                             sums.reached[step]});
-        page += chart(word(language, Word::funnel), word(language, Word::step), count, steps);
-        std::vector<Bar> languages;
-        for (std::size_t i = 0; i < stats::languageCodes.size(); ++i)
-            languages.push_back({std::string(stats::languageCodes[i]), sums.started[i]});
-        page += chart(word(language, Word::languages), word(language, Word::languages), count, languages);
-        std::vector<Bar> bands;
-        for (const auto& [band, value] : sums.bands)
-            bands.push_back({bandLabel(band), value});
-        page += chart(word(language, Word::bands), word(language, Word::years), count, bands);
-        std::vector<Bar> answers;
-        for (const Habit habit : allHabits) {
-            for (std::int64_t code = 1; code <= habitInfo(habit).highestCode; ++code) {
-                answers.push_back(
-                    {std::string(practiceName(language, habitInfo(habit).key)) + ": " + std::to_string(code),
-                     sums.answers[indexOf(habit)][static_cast<std::size_t>(code - 1)]});
+    if (range.clipped)
+        data["notice"] = Object{{"text", fillArguments(word(words::clipped), {std::to_string(maxDays)})}};
+    std::vector<std::pair<std::string_view, std::string_view>> csvQuery{{"from", range.from},
+                                                                        {"to", range.to}};
+    if (!choice.stand.empty())
+        csvQuery.emplace_back("stand", choice.stand);
+    data["csvHref"] = link(protocol::statsCsvPath, csvQuery);
+    data["csvText"] = word(words::csv);
+    data["standsJsonHref"] = std::string(protocol::statsStandsPath);
+    data["standsJsonText"] = word(words::standsJson);
+    if (!stands.empty())
+        data["health"] = healthTable(word, stands, choice, watch);
+
+    const stats::Counts& all = days.front().counts;
+    if (all.empty()) {
+        data["nothing"] = word(words::nothing);
+        Data root(data);
+        return render(page::stats_mustache, root);
+    }
+    data["hasCounts"] = Data(true);
+    data["totalsHeading"] = word(words::totals);
+    const std::array<std::pair<const char*, std::int64_t>, 5> figures{
+        {{words::visitors, all.visitors()},
+         {words::finished, all.finished},
+         {words::leftUnfinished, leftUnfinished(all)},
+         {words::tookCode, all.tookCode},
+         {words::printed, all.printed}}};
+    List figureList;
+    for (const auto& [name, value] : figures) {
+        Object figure{{"name", word(name)}, {"value", std::to_string(value)}};
+        if (name != words::visitors)
+            figure["share"] = share(value, all.visitors());
+        figureList.emplace_back(std::move(figure));
+    }
+    data["figures"] = figureList;
+
+    if (range.days.size() > 1) {
+        List columns{Data(word(words::day))};
+        for (const auto& [name, value] : figures)
+            columns.emplace_back(word(name));
+        List dayRows;
+        for (std::size_t day = 1; day < days.size(); ++day) {
+            const stats::Counts& counts = days[day].counts;
+            const std::array<std::int64_t, 5> values{counts.visitors(), counts.finished,
+                                                     leftUnfinished(counts), counts.tookCode, counts.printed};
+            List cells;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                Object cell{{"value", std::to_string(values[i])}};
+                if (i > 0)
+                    cell["share"] = share(values[i], counts.visitors());
+                cells.emplace_back(std::move(cell));
             }
+            dayRows.emplace_back(Object{{"day", range.days[day - 1]}, {"cells", cells}});
         }
-        page += chart(word(language, Word::answers), word(language, Word::answer), count, answers);
-        std::vector<Bar> improvements;
-        for (std::size_t i = 0; i < practiceCount; ++i)
-            improvements.push_back(
-                {std::string(practiceName(language, practiceKeys()[i])), sums.improvements[i]});
-        page += chart(word(language, Word::improvements), word(language, Word::improvements), count,
-                      improvements);
+        data["days"] = Object{{"heading", word(words::days)}, {"columns", columns}, {"rows", dayRows}};
     }
-    page += "<form class=\"out\" method=\"post\" action=\"/stats/logout\"><button type=\"submit\">" +
-            escaped(word(language, Word::signOut)) + "</button></form></main></body></html>";
-    return page;
+
+    if (choice.stand.empty() && perStand.size() > 1) {
+        std::vector<StandSums> standSums;
+        for (auto& [name, counts] : perStand)
+            standSums.push_back({name, counts});
+        data["stands"] = standsTable(word, choice, std::move(standSums));
+    }
+
+    std::vector<std::string> columnNames{word(words::total)};
+    if (range.days.size() > 1)
+        columnNames.insert(columnNames.end(), range.days.begin(), range.days.end());
+    else
+        days.resize(1);
+    List charts;
+    for (const ChartSpec& spec : chartsOf(word, days))
+        charts.emplace_back(chart(word, spec, columnNames));
+    data["charts"] = charts;
+    Data root(data);
+    return render(page::stats_mustache, root);
 }
 
 std::string csv(const std::vector<StoredCount>& rows)
@@ -392,6 +830,26 @@ std::string dayOf(std::int64_t second)
     char text[16];
     std::strftime(text, sizeof text, "%Y-%m-%d", &local);
     return text;
+}
+
+std::string_view styleSheet()
+{
+    return page::stats_css;
+}
+
+std::string link(std::string_view path,
+                 const std::vector<std::pair<std::string_view, std::string_view>>& query)
+{
+    boost::urls::url url;
+    const auto boostView = [](std::string_view text) {
+        return boost::urls::string_view(text.data(), text.size());
+    };
+    url.set_path(boostView(path));
+    for (const auto& [name, value] : query) {
+        if (!value.empty())
+            url.params().append({boostView(name), boostView(value)});
+    }
+    return std::string(url.buffer());
 }
 
 } // namespace zelvar::statsPage

@@ -2,16 +2,22 @@
 
 #include "json_reply.h"
 #include "platform/digest.h"
+#include "routes.h"
 #include "stats/clock.h"
 #include "stats_page.h"
+#include "stats_words.h"
 #include "wire/ascii.h"
 #include "wire/protocol.h"
 
+#include <boost/url/params_view.hpp>
+#include <boost/url/parse_query.hpp>
 #include <nlohmann/json.hpp>
 
 namespace zelvar {
 
 namespace {
+
+namespace words = statsPage::words;
 
 constexpr const char* htmlType = "text/html; charset=utf-8";
 // Rows of the CSV read and sent at once: a few hundred kilobytes.
@@ -22,7 +28,7 @@ constexpr std::size_t csvRowsAPiece = 4000;
 void secureHeaders(HttpReply& reply)
 {
     reply.headers.emplace_back("Content-Security-Policy",
-                               "default-src 'none'; style-src 'unsafe-inline'; "
+                               "default-src 'none'; style-src 'self'; "
                                "form-action 'self'; frame-ancestors 'none'; base-uri 'none'");
     reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
     reply.headers.emplace_back("Cache-Control", "no-store");
@@ -45,48 +51,27 @@ HttpReply seeOther(std::string location)
     return reply;
 }
 
-int hexValue(char c)
+// A field of an URL-encoded query or form, decoded; empty when absent or when the text is not
+// such a query at all.
+std::string fieldOf(std::string_view encoded, std::string_view name)
 {
-    return c >= '0' && c <= '9'   ? c - '0'
-           : c >= 'a' && c <= 'f' ? c - 'a' + 10
-           : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                  : -1;
+    // Boost 1.81's parse_query reads an empty text's pointer as a C string: nothing to ask it.
+    if (encoded.empty())
+        return {};
+    const auto parsed = boost::urls::parse_query(boost::urls::string_view(encoded.data(), encoded.size()));
+    if (!parsed)
+        return {};
+    const boost::urls::params_view fields(*parsed, boost::urls::encoding_opts(true));
+    const auto found = fields.find(boost::urls::string_view(name.data(), name.size()));
+    if (found == fields.end() || !(*found).has_value)
+        return {};
+    return (*found).value;
 }
 
-// A value of an URL-encoded query or form, decoded; empty when absent or malformed.
-std::string formValue(std::string_view text, std::string_view name)
-{
-    while (!text.empty()) {
-        const std::size_t amp = text.find('&');
-        const std::string_view pair = text.substr(0, amp);
-        text = amp == std::string_view::npos ? std::string_view() : text.substr(amp + 1);
-        const std::size_t equals = pair.find('=');
-        if (pair.substr(0, equals) != name || equals == std::string_view::npos)
-            continue;
-        std::string value;
-        const std::string_view encoded = pair.substr(equals + 1);
-        for (std::size_t i = 0; i < encoded.size(); ++i) {
-            if (encoded[i] == '+') {
-                value += ' ';
-            } else if (encoded[i] == '%') {
-                if (i + 2 >= encoded.size() + 0 || hexValue(encoded[i + 1]) < 0 ||
-                    hexValue(encoded[i + 2]) < 0)
-                    return {};
-                value += static_cast<char>(hexValue(encoded[i + 1]) * 16 + hexValue(encoded[i + 2]));
-                i += 2;
-            } else {
-                value += encoded[i];
-            }
-        }
-        return value;
-    }
-    return {};
-}
-
-std::string queryOf(std::string_view target)
+std::string_view queryOf(std::string_view target)
 {
     const std::size_t question = target.find('?');
-    return question == std::string_view::npos ? std::string() : std::string(target.substr(question + 1));
+    return question == std::string_view::npos ? std::string_view() : target.substr(question + 1);
 }
 
 // "host", "host:port", "[v6]" or "[v6]:port": the host in lower case and the port, the scheme's
@@ -143,48 +128,91 @@ std::string cookieValue(std::string_view header, std::string_view name)
 
 } // namespace
 
-StatsService::StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password)
-    : m_store(std::move(store)), m_password(std::move(password))
+StatsService::StatsService(std::unique_ptr<StatsStore> store, std::optional<PasswordLine> password,
+                           std::chrono::minutes silentAfter)
+    : m_store(std::move(store)), m_password(std::move(password)), m_silentAfter(silentAfter)
 {}
-
-bool StatsService::serves(std::string_view path) const
-{
-    return path == protocol::statsPath || path == protocol::statsPagePath || path == "/stats/login" ||
-           path == "/stats/logout" || path == "/stats/csv";
-}
 
 HttpReply StatsService::handle(const HttpRequest& request)
 {
-    const std::string_view path = request.path();
-    if (path == protocol::statsPath) {
+    const std::optional<RouteEntry> route = routeOf(request.path());
+    if (!route || !route->stats)
+        return jsonMessage(404, "Nie znaleziono.");
+    switch (route->route) {
+    case Route::statsBatch:
         if (request.method != "POST")
             return methodNotAllowed("POST");
         return takeBatch(request);
+    case Route::statsBeat:
+        if (request.method != "POST")
+            return methodNotAllowed("POST");
+        return takeBeat(request);
+    case Route::statsStyle: {
+        if (request.method != "GET")
+            return methodNotAllowed("GET");
+        HttpReply reply{200, "text/css; charset=utf-8", std::string(statsPage::styleSheet()), {}, true};
+        reply.headers.emplace_back("X-Content-Type-Options", "nosniff");
+        reply.headers.emplace_back("Cache-Control", "no-cache");
+        return reply;
+    }
+    default:
+        break;
     }
     try {
-        return page(request, path);
+        return page(request, route->route);
     } catch (const StoreUnavailable&) {
-        const statsPage::Language language =
-            statsPage::languageOf(formValue(queryOf(request.target), "lang"));
-        return html(503, statsPage::loginPage(language, "Baza statystyk jest niedostępna; spróbuj później."));
+        const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
+        return html(503, statsPage::loginPage(language, words::storeDown));
     }
 }
 
-HttpReply StatsService::takeBatch(const HttpRequest& request)
+std::variant<std::string, HttpReply> StatsService::standOf(const HttpRequest& request)
 {
     constexpr std::string_view bearer = "Bearer ";
     const std::string_view authorization = request.authorization;
     const bool hasToken = authorization.size() > bearer.size() && authorization.size() <= 256 &&
                           equalsIgnoringCase(authorization.substr(0, bearer.size()), bearer);
+    if (hasToken) {
+        const std::string hash = digest::sha256Hex(authorization.substr(bearer.size()));
+        if (std::optional<std::string> stand = m_store->standOfToken(hash))
+            return std::move(*stand);
+        (void)m_store->refuseRevoked(hash, stats::secondsNow());
+    }
+    HttpReply reply = jsonMessage(401, "Nieznany token stoiska.");
+    reply.headers.emplace_back("WWW-Authenticate", "Bearer");
+    return reply;
+}
+
+HttpReply StatsService::takeBeat(const HttpRequest& request)
+{
     try {
-        const std::optional<std::string> stand =
-            hasToken ? m_store->standOfToken(digest::sha256Hex(authorization.substr(bearer.size())))
-                     : std::nullopt;
-        if (!stand) {
-            HttpReply reply = jsonMessage(401, "Nieznany token stoiska.");
-            reply.headers.emplace_back("WWW-Authenticate", "Bearer");
+        auto stand = standOf(request);
+        if (auto* refused = std::get_if<HttpReply>(&stand))
+            return std::move(*refused);
+        const stats::BeatReading read = stats::readBeat(request.body);
+        if (!read.beat)
+            return jsonMessage(400, read.error);
+        if (!m_store->addBeat(std::get<std::string>(stand), *read.beat, stats::secondsNow(),
+                              beatGapSeconds)) {
+            HttpReply reply = jsonMessage(429, "Za częste sygnały z tego stoiska; następny za minutę.");
+            reply.headers.emplace_back("Retry-After", std::to_string(beatGapSeconds));
             return reply;
         }
+        return {200, jsonType, "{}", {}, true};
+    } catch (const StoreUnavailable&) {
+        HttpReply reply = jsonMessage(503, "Baza statystyk jest niedostępna; spróbuj później.");
+        reply.headers.emplace_back("Retry-After", "30");
+        return reply;
+    }
+}
+
+HttpReply StatsService::takeBatch(const HttpRequest& request)
+{
+    try {
+        auto standOrRefusal = standOf(request);
+        if (auto* refused = std::get_if<HttpReply>(&standOrRefusal))
+            return std::move(*refused);
+        const std::optional<std::string> stand = std::get<std::string>(standOrRefusal);
         stats::BatchReading read = stats::readBatch(request.body, stats::secondsNow() + clockSlackSeconds);
         if (!read.batch)
             return jsonMessage(400, read.error);
@@ -232,24 +260,24 @@ bool StatsService::signedIn(const HttpRequest& request)
 
 HttpReply StatsService::logIn(const HttpRequest& request)
 {
-    const statsPage::Language language = statsPage::languageOf(formValue(queryOf(request.target), "lang"));
+    const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
     const auto refused = [language](std::string_view why) {
         return html(403, statsPage::loginPage(language, why));
     };
     if (!fromThisSite(request))
-        return refused("Formularz wysłano z innej strony.");
+        return refused(words::crossSite);
     if (!m_password)
-        return refused("Hasło organizatora nie jest ustawione (--stats-password-file).");
+        return refused(words::noPassword);
     const std::string client(request.clientAddress);
     if (const LoginGuard::Verdict verdict = m_guard.mayTry(client); !verdict.allowed) {
-        HttpReply reply = html(429, statsPage::loginPage(language, "Za dużo prób; odczekaj chwilę."));
+        HttpReply reply = html(429, statsPage::loginPage(language, words::tooManyTries));
         reply.headers.emplace_back("Retry-After", std::to_string(verdict.wait.count()));
         return reply;
     }
-    const std::string password = formValue(request.body, "password");
+    const std::string password = fieldOf(request.body, "password");
     if (password.size() > PasswordLine::maxLength || !m_password->matches(password)) {
         m_guard.wrong(client);
-        return refused("Nieprawidłowe hasło.");
+        return refused(words::wrongPassword);
     }
     m_guard.right(client);
     const std::string id = digest::hex(digest::randomBytes(32));
@@ -269,14 +297,14 @@ HttpReply StatsService::logIn(const HttpRequest& request)
 // link or another site's form changes nothing.
 HttpReply StatsService::logOut(const HttpRequest& request)
 {
-    const statsPage::Language language = statsPage::languageOf(formValue(queryOf(request.target), "lang"));
+    const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
     if (request.method != "POST") {
         HttpReply reply = html(405, statsPage::loginPage(language, ""));
         reply.headers.emplace_back("Allow", "POST");
         return reply;
     }
     if (!fromThisSite(request))
-        return html(403, statsPage::loginPage(language, "Formularz wysłano z innej strony."));
+        return html(403, statsPage::loginPage(language, words::crossSite));
     const std::string id = cookieValue(request.cookie, cookieName);
     if (!id.empty())
         m_store->removeSession(digest::sha256Hex(id));
@@ -286,35 +314,36 @@ HttpReply StatsService::logOut(const HttpRequest& request)
     return reply;
 }
 
-HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
+HttpReply StatsService::page(const HttpRequest& request, Route route)
 {
-    const std::string query = queryOf(request.target);
-    const statsPage::Language language = statsPage::languageOf(formValue(query, "lang"));
-    if (path == "/stats/login") {
+    const std::string_view query = queryOf(request.target);
+    const statsPage::Language language = statsPage::languageOf(fieldOf(query, "lang"));
+    if (route == Route::statsLogin) {
         if (request.method != "POST")
-            return seeOther("/stats");
+            return seeOther(std::string(protocol::statsPagePath));
         return logIn(request);
     }
-    if (path == "/stats/logout")
+    if (route == Route::statsLogout)
         return logOut(request);
     if (request.method != "GET")
         return html(405, statsPage::loginPage(language, ""));
     if (!signedIn(request))
-        return html(path == "/stats/csv" ? 403 : 200, statsPage::loginPage(language, ""));
-    std::string day = formValue(query, "day");
-    auto bounds = statsPage::dayBounds(day);
-    if (!bounds) {
-        day = statsPage::dayOf(stats::secondsNow());
-        bounds = statsPage::dayBounds(day);
+        return html(route == Route::statsPage ? 200 : 403, statsPage::loginPage(language, ""));
+    statsPage::Choice choice;
+    choice.range = rangeAsked(query);
+    choice.stand = fieldOf(query, "stand");
+    if (!choice.stand.empty() && !isStandName(choice.stand))
+        choice.stand.clear();
+    if (const auto order = statsPage::standOrderOf(fieldOf(query, "sort"))) {
+        choice.order = *order;
+        choice.descending = fieldOf(query, "order") != "asc";
     }
-    std::string stand = formValue(query, "stand");
-    if (!stand.empty() && !isStandName(stand))
-        stand.clear();
-    if (path == "/stats/csv") {
-        // Sent a piece at a time as the store gives them: however many stands, a day is never held
-        // whole, as rows or as text.
+    if (route == Route::statsCsv) {
+        // Sent a piece at a time as the store gives them: however many stands and days, the range
+        // is never held whole, as rows or as text.
         HttpReply reply{200, "text/csv; charset=utf-8", statsPage::csv({}), {}, true};
-        reply.more = [store = m_store.get(), from = bounds->first, to = bounds->second, stand,
+        reply.more = [store = m_store.get(), from = choice.range.start, to = choice.range.end,
+                      stand = choice.stand,
                       after = std::optional<StoredCount>()]() mutable -> std::optional<std::string> {
             std::string text;
             const std::size_t read = store->eachCountAfter(from, to, stand, after, csvRowsAPiece,
@@ -324,12 +353,42 @@ HttpReply StatsService::page(const HttpRequest& request, std::string_view path)
                                                            });
             return read > 0 ? std::optional(std::move(text)) : std::nullopt;
         };
-        reply.headers.emplace_back("Content-Disposition", "attachment; filename=\"zelvar-" + day + ".csv\"");
+        const std::string name = choice.range.from == choice.range.to
+                                     ? choice.range.from
+                                     : choice.range.from + "_" + choice.range.to;
+        reply.headers.emplace_back("Content-Disposition", "attachment; filename=\"zelvar-" + name + ".csv\"");
         secureHeaders(reply);
         return reply;
     }
-    return html(200,
-                statsPage::dayPage(language, {day, stand}, m_store->counts(bounds->first, bounds->second)));
+    const statsPage::Watch watch{stats::secondsNow(),
+                                 std::chrono::duration_cast<std::chrono::seconds>(m_silentAfter).count()};
+    if (route == Route::statsStands) {
+        HttpReply reply{200, jsonType, statsPage::standsJson(m_store->stands(), watch), {}, true};
+        secureHeaders(reply);
+        return reply;
+    }
+    const statsPage::RangeSums sums{
+        m_store->sums(choice.range.start, choice.range.end, StatsStore::SumsBy::hour, choice.stand),
+        m_store->sums(choice.range.start, choice.range.end, StatsStore::SumsBy::stand)};
+    return html(200, statsPage::eventPage(language, choice, sums, m_store->stands(), watch));
+}
+
+// The days asked for: from and to, or one day (as the page's earlier links asked), or today.
+statsPage::Range StatsService::rangeAsked(std::string_view query)
+{
+    const std::string day = fieldOf(query, "day");
+    std::string from = fieldOf(query, "from");
+    std::string to = fieldOf(query, "to");
+    if (from.empty() && to.empty())
+        from = to = day;
+    else if (to.empty())
+        to = from;
+    else if (from.empty())
+        from = to;
+    if (auto range = statsPage::rangeOf(from, to))
+        return *range;
+    const std::string today = statsPage::dayOf(stats::secondsNow());
+    return *statsPage::rangeOf(today, today);
 }
 
 } // namespace zelvar

@@ -23,7 +23,8 @@ ZelvarServer::ZelvarServer(ServerOptions options, std::ostream& log)
             if (!password)
                 throw std::runtime_error(error);
         }
-        m_stats = std::make_unique<StatsService>(openStatsStore(m_options.statsDb), std::move(password));
+        m_stats = std::make_unique<StatsService>(openStatsStore(m_options.statsDb), std::move(password),
+                                                 std::chrono::minutes(m_options.standSilentMinutes));
         m_service.setStoreRoutes(m_stats.get());
 #else
         throw std::runtime_error("ta kompilacja nie przechowuje statystyk");

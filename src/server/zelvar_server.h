@@ -28,6 +28,8 @@ struct ServerOptions
     std::string statsDb = {};
     // The organiser's password for /stats, as --set-stats-password writes it.
     std::string statsPasswordFile = {};
+    // A stand without a heartbeat for longer is marked silent.
+    int standSilentMinutes = 15;
 };
 
 // The reference computation service on its HTTP transport. Logs one line per request, never

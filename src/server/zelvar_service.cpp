@@ -3,6 +3,7 @@
 #include "core/algorithm.h"
 #include "core/validation.h"
 #include "json_reply.h"
+#include "routes.h"
 #include "wire/protocol.h"
 #include "wire/reply_body.h"
 #include "wire/request_reader.h"
@@ -30,16 +31,16 @@ ZelvarService::ZelvarService(int rateLimit, int rateBurst, std::size_t bodyLimit
 
 HttpReply ZelvarService::handle(const HttpRequest& request)
 {
-    const std::string_view path = request.path();
-    if (m_store && m_store->serves(path))
+    const std::optional<RouteEntry> route = routeOf(request.path());
+    if (!route || (route->stats && !m_store))
+        return jsonMessage(404, "Nie znaleziono.");
+    if (route->stats)
         return m_store->handle(request);
-    if (path == protocol::healthPath) {
+    if (route->route == Route::health) {
         if (request.method != "GET")
             return methodNotAllowed("GET");
         return {200, "text/plain; charset=utf-8", "ok", {}, false};
     }
-    if (path != protocol::servicePath)
-        return jsonMessage(404, "Nie znaleziono.");
     if (request.method != "POST")
         return methodNotAllowed("POST");
     return compute(request);
@@ -64,7 +65,8 @@ HttpReply ZelvarService::compute(const HttpRequest& request)
 
 bool ZelvarService::waitsOnStore(const HttpRequest& request) const
 {
-    return m_store && m_store->serves(request.path());
+    const std::optional<RouteEntry> route = routeOf(request.path());
+    return m_store && route && route->waitsOnStore;
 }
 
 HttpReply ZelvarService::refuse(int status) const

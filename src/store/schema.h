@@ -36,8 +36,30 @@ inline constexpr std::array<std::string_view, 5> version3{
     "ALTER TABLE stands ADD COLUMN batches_left BIGINT NOT NULL DEFAULT 0 CHECK (batches_left >= 0)",
 };
 
+// Each stand's last heartbeat: when it came, the stand's version, what it held back, its faults and
+// its supervisor's restarts; and when a revoked token of it was last refused. Nothing of a visitor.
+inline constexpr std::array<std::string_view, 1> version4{
+    "CREATE TABLE beats (stand TEXT PRIMARY KEY, beat BIGINT NOT NULL DEFAULT 0, version TEXT NOT NULL "
+    "DEFAULT "
+    "'', held BIGINT NOT NULL DEFAULT 0, faults TEXT NOT NULL DEFAULT '', restarts BIGINT NOT NULL DEFAULT "
+    "0, "
+    "refused BIGINT NOT NULL DEFAULT 0)",
+};
+
 // Every version's statements, the first version's first.
-inline constexpr std::array<std::span<const std::string_view>, 3> versions{version1, version2, version3};
+inline constexpr std::array<std::span<const std::string_view>, 4> versions{version1, version2, version3,
+                                                                           version4};
+
+// A revoked stand keeps its row (its name, its counts) and its old token's hash behind a prefix,
+// which no token's hash has (SHA-256's are hexadecimal digits alone): the old token is refused,
+// yet known as the stand's, so that the page can say that it still tries.
+inline constexpr std::string_view revokedPrefix = "revoked:";
+inline constexpr std::string_view standsQuery =
+    "SELECT s.name, s.created, substr(s.token_hash, 1, 8) = 'revoked:', "
+    "(SELECT MAX(b.received) FROM batches b WHERE b.stand = s.name), "
+    "COALESCE(h.beat, 0), COALESCE(h.version, ''), COALESCE(h.held, 0), COALESCE(h.faults, ''), "
+    "COALESCE(h.restarts, 0), COALESCE(h.refused, 0) "
+    "FROM stands s LEFT JOIN beats h ON h.stand = s.name ORDER BY s.name";
 
 inline constexpr std::string_view versionTable =
     "CREATE TABLE IF NOT EXISTS zelvar_schema (version INTEGER NOT NULL)";

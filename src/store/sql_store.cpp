@@ -131,7 +131,8 @@ StatsStore::Added SqlStore::addAt(const std::string& stand, const stats::Batch& 
 std::optional<std::string> SqlStore::standOfToken(const std::string& tokenHash)
 {
     std::optional<std::string> stand;
-    m_sql->query({"SELECT name FROM stands WHERE token_hash = ?1", {tokenHash}},
+    m_sql->query({"SELECT name FROM stands WHERE token_hash = ?1 AND substr(token_hash, 1, 8) <> 'revoked:'",
+                  {tokenHash}},
                  [&stand](SqlRow row) { stand = row[0]; });
     return stand;
 }
@@ -144,6 +145,62 @@ bool SqlStore::addStand(const std::string& name, const std::string& tokenHash)
                {"INSERT INTO stands (name, token_hash, created, ledger_quarter, span_left, batches_left) "
                 "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT DO NOTHING",
                 {name, tokenHash, now, now / quarterSeconds, firstSpanLeft, maxBatchesLeft}}) == 1;
+}
+
+std::vector<StandRecord> SqlStore::stands()
+{
+    std::vector<StandRecord> stands;
+    m_sql->query({schema::standsQuery}, [&stands](SqlRow row) {
+        StandRecord stand{row[0],       numberOf(row[1]), row[2] == "1" || row[2] == "t",
+                          std::nullopt, std::nullopt,     {},
+                          std::nullopt};
+        if (!row[3].empty())
+            stand.lastBatch = numberOf(row[3]);
+        if (const std::int64_t beat = numberOf(row[4]); beat > 0) {
+            stand.lastBeat = beat;
+            stand.beat = {row[5], numberOf(row[6]), stats::faultsOf(row[7]), numberOf(row[8])};
+        }
+        if (const std::int64_t refused = numberOf(row[9]); refused > 0)
+            stand.refused = refused;
+        stands.push_back(std::move(stand));
+    });
+    return stands;
+}
+
+bool SqlStore::setToken(const std::string& name, const std::optional<std::string>& tokenHash)
+{
+    if (tokenHash)
+        return m_sql->change({"UPDATE stands SET token_hash = ?2 WHERE name = ?1", {name, *tokenHash}}) == 1;
+    // Revoked once is revoked: a second time keeps the hash as it is.
+    return m_sql->change({"UPDATE stands SET token_hash = CASE WHEN substr(token_hash, 1, 8) = 'revoked:' "
+                          "THEN token_hash ELSE ?2 || token_hash END WHERE name = ?1",
+                          {name, std::string(schema::revokedPrefix)}}) == 1;
+}
+
+bool SqlStore::addBeat(const std::string& stand, const stats::Beat& beat, std::int64_t now, std::int64_t gap)
+{
+    // One statement, so that instances beside each other cannot both take a beat within the gap.
+    return m_sql->change(
+               {"INSERT INTO beats (stand, beat, version, held, faults, restarts) "
+                "VALUES (?1, ?2, ?3, ?4, ?5, ?6) ON CONFLICT (stand) DO UPDATE SET beat = excluded.beat, "
+                "version = excluded.version, held = excluded.held, faults = excluded.faults, "
+                "restarts = excluded.restarts WHERE beats.beat <= ?7",
+                {stand, now, beat.version, beat.held, stats::faultList(beat.faults), beat.restarts,
+                 now - gap}}) == 1;
+}
+
+std::optional<std::string> SqlStore::refuseRevoked(const std::string& tokenHash, std::int64_t now)
+{
+    std::optional<std::string> stand;
+    m_sql->query({"SELECT name FROM stands WHERE token_hash = ?1 || ?2",
+                  {std::string(schema::revokedPrefix), tokenHash}},
+                 [&stand](SqlRow row) { stand = row[0]; });
+    if (stand) {
+        m_sql->change({"INSERT INTO beats (stand, refused) VALUES (?1, ?2) ON CONFLICT (stand) DO UPDATE SET "
+                       "refused = excluded.refused",
+                       {*stand, now}});
+    }
+    return stand;
 }
 
 void SqlStore::eachCount(std::int64_t from, std::int64_t to,
@@ -161,6 +218,30 @@ void SqlStore::eachCount(std::int64_t from, std::int64_t to,
                      count.value = numberOf(columns[4]);
                      row(count);
                  });
+}
+
+std::vector<StoredCount> SqlStore::sums(std::int64_t from, std::int64_t to, SumsBy by,
+                                        const std::string& stand)
+{
+    // Summed where the rows are: a range of days at a hundred stands is some 150,000 rows, a few
+    // thousand sums. Both read the hours through counts_by_hour.
+    SqlStatement statement{
+        by == SumsBy::stand
+            ? "SELECT stand, 0, metric, key, SUM(value) FROM counts WHERE hour >= ?1 AND hour < ?2 "
+              "GROUP BY stand, metric, key"
+        : stand.empty()
+            ? "SELECT '', hour, metric, key, SUM(value) FROM counts WHERE hour >= ?1 AND hour < ?2 "
+              "GROUP BY hour, metric, key"
+            : "SELECT '', hour, metric, key, SUM(value) FROM counts WHERE hour >= ?1 AND hour < ?2 "
+              "AND stand = ?3 GROUP BY hour, metric, key",
+        {from, to}};
+    if (by == SumsBy::hour && !stand.empty())
+        statement.values.emplace_back(stand);
+    std::vector<StoredCount> rows;
+    m_sql->query(statement, [&rows](SqlRow columns) {
+        rows.push_back({columns[0], numberOf(columns[1]), columns[2], columns[3], numberOf(columns[4])});
+    });
+    return rows;
 }
 
 std::size_t SqlStore::eachCountAfter(std::int64_t from, std::int64_t to, const std::string& stand,

@@ -15,8 +15,15 @@ public:
     Added addAt(const std::string& stand, const stats::Batch& batch, std::int64_t now) override;
     [[nodiscard]] std::optional<std::string> standOfToken(const std::string& tokenHash) override;
     bool addStand(const std::string& name, const std::string& tokenHash) override;
+    [[nodiscard]] std::vector<StandRecord> stands() override;
+    bool setToken(const std::string& name, const std::optional<std::string>& tokenHash) override;
+    bool addBeat(const std::string& stand, const stats::Beat& beat, std::int64_t now,
+                 std::int64_t gap) override;
+    std::optional<std::string> refuseRevoked(const std::string& tokenHash, std::int64_t now) override;
     void eachCount(std::int64_t from, std::int64_t to,
                    const std::function<void(const StoredCount&)>& row) override;
+    [[nodiscard]] std::vector<StoredCount> sums(std::int64_t from, std::int64_t to, SumsBy by,
+                                                const std::string& stand) override;
     std::size_t eachCountAfter(std::int64_t from, std::int64_t to, const std::string& stand,
                                const std::optional<StoredCount>& after, std::size_t limit,
                                const std::function<void(const StoredCount&)>& row) override;

@@ -77,6 +77,20 @@ inline constexpr const char* base = "base";
 // The counts stands send, and the organiser's page over their sums.
 inline constexpr std::string_view statsPath = "/api/stats";
 inline constexpr std::string_view statsPagePath = "/stats";
+inline constexpr std::string_view statsLoginPath = "/stats/login";
+inline constexpr std::string_view statsLogoutPath = "/stats/logout";
+inline constexpr std::string_view statsCsvPath = "/stats/csv";
+inline constexpr std::string_view statsStylePath = "/stats/style.css";
+// Each stand's health as JSON, for a monitoring tool.
+inline constexpr std::string_view statsStandsPath = "/stats/stands";
+// A stand's heartbeat: that it is up, its version, what it holds back and what is wrong with it.
+inline constexpr std::string_view statsBeatPath = "/api/stats/beat";
+namespace beatKeys {
+inline constexpr const char* version = "version";
+inline constexpr const char* held = "held";
+inline constexpr const char* faults = "faults";
+inline constexpr const char* restarts = "restarts";
+} // namespace beatKeys
 namespace statsKeys {
 inline constexpr const char* batch = "batch";
 inline constexpr const char* from = "from";

@@ -67,7 +67,7 @@ bool saidAtTheStand(const CatalogueText& text)
         QStringLiteral("zelvar::RadioRow"),     QStringLiteral("zelvar::SettingsScreen"),
         QStringLiteral("zelvar::StaffDialog"),  QStringLiteral("zelvar::StatsDialog"),
         QStringLiteral("zelvar::TextRow"),      QStringLiteral("zelvar::SexLetters"),
-        QStringLiteral("zelvar::CardPrinter")};
+        QStringLiteral("zelvar::CardPrinter"),  QStringLiteral("zelvar::StatsPage")};
     if (elsewhere.contains(text.context))
         return false;
     // The keys' alphabets are letters, said one at a time as the key they are; the smoking field's

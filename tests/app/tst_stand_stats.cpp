@@ -250,6 +250,7 @@ private slots:
     void scoresWhenItsServiceFails();
     void waitingBatchesOutliveTheStand();
     void aKillAndAStaffExitLoseNoOne();
+    void beatsWithNoVisitorInThem();
     void theRealStandTellsItsStaff();
     void aKeepingFileOfOddRows_data();
     void aKeepingFileOfOddRows();
@@ -291,6 +292,31 @@ void TestStandStats::sumsReachTheService()
     }
     QCOMPARE(answers, sumOf(database, "finished") * static_cast<std::int64_t>(habitCount));
     QVERIFY(stand.stats->tally().waiting().empty());
+}
+
+// The stand says it is up as it starts and every few minutes after: the service keeps its version
+// and what it holds back, and nothing else; a revoked token's beat is refused and told as a fault.
+void TestStandStats::beatsWithNoVisitorInThem()
+{
+    CountingService service;
+    service.start();
+    StandStats stats(CountingService::at(service.server->port()), std::chrono::seconds(900), nullptr,
+                     std::chrono::milliseconds(200));
+    QSignalSpy beaten(&stats, &StandStats::beaten);
+    QTRY_VERIFY_WITH_TIMEOUT(!beaten.isEmpty(), 10000);
+    QCOMPARE(beaten.first().first().toInt(), 200);
+    // The service takes one a minute: those after the first, within it, are refused.
+    QTRY_VERIFY_WITH_TIMEOUT(beaten.count() >= 2, 10000);
+    QCOMPARE(beaten.at(1).first().toInt(), 429);
+    const std::vector<StandRecord> stands = openStatsStore(service.database)->stands();
+    QCOMPARE(stands.size(), 1u);
+    QVERIFY(stands.front().lastBeat.has_value());
+    QCOMPARE(stands.front().beat.held, 0);
+    QVERIFY(stands.front().beat.faults.empty());
+    QVERIFY(openStatsStore(service.database)->setToken("Hala A", std::nullopt));
+    beaten.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(!beaten.isEmpty() && beaten.last().first().toInt() == 401, 10000);
+    QVERIFY(openStatsStore(service.database)->stands().front().refused.has_value());
 }
 
 void TestStandStats::fewerThanFiveStay()
@@ -416,8 +442,8 @@ void TestStandStats::theStaffSeeToday()
     setLanguage(Language::pl);
 }
 
-// Counts alone, scored at the stand: what leaves is the probe's empty object and the batches of
-// sums, to the counts' path; no questionnaire, no age, weight or height.
+// Counts alone, scored at the stand: what leaves is the probe's empty object, the batches of sums
+// and the heartbeats, to the counts' paths; no questionnaire, no age, weight or height.
 void TestStandStats::countsAloneCarryNoQuestionnaire()
 {
     CountingService service;
@@ -432,7 +458,9 @@ void TestStandStats::countsAloneCarryNoQuestionnaire()
     const QStringList lines = requestLines(relay.sent);
     QVERIFY2(lines.size() >= 2, relay.sent.constData());
     for (const QString& line : lines)
-        QVERIFY2(line.startsWith(QStringLiteral("POST /api/stats HTTP/1.1")), qPrintable(line));
+        QVERIFY2(line.startsWith(QStringLiteral("POST /api/stats HTTP/1.1")) ||
+                     line.startsWith(QStringLiteral("POST /api/stats/beat HTTP/1.1")),
+                 qPrintable(line));
     for (const char* word : {"\"age\"", "\"weight\"", "\"height\"", "\"sex\"", "zelvar"})
         QVERIFY2(!relay.sent.contains(word), word);
 }
@@ -630,8 +658,11 @@ void TestStandStats::theRealStandTellsItsStaff()
     stand.waitForFinished(5000);
     const QStringList lines = requestLines(relay.sent);
     QVERIFY(!lines.isEmpty());
+    // The counts' probe and the heartbeat, to the counts' paths alone.
     for (const QString& line : lines)
-        QVERIFY2(line.startsWith(QStringLiteral("POST /api/stats HTTP/1.1")), qPrintable(line));
+        QVERIFY2(line.startsWith(QStringLiteral("POST /api/stats HTTP/1.1")) ||
+                     line.startsWith(QStringLiteral("POST /api/stats/beat HTTP/1.1")),
+                 qPrintable(line));
 }
 
 // A keeping file is read as what comes from outside: a part that is not a stand's sound counts

@@ -35,8 +35,110 @@ private slots:
     void oddNamesRefused_data();
     void oddNamesRefused();
     void withoutAPasswordItSaysSo();
+    void hostilePageQueries_data();
+    void hostilePageQueries();
+    void hostileBeats_data();
+    void hostileBeats();
     void aLargeDayInPieces();
 };
+
+// Whatever a query holds, the page answers with a page: a range it can show, nothing of the query
+// read as markup, and its one stylesheet served to anyone with the policy that allows it alone.
+void TestStatsService::hostilePageQueries_data()
+{
+    QTest::addColumn<std::string>("query");
+    QTest::addColumn<std::string>("shows");
+    QTest::newRow("no query") << std::string() << std::string("<h1>");
+    QTest::newRow("a broken escape") << std::string("from=%ZZ&to=%") << std::string("<h1>");
+    QTest::newRow("a null byte") << std::string("stand=Hala%00A&from=2026-01-01") << std::string("<h1>");
+    QTest::newRow("markup in the stand")
+        << std::string("stand=%3Cscript%3Ealert(1)%3C/script%3E") << std::string("Wszystkie stoiska");
+    QTest::newRow("markup in a day") << std::string("from=%22%3E%3Cb%3E&to=x") << std::string("<h1>");
+    QTest::newRow("the range backwards")
+        << std::string("from=2026-12-10&to=2026-12-08") << std::string("2026-12-08 – 2026-12-10");
+    QTest::newRow("a year") << std::string("from=2025-01-01&to=2025-12-31")
+                            << std::string("2025-01-01 – 2025-01-31");
+    QTest::newRow("the thirty-first of February") << std::string("from=2026-02-31") << std::string("<h1>");
+    QTest::newRow("a sort not known") << std::string("sort=1;DROP&order=up") << std::string("<h1>");
+    QTest::newRow("a key twice") << std::string("lang=en&lang=uk&from=2026-12-01&from=2026-12-02")
+                                 << std::string("lang=\"en\"");
+    QTest::newRow("a long query") << "from=" + std::string(6000, '9') << std::string("<h1>");
+}
+
+void TestStatsService::hostilePageQueries()
+{
+    QFETCH(std::string, query);
+    QFETCH(std::string, shows);
+    StatsServer stats;
+    const std::string cookie = stats.signIn();
+    const Reply page = request(stats.port(), "GET", "/stats?" + query, "Cookie: " + cookie + "\r\n");
+    QCOMPARE(page.status, 200);
+    QVERIFY2(page.body().find(shows) != std::string::npos, page.body().substr(0, 400).c_str());
+    QVERIFY(page.body().find("<script") == std::string::npos);
+    QVERIFY(page.body().find("<b>") == std::string::npos);
+    QCOMPARE(page.header("Content-Security-Policy").find("style-src 'self'") != std::string::npos, true);
+    const Reply style = request(stats.port(), "GET", "/stats/style.css");
+    QCOMPARE(style.status, 200);
+    QCOMPARE(style.header("Content-Type"), std::string("text/css; charset=utf-8"));
+    QCOMPARE(request(stats.port(), "POST", "/stats/style.css").status, 405);
+}
+
+// A beat is its four keys within their bounds, or a 400 that says why; without a known token, a 401.
+void TestStatsService::hostileBeats_data()
+{
+    QTest::addColumn<std::string>("authorization");
+    QTest::addColumn<std::string>("body");
+    QTest::addColumn<int>("status");
+    const std::string bearer = "Bearer " + token;
+    QTest::newRow("sound") << bearer
+                           << std::string(R"({"version":"3.0.0","held":2,"faults":[],"restarts":0})") << 200;
+    QTest::newRow("no token") << std::string()
+                              << std::string(R"({"version":"3.0.0","held":2,"faults":[],"restarts":0})")
+                              << 401;
+    QTest::newRow("an unknown token")
+        << "Bearer " + std::string(64, 'c')
+        << std::string(R"({"version":"3.0.0","held":2,"faults":[],"restarts":0})") << 401;
+    QTest::newRow("a visitor's age") << bearer
+                                     << std::string(
+                                            R"({"version":"3","held":2,"faults":[],"restarts":0,"age":47})")
+                                     << 400;
+    QTest::newRow("a fault not known")
+        << bearer << std::string(R"({"version":"3","held":0,"faults":["age"],"restarts":0})") << 400;
+    QTest::newRow("a fault twice")
+        << bearer << std::string(R"({"version":"3","held":0,"faults":["sound","sound"],"restarts":0})")
+        << 400;
+    QTest::newRow("markup in the version")
+        << bearer << std::string(R"({"version":"<b>3</b>","held":0,"faults":[],"restarts":0})") << 400;
+    QTest::newRow("a negative held") << bearer
+                                     << std::string(R"({"version":"3","held":-1,"faults":[],"restarts":0})")
+                                     << 400;
+    QTest::newRow("a huge restarts")
+        << bearer << std::string(R"({"version":"3","held":0,"faults":[],"restarts":18446744073709551615})")
+        << 400;
+    QTest::newRow("deep") << bearer << std::string(R"({"version":"3","held":0,"faults":[[[]]],"restarts":0})")
+                          << 400;
+    QTest::newRow("long") << bearer
+                          << R"({"version":"3","held":0,"faults":[],"restarts":0,"x":")" +
+                                 std::string(2000, 'x') + "\"}"
+                          << 400;
+    QTest::newRow("not JSON") << bearer << std::string("version=3") << 400;
+}
+
+void TestStatsService::hostileBeats()
+{
+    QFETCH(std::string, authorization);
+    QFETCH(std::string, body);
+    QFETCH(int, status);
+    StatsServer stats;
+    const Reply reply =
+        request(stats.port(), "POST", "/api/stats/beat",
+                (authorization.empty() ? std::string() : "Authorization: " + authorization + "\r\n") +
+                    "Content-Type: application/json\r\n",
+                body);
+    QCOMPARE(reply.status, status);
+    const std::vector<StandRecord> stands = openStatsStore(stats.database)->stands();
+    QCOMPARE(stands.front().lastBeat.has_value(), status == 200);
+}
 
 void TestStatsService::takesABatchOnce()
 {

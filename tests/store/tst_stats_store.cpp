@@ -48,6 +48,8 @@ private slots:
     void valuesStayValues();
     void schemaVersioned_data() { backends(); }
     void schemaVersioned();
+    void standsManaged_data() { backends(); }
+    void standsManaged();
     void databaseAwayAndBack();
     void ledgerBoundsAStand_data() { backends(); }
     void ledgerBoundsAStand();
@@ -171,6 +173,47 @@ void TestStatsStore::valuesStayValues()
     const auto rows = store->counts(0, quarter + 3600);
     QVERIFY(!rows.empty());
     QCOMPARE(rows.front().stand, odd);
+}
+
+// A stand's token replaced or revoked: the old hash finds no stand at once, the stand and its
+// counts stay, and the list tells a revoked stand from one in use and knows each one's last batch.
+void TestStatsStore::standsManaged()
+{
+    auto store = openStatsStore(freshStore());
+    QVERIFY(store->addStand("Hala A", "hash-a"));
+    QVERIFY(store->addStand("Hala B", "hash-b"));
+    QCOMPARE(store->add("Hala A", sampleBatch(quarter)), StatsStore::Added::added);
+    QVERIFY(store->setToken("Hala A", std::string("hash-a2")));
+    QVERIFY(store->setToken("Hala B", std::nullopt));
+    QVERIFY(!store->setToken("Hala C", std::string("hash-c")));
+    QCOMPARE(store->standOfToken("hash-a"), std::nullopt);
+    QCOMPARE(store->standOfToken("hash-a2"), std::optional<std::string>("Hala A"));
+    QCOMPARE(store->standOfToken("hash-b"), std::nullopt);
+    QCOMPARE(store->standOfToken(std::string(schema::revokedPrefix) + "hash-b"), std::nullopt);
+    // The revoked token is still known as the stand's, for the page to say it tries; no other is.
+    QVERIFY(store->setToken("Hala B", std::nullopt));
+    QCOMPARE(store->refuseRevoked("hash-b", quarter), std::optional<std::string>("Hala B"));
+    QCOMPARE(store->refuseRevoked("hash-a2", quarter), std::nullopt);
+    QCOMPARE(store->refuseRevoked("hash-a", quarter), std::nullopt);
+    // One beat a gap: the second within it is not kept.
+    const stats::Beat beat{"3.0.0", 4, {stats::Fault::noPrinter}, 1};
+    QVERIFY(store->addBeat("Hala A", beat, quarter, 60));
+    QVERIFY(!store->addBeat("Hala A", {"3.0.1", 0, {}, 0}, quarter + 30, 60));
+    QVERIFY(store->addBeat("Hala B", beat, quarter + 30, 60));
+    const std::vector<StandRecord> stands = store->stands();
+    QCOMPARE(stands.size(), 2u);
+    QCOMPARE(stands[0].name, std::string("Hala A"));
+    QVERIFY(!stands[0].revoked);
+    QVERIFY(stands[0].lastBatch.has_value());
+    QCOMPARE(stands[0].lastBeat, std::optional<std::int64_t>(quarter));
+    QCOMPARE(stands[0].beat, beat);
+    QCOMPARE(stands[0].refused, std::nullopt);
+    QCOMPARE(stands[1].name, std::string("Hala B"));
+    QVERIFY(stands[1].revoked);
+    QCOMPARE(stands[1].refused, std::optional<std::int64_t>(quarter));
+    QCOMPARE(stands[1].lastBeat, std::optional<std::int64_t>(quarter + 30));
+    QVERIFY(!stands[1].lastBatch.has_value());
+    QCOMPARE(sumOf(store->counts(0, quarter + 3600), "finished"), 5);
 }
 
 void TestStatsStore::schemaVersioned()
