@@ -62,7 +62,7 @@ std::string render(std::string_view text, Data& data)
 }
 
 // What every page shares: its language, title, stylesheet and the links to itself in the others.
-Object frame(const Words& word, const std::string& title,
+Object frame(Words word, const std::string& title,
              const std::vector<std::pair<std::string_view, std::string_view>>& query)
 {
     List links;
@@ -225,7 +225,7 @@ void drawColumns(Object& chart, const ChartSpec& spec, std::int64_t most)
     chart["grid"] = grid;
 }
 
-Data chart(const Words& word, const ChartSpec& spec, const std::vector<std::string>& columnNames)
+Data chart(Words word, const ChartSpec& spec, const std::vector<std::string>& columnNames)
 {
     std::int64_t most = 1;
     for (const ChartRow& row : spec.rows)
@@ -277,7 +277,7 @@ std::int64_t leftUnfinished(const stats::Counts& counts)
     return std::max<std::int64_t>(0, counts.visitors() - counts.finished);
 }
 
-std::vector<ChartSpec> chartsOf(const Words& word, const std::vector<DaySums>& columns)
+std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
 {
     std::vector<std::int64_t> started;
     std::vector<std::int64_t> finished;
@@ -376,7 +376,7 @@ std::vector<ChartSpec> chartsOf(const Words& word, const std::vector<DaySums>& c
     return charts;
 }
 
-std::string topImprovements(const Words& word, const stats::Counts& counts)
+std::string topImprovements(Words word, const stats::Counts& counts)
 {
     std::vector<std::size_t> order(practiceCount);
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -399,7 +399,7 @@ std::string_view orderName(StandOrder order)
     return names[static_cast<std::size_t>(order)];
 }
 
-Data standsTable(const Words& word, const Choice& choice, std::vector<StandSums> stands)
+Data standsTable(Words word, const Choice& choice, std::vector<StandSums> stands)
 {
     const auto key = [order = choice.order](const StandSums& stand) {
         switch (order) {
@@ -472,8 +472,7 @@ std::string localTime(std::int64_t second)
 
 constexpr std::array<std::string_view, 5> healthNames{"up", "fault", "silent", "never", "revoked"};
 
-Data healthTable(const Words& word, const std::vector<StandRecord>& stands, const Choice& choice,
-                 const Watch& watch)
+Data healthTable(Words word, const std::vector<StandRecord>& stands, const Choice& choice, Watch watch)
 {
     const std::string lang(codeOf(word.language()));
     List rows;
@@ -540,7 +539,7 @@ Data healthTable(const Words& word, const std::vector<StandRecord>& stands, cons
 
 } // namespace
 
-Health healthOf(const StandRecord& stand, const Watch& watch)
+Health healthOf(const StandRecord& stand, Watch watch)
 {
     if (stand.revoked)
         return Health::revoked;
@@ -553,10 +552,10 @@ Health healthOf(const StandRecord& stand, const Watch& watch)
     return Health::up;
 }
 
-std::string standsJson(const std::vector<StandRecord>& stands, const Watch& watch)
+std::string standsJson(const std::vector<StandRecord>& stands, Watch watch)
 {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    const auto orNull = [](const std::optional<std::int64_t>& value) {
+    const auto orNull = [](std::optional<std::int64_t> value) {
         return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
     };
     for (const StandRecord& stand : stands) {
@@ -632,7 +631,7 @@ std::optional<StandOrder> standOrderOf(std::string_view text)
 }
 
 std::string eventPage(Language language, const Choice& choice, const RangeSums& sums,
-                      const std::vector<StandRecord>& stands, const Watch& watch)
+                      const std::vector<StandRecord>& stands, Watch watch)
 {
     const Words word(language);
     const Range& range = choice.range;

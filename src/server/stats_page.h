@@ -65,7 +65,7 @@ struct Watch
     std::int64_t now = 0;
     std::int64_t silentAfter = 15 * 60; // seconds
 };
-[[nodiscard]] Health healthOf(const StandRecord& stand, const Watch& watch);
+[[nodiscard]] Health healthOf(const StandRecord& stand, Watch watch);
 
 // The range's sums as the store adds them up: each hour's of the stand chosen (or of all), and
 // each stand's over the whole range.
@@ -79,10 +79,10 @@ struct RangeSums
 // screen reader and for paper), day by day, the stands side by side with a link to each one's
 // own page, and each stand's health now.
 [[nodiscard]] std::string eventPage(Language language, const Choice& choice, const RangeSums& sums,
-                                    const std::vector<StandRecord>& stands, const Watch& watch);
+                                    const std::vector<StandRecord>& stands, Watch watch);
 
 // Each stand's health as JSON, for a monitoring tool.
-[[nodiscard]] std::string standsJson(const std::vector<StandRecord>& stands, const Watch& watch);
+[[nodiscard]] std::string standsJson(const std::vector<StandRecord>& stands, Watch watch);
 
 // The rows as CSV: day,hour,stand,metric,key,value, the day and hour in the service's local time.
 [[nodiscard]] std::string csv(const std::vector<StoredCount>& rows);

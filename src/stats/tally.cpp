@@ -89,7 +89,7 @@ TallyState Tally::state() const
     return {m_heldFrom, m_held, m_waiting, m_today, m_todayDay};
 }
 
-void Tally::restore(TallyState state, Clock::time_point now)
+void Tally::restore(TallyState&& state, Clock::time_point now)
 {
     const std::int64_t second = secondsOf(now);
     if (state.heldFrom && !state.held.empty()) {

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] TallyState state() const;
     // Takes back what an earlier run kept: its held counts join the period under way, its batches
     // wait before any released since, and today's counts stand if they are still today's.
-    void restore(TallyState state, Clock::time_point now);
+    void restore(TallyState&& state, Clock::time_point now);
 
 private:
     [[nodiscard]] std::int64_t periodEndAfter(std::int64_t second) const;

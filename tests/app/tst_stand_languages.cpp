@@ -58,6 +58,7 @@ private slots:
     void idleResetAfterASwitch_data();
     void idleResetAfterASwitch();
     void theKeysAreMadeOncePerLanguage();
+    void theLettersFitAfterASwitch();
 };
 
 void TestStandLanguages::anyOrderOfTaps_data()
@@ -204,6 +205,39 @@ void TestStandLanguages::theKeysAreMadeOncePerLanguage()
     QCOMPARE(stand.keypad()->findChildren<QToolButton*>().size(), keys);
     QCOMPARE(stand.keypad()->key(QStringLiteral("1")), one.data());
     QVERIFY(one->isVisible());
+}
+
+// The letters of each language laid out for the screen as the visitor switches to it with them up:
+// a portrait screen holds Polish and Ukrainian in four rows, English in three, every key whole.
+void TestStandLanguages::theLettersFitAfterASwitch()
+{
+    const QSize screen{1080, 1920};
+    StandWindow stand(screen);
+    stand.startIn(Language::pl);
+    QTest::mouseClick(stand.about()->field(FormField::name), Qt::LeftButton);
+    QTRY_COMPARE(stand.keypad()->keys(), Keypad::Keys::letters);
+    for (const Language language : {Language::uk, Language::en, Language::pl, Language::uk}) {
+        QTest::mouseClick(
+            stand.flow()->findChild<QToolButton*>(QStringLiteral("language_") + languageCode(language)),
+            Qt::LeftButton);
+        QTRY_COMPARE(currentLanguage(), language);
+        // As painted: once the keys of a language shown for the first time are laid out.
+        const auto misplaced = [&] {
+            int shown = 0;
+            for (const QToolButton* key : stand.keypad()->findChildren<QToolButton*>()) {
+                if (!key->isVisible())
+                    continue;
+                ++shown;
+                const QRect at(key->mapTo(stand.window.get(), QPoint(0, 0)), key->size());
+                if (!QRect(QPoint(0, 0), screen).contains(at) ||
+                    !key->parentWidget()->rect().contains(key->geometry()))
+                    return key->text();
+            }
+            return shown > 26 ? QString() : QStringLiteral("too few keys");
+        };
+        QTRY_COMPARE(misplaced(), QString());
+        QCOMPARE(stand.window->size(), screen);
+    }
 }
 
 QTEST_MAIN(TestStandLanguages)

@@ -962,7 +962,7 @@ void TestStandSpeech::aListenerHearsTheAgeOfHealth()
         if (Wanted* typing = fieldHeard();
             typing && QApplication::focusWidget() == visitor.stand.about()->field(typing->field)) {
             const std::size_t before = visitor.ears->heard.size();
-            for (const QChar digit : typing->value) {
+            for (const QChar digit : std::as_const(typing->value)) {
                 if (byTouch) {
                     QVERIFY2(moveUntil(startsWith(QString(digit) + key)), qPrintable(visitor.lately()));
                     choose();

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -34,11 +35,7 @@ void TestStatsServiceLinux::aFrozenDatabase()
     StatsServer stats(postgres.address().toStdString());
     QCOMPARE(postBatch(stats.port(), stats::batchJson(sampleBatch(quarter))).status, 200);
     const std::string body = stats::batchJson(sampleBatch(quarter + 900));
-    struct Thaw
-    {
-        TestPostgres& postgres;
-        ~Thaw() { postgres.freeze(false); }
-    } thaw{postgres};
+    const auto thaw = qScopeGuard([&postgres] { postgres.freeze(false); });
     QVERIFY(postgres.freeze(true));
     QElapsedTimer clock;
     clock.start();
@@ -69,11 +66,7 @@ void TestStatsServiceLinux::aFrozenDatabase()
 void TestStatsServiceLinux::privateFiles()
 {
     const mode_t before = ::umask(022);
-    struct Restore
-    {
-        mode_t mask;
-        ~Restore() { ::umask(mask); }
-    } restore{before};
+    const auto restore = qScopeGuard([before] { ::umask(before); });
     StatsServer stats;
     QCOMPARE(postBatch(stats.port(), stats::batchJson(sampleBatch(quarter))).status, 200);
     const auto mode = [](const std::string& path) {
@@ -82,7 +75,7 @@ void TestStatsServiceLinux::privateFiles()
         };
         return ::stat(path.c_str(), &status) == 0 ? static_cast<int>(status.st_mode & 0777) : -1;
     };
-    for (const std::string suffix : {"", "-wal", "-shm"})
+    for (const char* suffix : {"", "-wal", "-shm"})
         QCOMPARE(mode(stats.database + suffix), 0600);
     QCOMPARE(mode(stats.passwordFile), 0600);
 

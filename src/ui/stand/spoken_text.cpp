@@ -324,10 +324,12 @@ QString spoken::text(const QString& shown, Language language, Sex sex)
             if (written.isEmpty() || !said.contains(written))
                 continue;
             // Whole words only: "год" is also the start of "годин".
-            const QRegularExpression whole(QStringLiteral("(?<!\\p{L})") +
-                                           QRegularExpression::escape(written) +
-                                           QStringLiteral("(?!\\p{L})"));
-            said.replace(whole, QCoreApplication::translate(context, phrase.said));
+            const QString pattern = QStringLiteral("(?<!\\p{L})") + QRegularExpression::escape(written) +
+                                    QStringLiteral("(?!\\p{L})");
+            // Made from the phrase as this language writes it, so it cannot be made once for all.
+            const QRegularExpression whole(pattern);
+            said.replace(whole, // clazy:exclude=use-static-qregularexpression
+                         QCoreApplication::translate(context, phrase.said));
         }
     }
     said = gendered(said, language, sex);

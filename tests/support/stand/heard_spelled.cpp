@@ -88,9 +88,9 @@ QStringList heardWords(const QString& text, Language language)
         phonemesOf(text.toStdString(), languageCode(language).toStdString(), dataFolder());
     if (!phonemes)
         return {};
+    static const QRegularExpression between(QStringLiteral("[\\s_]+"));
     QStringList words;
-    for (const QString& word : QString::fromStdString(*phonemes).split(
-             QRegularExpression(QStringLiteral("[\\s_]+")), Qt::SkipEmptyParts)) {
+    for (const QString& word : QString::fromStdString(*phonemes).split(between, Qt::SkipEmptyParts)) {
         if (const QString plain = bare(word); !plain.isEmpty())
             words << plain;
     }
