@@ -17,18 +17,14 @@ function(zelvar_register_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
-    set(sanitized "")
     if(ZELVAR_SANITIZE)
         # The sanitizers run a test two to three times slower: the longest (the stand's speech,
         # a minute on a busy machine) outran two minutes in `make sanitize`.
         math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
-        # ASan's dlopen() stands in for the program's, and looks by the run path of libasan,
-        # which has none: the program's modules (Qt Print Support's) are shown where they are.
-        set(sanitized "LD_LIBRARY_PATH=${ZELVAR_MODULE_BUILD_DIR};")
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;${sanitized}${ARG_ENVIRONMENT}")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;${ARG_ENVIRONMENT}")
     if(ARG_COST)
         set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
     endif()
