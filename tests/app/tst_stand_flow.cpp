@@ -747,7 +747,10 @@ void TestStandFlow::theNextVisitorsFirstTap()
     IdleBanner* banner = stand.window->idleBanner();
     watcher->setCountdownStep(10ms);
     constexpr auto idle = 300ms;
-    stand.window->setIdleReset(idle);
+    // The visit under a wait no busy machine outlasts: at the short one, the prompt could come
+    // between two of its taps and cover the next. Whether the ending tap left a wait behind does
+    // not depend on its length.
+    stand.window->setIdleReset(1h);
     stand.flow()->setThanksTime(100ms);
     stand.startIn(Language::uk);
     if (finished) {
@@ -762,6 +765,8 @@ void TestStandFlow::theNextVisitorsFirstTap()
     QTRY_COMPARE(stand.flow()->step(), 0);
     QVERIFY(!watcher->isWaiting());
     QVERIFY(!watcher->isCountingDown());
+    stand.window->setIdleReset(idle);
+    QVERIFY(!watcher->isWaiting());
     QTest::mouseMove(stand.window->windowHandle(), QPoint(stand.window->width() / 2, 40));
     QVERIFY(!watcher->isWaiting());
     // As a stand lives it: several quiet spells, and no prompt.
