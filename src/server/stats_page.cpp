@@ -129,7 +129,7 @@ enum class Shape
     columns, // a continuous axis, left to right, every step of it shown
 };
 
-struct ChartSpec
+struct ChartPlan
 {
     std::string id;
     std::string title;
@@ -144,14 +144,14 @@ struct ChartSpec
 constexpr int chartWidth = 480;
 
 // Each bar under its label, the whole width for the bar: long answers need no room beside it.
-void drawBars(Object& chart, const ChartSpec& spec, std::int64_t most)
+void drawBars(Object& chart, const ChartPlan& plan, std::int64_t most)
 {
     constexpr int valueRoom = 100;
     constexpr int rowHeight = 40;
     constexpr int barRoom = chartWidth - valueRoom;
     List bars;
     int y = 2;
-    for (const ChartRow& row : spec.rows) {
+    for (const ChartRow& row : plan.rows) {
         const std::int64_t value = row.values.front();
         const double width = static_cast<double>(value) * barRoom / static_cast<double>(most);
         Object bar{{"x", number(0)},
@@ -162,7 +162,7 @@ void drawBars(Object& chart, const ChartSpec& spec, std::int64_t most)
                    {"lx", number(0)},
                    {"ly", number(y + 15)},
                    {"anchor", std::string("start")},
-                   {"shown", std::to_string(value) + " (" + share(value, spec.wholes.front()) + ")"},
+                   {"shown", std::to_string(value) + " (" + share(value, plan.wholes.front()) + ")"},
                    {"vx", number(std::max(width, 1.0) + 6)},
                    {"vy", number(y + 32)},
                    {"valueAnchor", std::string("start")}};
@@ -175,19 +175,19 @@ void drawBars(Object& chart, const ChartSpec& spec, std::int64_t most)
     chart["bars"] = bars;
 }
 
-void drawColumns(Object& chart, const ChartSpec& spec, std::int64_t most)
+void drawColumns(Object& chart, const ChartPlan& plan, std::int64_t most)
 {
     constexpr int top = 22;
     constexpr int plot = 200;
     constexpr int bottom = 28;
     constexpr int side = 8;
-    const double slot = static_cast<double>(chartWidth - 2 * side) / static_cast<double>(spec.rows.size());
+    const double slot = static_cast<double>(chartWidth - 2 * side) / static_cast<double>(plan.rows.size());
     // Every column keeps its place; labels and values only where they fit.
     const std::size_t labelEvery = static_cast<std::size_t>(std::max(1.0, std::ceil(38.0 / slot)));
     const bool valuesFit = slot >= 24;
     List bars;
-    for (std::size_t i = 0; i < spec.rows.size(); ++i) {
-        const ChartRow& row = spec.rows[i];
+    for (std::size_t i = 0; i < plan.rows.size(); ++i) {
+        const ChartRow& row = plan.rows[i];
         const std::int64_t value = row.values.front();
         const double height = static_cast<double>(value) * plot / static_cast<double>(most);
         const double shownHeight = value > 0 ? std::max(height, 2.0) : 1.0;
@@ -225,34 +225,34 @@ void drawColumns(Object& chart, const ChartSpec& spec, std::int64_t most)
     chart["grid"] = grid;
 }
 
-Data chart(Words word, const ChartSpec& spec, const std::vector<std::string>& columnNames)
+Data chart(Words word, const ChartPlan& plan, const std::vector<std::string>& columnNames)
 {
     std::int64_t most = 1;
-    for (const ChartRow& row : spec.rows)
+    for (const ChartRow& row : plan.rows)
         most = std::max(most, row.values.front());
-    Object chart{{"id", spec.id},
-                 {"title", spec.title},
-                 {"kind", std::string(spec.shape == Shape::bars ? "bars" : "columns")},
+    Object chart{{"id", plan.id},
+                 {"title", plan.title},
+                 {"kind", std::string(plan.shape == Shape::bars ? "bars" : "columns")},
                  {"width", number(chartWidth)},
-                 {"labelHeading", spec.labelHeading}};
+                 {"labelHeading", plan.labelHeading}};
     // With a column per day the table needs the width: it goes under its chart.
     if (columnNames.size() > 1)
         chart["perDay"] = Data(true);
-    if (spec.shape == Shape::bars)
-        drawBars(chart, spec, most);
+    if (plan.shape == Shape::bars)
+        drawBars(chart, plan, most);
     else
-        drawColumns(chart, spec, most);
+        drawColumns(chart, plan, most);
     List columns;
     for (const std::string& name : columnNames)
         columns.emplace_back(Object{
-            {"name", name}, {"countHeading", word(words::count)}, {"shareHeading", spec.shareHeading}});
+            {"name", name}, {"countHeading", word(words::count)}, {"shareHeading", plan.shareHeading}});
     chart["columns"] = columns;
     List rows;
-    for (const ChartRow& row : spec.rows) {
+    for (const ChartRow& row : plan.rows) {
         List cells;
         for (std::size_t column = 0; column < row.values.size(); ++column)
             cells.emplace_back(Object{{"value", std::to_string(row.values[column])},
-                                      {"share", share(row.values[column], spec.wholes[column])}});
+                                      {"share", share(row.values[column], plan.wholes[column])}});
         rows.emplace_back(Object{{"label", row.label}, {"cells", cells}});
     }
     chart["rows"] = rows;
@@ -277,7 +277,7 @@ std::int64_t leftUnfinished(const stats::Counts& counts)
     return std::max<std::int64_t>(0, counts.visitors() - counts.finished);
 }
 
-std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
+std::vector<ChartPlan> chartsOf(Words word, const std::vector<DaySums>& columns)
 {
     std::vector<std::int64_t> started;
     std::vector<std::int64_t> finished;
@@ -291,7 +291,7 @@ std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
             made.values.push_back(valueOf(sums));
         return made;
     };
-    std::vector<ChartSpec> charts;
+    std::vector<ChartPlan> charts;
 
     // Every hour from the first to the last with a visitor in it, on any day.
     const auto& whole = columns.front();
@@ -300,7 +300,7 @@ std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
     if (firstHour != whole.perHour.end()) {
         const auto lastHour =
             std::find_if(whole.perHour.rbegin(), whole.perHour.rend(), [](auto v) { return v > 0; });
-        ChartSpec hours{
+        ChartPlan hours{
             "hours", word(words::perHour), word(words::hour), word(words::shareOfStarted), Shape::columns, {},
             started};
         for (auto hour = static_cast<int>(firstHour - whole.perHour.begin());
@@ -311,7 +311,7 @@ std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
         charts.push_back(std::move(hours));
     }
 
-    ChartSpec funnel{
+    ChartPlan funnel{
         "funnel", word(words::funnel), word(words::step), word(words::shareOfStarted), Shape::bars, {},
         started};
     for (std::size_t step = 0; step < stats::stepCount; ++step) {
@@ -323,7 +323,7 @@ std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
     }
     charts.push_back(std::move(funnel));
 
-    ChartSpec languages{"languages",
+    ChartPlan languages{"languages",
                         word(words::languageHeading),
                         word(words::language),
                         word(words::shareOfStarted),
@@ -337,7 +337,7 @@ std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
 
     // Every band from the lowest to the highest anyone reached, empty ones too.
     if (!whole.counts.bands.empty()) {
-        ChartSpec bands{
+        ChartPlan bands{
             "bands", word(words::bands), word(words::years), word(words::shareOfFinished), Shape::columns, {},
             finished};
         for (int band = whole.counts.bands.begin()->first; band <= whole.counts.bands.rbegin()->first; ++band)
@@ -348,7 +348,7 @@ std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
         charts.push_back(std::move(bands));
     }
 
-    ChartSpec answers{
+    ChartPlan answers{
         "answers", word(words::answers), word(words::answer), word(words::shareOfFinished), Shape::bars, {},
         finished};
     for (const Habit habit : allHabits) {
@@ -362,7 +362,7 @@ std::vector<ChartSpec> chartsOf(Words word, const std::vector<DaySums>& columns)
     }
     charts.push_back(std::move(answers));
 
-    ChartSpec improvements{"improvements",
+    ChartPlan improvements{"improvements",
                            word(words::improvements),
                            word(words::practice),
                            word(words::shareOfFinished),
@@ -772,8 +772,8 @@ std::string eventPage(Language language, const Choice& choice, const RangeSums& 
     else
         days.resize(1);
     List charts;
-    for (const ChartSpec& spec : chartsOf(word, days))
-        charts.emplace_back(chart(word, spec, columnNames));
+    for (const ChartPlan& plan : chartsOf(word, days))
+        charts.emplace_back(chart(word, plan, columnNames));
     data["charts"] = charts;
     Data root(data);
     return render(page::stats_mustache, root);
