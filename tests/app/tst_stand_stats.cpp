@@ -250,6 +250,7 @@ private slots:
     void scoresWhenItsServiceFails();
     void waitingBatchesOutliveTheStand();
     void aKillAndAStaffExitLoseNoOne();
+    void restartsAreToldOnce();
     void beatsWithNoVisitorInThem();
     void theRealStandTellsItsStaff();
     void aKeepingFileOfOddRows_data();
@@ -618,6 +619,50 @@ void TestStandStats::aKillAndAStaffExitLoseNoOne()
     order("3");
     QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 12, 15000);
     QCOMPARE(service.sum("started", "pl"), 12);
+}
+
+// A stand that crashed tells its service, in the next run's beat, that its supervisor restarted
+// it; once heard, the run after is handed only the restarts since. The first run's beat goes
+// unheard (the service not up yet), so the second run's is the first the service takes.
+void TestStandStats::restartsAreToldOnce()
+{
+    QTemporaryDir folder;
+    CountingService service;
+    const int port = freePort();
+    const QString orders = folder.filePath(QStringLiteral("orders"));
+    const QStringList arguments{QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port),
+                                QString::fromStdString(token),
+                                folder.filePath(QStringLiteral("stand-counts.db")), orders};
+    const auto order = [&orders](const QByteArray& what) {
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(what);
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(orders).size(), 0, 10000);
+    };
+    SupervisorTimings timings;
+    timings.restartDelay = 50ms;
+    StandSupervisor supervisor(QStringLiteral(ZELVAR_COUNTING_CHILD), arguments, timings);
+    QSignalSpy restarted(&supervisor, &StandSupervisor::restarted);
+    supervisor.start();
+    // Running, its first beat sent to no one.
+    order("1");
+    service.start(port);
+    order("crash");
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 1, 15000);
+    const auto heard = [&service]() -> std::optional<stats::Beat> {
+        const std::vector<StandRecord> stands = openStatsStore(service.database)->stands();
+        if (stands.empty() || !stands.front().lastBeat)
+            return std::nullopt;
+        return stands.front().beat;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heard().has_value(), 15000);
+    QCOMPARE(heard()->restarts, std::int64_t{1});
+    // Heard: the next run is handed none of it.
+    QTRY_COMPARE_WITH_TIMEOUT(supervisor.restartsUntold(), 0, 10000);
+    order("crash");
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 2, 15000);
+    QCOMPARE(supervisor.restartsUntold(), 1);
 }
 
 // `zelvar --stand` as the kiosk starts it, counts alone to a service that does not know its token:
