@@ -55,8 +55,9 @@ std::int64_t StandSupervisor::restartsToTell()
     if (!isSupervised())
         return 0;
     // Set by the supervisor alone; still read as outside text: a number within the beat's bound.
+    const QString text = qEnvironmentVariable(restartsVariable);
     bool number = false;
-    const qint64 count = qEnvironmentVariable(restartsVariable).left(16).toLongLong(&number);
+    const qint64 count = text.size() <= 16 ? text.toLongLong(&number) : 0;
     return number && count > 0 ? std::min<std::int64_t>(count, stats::maxRestarts) : 0;
 }
 
