@@ -15,6 +15,22 @@ namespace {
 // thread at a time speaks through it, the engine its callback speaks for.
 std::mutex g_synthesiser;
 int g_sampleRate = 0; // 0: not loaded yet; -1: could not be
+// The voice the synthesiser was last given, under g_synthesiser. espeak-ng copies the voice on
+// every change and frees the copy only when it next synthesises: changes without speech (reading
+// phonemes) would each leave one behind, so the voice is changed only when it differs.
+std::string g_voice;
+
+bool useVoice(const EspeakLibrary& espeak, const std::string& language)
+{
+    if (language == g_voice)
+        return true;
+    if (espeak.setVoiceByName(language.c_str()) != EE_OK) {
+        g_voice.clear();
+        return false;
+    }
+    g_voice = language;
+    return true;
+}
 std::atomic<SpeechEngine*> g_speaking{nullptr};
 
 // What espeak-ng is asked to hand over per callback; it hands over at least 1024 samples (46 ms
@@ -134,7 +150,7 @@ std::optional<std::string> phonemesOf(const std::string& text, const std::string
     if (SpeechEngine::loadSynthesiser(dataFolder) < 0)
         return std::nullopt;
     const EspeakLibrary& espeak = *espeakLibrary();
-    if (espeak.setVoiceByName(language.c_str()) != EE_OK)
+    if (!useVoice(espeak, language))
         return std::nullopt;
     // One clause a call, the pointer moved on past it; null at the end of the text.
     std::string phonemes;
@@ -164,7 +180,7 @@ void SpeechEngine::speak(const Job& job, const Utterance& utterance)
 {
     // Loaded: load() found it before any text came here.
     const EspeakLibrary& espeak = *espeakLibrary();
-    if (espeak.setVoiceByName(utterance.language.c_str()) != EE_OK)
+    if (!useVoice(espeak, utterance.language))
         return;
     const double rate = std::clamp(job.voice.rate, Voice::slowest, Voice::fastest);
     espeak.setParameter(espeakRATE, static_cast<int>(std::lround(pace * rate)), 0);

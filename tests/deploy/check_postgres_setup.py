@@ -73,6 +73,11 @@ def main():
             fail(f"createuser: {made.stderr}")
         subprocess.run(as_postgres([str(binaries / "createdb"), *superuser, "--owner=zelvar", "zelvar"]),
                        check=True, capture_output=True)
+        # A batch refused or sent again is an error in the database's terms, which its log would keep
+        # with the batch's id and the time to the millisecond, for every one of a flood.
+        subprocess.run(as_postgres([str(binaries / "psql"), *superuser, "-c",
+                                    "ALTER ROLE zelvar SET log_min_messages = fatal"]),
+                       check=True, capture_output=True)
 
         address = f"postgresql://zelvar@localhost:{port}/zelvar"
         password_file = Path(work, "pgpass")
@@ -112,11 +117,18 @@ def main():
         if not listening:
             fail(f"the service did not start: {log_path.read_text()}")
         service_port = int(listening[0].split("127.0.0.1:")[1].split("/")[0])
-        request = urllib.request.Request(f"http://127.0.0.1:{service_port}/api/stats", data=counts_batch(),
+        batch = counts_batch()
+        request = urllib.request.Request(f"http://127.0.0.1:{service_port}/api/stats", data=batch,
                                          method="POST", headers={"Authorization": f"Bearer {token}",
                                                                  "Content-Type": "application/json"})
         if urllib.request.urlopen(request, timeout=10).status != 200:
             fail("the batch was not taken")
+        again = json.loads(urllib.request.urlopen(request, timeout=10).read())
+        if again != {"duplicate": True}:
+            fail(f"the batch sent again: {again}")
+        database_log = (socket_folder / "log").read_text(errors="replace")
+        if json.loads(batch)["batch"] in database_log:
+            fail(f"the batch sent again is in the database's log: {database_log[-400:]}")
         if "stats-password" in log_path.read_text():
             fail(f"the instance did not take the organiser's password from its credential: {log_path.read_text()}")
         command_line = Path(f"/proc/{service.pid}/cmdline").read_bytes().decode(errors="replace")
@@ -147,7 +159,7 @@ def main():
             fail("the database's password in the service's log")
         service = None
         print("PostgreSQL as the README sets it up: a role with a password file of its own, a stand added, "
-              "an instance on the unit's credentials taking its batch, the password on no command line and "
+              "an instance on the unit's credentials taking its batch once and the database's log without it, the password on no command line and "
               "in no output; three mistakes refused")
     finally:
         if service:
