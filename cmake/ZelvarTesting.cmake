@@ -17,6 +17,11 @@ function(zelvar_register_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
     endif()
+    if(ZELVAR_SANITIZE)
+        # The sanitizers run a test two to three times slower: the longest (the stand's speech,
+        # a minute on a busy machine) outran two minutes in `make sanitize`.
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+    endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT ${ARG_TIMEOUT}
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LANG=C.UTF-8;${ARG_ENVIRONMENT}")

@@ -17,6 +17,7 @@
 #include "stand_window.h"
 #include "ui/result/card_actions.h"
 #include "ui/result/card_printer.h"
+#include "ui/result/contributions_chart.h"
 #include "ui/result/phone_code.h"
 #include "ui/result/result_cell.h"
 #include "ui/result/result_panel.h"
@@ -25,6 +26,7 @@
 #include "ui/stand/result_step.h"
 #include "ui/stand/stand_flow.h"
 #include "ui/visitor/home_screen_state.h"
+#include "ui/widgets/divider.h"
 #include "ui/widgets/keypad.h"
 #include "ui/widgets/metrics.h"
 #include "ui/widgets/qr_code.h"
@@ -144,6 +146,49 @@ void FlowStand::checkNothingScrolls(const QString& where) const
     }
 }
 
+// The sex choices end where the fields of their column do: beside them the room of a unit, as
+// wide as the widest in the language.
+void checkChoicesEndWithTheFields(const AboutStep* about)
+{
+    const QWidget* first = about->sexChoice(QStringLiteral("K"));
+    const QWidget* last = about->sexChoice(QStringLiteral("M"));
+    const int left = first->mapTo(about, QPoint(0, 0)).x();
+    const int end = last->mapTo(about, QPoint(last->width(), 0)).x();
+    int inColumn = 0;
+    for (const FormField field :
+         {FormField::age, FormField::weight, FormField::height, FormField::fat, FormField::name}) {
+        const QWidget* edit = about->field(field);
+        if (!edit->isVisible() || edit->mapTo(about, QPoint(0, 0)).x() != left)
+            continue;
+        ++inColumn;
+        QCOMPARE(edit->mapTo(about, QPoint(edit->width(), 0)).x(), end);
+    }
+    QVERIFY(inColumn > 0);
+}
+
+// A rule divides each list from what is above it; beside the chart the first list goes without,
+// its heading level with the chart's title.
+void checkListRules(const QWidget* panel)
+{
+    const QWidget* chart = panel->findChild<ContributionsChart*>();
+    const QWidget* lists = panel->findChild<QWidget*>(QStringLiteral("resultLists"));
+    QVERIFY(chart && lists);
+    const bool beside =
+        chart->mapTo(panel, QPoint(chart->width(), 0)).x() <= lists->mapTo(panel, QPoint(0, 0)).x();
+    bool first = true;
+    for (const QString& name : {QStringLiteral("goodBlock"), QStringLiteral("improveBlock")}) {
+        const QWidget* block = panel->findChild<QWidget*>(name);
+        if (!block->isVisible())
+            continue;
+        const QList<Divider*> rules = block->findChildren<Divider*>();
+        QCOMPARE(rules.size(), 1);
+        QVERIFY2(
+            rules.front()->isVisibleTo(block) == !(beside && first),
+            qPrintable(name + (beside ? QStringLiteral(" beside the chart") : QStringLiteral(" under it"))));
+        first = false;
+    }
+}
+
 } // namespace
 
 class TestStandFlow : public QObject
@@ -225,6 +270,7 @@ void TestStandFlow::byTapsAlone()
     if (sexLast)
         stand.tap(about->sexChoice(QStringLiteral("M")));
     stand.checkNothingScrolls(QStringLiteral("about, filled"));
+    checkChoicesEndWithTheFields(about);
     if (!sexLast)
         stand.shoot(tag + QStringLiteral("-1-about"));
     if (sexLast)
@@ -472,6 +518,7 @@ void TestStandFlow::resultWhole()
     const int needs = panel->layout()->totalMinimumHeightForWidth(panel->width());
     qInfo("%s: the panel needs %d px of the %d its area has", QTest::currentDataTag(), needs, step->height());
     QVERIFY(needs <= step->height());
+    checkListRules(panel);
     const QWidget* cut = cutBy(panel);
     QVERIFY2(!cut, qPrintable(QStringLiteral("the panel's frame is cut by ") +
                               (cut ? cut->objectName() : QString()) +
@@ -700,7 +747,10 @@ void TestStandFlow::theNextVisitorsFirstTap()
     IdleBanner* banner = stand.window->idleBanner();
     watcher->setCountdownStep(10ms);
     constexpr auto idle = 300ms;
-    stand.window->setIdleReset(idle);
+    // The visit under a wait no busy machine outlasts: at the short one, the prompt could come
+    // between two of its taps and cover the next. Whether the ending tap left a wait behind does
+    // not depend on its length.
+    stand.window->setIdleReset(1h);
     stand.flow()->setThanksTime(100ms);
     stand.startIn(Language::uk);
     if (finished) {
@@ -715,6 +765,8 @@ void TestStandFlow::theNextVisitorsFirstTap()
     QTRY_COMPARE(stand.flow()->step(), 0);
     QVERIFY(!watcher->isWaiting());
     QVERIFY(!watcher->isCountingDown());
+    stand.window->setIdleReset(idle);
+    QVERIFY(!watcher->isWaiting());
     QTest::mouseMove(stand.window->windowHandle(), QPoint(stand.window->width() / 2, 40));
     QVERIFY(!watcher->isWaiting());
     // As a stand lives it: several quiet spells, and no prompt.

@@ -114,12 +114,25 @@ struct CountingService
     }
 };
 
-// A port nobody listens on yet.
-int freePort()
+// A port of loopback kept for a service that is away: bound but never listened on, so that a
+// stand's connection to it is refused, and no other test's server or connection takes it
+// meanwhile (a port found free and let go was, on a busy machine); let go just as the service
+// starts on it.
+class AwayPort
 {
-    RunningServer probe;
-    return probe.port();
-}
+public:
+    AwayPort() { QVERIFY(m_socket.bind(QHostAddress::LocalHost, 0, QAbstractSocket::DontShareAddress)); }
+    [[nodiscard]] int port() const { return m_socket.localPort(); }
+    [[nodiscard]] int letGo()
+    {
+        const int kept = port();
+        m_socket.close();
+        return kept;
+    }
+
+private:
+    QTcpSocket m_socket;
+};
 
 // Between a stand and its service, on loopback: every byte the stand sends is passed on and kept
 // for the test; with a certificate and its key, it speaks TLS to the stand.
@@ -341,19 +354,16 @@ void TestStandStats::fewerThanFiveStay()
 void TestStandStats::keptWhileTheServiceIsAway()
 {
     CountingService service;
-    // A port nobody listens on yet.
-    int port = 0;
-    {
-        RunningServer probe;
-        port = probe.port();
-    }
-    CountingStand stand(CountingService::at(port));
+    AwayPort away;
+    CountingStand stand(CountingService::at(away.port()));
     for (int i = 0; i < 5; ++i)
         stand.finishedVisitor(Language::pl);
     QTRY_VERIFY_WITH_TIMEOUT(!stand.stats->problem().isEmpty(), 10000);
     QCOMPARE(stand.stats->tally().waiting().size(), std::size_t{1});
-    service.start(port);
-    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 20000);
+    service.start(away.letGo());
+    // The stand tries again 5, 10 and 20 seconds after each refusal: a busy machine may need the
+    // third.
+    QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 40000);
     QTRY_VERIFY(stand.stats->problem().isEmpty());
 }
 
@@ -513,7 +523,8 @@ void TestStandStats::trustsItsOrganisersAuthority()
 // result as usual; its staff see why the service did not.
 void TestStandStats::scoresWhenItsServiceFails()
 {
-    const int port = freePort();
+    AwayPort away;
+    const int port = away.port();
     AppSettings::instance().setServerUrl(QStringLiteral("http://127.0.0.1:%1").arg(port));
     CountingStand stand({});
     stand.state().setScoresLocallyOnFailure(true);
@@ -537,7 +548,7 @@ void TestStandStats::scoresWhenItsServiceFails()
     QVERIFY(line().contains(QStringLiteral("Usługa obliczeniowa (127.0.0.1:%1)").arg(port)));
     // Mended, it is seen mended.
     CountingService service;
-    service.start(port);
+    service.start(away.letGo());
     scoring.probe();
     QTRY_VERIFY2_WITH_TIMEOUT(line().endsWith(QStringLiteral(": odpowiada")), qPrintable(line()), 10000);
 }
@@ -549,8 +560,8 @@ void TestStandStats::waitingBatchesOutliveTheStand()
     QTemporaryDir folder;
     const QString keeping = folder.filePath(QStringLiteral("stand-counts.db"));
     CountingService service;
-    const int port = freePort();
-    StatsDestination destination = CountingService::at(port);
+    AwayPort away;
+    StatsDestination destination = CountingService::at(away.port());
     destination.keepingFile = keeping;
     std::string id;
     {
@@ -562,7 +573,7 @@ void TestStandStats::waitingBatchesOutliveTheStand()
         QTRY_COMPARE_WITH_TIMEOUT(before.stats->link()->state(), ServiceLink::State::unreachable, 10000);
     }
     QCOMPARE(StandKeeping(keeping.toStdString()).read().waiting.front().id, id);
-    service.start(port);
+    service.start(away.letGo());
     CountingStand after(destination);
     QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 5, 20000);
     QTRY_VERIFY(after.stats->tally().waiting().empty());
@@ -630,7 +641,8 @@ void TestStandStats::restartsAreToldOnce()
 {
     QTemporaryDir folder;
     CountingService service;
-    const int port = freePort();
+    AwayPort away;
+    const int port = away.port();
     const QString orders = folder.filePath(QStringLiteral("orders"));
     const QStringList arguments{QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port),
                                 QString::fromStdString(token),
@@ -649,7 +661,7 @@ void TestStandStats::restartsAreToldOnce()
     supervisor.start();
     // Running, its first beat sent to no one.
     order("1");
-    service.start(port);
+    service.start(away.letGo());
     order("crash");
     QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 1, 15000);
     const auto heard = [&service]() -> std::optional<stats::Beat> {

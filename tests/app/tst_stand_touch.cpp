@@ -232,9 +232,15 @@ void TestStandTouch::calmCountdown()
     QTest::qWait(400);
     QVERIFY(!banner->isVisible()); // nobody has touched it: nobody to forget
 
+    // The visitor's taps under a wait no busy machine outlasts (at a tenth of a second, the
+    // banner could come between the start and the key, and cover the keys); the short one again
+    // once they are done, which counts down only a stand that was touched.
+    stand.window->setIdleReset(1h);
     stand.startIn(Language::pl);
     const QPoint stepAt = stand.about()->mapTo(stand.window.get(), QPoint(0, 0));
     stand.tapKeys(QStringLiteral("3"));
+    QVERIFY(!banner->isVisible());
+    stand.window->setIdleReset(100ms);
     QTRY_VERIFY(banner->isVisible());
     QCOMPARE(stand.about()->mapTo(stand.window.get(), QPoint(0, 0)), stepAt);
     QCOMPARE(banner->geometry(), stand.window->rect());

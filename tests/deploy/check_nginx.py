@@ -39,6 +39,32 @@ def free_port():
         return probe.getsockname()[1]
 
 
+def start_nginx(nginx, work, name, configure, port=None):
+    """nginx started with the configuration configure(port) writes to {work}/{name}.conf, on the
+    given port or on a free one: the port it listens on. A port found free and let go may be
+    taken by another test before nginx binds it (a busy machine did), so a free one is found
+    again rather than failing."""
+    for _ in range(5):
+        listening = port or free_port()
+        configure(listening)
+        conf = f"{work}/{name}.conf"
+        check = subprocess.run([nginx, "-t", "-p", work, "-c", conf], capture_output=True, text=True)
+        if check.returncode != 0:
+            fail(f"nginx rejects the site: {check.stderr}")
+        started = subprocess.run([nginx, "-p", work, "-c", conf], capture_output=True, text=True)
+        if started.returncode == 0:
+            for _ in range(200):
+                try:
+                    socket.create_connection(("127.0.0.1", listening), timeout=1).close()
+                    break
+                except OSError:
+                    time.sleep(0.025)
+            return listening
+        if port or "Address already in use" not in started.stderr:
+            fail(f"nginx did not start: {started.stderr}", work)
+    fail("nginx found no free port in five tries", work)
+
+
 def start_instance(server, work, name, extra=()):
     log = open(Path(work) / f"{name}.log", "w")
     # As the systemd unit starts them: no limit of their own, the edge trusted to name the client.
@@ -123,8 +149,8 @@ def check_client_map(nginx, work):
     site = Path(work, "zelvar.conf").read_text()
     start = site.index("map $remote_addr $zelvar_client")
     client_map = site[start:site.index("\n}", start) + 2]
-    port = free_port()
-    Path(work, "map.conf").write_text(f"""worker_processes 1;
+    def configure(port):
+        Path(work, "map.conf").write_text(f"""worker_processes 1;
 pid {work}/map.pid;
 error_log {work}/map.log warn;
 events {{ worker_connections 16; }}
@@ -143,14 +169,8 @@ http {{
     }}
 }}
 """)
-    subprocess.run([nginx, "-p", work, "-c", f"{work}/map.conf"], check=True)
+    port = start_nginx(nginx, work, "map", configure)
     try:
-        for _ in range(200):
-            try:
-                socket.create_connection(("127.0.0.1", port), timeout=1).close()
-                break
-            except OSError:
-                time.sleep(0.025)
         for address, client in [("203.0.113.7", "203.0.113.7"),
                                 ("2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"),
                                 ("2001:db8:1:2::1", "2001:db8:1:2::/64"),
@@ -219,8 +239,6 @@ def start_edge(build, work, nginx, port_a, port_b, edge_port=None):
     """The shipped site in front of the two instances, with this machine's ports, certificate and
     paths, started: the edge to ask. It listens on edge_port, or on a free port (never 443): the
     organiser's browser names the port in the host and the origin alike."""
-    # The site as shipped, with this machine's ports, certificate and paths.
-    edge_port = edge_port or free_port()
     # An ECDSA key, as a certificate authority issues today: it is made at once, and each of
     # the check's several hundred handshakes costs nginx a fraction of what RSA would.
     subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
@@ -228,23 +246,28 @@ def start_edge(build, work, nginx, port_a, port_b, edge_port=None):
                     "-subj", f"/CN={HOST}", "-addext", f"subjectAltName=DNS:{HOST}",
                     "-keyout", f"{work}/privkey.pem", "-out", f"{work}/fullchain.pem"],
                    check=True, capture_output=True)
-    # The site as the build generates it from the protocol's values.
-    site = (build / "deploy" / "zelvar.conf").read_text()
-    for shipped, here in [("listen 443 ssl http2 default_server;",
-                           f"listen 127.0.0.1:{edge_port} ssl http2 default_server;"),
-                          ("    listen [::]:443 ssl http2 default_server;\n", ""),
-                          ("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
-                          ("    listen [::]:443 ssl http2;\n", ""),
-                          ("127.0.0.1:8081", f"127.0.0.1:{port_a}"), ("127.0.0.1:8082", f"127.0.0.1:{port_b}"),
-                          ("/etc/ssl/zelvar/", f"{work}/")]:
-        if shipped not in site:
-            fail(f"the site no longer holds {shipped!r}")
-        site = site.replace(shipped, here)
-    Path(work, "zelvar.conf").write_text(site)
     temp = Path(work, "temp")
     temp.mkdir()
     os.chmod(temp, 0o777)
-    Path(work, "nginx.conf").write_text(f"""worker_processes 1;
+    shipped_site = (build / "deploy" / "zelvar.conf").read_text()
+
+    def configure(edge_port):
+        # The site as the build generates it from the protocol's values, with this machine's
+        # ports, certificate and paths.
+        site = shipped_site
+        for shipped, here in [("listen 443 ssl http2 default_server;",
+                               f"listen 127.0.0.1:{edge_port} ssl http2 default_server;"),
+                              ("    listen [::]:443 ssl http2 default_server;\n", ""),
+                              ("listen 443 ssl http2;", f"listen 127.0.0.1:{edge_port} ssl http2;"),
+                              ("    listen [::]:443 ssl http2;\n", ""),
+                              ("127.0.0.1:8081", f"127.0.0.1:{port_a}"),
+                              ("127.0.0.1:8082", f"127.0.0.1:{port_b}"),
+                              ("/etc/ssl/zelvar/", f"{work}/")]:
+            if shipped not in site:
+                fail(f"the site no longer holds {shipped!r}")
+            site = site.replace(shipped, here)
+        Path(work, "zelvar.conf").write_text(site)
+        Path(work, "nginx.conf").write_text(f"""worker_processes 1;
 pid {work}/nginx.pid;
 error_log {work}/nginx.log warn;
 events {{ worker_connections 256; }}
@@ -257,18 +280,8 @@ scgi_temp_path {temp}/scgi;
 include {work}/zelvar.conf;
 }}
 """)
-    check = subprocess.run([nginx, "-t", "-p", work, "-c", f"{work}/nginx.conf"], capture_output=True, text=True)
-    if check.returncode != 0:
-        fail(f"nginx rejects the site: {check.stderr}")
-    subprocess.run([nginx, "-p", work, "-c", f"{work}/nginx.conf"], check=True)
-    edge = Edge(edge_port, f"{work}/fullchain.pem")
-    for _ in range(200):
-        try:
-            socket.create_connection(("127.0.0.1", edge_port), timeout=1).close()
-            break
-        except OSError:
-            time.sleep(0.025)
-    return edge
+
+    return Edge(start_nginx(nginx, work, "nginx", configure, edge_port), f"{work}/fullchain.pem")
 
 
 def main():

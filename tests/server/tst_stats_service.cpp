@@ -6,6 +6,7 @@
 #include "server_process.h"
 #include "stats_client.h"
 
+#include <algorithm>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -346,6 +347,9 @@ void TestStatsService::lockoutFromElsewhere()
                        "127.0.0.2")
             .status;
     };
+    // Started before the guess that pauses the guesser: no more has gone of its pause than this.
+    QElapsedTimer sincePause;
+    sincePause.start();
     for (int round = 0; round < 4; ++round) {
         for (int i = 0; i < 6; ++i)
             (void)guess(i);
@@ -358,9 +362,12 @@ void TestStatsService::lockoutFromElsewhere()
     const Reply paused =
         request(stats.port(), "POST", "/stats/login", form, "password=sekretne+has%C5%82o", "127.0.0.2");
     QCOMPARE(paused.status, 429);
-    // What is left of its first pause, a minute, in whole seconds.
+    // What is left of its first pause, a minute, in whole seconds: no less than the minute less
+    // the seconds begun since the guessing began, however slowly a busy machine answered.
+    const auto gone = static_cast<int>((sincePause.elapsed() + 999) / 1000);
     const int wait = std::stoi("0" + paused.header("Retry-After"));
-    QVERIFY2(wait >= 1 && wait <= 60, qPrintable(QString::number(wait)));
+    QVERIFY2(wait >= std::max(1, 60 - gone) && wait <= 60,
+             qPrintable(QStringLiteral("%1 s left, %2 s gone").arg(wait).arg(gone)));
 }
 
 // One stand's token, sending new batches as fast as it can: no more is added than the stand could

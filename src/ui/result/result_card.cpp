@@ -223,9 +223,9 @@ QString ResultCard::documentName()
 
 QString ResultCard::phoneText(qsizetype improvements) const
 {
-    const auto value = [this](const char* tile) {
+    const auto value = [this](TileFigure figure) {
         for (std::size_t i = 0; i < tileCount; ++i) {
-            if (qstrcmp(tileTexts()[i].objectName, tile) == 0)
+            if (tileTexts()[i].figure == figure)
                 return m_values[i];
         }
         return QString();
@@ -233,16 +233,16 @@ QString ResultCard::phoneText(qsizetype improvements) const
     QStringList lines{
         QStringLiteral("Zelvar · ") + cardDate(m_date),
         //: On the phone, kept short for the code: the age of the visitor's health.
-        QCoreApplication::translate("zelvar::ResultCard", "Wiek zdrowia: %1").arg(value("zelvarTile")),
+        QCoreApplication::translate("zelvar::ResultCard", "Wiek zdrowia: %1").arg(value(TileFigure::zelvar)),
         //: On the phone, kept short: the age of health the visitor could have.
         QCoreApplication::translate("zelvar::ResultCard", "Możliwy wiek zdrowia: %1")
-            .arg(value("potentialTile")),
+            .arg(value(TileFigure::potential)),
         //: On the phone, kept short: the visitor's age as typed.
-        QCoreApplication::translate("zelvar::ResultCard", "Twój wiek: %1").arg(value("ageTile")),
+        QCoreApplication::translate("zelvar::ResultCard", "Twój wiek: %1").arg(value(TileFigure::age)),
         //: On the phone, kept short: years of life added or taken away now (%1), and what could be (%2); the
         //: figures carry a decimal comma in some languages, so no comma between them.
         QCoreApplication::translate("zelvar::ResultCard", "Lata życia: %1 (możliwe %2)")
-            .arg(value("addYearsTile"), value("potAddYearsTile")),
+            .arg(value(TileFigure::addYears), value(TileFigure::potentialAddYears)),
         //: On the phone, kept short: good health practices, %1 of %2.
         QCoreApplication::translate("zelvar::ResultCard", "Dobre nawyki: %1 z %2")
             .arg(m_practices)

@@ -41,7 +41,13 @@ QWidget* iconLine(const QString& icon, const QColor& color, QLabel* text, QWidge
 
 // A list under the tiles: a divider, a bold heading in the list's colour, then its lines. The
 // heading is said again in each new language.
-QVBoxLayout* listBlock(QWidget* block, QString (*heading)(), const QString& objectName, const QColor& color)
+struct ListBlock
+{
+    QVBoxLayout* layout;
+    QWidget* rule;
+};
+
+ListBlock listBlock(QWidget* block, QString (*heading)(), const QString& objectName, const QColor& color)
 {
     auto* layout = bareColumn(block, px(4));
     // The rule above a list, with its gaps, in a widget of its own: the first list beside the
@@ -58,7 +64,7 @@ QVBoxLayout* listBlock(QWidget* block, QString (*heading)(), const QString& obje
     title->setObjectName(objectName);
     onLanguageChange(title, [title, heading] { title->setText(heading()); });
     layout->addWidget(title);
-    return layout;
+    return {layout, rule};
 }
 
 } // namespace
@@ -143,25 +149,28 @@ QWidget* ResultView::buildLists()
 
     m_goodBlock = new QWidget(lists);
     m_goodBlock->setObjectName(QStringLiteral("goodBlock"));
-    auto* good = listBlock(m_goodBlock, goodListHeading, QStringLiteral("goodHeading"), tone.text);
+    const ListBlock good = listBlock(m_goodBlock, goodListHeading, QStringLiteral("goodHeading"), tone.text);
+    m_goodRule = good.rule;
     for (std::size_t i = 0; i < practiceCount; ++i) {
         QLabel* text = plainLabel(QString(), textStyles::body.in(tone.text));
         onLanguageChange(text, [text, i] { text->setText(goodHabitText(i)); });
         m_goodLines[i] = iconLine(QStringLiteral("check_circle"), tone.icon, text, m_goodBlock);
         m_goodLines[i]->setObjectName(QStringLiteral("good_") +
                                       QString::fromUtf8(practiceKeys()[i].data(), practiceKeys()[i].size()));
-        good->addWidget(m_goodLines[i]);
+        good.layout->addWidget(m_goodLines[i]);
     }
     layout->addWidget(m_goodBlock);
 
     const StateTone& red = toneOf(PanelState::error);
     m_improveBlock = new QWidget(lists);
     m_improveBlock->setObjectName(QStringLiteral("improveBlock"));
-    auto* improve = listBlock(m_improveBlock, improveListHeading, QStringLiteral("improveHeading"), red.text);
+    const ListBlock improve =
+        listBlock(m_improveBlock, improveListHeading, QStringLiteral("improveHeading"), red.text);
+    m_improveRule = improve.rule;
     m_improveLines = {new QVBoxLayout, QStringLiteral("priority_high"), red.icon,
                       red.text,        QStringLiteral("improveText"),   {}};
     m_improveLines.layout->setSpacing(px(4));
-    improve->addLayout(m_improveLines.layout);
+    improve.layout->addLayout(m_improveLines.layout);
     layout->addWidget(m_improveBlock);
 
     layout->addStretch(1);
@@ -284,11 +293,9 @@ void ResultView::showResult(const ZelvarResult& result, const QString& name, con
 void ResultView::placeRules()
 {
     const bool sideBySide = m_details->direction() == QBoxLayout::LeftToRight;
-    QWidget* first = !m_goodBlock->isHidden() ? m_goodBlock : m_improveBlock;
-    for (QWidget* block : {m_goodBlock, m_improveBlock}) {
-        if (auto* rule = block->findChild<QWidget*>(QStringLiteral("listRule"), Qt::FindDirectChildrenOnly))
-            rule->setVisible(!(sideBySide && block == first));
-    }
+    const bool goodFirst = !m_goodBlock->isHidden();
+    m_goodRule->setVisible(!(sideBySide && goodFirst));
+    m_improveRule->setVisible(!(sideBySide && !goodFirst));
     // Level with the chart's title, which keeps its gap above.
     if (QLayout* lists = m_goodBlock->parentWidget()->layout())
         lists->setContentsMargins(0, sideBySide ? m_chartBlock->layout()->contentsMargins().top() : 0, 0, 0);

@@ -77,8 +77,10 @@ private:
     QWidget* m_chartBlock;
     ContributionsChart* m_chart;
     QWidget* m_goodBlock = nullptr;
+    QWidget* m_goodRule = nullptr;
     std::array<QWidget*, practiceCount> m_goodLines{};
     QWidget* m_improveBlock = nullptr;
+    QWidget* m_improveRule = nullptr;
     IconLines m_improveLines;
     QVBoxLayout* m_listsLayout = nullptr;
 };

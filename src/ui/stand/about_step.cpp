@@ -102,10 +102,10 @@ AboutStep::AboutStep(const HomeScreenState& state, QWidget* parent)
         m_sexChoices[i] = choice;
     }
     // The units' room, empty: the buttons end where the fields of their column do.
-    auto* besideChoices = new QWidget(m_sexBox);
-    besideChoices->setObjectName(QStringLiteral("unitRoom"));
+    m_unitRoom = new QWidget(m_sexBox);
+    m_unitRoom->setObjectName(QStringLiteral("unitRoom"));
     choices->addSpacing(px(8) - choices->spacing());
-    choices->addWidget(besideChoices);
+    choices->addWidget(m_unitRoom);
     sexLayout->addLayout(choices);
     sexLayout->addStretch(1);
     arrange();
@@ -136,7 +136,7 @@ void AboutStep::fitUnits()
     const int unitWidth = widestUnit(m_entries.front().unit->fontMetrics());
     for (Entry& entry : m_entries)
         entry.unit->setFixedWidth(unitWidth);
-    m_sexBox->findChild<QWidget*>(QStringLiteral("unitRoom"))->setFixedWidth(unitWidth);
+    m_unitRoom->setFixedWidth(unitWidth);
 }
 
 QWidget* AboutStep::makeEntry(Entry& entry)

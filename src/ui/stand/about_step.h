@@ -90,6 +90,8 @@ private:
     QWidget* m_sexBox;
     QLabel* m_sexLabel;
     std::array<ChoiceButton*, 2> m_sexChoices{};
+    // Beside the sex choices, as wide as a unit.
+    QWidget* m_unitRoom = nullptr;
     QGridLayout* m_grid;
     int m_columns = 2;
     QWidget* m_placedAlone = nullptr;

@@ -45,6 +45,8 @@ constexpr int aboutPage = 1;
 constexpr int firstHabitPage = 2;
 constexpr int resultPage = firstHabitPage + static_cast<int>(habitCount);
 constexpr int thanksPage = resultPage + 1;
+// The counts know a visit by the step it reached, and the pages are those steps.
+static_assert(resultPage == StandFlow::stepCount, "a page for every step the counts keep, the result last");
 
 QPushButton* bigButton(const QString& objectName, QWidget* parent)
 {

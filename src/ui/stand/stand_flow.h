@@ -39,8 +39,8 @@ class StandFlow : public QWidget
     Q_OBJECT
 
 public:
-    // The steps a visitor counts: "O Tobie", the habits, the result.
-    static constexpr int stepCount = 1 + static_cast<int>(habitCount) + 1;
+    // The steps a visitor counts, as the stand's counts keep them.
+    static constexpr int stepCount = static_cast<int>(stats::stepCount);
     // How long the thank-you stays before the start screen is back.
     static constexpr std::chrono::milliseconds thanksTime{3000};
 
