@@ -14,6 +14,7 @@
 #include "ui/stand/stand_flow.h"
 #include "ui/visitor/home_screen_state.h"
 #include "ui/visitor/remote_scoring.h"
+#include "voice/audio_sink.h"
 
 #include <cstdio>
 #include <QApplication>
@@ -118,11 +119,15 @@ int main(int argc, char* argv[])
                 auto* stats = new zelvar::StandStats(
                     std::move(destination), std::chrono::seconds(commandLine.statsPeriodSeconds), &window);
                 window.setStandStats(stats);
-                // Its heartbeat says when the printer it prints to is not there.
+                // Its heartbeat says when the sound device its voice speaks on or the printer it
+                // prints to is not there.
                 stats->setFaultCheck([printer = commandLine.printer] {
-                    return zelvar::CardPrinter(printer).hasPrinter()
-                               ? std::vector<zelvar::stats::Fault>()
-                               : std::vector{zelvar::stats::Fault::noPrinter};
+                    std::vector<zelvar::stats::Fault> faults;
+                    if (!zelvar::soundDevicePresent())
+                        faults.push_back(zelvar::stats::Fault::noSound);
+                    if (!zelvar::CardPrinter(printer).hasPrinter())
+                        faults.push_back(zelvar::stats::Fault::noPrinter);
+                    return faults;
                 });
                 if (stats->link())
                     window.addServiceLink(stats->link());

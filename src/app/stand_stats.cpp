@@ -1,7 +1,9 @@
 #include "stand_stats.h"
 
+#include "platform/heartbeat.h"
 #include "service/service_trust.h"
 #include "service_link.h"
+#include "stand_supervisor.h"
 #include "stats/batch.h"
 #include "stats/beat.h"
 #include "store/sqlite_store.h"
@@ -40,7 +42,8 @@ constexpr const char* localStand = "stoisko";
 
 StandStats::StandStats(StatsDestination destination, std::chrono::seconds period, QObject* parent,
                        std::chrono::milliseconds beatEvery)
-    : QObject(parent), m_destination(std::move(destination)), m_tally(period), m_timer(new QTimer(this))
+    : QObject(parent), m_destination(std::move(destination)), m_tally(period), m_timer(new QTimer(this)),
+      m_restartsToTell(StandSupervisor::restartsToTell())
 {
     // Often enough that a period of a few seconds ends on time, rarely enough to cost nothing.
     const auto every = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(period) / 4,
@@ -218,8 +221,10 @@ void StandStats::beat()
 {
     // An application without a version says so with a zero rather than sending an empty one.
     const QString version = QCoreApplication::applicationVersion();
-    stats::Beat beat{
-        (version.isEmpty() ? QStringLiteral("0") : version).toStdString(), m_tally.held().visitors(), {}, 0};
+    stats::Beat beat{(version.isEmpty() ? QStringLiteral("0") : version).toStdString(),
+                     m_tally.held().visitors(),
+                     {},
+                     m_restartsToTell};
     for (const stats::Batch& batch : m_tally.waiting())
         beat.held += batch.counts.visitors();
     if (m_faultCheck)
@@ -239,14 +244,21 @@ void StandStats::beat()
     std::sort(beat.faults.begin(), beat.faults.end());
     beat.faults.erase(std::unique(beat.faults.begin(), beat.faults.end()), beat.faults.end());
     QNetworkReply* reply = m_network->post(request, QByteArray::fromStdString(stats::beatJson(beat)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, restarts = beat.restarts] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         // Told once it has been heard; a refused beat is a refused token too.
-        if (status == 200)
+        if (status == 200) {
             m_tokenRefused = false;
-        else if (status == 401)
+            // The restarts are told: the supervisor hands the next run only those after.
+            if (restarts > 0) {
+                m_restartsToTell = std::max<std::int64_t>(0, m_restartsToTell - restarts);
+                if (m_restartsToTell == 0 && StandSupervisor::isSupervised())
+                    (void)zelvar::beat(restartsToldByte);
+            }
+        } else if (status == 401) {
             m_tokenRefused = true;
+        }
         emit beaten(status);
     });
 }

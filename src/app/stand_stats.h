@@ -104,6 +104,8 @@ private:
     QTimer* m_beatTimer = nullptr;
     bool m_tokenRefused = false;
     bool m_fileFault = false;
+    // The restarts its supervisor handed this run to tell, until a beat carrying them is heard.
+    std::int64_t m_restartsToTell = 0;
     std::function<std::vector<stats::Fault>()> m_faultCheck;
 };
 

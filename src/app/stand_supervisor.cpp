@@ -2,7 +2,9 @@
 
 #include "child_process.h"
 #include "platform/heartbeat.h"
+#include "stats/beat.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zelvar {
@@ -11,15 +13,12 @@ StandSupervisor::StandSupervisor(QString program, QStringList arguments, const S
                                  QObject* parent)
     : QObject(parent), m_program(std::move(program)), m_arguments(std::move(arguments)), m_timings(timings)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(supervisedVariable), QStringLiteral("1"));
-    m_child.setProcessEnvironment(environment);
     // The beats come on standard output; what the stand says to the log goes on to ours.
     m_child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_child.setInputChannelMode(QProcess::ForwardedInputChannel);
     tieToThisProcess(m_child);
     connect(&m_child, &QProcess::readyReadStandardOutput, this, [this] {
-        m_child.readAllStandardOutput();
+        readBeats();
         m_watchdog.start();
     });
     connect(&m_child, &QProcess::finished, this, &StandSupervisor::ended);
@@ -51,6 +50,23 @@ bool StandSupervisor::isSupervised()
     return qEnvironmentVariableIsSet(supervisedVariable);
 }
 
+std::int64_t StandSupervisor::restartsToTell()
+{
+    if (!isSupervised())
+        return 0;
+    // Set by the supervisor alone; still read as outside text: a number within the beat's bound.
+    const QString text = qEnvironmentVariable(restartsVariable);
+    bool number = false;
+    const qint64 count = text.size() <= 16 ? text.toLongLong(&number) : 0;
+    return number && count > 0 ? std::min<std::int64_t>(count, stats::maxRestarts) : 0;
+}
+
+void StandSupervisor::readBeats()
+{
+    if (m_child.readAllStandardOutput().contains(restartsToldByte))
+        m_restartsTold = m_restartsAtLaunch;
+}
+
 void StandSupervisor::start()
 {
     launch();
@@ -59,6 +75,11 @@ void StandSupervisor::start()
 void StandSupervisor::launch()
 {
     m_killedFor.clear();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(supervisedVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(restartsVariable), QString::number(restartsUntold()));
+    m_child.setProcessEnvironment(environment);
+    m_restartsAtLaunch = m_restarts;
     m_child.start(m_program, m_arguments);
     m_watchdog.start();
 }
@@ -66,7 +87,7 @@ void StandSupervisor::launch()
 void StandSupervisor::ended(int exitCode, QProcess::ExitStatus exitStatus)
 {
     m_watchdog.stop();
-    m_child.readAllStandardOutput();
+    readBeats();
     if (m_stopping)
         return;
     if (exitStatus == QProcess::NormalExit && exitCode == 0 && m_killedFor.isEmpty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <deque>
 #include <QElapsedTimer>
 #include <QObject>
@@ -35,6 +36,9 @@ class StandSupervisor : public QObject
 public:
     // The environment variable the child finds set: it is the supervised stand, and beats.
     static constexpr char supervisedVariable[] = "ZELVAR_SUPERVISED";
+    // And how many times the supervisor restarted a stand that its service has not been told of
+    // yet: every restart since the last child that said (restartsToldByte) it told them.
+    static constexpr char restartsVariable[] = "ZELVAR_RESTARTS";
 
     StandSupervisor(QString program, QStringList arguments, const SupervisorTimings& timings = {},
                     QObject* parent = nullptr);
@@ -42,10 +46,14 @@ public:
 
     void start();
     [[nodiscard]] int restarts() const { return m_restarts; }
+    // Those no child has said it told its service of yet: what the next start is handed.
+    [[nodiscard]] int restartsUntold() const { return m_restarts - m_restartsTold; }
     [[nodiscard]] qint64 childProcessId() const { return m_child.processId(); }
 
     // Whether this process is a stand started by a supervisor.
     [[nodiscard]] static bool isSupervised();
+    // In the child: the restarts its supervisor handed it to tell (0 when none, or not supervised).
+    [[nodiscard]] static std::int64_t restartsToTell();
 
 signals:
     // The stand ended the way the staff ends it: the supervisor is done.
@@ -58,6 +66,8 @@ private:
     void ended(int exitCode, QProcess::ExitStatus exitStatus);
     void silent();
     void scheduleRestart(const QString& reason);
+    // The child's beats: any one of them may say it told the restarts it was handed.
+    void readBeats();
 
     QString m_program;
     QStringList m_arguments;
@@ -68,6 +78,8 @@ private:
     QString m_killedFor; // why the supervisor ended the child itself, if it did
     std::deque<QElapsedTimer> m_recentRestarts;
     int m_restarts = 0;
+    int m_restartsAtLaunch = 0; // the count when the running child started
+    int m_restartsTold = 0;     // the count a child said it told its service
     bool m_stopping = false;
 };
 

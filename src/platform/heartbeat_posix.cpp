@@ -10,9 +10,8 @@ void prepareHeartbeat()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-bool beat()
+bool beat(char byte)
 {
-    const char byte = '.';
     return ::write(STDOUT_FILENO, &byte, 1) == 1;
 }
 

@@ -8,12 +8,11 @@ namespace zelvar {
 void prepareHeartbeat()
 {}
 
-bool beat()
+bool beat(char byte)
 {
     const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
     if (out == nullptr || out == INVALID_HANDLE_VALUE)
         return false;
-    const char byte = '.';
     DWORD written = 0;
     return WriteFile(out, &byte, 1, &written, nullptr) && written == 1;
 }

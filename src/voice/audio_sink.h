@@ -35,4 +35,10 @@ public:
 // The system's own sound output, without a sound server.
 [[nodiscard]] std::unique_ptr<AudioSink> systemAudioSink();
 
+// Whether the system's sound output has a device speech could be heard on, for the stand's
+// heartbeat. Asked without disturbing speech: while the stand's own sink holds the device (it
+// lets go when the device fails it for good) the answer is that it is there, and a device is
+// never opened beside it. On Linux the first question loads ALSA: ask after the first frame.
+[[nodiscard]] bool soundDevicePresent();
+
 } // namespace zelvar

@@ -1,6 +1,7 @@
 #include "audio_sink.h"
 
 #include <alsa/asoundlib.h>
+#include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
 #include <mutex>
@@ -29,6 +30,7 @@ struct AlsaLibrary
     decltype(&snd_pcm_prepare) prepare;
     decltype(&snd_pcm_drain) drain;
     decltype(&snd_pcm_delay) delay;
+    decltype(&snd_pcm_nonblock) nonblock;
 };
 
 template <typename Function> bool resolve(void* library, const char* name, Function& function)
@@ -56,7 +58,7 @@ AlsaLibrary loadAlsa()
         resolve(library, "snd_pcm_close", alsa.close) && resolve(library, "snd_pcm_writei", alsa.write) &&
         resolve(library, "snd_pcm_recover", alsa.recover) && resolve(library, "snd_pcm_drop", alsa.drop) &&
         resolve(library, "snd_pcm_prepare", alsa.prepare) && resolve(library, "snd_pcm_drain", alsa.drain) &&
-        resolve(library, "snd_pcm_delay", alsa.delay);
+        resolve(library, "snd_pcm_delay", alsa.delay) && resolve(library, "snd_pcm_nonblock", alsa.nonblock);
     return whole ? alsa : AlsaLibrary{};
 }
 
@@ -72,6 +74,28 @@ const AlsaLibrary* alsaLibrary()
 void quiet(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/, const char* /*fmt*/,
            ...)
 {}
+
+void quieten(const AlsaLibrary& alsa)
+{
+    static std::once_flag quieted;
+    std::call_once(quieted, [&alsa] { alsa.setErrorHandler(quiet); });
+}
+
+// The device, as the process knows it: the sinks' opens and the heartbeat's checks one at a time,
+// so a check never holds the device just as speech would open it.
+std::mutex g_device;
+int g_holders = 0;                 // sinks holding the device open
+std::atomic<bool> g_present{true}; // what the last open or check found
+
+// Opened without waiting: a device another program holds is no device for the stand, and the
+// speech thread must not hang on it.
+snd_pcm_t* openDevice(const AlsaLibrary& alsa)
+{
+    snd_pcm_t* pcm = nullptr;
+    if (alsa.open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)
+        return nullptr;
+    return pcm;
+}
 
 void noDevice()
 {
@@ -90,11 +114,7 @@ constexpr unsigned int bufferMicroseconds = 40000;
 class AlsaSink : public AudioSink
 {
 public:
-    ~AlsaSink() override
-    {
-        if (m_pcm)
-            m_alsa->close(m_pcm);
-    }
+    ~AlsaSink() override { release(); }
 
     bool open(int sampleRate) override
     {
@@ -102,23 +122,29 @@ public:
             return true;
         m_alsa = alsaLibrary();
         if (!m_alsa) {
+            g_present = false;
             noDevice();
             return false;
         }
-        static std::once_flag quieted;
-        std::call_once(quieted, [this] { m_alsa->setErrorHandler(quiet); });
-        if (m_alsa->open(&m_pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) {
-            m_pcm = nullptr;
+        quieten(*m_alsa);
+        const std::lock_guard lock(g_device);
+        m_pcm = openDevice(*m_alsa);
+        g_present = m_pcm != nullptr;
+        if (!m_pcm) {
             noDevice();
             return false;
         }
-        if (m_alsa->setParams(m_pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
+        // Writes wait for room again: the speech thread paces itself by them.
+        if (m_alsa->nonblock(m_pcm, 0) < 0 ||
+            m_alsa->setParams(m_pcm, SND_PCM_FORMAT_S16_LE, SND_PCM_ACCESS_RW_INTERLEAVED, 1,
                               static_cast<unsigned>(sampleRate), 1, bufferMicroseconds) < 0 ||
             !startAtOnce()) {
             m_alsa->close(m_pcm);
             m_pcm = nullptr;
+            g_present = false;
             return false;
         }
+        ++g_holders;
         m_rate = sampleRate;
         return true;
     }
@@ -128,9 +154,13 @@ public:
         while (m_pcm && count > 0) {
             const snd_pcm_sframes_t written = m_alsa->write(m_pcm, samples, count);
             if (written < 0) {
-                // An underrun or a suspended device: prepared again, the rest is played.
-                if (m_alsa->recover(m_pcm, static_cast<int>(written), 1) < 0)
+                // An underrun or a suspended device: prepared again, the rest is played. One that
+                // cannot be (a headset pulled out) is let go, and opened afresh for the next text.
+                if (m_alsa->recover(m_pcm, static_cast<int>(written), 1) < 0) {
+                    release();
+                    g_present = false;
                     return;
+                }
                 continue;
             }
             samples += written;
@@ -163,6 +193,16 @@ public:
     }
 
 private:
+    void release()
+    {
+        if (!m_pcm)
+            return;
+        const std::lock_guard lock(g_device);
+        m_alsa->close(m_pcm);
+        m_pcm = nullptr;
+        --g_holders;
+    }
+
     // ALSA's simple set-up starts playing only once the whole buffer is full: a short first block
     // would wait for the next. The device starts with its first period instead.
     bool startAtOnce()
@@ -188,6 +228,27 @@ private:
 std::unique_ptr<AudioSink> systemAudioSink()
 {
     return std::make_unique<AlsaSink>();
+}
+
+bool soundDevicePresent()
+{
+    // A sink opening the device this moment: what it last found, rather than waiting on it.
+    const std::unique_lock lock(g_device, std::try_to_lock);
+    if (!lock.owns_lock())
+        return g_present.load();
+    if (g_holders > 0)
+        return true;
+    const AlsaLibrary* alsa = alsaLibrary();
+    if (!alsa) {
+        g_present = false;
+        return false;
+    }
+    quieten(*alsa);
+    snd_pcm_t* pcm = openDevice(*alsa);
+    if (pcm)
+        alsa->close(pcm);
+    g_present = pcm != nullptr;
+    return g_present.load();
 }
 
 } // namespace zelvar

@@ -157,4 +157,19 @@ std::unique_ptr<AudioSink> systemAudioSink()
     return std::make_unique<WaveOutSink>();
 }
 
+bool soundDevicePresent()
+{
+    // Only asked whether the format could be played: nothing is opened, a sink playing is not
+    // touched.
+    WAVEFORMATEX format{};
+    format.wFormatTag = WAVE_FORMAT_PCM;
+    format.nChannels = 1;
+    format.nSamplesPerSec = 22050; // espeak-ng's rate
+    format.wBitsPerSample = 16;
+    format.nBlockAlign = 2;
+    format.nAvgBytesPerSec = format.nSamplesPerSec * format.nBlockAlign;
+    return waveOutGetNumDevs() > 0 &&
+           waveOutOpen(nullptr, WAVE_MAPPER, &format, 0, 0, WAVE_FORMAT_QUERY) == MMSYSERR_NOERROR;
+}
+
 } // namespace zelvar

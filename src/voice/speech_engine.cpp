@@ -185,8 +185,8 @@ void SpeechEngine::speak(const Job& job, const Utterance& utterance)
     const double rate = std::clamp(job.voice.rate, Voice::slowest, Voice::fastest);
     espeak.setParameter(espeakRATE, static_cast<int>(std::lround(pace * rate)), 0);
     espeak.setParameter(espeakVOLUME, 100, 0);
-    if (!m_sinkOpen)
-        m_sinkOpen = m_sink->open(m_sampleRate);
+    // Asked each text: a sink that lost its device (or never found one) tries again.
+    m_sinkOpen = m_sink->open(m_sampleRate);
     m_current = &job;
     m_firstSamples = true;
     g_speaking = this;

@@ -2,10 +2,12 @@
 // a staff exit: it beats for its supervisor and counts visitors with the stand's own StandStats.
 // Arguments: the counts' service (…/api/stats), the token, the keeping file and an order file. The
 // order file says what happens next: a number counts that many finished visitors, "exit" ends the
-// way the staff end a stand (status 0); each order, once done, leaves the file empty.
+// way the staff end a stand (status 0), "crash" ends it as a fault would (status 3); each order,
+// once done, leaves the file empty.
 #include "app/stand_stats.h"
 #include "app/stand_supervisor.h"
 
+#include <cstdlib>
 #include <QCoreApplication>
 #include <QFile>
 #include <QTimer>
@@ -45,6 +47,12 @@ int main(int argc, char* argv[])
         file.close();
         if (order.isEmpty())
             return;
+        if (order == "crash") {
+            // Taken first: the stand started after it must not crash over it again.
+            if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                file.close();
+            std::_Exit(3);
+        }
         if (order == "exit") {
             QCoreApplication::exit(0);
         } else {

@@ -263,6 +263,9 @@ private slots:
     void scoresWhenItsServiceFails();
     void waitingBatchesOutliveTheStand();
     void aKillAndAStaffExitLoseNoOne();
+    void restartsAreToldOnce();
+    void theRealStandTellsItsSound_data();
+    void theRealStandTellsItsSound();
     void beatsWithNoVisitorInThem();
     void theRealStandTellsItsStaff();
     void aKeepingFileOfOddRows_data();
@@ -629,6 +632,104 @@ void TestStandStats::aKillAndAStaffExitLoseNoOne()
     order("3");
     QTRY_COMPARE_WITH_TIMEOUT(service.sum("finished"), 12, 15000);
     QCOMPARE(service.sum("started", "pl"), 12);
+}
+
+// A stand that crashed tells its service, in the next run's beat, that its supervisor restarted
+// it; once heard, the run after is handed only the restarts since. The first run's beat goes
+// unheard (the service not up yet), so the second run's is the first the service takes.
+void TestStandStats::restartsAreToldOnce()
+{
+    QTemporaryDir folder;
+    CountingService service;
+    AwayPort away;
+    const int port = away.port();
+    const QString orders = folder.filePath(QStringLiteral("orders"));
+    const QStringList arguments{QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port),
+                                QString::fromStdString(token),
+                                folder.filePath(QStringLiteral("stand-counts.db")), orders};
+    const auto order = [&orders](const QByteArray& what) {
+        QFile file(orders);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(what);
+        file.close();
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(orders).size(), 0, 10000);
+    };
+    SupervisorTimings timings;
+    timings.restartDelay = 50ms;
+    StandSupervisor supervisor(QStringLiteral(ZELVAR_COUNTING_CHILD), arguments, timings);
+    QSignalSpy restarted(&supervisor, &StandSupervisor::restarted);
+    supervisor.start();
+    // Running, its first beat sent to no one.
+    order("1");
+    service.start(away.letGo());
+    order("crash");
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 1, 15000);
+    const auto heard = [&service]() -> std::optional<stats::Beat> {
+        const std::vector<StandRecord> stands = openStatsStore(service.database)->stands();
+        if (stands.empty() || !stands.front().lastBeat)
+            return std::nullopt;
+        return stands.front().beat;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heard().has_value(), 15000);
+    QCOMPARE(heard()->restarts, std::int64_t{1});
+    // Heard: the next run is handed none of it.
+    QTRY_COMPARE_WITH_TIMEOUT(supervisor.restartsUntold(), 0, 10000);
+    order("crash");
+    QTRY_COMPARE_WITH_TIMEOUT(restarted.size(), 2, 15000);
+    QCOMPARE(supervisor.restartsUntold(), 1);
+}
+
+// `zelvar --stand` as the kiosk starts it, on a machine whose ALSA has no device and on one whose
+// default is the null device: its first beat tells the service which.
+void TestStandStats::theRealStandTellsItsSound_data()
+{
+    QTest::addColumn<QByteArray>("alsa");
+    QTest::addColumn<bool>("silent");
+    QTest::newRow("a card that is not there") << QByteArray("pcm.!default { type hw; card 31 }\n") << true;
+    QTest::newRow("the null device") << QByteArray("pcm.!default { type null }\n") << false;
+}
+
+void TestStandStats::theRealStandTellsItsSound()
+{
+    if (QSysInfo::kernelType() != u"linux")
+        QSKIP("ALSA is Linux's sound output");
+    QFETCH(QByteArray, alsa);
+    QFETCH(bool, silent);
+    QTemporaryDir folder;
+    CountingService service;
+    service.start();
+    QFile config(folder.filePath(QStringLiteral("asound.conf")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(alsa);
+    config.close();
+    QFile tokenFile(folder.filePath(QStringLiteral("hala-a.token")));
+    QVERIFY(tokenFile.open(QIODevice::WriteOnly));
+    tokenFile.write(QByteArray::fromStdString(token) + '\n');
+    tokenFile.close();
+    QProcess stand;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("ALSA_CONFIG_PATH"), config.fileName());
+    environment.remove(QString::fromLatin1(StandSupervisor::supervisedVariable));
+    stand.setProcessEnvironment(environment);
+    stand.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    stand.start(QStringLiteral(ZELVAR_EXECUTABLE),
+                {QStringLiteral("--stand"), QStringLiteral("--stats-server"),
+                 QStringLiteral("http://127.0.0.1:%1").arg(service.server->port()),
+                 QStringLiteral("--stats-token"), tokenFile.fileName(), QStringLiteral("--stats-keep"),
+                 folder.filePath(QStringLiteral("stand-counts.db"))});
+    QVERIFY(stand.waitForStarted());
+    const auto heard = [&service]() -> std::optional<stats::Beat> {
+        const std::vector<StandRecord> stands = openStatsStore(service.database)->stands();
+        if (stands.empty() || !stands.front().lastBeat)
+            return std::nullopt;
+        return stands.front().beat;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(heard().has_value(), 20000);
+    stand.kill();
+    stand.waitForFinished(5000);
+    const std::vector<stats::Fault> faults = heard()->faults;
+    QCOMPARE(std::find(faults.begin(), faults.end(), stats::Fault::noSound) != faults.end(), silent);
 }
 
 // `zelvar --stand` as the kiosk starts it, counts alone to a service that does not know its token:

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTest>
@@ -120,7 +121,41 @@ private slots:
     void realStandKilledOrFrozen();
     void shippedProgramHasNoTestHooks();
     void aRetiredOptionIsSaidOnce();
+    void restartsHandedAreBounded_data();
+    void restartsHandedAreBounded();
 };
+
+// The count the supervisor hands its child is read as outside text all the same: a number within
+// the beat's bound, or none.
+void TestStandSupervisor::restartsHandedAreBounded_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("supervised");
+    QTest::addColumn<qint64>("told");
+    QTest::newRow("one") << QByteArray("1") << true << qint64{1};
+    QTest::newRow("none") << QByteArray("0") << true << qint64{0};
+    QTest::newRow("empty") << QByteArray() << true << qint64{0};
+    QTest::newRow("not a number") << QByteArray("drei") << true << qint64{0};
+    QTest::newRow("negative") << QByteArray("-4") << true << qint64{0};
+    QTest::newRow("past the bound") << QByteArray("100001") << true << qint64{100000};
+    QTest::newRow("past any integer") << QByteArray(4096, '9') << true << qint64{0};
+    QTest::newRow("not supervised") << QByteArray("3") << false << qint64{0};
+}
+
+void TestStandSupervisor::restartsHandedAreBounded()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, supervised);
+    QFETCH(qint64, told);
+    const auto restore = qScopeGuard([] {
+        qunsetenv(StandSupervisor::supervisedVariable);
+        qunsetenv(StandSupervisor::restartsVariable);
+    });
+    if (supervised)
+        qputenv(StandSupervisor::supervisedVariable, "1");
+    qputenv(StandSupervisor::restartsVariable, value);
+    QCOMPARE(static_cast<qint64>(StandSupervisor::restartsToTell()), told);
+}
 
 void TestStandSupervisor::restartsUnlessTheStaffEnded_data()
 {
