@@ -1,3 +1,4 @@
+// clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 // The system's sound output on Linux, asked whether it has a device, as the stand's heartbeat asks:
 // against ALSA configurations of this test's own, one with a device that works (the null device,
 // or a file on it) and those that have none.
