@@ -242,6 +242,17 @@ QStringList requestLines(const QByteArray& bytes)
     return lines;
 }
 
+// An order for the counting child through its file: written, then waited for until the child has
+// taken and done it (the file is empty again).
+void giveOrder(const QString& orders, const QByteArray& what)
+{
+    QFile file(orders);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(what);
+    file.close();
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(orders).size(), 0, 10000);
+}
+
 } // namespace
 
 class TestStandStats : public QObject
@@ -595,14 +606,7 @@ void TestStandStats::aKillAndAStaffExitLoseNoOne()
     const QStringList arguments{QStringLiteral("http://127.0.0.1:%1/api/stats").arg(service.server->port()),
                                 QString::fromStdString(token),
                                 folder.filePath(QStringLiteral("stand-counts.db")), orders};
-    const auto order = [&orders](const QByteArray& what) {
-        QFile file(orders);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(what);
-        file.close();
-        // Taken and done: the file is empty again.
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(orders).size(), 0, 10000);
-    };
+    const auto order = [&orders](const QByteArray& what) { giveOrder(orders, what); };
     SupervisorTimings timings;
     timings.silence = 1500ms;
     timings.restartDelay = 50ms;
@@ -647,13 +651,7 @@ void TestStandStats::restartsAreToldOnce()
     const QStringList arguments{QStringLiteral("http://127.0.0.1:%1/api/stats").arg(port),
                                 QString::fromStdString(token),
                                 folder.filePath(QStringLiteral("stand-counts.db")), orders};
-    const auto order = [&orders](const QByteArray& what) {
-        QFile file(orders);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(what);
-        file.close();
-        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(orders).size(), 0, 10000);
-    };
+    const auto order = [&orders](const QByteArray& what) { giveOrder(orders, what); };
     SupervisorTimings timings;
     timings.restartDelay = 50ms;
     StandSupervisor supervisor(QStringLiteral(ZELVAR_COUNTING_CHILD), arguments, timings);

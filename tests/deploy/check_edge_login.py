@@ -17,14 +17,12 @@ import ssl
 import subprocess
 import sys
 import tempfile
-import time
 import urllib.parse
-import urllib.request
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_nginx import HOST, fail, free_port, start_edge, start_instance  # noqa: E402
-from check_stats_page import DevTools  # noqa: E402
+from check_nginx import HOST, fail, start_edge, start_instance  # noqa: E402
+from check_stats_page import start_chromium  # noqa: E402
 
 PASSWORD = "hasło organizatora"
 
@@ -40,24 +38,8 @@ def key_pin(certificate):
 
 
 def start_browser(chromium, work, certificate):
-    devtools_port = free_port()
-    browser = subprocess.Popen([chromium, "--headless=new", "--no-sandbox", "--disable-gpu",
-                                f"--remote-debugging-port={devtools_port}", f"--user-data-dir={work}/profile",
-                                f"--host-resolver-rules=MAP {HOST} 127.0.0.1",
-                                f"--ignore-certificate-errors-spki-list={key_pin(certificate)}",
-                                "--no-first-run", "about:blank"],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    for _ in range(200):
-        try:
-            targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{devtools_port}/json"))
-            page = next(t for t in targets if t["type"] == "page")
-            break
-        except (OSError, StopIteration):
-            time.sleep(0.1)
-    else:
-        browser.kill()
-        fail("Chromium did not start")
-    return browser, DevTools(page["webSocketDebuggerUrl"])
+    return start_chromium(chromium, work, [f"--host-resolver-rules=MAP {HOST} 127.0.0.1",
+                                           f"--ignore-certificate-errors-spki-list={key_pin(certificate)}"])
 
 
 def main():

@@ -104,6 +104,29 @@ class DevTools:
              f"{self.evaluate('document.body && document.body.innerText')!r}")
 
 
+def start_chromium(chromium, work, arguments):
+    """Headless Chromium on a page of its own, driven through its DevTools protocol."""
+    debug_port = socket.socket()
+    debug_port.bind(("127.0.0.1", 0))
+    devtools_port = debug_port.getsockname()[1]
+    debug_port.close()
+    browser = subprocess.Popen([chromium, "--headless=new", "--no-sandbox", "--disable-gpu",
+                                f"--remote-debugging-port={devtools_port}", f"--user-data-dir={work}/profile",
+                                *arguments, "--no-first-run", "about:blank"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    for _ in range(200):
+        try:
+            targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{devtools_port}/json"))
+            page = next(t for t in targets if t["type"] == "page")
+            break
+        except (OSError, StopIteration):
+            time.sleep(0.1)
+    else:
+        browser.kill()
+        fail("Chromium did not start")
+    return browser, DevTools(page["webSocketDebuggerUrl"])
+
+
 def post(base, path, token, body):
     request = urllib.request.Request(f"{base}{path}", data=json.dumps(body).encode(), method="POST",
                                      headers={"Authorization": f"Bearer {token}",
@@ -206,25 +229,8 @@ def main():
         if post(base, "/api/stats/beat", tokens["Hala D"], beat) != 401:
             fail("a revoked token's beat was taken")
 
-        debug_port = socket.socket()
-        debug_port.bind(("127.0.0.1", 0))
-        devtools_port = debug_port.getsockname()[1]
-        debug_port.close()
-        browser = subprocess.Popen([chromium, "--headless=new", "--no-sandbox", "--disable-gpu",
-                                    f"--remote-debugging-port={devtools_port}", f"--user-data-dir={work}/profile",
-                                    "--window-size=1366,900", "--no-first-run", "about:blank"],
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        browser, tools = start_chromium(chromium, work, ["--window-size=1366,900"])
         processes.append(browser)
-        for _ in range(200):
-            try:
-                targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{devtools_port}/json"))
-                page = next(t for t in targets if t["type"] == "page")
-                break
-            except (OSError, StopIteration):
-                time.sleep(0.1)
-        else:
-            fail("Chromium did not start")
-        tools = DevTools(page["webSocketDebuggerUrl"])
         tools.call("Page.enable")
         tools.call("Runtime.enable")
         tools.call("Network.enable")
