@@ -118,7 +118,12 @@ def main():
             fail(f"written into the stand's home: {written}")
         if launched.exists():
             fail(f"a session bus launched: dbus-launch {launched.read_text().strip()}")
+        # The supervisor is reaped first; the stand, killed with it, may take a moment more to go.
+        deadline = time.monotonic() + 5
         behind = left_running(home)
+        while behind and time.monotonic() < deadline:
+            time.sleep(0.05)
+            behind = left_running(home)
         if behind:
             fail(f"left running after the stand: {behind}")
 
