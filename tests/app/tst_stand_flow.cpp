@@ -216,6 +216,7 @@ private slots:
     void stillThere();
     void resultIsReadAsItIsSeen_data();
     void resultIsReadAsItIsSeen();
+    void stepsAfterTheFirstFrame();
 };
 
 void TestStandFlow::byTapsAlone_data()
@@ -848,4 +849,33 @@ void TestStandFlow::resultIsReadAsItIsSeen()
 }
 
 QTEST_MAIN(TestStandFlow)
+// The steps after the start screen are made once it is painted; asked for earlier (a first tap,
+// a state set before), they are made at once and show what the visitor has done so far, in the
+// screen's shape and look of the moment.
+void TestStandFlow::stepsAfterTheFirstFrame()
+{
+    {
+        StandFlow flow;
+        flow.resize(1366, 768);
+        QVERIFY(flow.findChildren<AboutStep*>().isEmpty());
+        flow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&flow));
+        QTRY_COMPARE(flow.findChildren<AboutStep*>().size(), 1);
+        QCOMPARE(flow.findChildren<ResultStep*>().size(), 1);
+        QCOMPARE(flow.step(), 0);
+    }
+    StandFlow flow;
+    flow.resize(1080, 1920);
+    flow.state()->onPersonalEdit(FormField::age, QStringLiteral("47"));
+    flow.setLargeText(true);
+    QVERIFY(flow.findChildren<AboutStep*>().isEmpty());
+    flow.goTo(1);
+    QCOMPARE(flow.findChildren<AboutStep*>().size(), 1);
+    AboutStep* about = flow.aboutStep();
+    QCOMPARE(about->field(FormField::age)->text(), QStringLiteral("47"));
+    QVERIFY(about->isVisibleTo(&flow));
+    QCOMPARE(flow.step(), 1);
+    flow.setLargeText(false);
+}
+
 #include "tst_stand_flow.moc"
