@@ -217,6 +217,7 @@ private slots:
     void resultIsReadAsItIsSeen_data();
     void resultIsReadAsItIsSeen();
     void stepsAfterTheFirstFrame();
+    void keysAfterTheFirstFrame();
 };
 
 void TestStandFlow::byTapsAlone_data()
@@ -876,6 +877,28 @@ void TestStandFlow::stepsAfterTheFirstFrame()
     QVERIFY(about->isVisibleTo(&flow));
     QCOMPARE(flow.step(), 1);
     flow.setLargeText(false);
+}
+
+// The keys likewise: made once the window is painted, or by the first field that asks for them.
+void TestStandFlow::keysAfterTheFirstFrame()
+{
+    {
+        ZelvarApp window(FrontEnd::walkUp);
+        window.setStandMode(true);
+        QVERIFY(window.keypad()->findChildren<QToolButton*>().isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.keypad()->findChildren<QToolButton*>().size() > 40);
+        window.setStandMode(false);
+    }
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    auto* keypad = new Keypad(&window);
+    QVERIFY(!keypad->key(QStringLiteral("7")));
+    keypad->attach(field);
+    QVERIFY(keypad->key(QStringLiteral("7")));
+    QCOMPARE(keypad->keys(), Keypad::Keys::digits);
 }
 
 #include "tst_stand_flow.moc"
