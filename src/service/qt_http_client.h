@@ -36,7 +36,8 @@ private:
     };
 
     // Ends an exchange once: it is forgotten first, so that an abort finishing the reply
-    // synchronously finds nothing to report; then the caller is told how it broke, unless `tell` is empty.
+    // synchronously finds nothing to report; then the caller is told how it ended, unless `tell`
+    // is empty.
     void end(Exchange exchange, Stop stop, std::optional<HttpBreak> tell, int transportCode = 0);
     // Reads what has arrived, never more than the limit and one byte; false past the limit.
     static bool take(Transfer& transfer);

@@ -12,8 +12,9 @@ class QNetworkRequest;
 namespace zelvar {
 
 // The certificates a stand trusts for its services beyond the system's: an organiser's own
-// authority, given once at start (through the network library, `Network::trustFile`). Qt's OpenSSL backend
-// reads neither SSL_CERT_FILE nor SSL_CERT_DIR, so they go onto each request's configuration.
+// authority, given once at start (through the network library, `Network::trustFile`). Qt's
+// OpenSSL backend reads neither SSL_CERT_FILE nor SSL_CERT_DIR, so they go onto each request's
+// configuration.
 class ServiceTrust
 {
 public:
