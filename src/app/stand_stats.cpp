@@ -174,7 +174,8 @@ void StandStats::tick()
         writeFirst();
 }
 
-void StandStats::post(const QUrl& url, std::string body, std::function<void(const HttpOutcome&)> finished)
+void StandStats::post(const QUrl& url, const std::string& body,
+                      std::function<void(const HttpOutcome&)> finished)
 {
     HttpPost request;
     request.url = url;

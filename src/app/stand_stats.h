@@ -87,7 +87,7 @@ private:
     void retryLater();
     void onReply(const HttpOutcome& outcome);
     // To the service, with the stand's token; Qt Network is loaded with the first.
-    void post(const QUrl& url, std::string body, std::function<void(const HttpOutcome&)> finished);
+    void post(const QUrl& url, const std::string& body, std::function<void(const HttpOutcome&)> finished);
     // That the stand is up, with its version, what it holds back and its faults: nothing of a visitor.
     void beat();
 
