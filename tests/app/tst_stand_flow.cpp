@@ -216,6 +216,8 @@ private slots:
     void stillThere();
     void resultIsReadAsItIsSeen_data();
     void resultIsReadAsItIsSeen();
+    void stepsAfterTheFirstFrame();
+    void keysAfterTheFirstFrame();
 };
 
 void TestStandFlow::byTapsAlone_data()
@@ -848,4 +850,55 @@ void TestStandFlow::resultIsReadAsItIsSeen()
 }
 
 QTEST_MAIN(TestStandFlow)
+// The steps after the start screen are made once it is painted; asked for earlier (a first tap,
+// a state set before), they are made at once and show what the visitor has done so far, in the
+// screen's shape and look of the moment.
+void TestStandFlow::stepsAfterTheFirstFrame()
+{
+    {
+        StandFlow flow;
+        flow.resize(1366, 768);
+        QVERIFY(flow.findChildren<AboutStep*>().isEmpty());
+        flow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&flow));
+        QTRY_COMPARE(flow.findChildren<AboutStep*>().size(), 1);
+        QCOMPARE(flow.findChildren<ResultStep*>().size(), 1);
+        QCOMPARE(flow.step(), 0);
+    }
+    StandFlow flow;
+    flow.resize(1080, 1920);
+    flow.state()->onPersonalEdit(FormField::age, QStringLiteral("47"));
+    flow.setLargeText(true);
+    QVERIFY(flow.findChildren<AboutStep*>().isEmpty());
+    flow.goTo(1);
+    QCOMPARE(flow.findChildren<AboutStep*>().size(), 1);
+    AboutStep* about = flow.aboutStep();
+    QCOMPARE(about->field(FormField::age)->text(), QStringLiteral("47"));
+    QVERIFY(about->isVisibleTo(&flow));
+    QCOMPARE(flow.step(), 1);
+    flow.setLargeText(false);
+}
+
+// The keys likewise: made once the window is painted, or by the first field that asks for them.
+void TestStandFlow::keysAfterTheFirstFrame()
+{
+    {
+        ZelvarApp window(FrontEnd::walkUp);
+        window.setStandMode(true);
+        QVERIFY(window.keypad()->findChildren<QToolButton*>().isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.keypad()->findChildren<QToolButton*>().size() > 40);
+        window.setStandMode(false);
+    }
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    auto* keypad = new Keypad(&window);
+    QVERIFY(!keypad->key(QStringLiteral("7")));
+    keypad->attach(field);
+    QVERIFY(keypad->key(QStringLiteral("7")));
+    QCOMPARE(keypad->keys(), Keypad::Keys::digits);
+}
+
 #include "tst_stand_flow.moc"

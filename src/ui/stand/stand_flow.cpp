@@ -64,8 +64,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
       m_back(bigButton(QStringLiteral("backButton"), m_header)),
       m_progress(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_header)),
       m_restart(bigButton(QStringLiteral("restartButton"), m_header)), m_pages(new PageStack(this)),
-      m_start(new StartPage(m_pages)), m_about(new AboutStep(*m_state, m_pages)),
-      m_result(new ResultStep(*m_card, m_pages)), m_thanks(new QWidget(m_pages)), m_footer(new QWidget(this)),
+      m_start(new StartPage(m_pages)), m_footer(new QWidget(this)),
       m_reason(plainLabel(QString(), {.pixelSize = 18, .color = colors::grey700}, m_footer)),
       m_next(bigButton(QStringLiteral("nextButton"), m_footer)), m_confirm(new RestartQuestion(this)),
       m_speechBar(new QWidget(this)), m_guide(nullptr), m_scroll(new QScrollArea(this)),
@@ -100,20 +99,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     layout->addWidget(buildSpeechBar());
     layout->addWidget(buildHeader());
 
+    // The steps after the start screen are made once it is on screen (buildSteps).
     m_pages->addWidget(m_start);
-    m_pages->addWidget(m_about);
-    for (const Habit habit : allHabits) {
-        auto* step = new HabitStep(habit, m_pages);
-        connect(step, &HabitStep::answered, this, [this](Habit answered, qint64 code) {
-            m_state->setAnswer(answered, code);
-            next();
-        });
-        m_habits[indexOf(habit)] = step;
-        m_pages->addWidget(step);
-    }
-    m_pages->addWidget(m_result);
-    QLabel* thanksText = buildThanks();
-    m_pages->addWidget(m_thanks);
     layout->addWidget(m_pages, 1);
 
     m_footer->setObjectName(QStringLiteral("flowFooter"));
@@ -147,6 +134,41 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     connect(m_next, &QPushButton::clicked, this, &StandFlow::next);
     connect(m_restart, &QPushButton::clicked, this, &StandFlow::askToRestart);
     connect(m_confirm, &RestartQuestion::restartConfirmed, this, &StandFlow::visitorDone);
+    connect(m_card, &CardActions::phoneCodeShown, this, [this] { m_visit.tookCode = true; });
+    connect(m_card, &CardActions::printed, this, [this] { m_visit.printed = true; });
+    connect(m_state.get(), &HomeScreenState::changed, this, &StandFlow::refresh);
+    connect(m_state.get(), &HomeScreenState::textRewritten, this, &StandFlow::showText);
+
+    onLanguageChange(this, [this] {
+        m_back->setText(tr("Wstecz"));
+        m_restart->setText(tr("Zacznij od nowa"));
+        m_next->setText(tr("Dalej"));
+        reword();
+    });
+    goTo(startPage);
+}
+
+// The steps a visitor meets after the start screen: more than half of what the flow is made of,
+// and nothing of them in its first frame, so they are made after it (or at once when asked for
+// first). Once made, they follow the screen's shape, the voice, the look and the answers so far.
+void StandFlow::buildSteps()
+{
+    if (m_about)
+        return;
+    m_about = new AboutStep(*m_state, m_pages);
+    m_pages->addWidget(m_about);
+    for (const Habit habit : allHabits) {
+        auto* step = new HabitStep(habit, m_pages);
+        connect(step, &HabitStep::answered, this, [this](Habit answered, qint64 code) {
+            m_state->setAnswer(answered, code);
+            next();
+        });
+        m_habits[indexOf(habit)] = step;
+        m_pages->addWidget(step);
+    }
+    m_result = new ResultStep(*m_card, m_pages);
+    m_pages->addWidget(m_result);
+    m_pages->addWidget(buildThanks());
     connect(m_about, &AboutStep::edited, this, [this](FormField field, const QString& text) {
         m_state->onPersonalEdit(field, text);
         // An age no further digit could make one the validation takes is done with.
@@ -157,19 +179,31 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
             [this](const QString& letter) { m_state->setPlec(letter); });
     connect(m_about, &AboutStep::nextRequested, this, &StandFlow::next);
     connect(m_result, &ResultStep::finishRequested, this, &StandFlow::finish);
-    connect(m_card, &CardActions::phoneCodeShown, this, [this] { m_visit.tookCode = true; });
-    connect(m_card, &CardActions::printed, this, [this] { m_visit.printed = true; });
-    connect(m_state.get(), &HomeScreenState::changed, this, &StandFlow::refresh);
-    connect(m_state.get(), &HomeScreenState::textRewritten, this, &StandFlow::showText);
+    fitSteps();
+    m_about->setSpeaking(m_guide->isOn());
+    refresh();
+}
 
-    onLanguageChange(this, [this, thanksText] {
-        m_back->setText(tr("Wstecz"));
-        m_restart->setText(tr("Zacznij od nowa"));
-        m_next->setText(tr("Dalej"));
-        thanksText->setText(tieShortWords(tr("Dziękujemy! Do zobaczenia."), currentLanguage()));
-        reword();
-    });
-    goTo(startPage);
+AboutStep* StandFlow::aboutStep()
+{
+    buildSteps();
+    return m_about;
+}
+
+ResultStep* StandFlow::resultStep()
+{
+    buildSteps();
+    return m_result;
+}
+
+bool StandFlow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !m_about && !m_stepsDue) {
+        m_stepsDue = true;
+        // Once the frame has been flushed, not inside its painting.
+        QTimer::singleShot(0, this, &StandFlow::buildSteps);
+    }
+    return QWidget::event(event);
 }
 
 // That speech is on, and how to leave it, over every step while it is.
@@ -244,8 +278,9 @@ QWidget* StandFlow::buildHeader()
     return m_header;
 }
 
-QLabel* StandFlow::buildThanks()
+QWidget* StandFlow::buildThanks()
 {
+    m_thanks = new QWidget(m_pages);
     m_thanks->setObjectName(QStringLiteral("thanksPage"));
     auto* thanks = new QVBoxLayout(m_thanks);
     QLabel* text = plainLabel(QString(), {.pixelSize = 40, .weight = QFont::Bold}, m_thanks);
@@ -254,7 +289,9 @@ QLabel* StandFlow::buildThanks()
     text->setAlignment(Qt::AlignCenter);
     text->setWordWrap(true);
     thanks->addWidget(text);
-    return text;
+    onLanguageChange(
+        text, [text] { text->setText(tieShortWords(tr("Dziękujemy! Do zobaczenia."), currentLanguage())); });
+    return m_thanks;
 }
 
 StandFlow::~StandFlow()
@@ -279,7 +316,8 @@ void StandFlow::showSpeech(bool on)
     m_start->setSpeechOn(on);
     // A visitor who cannot see keeps every field of the first step within reach of Tab and swipes,
     // in the screen's order: the step scrolls rather than give way to the field being typed.
-    m_about->setSpeaking(on);
+    if (m_about)
+        m_about->setSpeaking(on);
     placeContent(scrolls());
 }
 
@@ -300,21 +338,29 @@ void StandFlow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const bool landscape = event->size().width() > event->size().height();
-    m_about->setColumns(landscape ? 2 : 1);
-    m_result->arrange(landscape, look::isLarge());
+    const bool turned = landscape != m_landscape;
+    m_landscape = landscape;
     m_start->setLandscape(landscape);
-    for (HabitStep* step : m_habits)
-        step->setLandscape(landscape);
-    if (landscape != m_landscape) {
-        m_landscape = landscape;
+    if (m_about)
+        fitSteps();
+    if (turned)
         placeHeader();
-    }
     arrangeHeader();
+}
+
+void StandFlow::fitSteps()
+{
+    m_about->setColumns(m_landscape ? 2 : 1);
+    m_result->arrange(m_landscape, look::isLarge());
+    for (HabitStep* step : m_habits)
+        step->setLandscape(m_landscape);
 }
 
 void StandFlow::goTo(int step)
 {
     m_step = std::clamp(step, startPage, thanksPage);
+    if (m_step != startPage)
+        buildSteps();
     if (m_step >= aboutPage && m_step <= resultPage)
         m_visit.furthestStep = std::max(m_visit.furthestStep, static_cast<std::size_t>(m_step));
     m_guide->stepShown(m_step);
@@ -398,7 +444,8 @@ void StandFlow::setLargeText(bool large)
     // palette it had, which the look then replaces.
     placeContent(large || (m_guide->isOn() && m_step == aboutPage));
     look::setLarge(large);
-    m_result->arrange(m_landscape, large);
+    if (m_result)
+        m_result->arrange(m_landscape, large);
     placeHeader();
     const QSignalBlocker blocker(m_largeText);
     m_largeText->setChecked(large);
@@ -477,7 +524,8 @@ void StandFlow::forgetVisitor()
 {
     m_card->forget();
     m_state->clearAll();
-    m_result->panel()->forget();
+    if (m_result)
+        m_result->panel()->forget();
     // Speech, its loudness and its pace end with the visitor, and so does large text.
     m_guide->turnOff();
     setLargeText(false);
@@ -510,23 +558,26 @@ QString StandFlow::aboutReason() const
 
 void StandFlow::showText(FormField field)
 {
-    m_about->showText(field, m_state->text(field));
+    if (m_about)
+        m_about->showText(field, m_state->text(field));
 }
 
 void StandFlow::refresh()
 {
     const HomeScreenState& state = *m_state;
-    // What the visitor typed is there already, and compares equal.
-    for (const FormField field : personalFields)
-        showText(field);
-    m_about->showSex(state.plec());
-    m_about->showValues();
-    const bool ready = state.personalReady();
-    for (HabitStep* step : m_habits)
-        step->showAnswer(state.answer(step->habit()));
-    m_result->panel()->setContent(ResultPanelContent::of(state));
-    m_result->cardButtons()->follow();
+    if (m_about) {
+        // What the visitor typed is there already, and compares equal.
+        for (const FormField field : personalFields)
+            showText(field);
+        m_about->showSex(state.plec());
+        m_about->showValues();
+        for (HabitStep* step : m_habits)
+            step->showAnswer(state.answer(step->habit()));
+        m_result->panel()->setContent(ResultPanelContent::of(state));
+        m_result->cardButtons()->follow();
+    }
     m_card->follow();
+    const bool ready = state.personalReady();
 
     // The way on: always there, and said why it is not open yet.
     bool canGoOn = true;

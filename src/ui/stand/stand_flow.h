@@ -51,8 +51,9 @@ public:
     [[nodiscard]] CardActions* card() const { return m_card; }
     // 0 on the start screen, 1 to stepCount on a step, stepCount + 1 on the thank-you.
     [[nodiscard]] int step() const { return m_step; }
-    [[nodiscard]] AboutStep* aboutStep() const { return m_about; }
-    [[nodiscard]] ResultStep* resultStep() const { return m_result; }
+    // The steps, made now if they are not yet (they are made once the start screen is painted).
+    [[nodiscard]] AboutStep* aboutStep();
+    [[nodiscard]] ResultStep* resultStep();
     // What the step on screen says of itself, for a voice: where the visitor is ("Krok 3 z 8"),
     // a habit's question and its answers as the screen shows them, the thank-you's words.
     struct StepContent
@@ -89,6 +90,7 @@ signals:
     void visitorDone();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -96,7 +98,10 @@ private:
     void showSpeech(bool on);
     QWidget* buildHeader();
     QWidget* buildSpeechBar();
-    QLabel* buildThanks();
+    void buildSteps();
+    QWidget* buildThanks();
+    // The steps' arrangement for the screen's shape.
+    void fitSteps();
     void refresh();
     void next();
     void back();
@@ -122,10 +127,11 @@ private:
     QPushButton* m_restart;
     PageStack* m_pages;
     StartPage* m_start;
-    AboutStep* m_about;
+    // Null until buildSteps.
+    AboutStep* m_about = nullptr;
     std::array<HabitStep*, habitCount> m_habits{};
-    ResultStep* m_result;
-    QWidget* m_thanks;
+    ResultStep* m_result = nullptr;
+    QWidget* m_thanks = nullptr;
     QWidget* m_footer;
     QLabel* m_reason;
     QPushButton* m_next;
@@ -143,6 +149,7 @@ private:
     stats::Visit m_visit;
     std::chrono::milliseconds m_thanksTime = thanksTime;
     bool m_landscape = true;
+    bool m_stepsDue = false;
 };
 
 } // namespace zelvar

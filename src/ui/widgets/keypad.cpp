@@ -47,15 +47,26 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     hide();
-    onLanguageChange(this, [this] { showLanguage(); });
+    // The keys themselves, some hundred buttons, are made after the window's first frame, or when
+    // a field first asks for them (makeKeys).
+    onLanguageChange(this, [this] {
+        setAccessibleName(tr("Klawiatura ekranowa"));
+        if (m_pages[0])
+            showLanguage();
+    });
     // The keys' rows follow the window's width, whether they are shown or not.
     window->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
 }
 
+void Keypad::makeKeys()
+{
+    if (!m_pages[0])
+        showLanguage();
+}
+
 void Keypad::showLanguage()
 {
-    setAccessibleName(tr("Klawiatura ekranowa"));
     std::array<QWidget*, 3>& pages = m_built[currentLanguage()];
     for (std::size_t i = 0; i < pages.size(); ++i) {
         if (!pages[i]) {
@@ -171,7 +182,10 @@ QString Keypad::nextText()
 
 QToolButton* Keypad::key(const QString& text) const
 {
-    for (QToolButton* key : m_pages[static_cast<std::size_t>(m_keys)]->findChildren<QToolButton*>()) {
+    const QWidget* page = m_pages[static_cast<std::size_t>(m_keys)];
+    if (!page)
+        return nullptr;
+    for (QToolButton* key : page->findChildren<QToolButton*>()) {
         if (key->text() == text)
             return key;
     }
@@ -236,6 +250,7 @@ void Keypad::attach(QLineEdit* field)
         return;
     }
     m_keys = keysFor(*field);
+    makeKeys();
     for (std::size_t i = 0; i < m_pages.size(); ++i)
         m_pages[i]->setVisible(i == static_cast<std::size_t>(m_keys));
     if (isVisible())
@@ -317,6 +332,13 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         if (watched == window())
             fitLetters();
+        break;
+    case QEvent::Paint:
+        if (watched == window() && !m_pages[0] && !m_keysDue) {
+            m_keysDue = true;
+            // Once the frame has been flushed, not inside its painting.
+            QTimer::singleShot(0, this, &Keypad::makeKeys);
+        }
         break;
     case QEvent::Hide:
         if (watched == m_field)

@@ -78,6 +78,7 @@ private:
     // The keys of the language on screen (its alphabet, its decimal sign, its words), made the
     // first time it is shown and kept: a stand switches languages with every visitor, and keys
     // made anew each time would leave Qt's style caches more behind with each.
+    void makeKeys();
     void showLanguage();
     void press(const QString& input);
     void focusChanged(QWidget* now);
@@ -88,7 +89,9 @@ private:
 
     std::map<Language, std::array<QWidget*, 3>> m_built;
     std::map<Language, LetterRows> m_letterRows;
+    // Null until makeKeys.
     std::array<QWidget*, 3> m_pages{};
+    bool m_keysDue = false;
     Keys m_keys = Keys::digits;
     bool m_active = false;
     // The focus left the fields under a finger still down: the keys go when it lifts.
