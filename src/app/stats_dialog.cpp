@@ -1,6 +1,7 @@
 #include "stats_dialog.h"
 
 #include "service_link.h"
+#include "settings/language.h"
 #include "stand_stats.h"
 #include "ui/result/result_texts.h"
 #include "ui/widgets/metrics.h"
@@ -48,10 +49,9 @@ StatsDialog::StatsDialog(const StandStats& stats, const QList<ServiceLink*>& lin
     layout->addWidget(plainLabel(tr("Statystyki — dzisiaj"), textStyles::title, this));
 
     QStringList languages;
-    for (std::size_t i = 0; i < stats::languageCodes.size(); ++i)
-        languages << QStringLiteral("%1 %2")
-                         .arg(QString::fromLatin1(stats::languageCodes[i].data(), 2))
-                         .arg(today.started[i]);
+    for (const Language language : allLanguages)
+        languages
+            << QStringLiteral("%1 %2").arg(languageCode(language)).arg(today.started[indexOf(language)]);
     QStringList steps;
     for (std::size_t step = 0; step < stats::stepCount; ++step)
         steps << QStringLiteral("%1: %2").arg(step + 1).arg(today.reached[step]);

@@ -1,7 +1,5 @@
 #include "stats_catalogue.h"
 
-#include "stats/counts.h"
-
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -27,22 +25,29 @@ constexpr Entry catalogue[] = {
 
 Language languageOf(std::string_view code)
 {
-    return code == "en" ? Language::en : code == "uk" ? Language::uk : Language::pl;
-}
-
-std::string_view codeOf(Language language)
-{
-    return stats::languageCodes[static_cast<std::size_t>(language)];
+    return languageOfCode(code).value_or(Language::pl);
 }
 
 std::string_view nameOf(Language language)
 {
-    constexpr std::array<std::string_view, 3> names{"polski", "English", "українська"};
-    return names[static_cast<std::size_t>(language)];
+    struct Name
+    {
+        Language language;
+        std::string_view name;
+    };
+    constexpr std::array<Name, languageCount> names{{
+        {Language::pl, "polski"},
+        {Language::en, "English"},
+        {Language::uk, "українська"},
+    }};
+    static_assert(inLanguageOrder(names));
+    return names[indexOf(language)].name;
 }
 
 std::string translated(Language language, std::string_view context, std::string_view source)
 {
+    // The catalogue holds a column for each language but the source's.
+    static_assert(languageCount == 3, "a column of the catalogue for the new language");
     if (language == Language::pl)
         return std::string(source);
     const auto* found = std::lower_bound(

@@ -1,19 +1,14 @@
 #pragma once
 
+#include "core/language.h"
+
 #include <string>
 #include <string_view>
 
 namespace zelvar::statsPage {
 
-enum class Language
-{
-    pl,
-    en,
-    uk,
-};
-inline constexpr Language allLanguages[] = {Language::pl, Language::en, Language::uk};
+// The language a page is asked for ("lang=en"): Polish unless it names another.
 [[nodiscard]] Language languageOf(std::string_view code);
-[[nodiscard]] std::string_view codeOf(Language language);
 // Each language's name in itself, as a person looking for their own would read it.
 [[nodiscard]] std::string_view nameOf(Language language);
 

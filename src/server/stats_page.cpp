@@ -330,9 +330,10 @@ std::vector<ChartPlan> chartsOf(Words word, const std::vector<DaySums>& columns)
                         Shape::bars,
                         {},
                         started};
-    for (std::size_t i = 0; i < stats::languageCodes.size(); ++i)
-        languages.rows.push_back(row(std::string(nameOf(languageOf(stats::languageCodes[i]))),
-                                     [i](const DaySums& sums) { return sums.counts.started[i]; }));
+    for (const Language language : allLanguages)
+        languages.rows.push_back(row(std::string(nameOf(language)), [language](const DaySums& sums) {
+            return sums.counts.started[indexOf(language)];
+        }));
     charts.push_back(std::move(languages));
 
     // Every band from the lowest to the highest anyone reached, empty ones too.

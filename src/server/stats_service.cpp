@@ -161,7 +161,7 @@ HttpReply StatsService::handle(const HttpRequest& request)
     try {
         return page(request, route->route);
     } catch (const StoreUnavailable&) {
-        const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
+        const Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
         return html(503, statsPage::loginPage(language, words::storeDown));
     }
 }
@@ -260,7 +260,7 @@ bool StatsService::signedIn(const HttpRequest& request)
 
 HttpReply StatsService::logIn(const HttpRequest& request)
 {
-    const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
+    const Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
     const auto refused = [language](std::string_view why) {
         return html(403, statsPage::loginPage(language, why));
     };
@@ -284,7 +284,7 @@ HttpReply StatsService::logIn(const HttpRequest& request)
     m_store->addSession(digest::sha256Hex(id),
                         stats::secondsNow() +
                             std::chrono::duration_cast<std::chrono::seconds>(sessionLife).count());
-    HttpReply reply = seeOther("/stats?lang=" + std::string(statsPage::codeOf(language)));
+    HttpReply reply = seeOther("/stats?lang=" + std::string(codeOf(language)));
     reply.headers.emplace_back(
         "Set-Cookie",
         std::string(cookieName) + '=' + id + "; Path=/stats; HttpOnly; SameSite=Strict; Max-Age=" +
@@ -297,7 +297,7 @@ HttpReply StatsService::logIn(const HttpRequest& request)
 // link or another site's form changes nothing.
 HttpReply StatsService::logOut(const HttpRequest& request)
 {
-    const statsPage::Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
+    const Language language = statsPage::languageOf(fieldOf(queryOf(request.target), "lang"));
     if (request.method != "POST") {
         HttpReply reply = html(405, statsPage::loginPage(language, ""));
         reply.headers.emplace_back("Allow", "POST");
@@ -317,7 +317,7 @@ HttpReply StatsService::logOut(const HttpRequest& request)
 HttpReply StatsService::page(const HttpRequest& request, Route route)
 {
     const std::string_view query = queryOf(request.target);
-    const statsPage::Language language = statsPage::languageOf(fieldOf(query, "lang"));
+    const Language language = statsPage::languageOf(fieldOf(query, "lang"));
     if (route == Route::statsLogin) {
         if (request.method != "POST")
             return seeOther(std::string(protocol::statsPagePath));

@@ -4,10 +4,10 @@ namespace zelvar {
 
 namespace {
 
-// What each language is called and written with, in the order of allLanguages.
+// What each language is called and written with.
 struct LanguageFacts
 {
-    const char16_t* code;
+    Language language;
     const char16_t* caption; // the switch's, in the language's own script: "УКР", never "UK"
     const char16_t* name;    // in the language itself
     QLocale::Language locale;
@@ -16,31 +16,29 @@ struct LanguageFacts
     char16_t keyDecimal;
 };
 
-constexpr std::array<LanguageFacts, allLanguages.size()> facts{{
-    {u"pl", u"PL", u"Polski", QLocale::Polish, QLocale::Poland, u'.', u','},
-    {u"en", u"EN", u"English", QLocale::English, QLocale::UnitedKingdom, u'.', u'.'},
-    {u"uk", u"УКР", u"Українська", QLocale::Ukrainian, QLocale::Ukraine, u',', u','},
+constexpr std::array<LanguageFacts, languageCount> facts{{
+    {Language::pl, u"PL", u"Polski", QLocale::Polish, QLocale::Poland, u'.', u','},
+    {Language::en, u"EN", u"English", QLocale::English, QLocale::UnitedKingdom, u'.', u'.'},
+    {Language::uk, u"УКР", u"Українська", QLocale::Ukrainian, QLocale::Ukraine, u',', u','},
 }};
+static_assert(inLanguageOrder(facts), "a row for each language, in the order of allLanguages");
 
 const LanguageFacts& factsOf(Language language)
 {
-    return facts[static_cast<std::size_t>(language)];
+    return facts[indexOf(language)];
 }
 
 } // namespace
 
 QString languageCode(Language language)
 {
-    return QString::fromUtf16(factsOf(language).code);
+    return QString::fromLatin1(codeOf(language));
 }
 
 std::optional<Language> languageFromCode(const QString& code)
 {
-    for (const Language language : allLanguages) {
-        if (languageCode(language) == code)
-            return language;
-    }
-    return std::nullopt;
+    // As UTF-8 a text equals a code only when it is that code, letter for letter.
+    return languageOfCode(code.toStdString());
 }
 
 QString languageCaption(Language language)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include "core/language.h"
+
 #include <optional>
 #include <QChar>
 #include <QLocale>
@@ -8,17 +9,10 @@
 
 namespace zelvar {
 
-// The languages the application speaks. Polish is the source of every text and the default.
-enum class Language
-{
-    pl,
-    en,
-    uk,
-};
+// What Qt shows and reads of each language; which languages there are, and their codes, are
+// core/language.h's.
 
-inline constexpr std::array<Language, 3> allLanguages{Language::pl, Language::en, Language::uk};
-
-// "pl", "en", "uk": for --lang and the catalogues' file names.
+// codeOf() and languageOfCode() in Qt's strings: for --lang and the catalogues' file names.
 [[nodiscard]] QString languageCode(Language language);
 [[nodiscard]] std::optional<Language> languageFromCode(const QString& code);
 // The switch's caption, in the language's own script ("PL", "EN", "УКР"), and the language's own

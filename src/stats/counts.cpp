@@ -115,7 +115,7 @@ int bandOf(double healthAge, double age)
 Counts countsOf(const Visit& visit)
 {
     Counts counts;
-    if (!visit.language || *visit.language >= languageCodes.size())
+    if (!visit.language || *visit.language >= languageCount)
         return counts;
     counts.started[*visit.language] = 1;
     for (std::size_t step = 0; step < std::min(visit.furthestStep, stepCount); ++step)
@@ -151,8 +151,8 @@ std::vector<CountRow> rowsOf(const Counts& counts)
         if (value != 0)
             rows.push_back({std::string(metric), std::move(key), value});
     };
-    for (std::size_t i = 0; i < languageCodes.size(); ++i)
-        add(metrics::started, std::string(languageCodes[i]), counts.started[i]);
+    for (const Language language : allLanguages)
+        add(metrics::started, std::string(codeOf(language)), counts.started[indexOf(language)]);
     for (std::size_t step = 0; step < stepCount; ++step)
         add(metrics::reached, std::to_string(step + 1), counts.reached[step]);
     add(metrics::finished, {}, counts.finished);
@@ -175,8 +175,8 @@ std::vector<CountRow> rowsOf(const Counts& counts)
 bool addRow(Counts& counts, std::string_view metric, std::string_view key, std::int64_t value)
 {
     if (metric == metrics::started) {
-        const auto index = indexIn(languageCodes, key);
-        return index && (counts.started[*index] += value, true);
+        const auto language = languageOfCode(key);
+        return language && (counts.started[indexOf(*language)] += value, true);
     }
     if (metric == metrics::reached) {
         const auto step = numberIn(key);

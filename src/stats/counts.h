@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/habit.h"
+#include "core/language.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,6 @@
 
 namespace zelvar::stats {
 
-// The languages a visitor can start in, in the stand's order.
-inline constexpr std::array<std::string_view, 3> languageCodes{"pl", "en", "uk"};
 // The steps a visitor counts: "O Tobie", one per habit, the result.
 inline constexpr std::size_t stepCount = 1 + habitCount + 1;
 // The answer codes a habit's counts keep, 1 to the highest of any habit.
@@ -36,7 +35,7 @@ struct Visit
         std::vector<std::string> improvements; // practice keys
     };
 
-    std::optional<std::size_t> language; // index into languageCodes
+    std::optional<std::size_t> language; // indexOf() the language started in
     std::size_t furthestStep = 0;        // 0 on the start screen, 1 to stepCount
     std::optional<Result> result;        // the questionnaire finished
     bool tookCode = false;
@@ -47,8 +46,8 @@ struct Visit
 // Sums over visitors, never less than five of them finished when they leave a stand.
 struct Counts
 {
-    std::array<std::int64_t, languageCodes.size()> started{};
-    std::array<std::int64_t, stepCount> reached{}; // reached[0] is step 1
+    std::array<std::int64_t, languageCount> started{}; // by indexOf() the language
+    std::array<std::int64_t, stepCount> reached{};     // reached[0] is step 1
     std::int64_t finished = 0;
     std::int64_t tookCode = 0;
     std::int64_t printed = 0;

@@ -35,9 +35,10 @@ namespace zelvar {
 
 namespace {
 
-std::string codeOf(Language language)
+// The voice takes a language by its code.
+std::string voiceCode(Language language)
 {
-    return languageCode(language).toStdString();
+    return std::string(codeOf(language));
 }
 
 // Parts said as one text, each its own sentence: a question or a sentence ends with its own mark,
@@ -190,7 +191,7 @@ void SpeechGuide::turnOff(const QStringList& farewell)
     } else {
         std::vector<Utterance> said;
         for (const QString& text : farewell)
-            said.push_back({text.toStdString(), codeOf(currentLanguage())});
+            said.push_back({text.toStdString(), voiceCode(currentLanguage())});
         m_voice->say(said);
     }
     m_explorer->setWatchingForHold(m_flow.step() == 0 || m_mayComeBack);
@@ -261,14 +262,14 @@ void SpeechGuide::greet()
     }
     for (const Language language : order) {
         greeting.push_back(
-            {translatedIn(language, "zelvar::SpeechGuide", howToChoose).toStdString(), codeOf(language)});
+            {translatedIn(language, "zelvar::SpeechGuide", howToChoose).toStdString(), voiceCode(language)});
     }
     // How to move, in the way the visitor started: keys are told keys, a finger touches.
     const QString moving = m_byKeys
                                ? tr("Tab i strzałki przenoszą między elementami, Enter wybiera. F1 to pomoc.")
                                : tr("Dotykaj ekranu jednym palcem, a usłyszysz, co jest pod nim; stuknij "
                                     "dwukrotnie w dowolnym miejscu, aby to wybrać. F1 to pomoc.");
-    greeting.push_back({moving.toStdString(), codeOf(currentLanguage())});
+    greeting.push_back({moving.toStdString(), voiceCode(currentLanguage())});
     m_voice->say(greeting);
 }
 
@@ -286,7 +287,7 @@ void SpeechGuide::announce(const QStringList& texts)
     std::vector<Utterance> said;
     for (const QString& text : texts) {
         if (!text.trimmed().isEmpty())
-            said.push_back({spoken::text(text, language, sex).toStdString(), codeOf(language)});
+            said.push_back({spoken::text(text, language, sex).toStdString(), voiceCode(language)});
     }
     if (!said.empty())
         m_voice->say(said);
@@ -298,10 +299,10 @@ void SpeechGuide::say(const QList<Spoken>& parts, const QString& before)
     if (!before.isEmpty())
         said.push_back(
             {spoken::text(before, currentLanguage(), spoken::sexOf(m_flow.state()->plec())).toStdString(),
-             codeOf(currentLanguage())});
+             voiceCode(currentLanguage())});
     // Each part in its own voice: a language's name in that language's.
     for (const Spoken& part : parts)
-        said.push_back({part.text.toStdString(), codeOf(part.language)});
+        said.push_back({part.text.toStdString(), voiceCode(part.language)});
     m_voice->say(said);
 }
 

@@ -126,9 +126,7 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     connect(m_guide, &SpeechGuide::turnedOn, this, [this] { showSpeech(true); });
     connect(m_guide, &SpeechGuide::turnedOff, this, [this] { showSpeech(false); });
     connect(m_start, &StartPage::languageChosen, this, [this](Language language) {
-        const std::string code = languageCode(language).toStdString();
-        const auto counted = std::find(stats::languageCodes.begin(), stats::languageCodes.end(), code);
-        m_visit.language = static_cast<std::size_t>(counted - stats::languageCodes.begin());
+        m_visit.language = indexOf(language);
         emit languageRequested(language);
         goTo(aboutPage);
     });

@@ -16,7 +16,7 @@ namespace zelvar {
     stats::Batch batch{std::move(id), from, from + 900, {}};
     for (int i = 0; i < finished; ++i) {
         stats::Visit visit;
-        visit.language = static_cast<std::size_t>(i) % stats::languageCodes.size();
+        visit.language = static_cast<std::size_t>(i) % languageCount;
         visit.furthestStep = stats::stepCount;
         visit.result = stats::Visit::Result{.healthAge = 50.5,
                                             .age = 47,
