@@ -3,7 +3,7 @@
 #include "idle_watcher.h"
 #include "platform/secret_input.h"
 #include "service/health_api.h"
-#include "service/service_trust.h"
+#include "service/network.h"
 #include "settings/app_settings.h"
 #include "staff_pin.h"
 #include "stand_supervisor.h"
@@ -84,7 +84,7 @@ struct Options
         QStringLiteral("server-ca"),
         QStringLiteral("certyfikaty (PEM) urzędu, któremu stoisko ufa, poza systemowymi, dla --server i "
                        "--stats-server: własny urząd organizatora (najwyżej %1 KiB)")
-            .arg(ServiceTrust::maxFileBytes / 1024),
+            .arg(maxCertificateFileBytes / 1024),
         QStringLiteral("PLIK")};
     QCommandLineOption statsToken{
         QStringLiteral("stats-token"),

@@ -8,7 +8,7 @@
 #include "app/zelvar_app.h"
 #include "platform/console.h"
 #include "service/health_api.h"
-#include "service/service_trust.h"
+#include "service/network.h"
 #include "ui/questionnaire/home_screen.h"
 #include "ui/result/card_printer.h"
 #include "ui/stand/stand_flow.h"
@@ -73,13 +73,13 @@ int main(int argc, char* argv[])
     statsDestination.databaseFile = commandLine.statsDatabase;
     // And a certificate file: a stand that cannot trust its service would fail every visitor.
     if (!commandLine.serverCaFile.isEmpty()) {
-        QString error;
-        const auto certificates = zelvar::ServiceTrust::readFile(commandLine.serverCaFile, &error);
-        if (!certificates) {
+        QString error = QStringLiteral("brak obsługi sieci: nie można zaufać certyfikatom z pliku ") +
+                        commandLine.serverCaFile;
+        const zelvar::Network* network = zelvar::network();
+        if (!network || !network->trustFile(commandLine.serverCaFile, &error)) {
             std::fputs((QStringLiteral("zelvar: ") + error + u'\n').toUtf8().constData(), stderr);
             return 2;
         }
-        zelvar::ServiceTrust::trust(*certificates);
     }
     if (commandLine.stand)
         zelvar::keepToSessionBusThere();

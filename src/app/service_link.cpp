@@ -1,20 +1,15 @@
 #include "service_link.h"
 
-#include "service/service_trust.h"
+#include "service/network_client.h"
 
 #include <cstdio>
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 namespace zelvar {
 
 ServiceLink::ServiceLink(Kind kind, QUrl url, QByteArray token, QObject* parent)
-    : QObject(parent), m_kind(kind), m_url(std::move(url)), m_token(std::move(token)),
-      m_network(new QNetworkAccessManager(this))
+    : QObject(parent), m_kind(kind), m_url(std::move(url)), m_token(std::move(token))
 {
-    m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(probeTimeout).count()));
     m_again.setSingleShot(true);
     m_again.setInterval(probeEvery);
     connect(&m_again, &QTimer::timeout, this, &ServiceLink::probe);
@@ -22,25 +17,26 @@ ServiceLink::ServiceLink(Kind kind, QUrl url, QByteArray token, QObject* parent)
 
 void ServiceLink::probe()
 {
-    if (m_probe)
+    if (m_probing)
         return;
-    QNetworkRequest request(m_url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    if (!m_token.isEmpty())
-        request.setRawHeader("Authorization", "Bearer " + m_token);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    ServiceTrust::apply(request);
-    m_probe = m_network->post(request, QByteArrayLiteral("{}"));
-    connect(m_probe, &QNetworkReply::finished, this, [this, reply = m_probe.data()] {
-        reply->deleteLater();
-        learnFrom(reply);
+    HttpPost request;
+    request.url = m_url;
+    request.bearerToken = m_token;
+    request.body = QByteArrayLiteral("{}");
+    request.inactivity = probeTimeout;
+    if (!m_client)
+        m_client = std::make_unique<NetworkClient>();
+    m_probing = true;
+    m_client->post(request, [this](const HttpOutcome& outcome) {
+        m_probing = false;
+        learnFrom(outcome);
     });
 }
 
-std::pair<ServiceLink::State, int> ServiceLink::stateOf(QNetworkReply* reply)
+std::pair<ServiceLink::State, int> ServiceLink::stateOf(const HttpOutcome& outcome)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() == QNetworkReply::SslHandshakeFailedError)
+    const int status = outcome.status;
+    if (outcome.broke == HttpBreak::tlsRefused)
         return {State::certificateRefused, 0};
     if (status == 401)
         return {State::tokenUnknown, status};
@@ -52,9 +48,9 @@ std::pair<ServiceLink::State, int> ServiceLink::stateOf(QNetworkReply* reply)
     return {State::unreachable, 0};
 }
 
-void ServiceLink::learnFrom(QNetworkReply* reply)
+void ServiceLink::learnFrom(const HttpOutcome& outcome)
 {
-    const auto [state, status] = stateOf(reply);
+    const auto [state, status] = stateOf(outcome);
     note(state, status);
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "service/http_client.h"
+
 #include <chrono>
+#include <memory>
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QTimer>
 #include <QUrl>
-
-class QNetworkAccessManager;
-class QNetworkReply;
 
 namespace zelvar {
 
@@ -51,11 +50,11 @@ public:
     // Asks now, unless a probe is under way.
     void probe();
     // What a finished exchange with the service says of it.
-    void learnFrom(QNetworkReply* reply);
+    void learnFrom(const HttpOutcome& outcome);
     // Outside a reply of its own: the service gave an answer (or, failing, that nothing came).
     void note(State state, int status = 0);
-    // The state a finished reply shows.
-    [[nodiscard]] static std::pair<State, int> stateOf(QNetworkReply* reply);
+    // The state a finished exchange shows.
+    [[nodiscard]] static std::pair<State, int> stateOf(const HttpOutcome& outcome);
 
 signals:
     void changed();
@@ -64,8 +63,9 @@ private:
     Kind m_kind;
     QUrl m_url;
     QByteArray m_token;
-    QNetworkAccessManager* m_network;
-    QPointer<QNetworkReply> m_probe;
+    // Made with the first probe: Qt Network is loaded then.
+    std::unique_ptr<HttpClient> m_client;
+    bool m_probing = false;
     QTimer m_again;
     State m_state = State::unknown;
     int m_status = 0;

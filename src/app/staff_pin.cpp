@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QList>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QSaveFile>
 
@@ -15,10 +15,30 @@ constexpr char scheme[] = "pbkdf2-sha256";
 constexpr int saltBytes = 16;
 constexpr int hashBytes = 32;
 
+// PBKDF2 with HMAC-SHA-256 (RFC 8018) over Qt Core's HMAC: the derivation of Qt Network's
+// QPasswordDigestor, which the program does not load before its first request.
 QByteArray derive(const QString& pin, const QByteArray& salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pin.toUtf8(), salt, iterations,
-                                              hashBytes);
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, pin.toUtf8());
+    QByteArray key;
+    for (quint32 block = 1; key.size() < hashBytes; ++block) {
+        const char index[] = {static_cast<char>(block >> 24), static_cast<char>(block >> 16),
+                              static_cast<char>(block >> 8), static_cast<char>(block)};
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(index, sizeof index);
+        QByteArray round = mac.result();
+        QByteArray sum = round;
+        for (int i = 1; i < iterations; ++i) {
+            mac.reset();
+            mac.addData(round);
+            round = mac.result();
+            for (qsizetype j = 0; j < sum.size(); ++j)
+                sum[j] = static_cast<char>(sum[j] ^ round[j]);
+        }
+        key += sum;
+    }
+    return key.left(hashBytes);
 }
 
 void say(QString* error, const QString& text)

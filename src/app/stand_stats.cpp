@@ -1,7 +1,7 @@
 #include "stand_stats.h"
 
 #include "platform/heartbeat.h"
-#include "service/service_trust.h"
+#include "service/network_client.h"
 #include "service_link.h"
 #include "stand_supervisor.h"
 #include "stats/batch.h"
@@ -16,9 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThreadPool>
@@ -53,8 +50,6 @@ StandStats::StandStats(StatsDestination destination, std::chrono::seconds period
     m_timer->start();
     m_writer.setMaxThreadCount(1);
     if (!m_destination.service.isEmpty()) {
-        m_network = new QNetworkAccessManager(this);
-        m_network->setTransferTimeout(static_cast<int>(std::chrono::milliseconds(sendTimeout).count()));
         m_link = new ServiceLink(ServiceLink::Kind::counts, m_destination.service, m_destination.token, this);
         m_link->probe();
         m_beatTimer = new QTimer(this);
@@ -160,7 +155,8 @@ void StandStats::tick()
     if (m_tally.advance(stats::Tally::Clock::now()))
         keep();
     // Nowhere to go: the staff's view keeps today's counts, the batches have no one to wait for.
-    if (!m_network && m_destination.databaseFile.isEmpty()) {
+    const bool toService = !m_destination.service.isEmpty();
+    if (!toService && m_destination.databaseFile.isEmpty()) {
         if (!m_tally.waiting().empty()) {
             while (!m_tally.waiting().empty())
                 m_tally.sent();
@@ -170,33 +166,39 @@ void StandStats::tick()
     }
     if (m_busy || m_tally.waiting().empty() || std::chrono::steady_clock::now() < m_nextTry)
         return;
-    if (!m_network && !openFile())
+    if (!toService && !openFile())
         return;
-    if (m_network)
+    if (toService)
         sendFirst();
     else
         writeFirst();
 }
 
-void StandStats::sendFirst()
+void StandStats::post(const QUrl& url, const std::string& body,
+                      std::function<void(const HttpOutcome&)> finished)
 {
-    QNetworkRequest request(m_destination.service);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Authorization", "Bearer " + m_destination.token);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    ServiceTrust::apply(request);
-    m_busy = true;
-    QNetworkReply* reply =
-        m_network->post(request, QByteArray::fromStdString(stats::batchJson(m_tally.waiting().front())));
-    connect(reply, &QNetworkReply::finished, this, [this, reply] { onReply(reply); });
+    HttpPost request;
+    request.url = url;
+    request.bearerToken = m_destination.token;
+    request.body = QByteArray::fromStdString(body);
+    request.inactivity = sendTimeout;
+    if (!m_client)
+        m_client = std::make_unique<NetworkClient>();
+    m_client->post(request, std::move(finished));
 }
 
-void StandStats::onReply(QNetworkReply* reply)
+void StandStats::sendFirst()
 {
-    reply->deleteLater();
+    m_busy = true;
+    post(m_destination.service, stats::batchJson(m_tally.waiting().front()),
+         [this](const HttpOutcome& outcome) { onReply(outcome); });
+}
+
+void StandStats::onReply(const HttpOutcome& outcome)
+{
     m_busy = false;
-    m_link->learnFrom(reply);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_link->learnFrom(outcome);
+    const int status = outcome.status;
     if (status == 200) {
         m_problem.clear();
         done();
@@ -204,7 +206,7 @@ void StandStats::onReply(QNetworkReply* reply)
     }
     if (status == 400) {
         // Malformed as the service sees it: it would be refused again. Only its reason is told.
-        const QByteArray said = reply->read(4096);
+        const QByteArray said = outcome.body.left(4096);
         m_problem = QStringLiteral("usługa odrzuciła paczkę statystyk: ") + QString::fromUtf8(said).left(300);
         tellStaff(m_problem);
         done();
@@ -235,18 +237,11 @@ void StandStats::beat()
         beat.faults.push_back(stats::Fault::fileUnwritable);
     QUrl where = m_destination.service;
     where.setPath(where.path() + QStringLiteral("/beat"));
-    QNetworkRequest request(where);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setRawHeader("Authorization", "Bearer " + m_destination.token);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    ServiceTrust::apply(request);
     // Each fault once, in their order, as the service takes them.
     std::sort(beat.faults.begin(), beat.faults.end());
     beat.faults.erase(std::unique(beat.faults.begin(), beat.faults.end()), beat.faults.end());
-    QNetworkReply* reply = m_network->post(request, QByteArray::fromStdString(stats::beatJson(beat)));
-    connect(reply, &QNetworkReply::finished, this, [this, reply, restarts = beat.restarts] {
-        reply->deleteLater();
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    post(where, stats::beatJson(beat), [this, restarts = beat.restarts](const HttpOutcome& outcome) {
+        const int status = outcome.status;
         // Told once it has been heard; a refused beat is a refused token too.
         if (status == 200) {
             m_tokenRefused = false;

@@ -11,11 +11,12 @@
 #include <QThreadPool>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 
 namespace zelvar {
+
+class HttpClient;
+struct HttpOutcome;
 
 class ServiceLink;
 class StandKeeping;
@@ -84,14 +85,16 @@ private:
     // A batch went (or was dropped): the next may go at once, the waits start short again.
     void done();
     void retryLater();
-    void onReply(QNetworkReply* reply);
+    void onReply(const HttpOutcome& outcome);
+    // To the service, with the stand's token; Qt Network is loaded with the first.
+    void post(const QUrl& url, const std::string& body, std::function<void(const HttpOutcome&)> finished);
     // That the stand is up, with its version, what it holds back and its faults: nothing of a visitor.
     void beat();
 
     StatsDestination m_destination;
     stats::Tally m_tally;
     QTimer* m_timer;
-    QNetworkAccessManager* m_network = nullptr;
+    std::unique_ptr<HttpClient> m_client;
     ServiceLink* m_link = nullptr;
     std::shared_ptr<StatsStore> m_store;
     std::unique_ptr<StandKeeping> m_keeping;

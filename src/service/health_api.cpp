@@ -1,7 +1,6 @@
 #include "health_api.h"
 
-#include "one_shot_upload.h"
-#include "service_trust.h"
+#include "network_client.h"
 #include "wire/health_api_exception.h"
 #include "wire/protocol.h"
 #include "wire/quoted_name.h"
@@ -9,11 +8,7 @@
 #include "wire/request_body.h"
 #include "wire/service_error.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QPromise>
-#include <QTimer>
 #include <QUrl>
 
 namespace zelvar {
@@ -23,8 +18,7 @@ namespace zelvar {
 struct HealthApi::Exchange
 {
     QPromise<ZelvarResult> promise;
-    QPointer<QNetworkReply> reply;
-    QByteArray body;
+    HttpClient::Exchange id = 0;
     bool settled = false;
 
     template <typename Error> void fail(const Error& error)
@@ -44,60 +38,40 @@ struct HealthApi::Exchange
         promise.addResult(std::move(result));
         promise.finish();
     }
-
-    // Settles first, then stops the transfer: abort() finishes the reply synchronously, and by
-    // then nothing of a partial reply may be read as an answer.
-    template <typename Error> void abandon(const Error& error)
-    {
-        fail(error);
-        if (reply && !reply->isFinished())
-            reply->abort();
-    }
-
-    // The same from inside one of the reply's own signals, where Qt would report an abort twice.
-    template <typename Error> void abandonLater(const Error& error)
-    {
-        fail(error);
-        QMetaObject::invokeMethod(
-            reply,
-            [target = reply] {
-                if (target && !target->isFinished())
-                    target->abort();
-            },
-            Qt::QueuedConnection);
-    }
 };
 
 namespace {
 
-ServiceError connectionError(QNetworkReply::NetworkError error)
+ServiceError connectionError(const HttpOutcome& outcome)
 {
-    const auto text = [error]() -> Message {
-        switch (error) {
-        case QNetworkReply::ConnectionRefusedError:
+    const auto text = [&outcome]() -> Message {
+        switch (outcome.broke) {
+        case HttpBreak::refused:
             return Message(ZELVAR_TEXT("zelvar::Message", "serwer odmówił połączenia"));
-        case QNetworkReply::RemoteHostClosedError:
+        case HttpBreak::closed:
             return Message(ZELVAR_TEXT("zelvar::Message", "serwer zamknął połączenie"));
-        case QNetworkReply::ContentReSendError:
+        case HttpBreak::closedWithoutReply:
             return Message(ZELVAR_TEXT("zelvar::Message", "serwer zamknął połączenie bez odpowiedzi"));
-        case QNetworkReply::HostNotFoundError:
+        case HttpBreak::hostNotFound:
             return Message(ZELVAR_TEXT("zelvar::Message", "nie znaleziono serwera"));
-        case QNetworkReply::TimeoutError:
+        case HttpBreak::timedOut:
             return Message(ZELVAR_TEXT("zelvar::Message", "serwer nie odpowiada"));
-        case QNetworkReply::OperationCanceledError:
+        case HttpBreak::cancelled:
             return requestAbandoned();
-        case QNetworkReply::SslHandshakeFailedError:
+        case HttpBreak::tlsRefused:
             return Message(ZELVAR_TEXT("zelvar::Message", "nie udało się nawiązać bezpiecznego połączenia"));
-        case QNetworkReply::NetworkSessionFailedError:
-        case QNetworkReply::TemporaryNetworkFailureError:
-        case QNetworkReply::BackgroundRequestNotAllowedError:
+        case HttpBreak::networkDown:
             return Message(ZELVAR_TEXT("zelvar::Message", "sieć jest niedostępna"));
-        case QNetworkReply::ProtocolUnknownError:
+        case HttpBreak::unknownProtocol:
             return Message(ZELVAR_TEXT("zelvar::Message", "nieobsługiwany protokół"));
-        default:
-            return Message(ZELVAR_TEXT("zelvar::Message", "błąd sieci (kod %1)"),
-                           {Message::verbatim(std::to_string(static_cast<int>(error)))});
+        case HttpBreak::none:
+        case HttpBreak::other:
+        case HttpBreak::tooLarge:
+        case HttpBreak::deadline:
+            break;
         }
+        return Message(ZELVAR_TEXT("zelvar::Message", "błąd sieci (kod %1)"),
+                       {Message::verbatim(std::to_string(outcome.transportCode))});
     }();
     return ServiceError(ServiceError::Kind::connection, text);
 }
@@ -119,13 +93,6 @@ Message limitText(std::chrono::milliseconds limit)
     //: A time limit in milliseconds, the unit's symbol after the number.
     return Message(ZELVAR_TEXT("zelvar::Message", "%1 ms"),
                    {Message::verbatim(std::to_string(limit.count()))});
-}
-
-// Qt reports a broken transfer with codes below 100; codes above describe a status the
-// service sent (407 arrives as 105, 404 as 203), and the status decides those.
-bool brokeInTransfer(QNetworkReply::NetworkError error)
-{
-    return error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
 }
 
 } // namespace
@@ -172,8 +139,7 @@ QUrl HealthApi::serviceUrl(const QString& baseUrl)
     return url;
 }
 
-HealthApi::HealthApi(QString baseUrl, QObject* parent)
-    : QObject(parent), m_baseUrl(std::move(baseUrl)), m_client(new QNetworkAccessManager(this))
+HealthApi::HealthApi(QString baseUrl, QObject* parent) : QObject(parent), m_baseUrl(std::move(baseUrl))
 {}
 
 HealthApi::~HealthApi()
@@ -195,91 +161,58 @@ QFuture<ZelvarResult> HealthApi::compute(const ZelvarInput& input)
         return future;
     }
 
-    const QByteArray body = QByteArray::fromStdString(requestBody(input));
-    QNetworkRequest request(url);
-    request.setRawHeader("Content-Type", "application/json");
-    // With the length known and buffering off, Qt reads the body straight from the one-shot
-    // device instead of copying it into a buffer it could rewind.
-    request.setHeader(QNetworkRequest::ContentLengthHeader, body.size());
-    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::AuthenticationReuseAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    ServiceTrust::apply(request);
-
-    auto* upload = new OneShotUpload(body, m_client);
-    QNetworkReply* reply = m_client->post(request, upload);
-    upload->setParent(reply);
-    exchange->reply = reply;
-    // Qt stops reading the socket while this much waits unread, so a flood stays in the kernel.
-    reply->setReadBufferSize(replyLimit);
-    // Settled exchanges are gone from here, so a client kept for a whole day holds only its own.
-    std::erase_if(m_exchanges, [](const std::weak_ptr<Exchange>& weak) { return weak.expired(); });
-    m_exchanges.push_back(exchange);
-
-    // Qt's own transfer timeout only measures inactivity; this one covers the whole exchange.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    // A coarse timer may fire up to 5 % early; a deadline must not.
-    deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, reply, [exchange, limit = m_timeLimit] {
-        exchange->abandon(
-            ServiceError(ServiceError::Kind::timeout,
-                         Message(ZELVAR_TEXT("zelvar::Message", "serwer nie odpowiedział w ciągu %1"),
-                                 {limitText(limit)})));
-    });
-    deadline->start(m_timeLimit);
-
-    connect(reply, &QNetworkReply::metaDataChanged, reply, [exchange, reply] {
-        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (declared.isValid() && declared.toLongLong() > replyLimit)
-            exchange->abandonLater(tooLarge());
-    });
-    // Read as it arrives, and never more than the limit and one byte.
-    const auto take = [exchange, reply] {
-        const qint64 room = replyLimit + 1 - exchange->body.size();
-        exchange->body += reply->read(qMax<qint64>(room, 0));
-        if (exchange->body.size() > replyLimit)
-            exchange->abandonLater(tooLarge());
-    };
-    connect(reply, &QIODevice::readyRead, reply, take);
-
-    connect(reply, &QNetworkReply::finished, reply, [exchange, reply, take] {
-        reply->deleteLater();
-        if (exchange->settled)
+    HttpPost request;
+    request.url = url;
+    request.body = QByteArray::fromStdString(requestBody(input));
+    request.replyLimit = replyLimit;
+    request.deadline = m_timeLimit;
+    request.sendOnce = true;
+    if (!m_client)
+        m_client = std::make_unique<NetworkClient>();
+    exchange->id = m_client->post(request, [exchange, limit = m_timeLimit](const HttpOutcome& outcome) {
+        switch (outcome.broke) {
+        case HttpBreak::none:
+            break;
+        case HttpBreak::deadline:
+            exchange->fail(
+                ServiceError(ServiceError::Kind::timeout,
+                             Message(ZELVAR_TEXT("zelvar::Message", "serwer nie odpowiedział w ciągu %1"),
+                                     {limitText(limit)})));
             return;
-        take();
-        if (exchange->settled)
+        case HttpBreak::tooLarge:
+            exchange->fail(tooLarge());
             return;
-        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QNetworkReply::NetworkError error = reply->error();
-        if (!status.isValid() || brokeInTransfer(error)) {
-            exchange->fail(connectionError(
-                error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error));
+        default:
+            exchange->fail(connectionError(outcome));
             return;
         }
-        std::optional<std::string> contentType;
-        if (reply->hasRawHeader("Content-Type"))
-            contentType = reply->rawHeader("Content-Type").toStdString();
         try {
-            exchange->succeed(readReply(status.toInt(), contentType, exchange->body.toStdString()));
+            std::optional<std::string> contentType;
+            if (outcome.contentType)
+                contentType = outcome.contentType->toStdString();
+            exchange->succeed(readReply(outcome.status, contentType, outcome.body.toStdString()));
         } catch (const HealthApiException& failure) {
             exchange->fail(failure);
         } catch (const ServiceError& failure) {
             exchange->fail(failure);
         }
     });
+    // Settled exchanges are gone from here, so a client kept for a whole day holds only its own.
+    std::erase_if(m_exchanges, [](const std::weak_ptr<Exchange>& weak) { return weak.expired(); });
+    m_exchanges.push_back(exchange);
     return future;
 }
 
 void HealthApi::close()
 {
     for (const std::weak_ptr<Exchange>& weak : std::exchange(m_exchanges, {})) {
-        if (const std::shared_ptr<Exchange> exchange = weak.lock())
-            exchange->abandon(connectionError(QNetworkReply::OperationCanceledError));
+        if (const std::shared_ptr<Exchange> exchange = weak.lock()) {
+            HttpOutcome abandoned;
+            abandoned.broke = HttpBreak::cancelled;
+            exchange->fail(connectionError(abandoned));
+            if (m_client)
+                m_client->abort(exchange->id);
+        }
     }
 }
 

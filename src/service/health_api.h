@@ -12,9 +12,9 @@
 #include <QUrl>
 #include <vector>
 
-class QNetworkAccessManager;
-
 namespace zelvar {
+
+class HttpClient;
 
 // Why an exchange ended without an answer when the client itself gave up on it.
 [[nodiscard]] Message requestAbandoned();
@@ -61,7 +61,8 @@ private:
     struct Exchange;
 
     QString m_baseUrl;
-    QNetworkAccessManager* m_client;
+    // Made with the first compute: Qt Network is loaded then, not with the client.
+    std::unique_ptr<HttpClient> m_client;
     std::chrono::milliseconds m_timeLimit = defaultTimeLimit;
     std::vector<std::weak_ptr<Exchange>> m_exchanges;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "network.h"
+
 #include <optional>
 #include <QList>
 #include <QSslCertificate>
@@ -10,13 +12,13 @@ class QNetworkRequest;
 namespace zelvar {
 
 // The certificates a stand trusts for its services beyond the system's: an organiser's own
-// authority, given once at start. Qt's OpenSSL backend reads neither SSL_CERT_FILE nor
-// SSL_CERT_DIR, so they go onto each request's configuration.
+// authority, given once at start (through the network library, `Network::trustFile`). Qt's
+// OpenSSL backend reads neither SSL_CERT_FILE nor SSL_CERT_DIR, so they go onto each request's
+// configuration.
 class ServiceTrust
 {
 public:
-    // A file of a few certificates is far below this; anything larger is not one.
-    static constexpr qint64 maxFileBytes = 1024 * 1024;
+    static constexpr qint64 maxFileBytes = maxCertificateFileBytes;
 
     // The PEM certificates of the file, or why not (in Polish, for the staff's log).
     [[nodiscard]] static std::optional<QList<QSslCertificate>> readFile(const QString& path, QString* error);

@@ -3,7 +3,9 @@
 // clazy:excludeall=ctor-missing-parent-argument (QtTest makes each test object, with no parent)
 #include "app/staff_pin.h"
 
+#include <QCryptographicHash>
 #include <QFile>
+#include <QPasswordDigestor>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -43,6 +45,8 @@ class TestStaffPin : public QObject
 
 private slots:
     void roundTrip();
+    void linesOfQtsDerivationMatch_data();
+    void linesOfQtsDerivationMatch();
     void hostileFiles_data();
     void hostileFiles();
     void acceptablePins_data();
@@ -65,6 +69,38 @@ void TestStaffPin::roundTrip()
         QVERIFY2(!pin->matches(wrong), qPrintable(wrong));
     // A new salt each time: two files of one PIN differ.
     QVERIFY(goodLine() != line);
+}
+
+void TestStaffPin::linesOfQtsDerivationMatch_data()
+{
+    QTest::addColumn<QString>("pin");
+    QTest::addColumn<QByteArray>("salt");
+    QTest::addColumn<int>("iterations");
+    QTest::newRow("four digits") << QStringLiteral("2468") << QByteArray("0123456789abcdef")
+                                 << StaffPin::minIterations;
+    QTest::newRow("twelve digits, an odd count")
+        << QStringLiteral("109876543210") << QByteArray("\x00\xff\x80salt!", 9)
+        << StaffPin::minIterations + 1;
+    QTest::newRow("as the program writes them")
+        << QStringLiteral("0000") << QByteArray(16, '\x7f') << StaffPin::defaultIterations;
+}
+
+// The program derives the hash without Qt Network: a file written with Qt Network's own
+// derivation (as the program's earlier versions wrote them) still opens the stand, and no other PIN.
+void TestStaffPin::linesOfQtsDerivationMatch()
+{
+    QFETCH(QString, pin);
+    QFETCH(QByteArray, salt);
+    QFETCH(int, iterations);
+    const QByteArray hash =
+        QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, pin.toUtf8(), salt, iterations, 32);
+    const QByteArray line =
+        "pbkdf2-sha256$" + QByteArray::number(iterations) + '$' + salt.toBase64() + '$' + hash.toBase64();
+    QString error;
+    const std::optional<StaffPin> read = StaffPin::fromLine(line, &error);
+    QVERIFY2(read, qPrintable(error));
+    QVERIFY(read->matches(pin));
+    QVERIFY(!read->matches(pin + u'1'));
 }
 
 void TestStaffPin::hostileFiles_data()

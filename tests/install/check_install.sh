@@ -19,12 +19,28 @@ for file in bin/zelvar bin/zelvar-server \
     lib/systemd/system/zelvar-stand.service share/zelvar/stand/zelvar-stand.pam; do
     [[ -e "$prefix/$file" ]] || { echo "missing after install: $file"; exit 1; }
 done
-# The printing library, opened when the card is first printed, where the program's run path says.
-runpath=$(readelf -d "$prefix/bin/zelvar" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p')
-printing=$(find "$prefix" -name libzelvar_printing.so -print -quit)
-[[ -n "$printing" ]] || { echo "missing after install: libzelvar_printing.so"; exit 1; }
-[[ "$(cd "$prefix/bin" && realpath -m "${runpath//\$ORIGIN/.}")" == "$(dirname "$printing")" ]] ||
-    { echo "bin/zelvar's run path ($runpath) does not lead to $printing"; exit 1; }
+# The libraries opened at first use (printing when a card is first printed, the network when a
+# request first goes out), where the program's run path says; and the program does not need them,
+# nor Qt Network, to start.
+# modules_in ROOT PROGRAM: each such library is in the folder PROGRAM's run path leads to, and none
+# of them, nor Qt Network or Qt Print Support, is among PROGRAM's needed libraries.
+modules_in() {
+    local root=$1 program=$2 dynamic runpath library
+    dynamic=$(readelf -d "$program")
+    runpath=$(sed -n 's/.*(RUNPATH).*\[\(.*\)\]/\1/p' <<<"$dynamic")
+    for library in libzelvar_printing.so libzelvar_network.so; do
+        local found
+        found=$(find "$root" -name "$library" -print -quit)
+        [[ -n "$found" ]] || { echo "missing after install: $library"; exit 1; }
+        [[ "$(cd "$(dirname "$program")" && realpath -m "${runpath//\$ORIGIN/.}")" == "$(dirname "$found")" ]] ||
+            { echo "${program#"$root"}'s run path ($runpath) does not lead to $found"; exit 1; }
+    done
+    if grep -E '\(NEEDED\).*\[(libQt6Network|libQt6PrintSupport|libzelvar_)' <<<"$dynamic"; then
+        echo "${program#"$root"} needs at start what it opens at first use"
+        exit 1
+    fi
+}
+modules_in "$prefix" "$prefix/bin/zelvar"
 desktop-file-validate "$prefix/share/applications/pl.brimlow.zelvar.desktop"
 appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/pl.brimlow.zelvar.metainfo.xml"
 version=$(grep -m1 '^CMAKE_PROJECT_VERSION:' "$build_dir/CMakeCache.txt" | cut -d= -f2)
@@ -104,6 +120,11 @@ else
 fi
 dpkg --root="$root" --force-not-root --log=/dev/null --install "$deb" >"$work/dpkg.log" 2>&1 ||
     { cat "$work/dpkg.log"; exit 1; }
+
+modules_in "$root" "$root/usr/bin/zelvar"
+# The package still depends on Qt Network, which its network library needs.
+dpkg-deb -f "$deb" Depends | grep -q libqt6network6 ||
+    { echo "the package does not depend on Qt Network: $(dpkg-deb -f "$deb" Depends)"; exit 1; }
 
 units=$root/usr/lib/systemd/system
 for unit in zelvar-server@.service zelvar-stand.service; do
