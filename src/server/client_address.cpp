@@ -3,6 +3,8 @@
 #include "wire/ascii.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 
 namespace zelvar {
 
@@ -17,13 +19,33 @@ asio::ip::address plain(const asio::ip::address& address)
     return address;
 }
 
+// What inet_ntop writes for IPv4, without the sprintf it goes through: every request is keyed
+// and logged by its client's address, and that formatting was a tenth of a request's cost.
+std::string v4Text(const asio::ip::address_v4& address)
+{
+    const asio::ip::address_v4::bytes_type bytes = address.to_bytes();
+    std::array<char, 15> text{};
+    char* end = text.data();
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0)
+            *end++ = '.';
+        end = std::to_chars(end, text.data() + text.size(), static_cast<unsigned int>(bytes[i])).ptr;
+    }
+    return std::string(text.data(), end);
+}
+
+std::string textOf(const asio::ip::address& address)
+{
+    return address.is_v4() ? v4Text(address.to_v4()) : address.to_string();
+}
+
 } // namespace
 
 std::string clientKey(const asio::ip::address& address)
 {
     const asio::ip::address client = plain(address);
     if (client.is_v4())
-        return client.to_string();
+        return v4Text(client.to_v4());
     asio::ip::address_v6::bytes_type bytes = client.to_v6().to_bytes();
     std::fill(bytes.begin() + 8, bytes.end(), 0);
     return asio::ip::address_v6(bytes).to_string() + "/64";
@@ -31,7 +53,7 @@ std::string clientKey(const asio::ip::address& address)
 
 std::string shownAddress(const asio::ip::address& address)
 {
-    return plain(address).to_string();
+    return textOf(plain(address));
 }
 
 std::optional<asio::ip::address> forwardedClient(std::string_view header)

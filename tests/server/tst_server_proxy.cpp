@@ -117,6 +117,9 @@ void TestServerProxy::clientKeys_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("key");
     QTest::newRow("IPv4") << QStringLiteral("203.0.113.7") << QStringLiteral("203.0.113.7");
+    QTest::newRow("IPv4, every byte's width") << QStringLiteral("0.9.10.255") << QStringLiteral("0.9.10.255");
+    QTest::newRow("IPv4, the widest")
+        << QStringLiteral("255.255.255.255") << QStringLiteral("255.255.255.255");
     QTest::newRow("IPv6, by its /64")
         << QStringLiteral("2001:db8:1:2:aaaa:bbbb:cccc:dddd") << QStringLiteral("2001:db8:1:2::/64");
     QTest::newRow("another host of that /64")
@@ -131,7 +134,16 @@ void TestServerProxy::clientKeys()
 {
     QFETCH(QString, address);
     QFETCH(QString, key);
-    QCOMPARE(QString::fromStdString(clientKey(boost::asio::ip::make_address(address.toStdString()))), key);
+    const boost::asio::ip::address parsed = boost::asio::ip::make_address(address.toStdString());
+    QCOMPARE(QString::fromStdString(clientKey(parsed)), key);
+    // The log writes the whole address, an IPv4 one as the system writes it.
+    const std::string shown = shownAddress(parsed);
+    if (parsed.is_v4())
+        QCOMPARE(shown, parsed.to_string());
+    else if (!parsed.to_v6().is_v4_mapped())
+        QCOMPARE(shown, parsed.to_string());
+    else
+        QCOMPARE(QString::fromStdString(shown), key);
 }
 
 void TestServerProxy::forwardedClients_data()
