@@ -24,14 +24,17 @@ asio::ip::address plain(const asio::ip::address& address)
 std::string v4Text(const asio::ip::address_v4& address)
 {
     const asio::ip::address_v4::bytes_type bytes = address.to_bytes();
-    std::array<char, 15> text{};
-    char* end = text.data();
+    // At most 15 characters: within the string's own room, never allocated.
+    std::string text;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (i > 0)
-            *end++ = '.';
-        end = std::to_chars(end, text.data() + text.size(), static_cast<unsigned int>(bytes[i])).ptr;
+            text += '.';
+        std::array<char, 3> digits{};
+        const std::to_chars_result written =
+            std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<unsigned int>(bytes[i]));
+        text.append(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
     }
-    return std::string(text.data(), end);
+    return text;
 }
 
 std::string textOf(const asio::ip::address& address)
