@@ -120,7 +120,7 @@ int setStatsPassword(const std::string& path)
 }
 
 // A new stand and its token, shown once (or written to a file of the owner's alone): the store
-// keeps only the token's hash. Nothing is left behind when it fails: neither the stand nor the file.
+// keeps only the token's hash. A failure leaves no file behind, and no valid token without one.
 int addStand(const std::string& where, const std::string& name, const std::string& tokenFile)
 {
     if (!zelvar::isStandName(name)) {
@@ -144,8 +144,11 @@ int addStand(const std::string& where, const std::string& name, const std::strin
         }
         if (file) {
             if (!file->commit()) {
-                // The stand without its token would be of no use to anyone: it is not kept.
-                say("zelvar-server: " + file->error() + "\n");
+                // A token nobody holds is of no use, and is not left valid: the stand stays, without
+                // one, until it is rotated.
+                say("zelvar-server: " + file->error() + "; stoisko " + name +
+                    " nie ma teraz ważnego tokenu, powtórz --rotate-stand\n");
+                (void)store->setToken(name, std::nullopt);
                 return 1;
             }
             say("zelvar-server: token stoiska " + name + " zapisano w " + tokenFile + "\n");
