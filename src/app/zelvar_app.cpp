@@ -83,6 +83,14 @@ ZelvarApp::ZelvarApp(FrontEnd frontEnd, QWidget* parent)
     }
     m_stack->addWidget(m_base);
 
+    // What the stand's first frame does not show (the steps after its start screen, the keys) is
+    // made once that frame is out.
+    connect(this, &ZelvarApp::firstFramePainted, this, [this] {
+        if (m_flow)
+            m_flow->buildSteps();
+        if (m_keypad)
+            m_keypad->makeKeys();
+    });
     m_banner->hide();
     connect(m_idle, &IdleWatcher::countdown, m_banner, &IdleBanner::showCountdown);
     connect(m_idle, &IdleWatcher::cancelled, m_banner, &IdleBanner::dismiss);

@@ -366,13 +366,7 @@ void checkThePromptKeepsItsTaps(FlowStand& stand)
 
 void TestStandFlow::oneTapOneThing_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<Language>("language");
-    for (const QSize screen : standScreens) {
-        for (const Language language : allLanguages)
-            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
-                << screen << language;
-    }
+    addScreenAndLanguageRows();
 }
 
 // A tap does what it was aimed at and nothing else, at every screen in every language: the step's
@@ -531,13 +525,7 @@ void TestStandFlow::resultWhole()
 
 void TestStandFlow::everyKeyOnScreen_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<Language>("language");
-    for (const QSize screen : standScreens) {
-        for (const Language language : allLanguages)
-            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
-                << screen << language;
-    }
+    addScreenAndLanguageRows();
 }
 
 // Every key of every kind on the screen, whole, in every language: the window is the screen's
@@ -856,11 +844,12 @@ QTEST_MAIN(TestStandFlow)
 void TestStandFlow::stepsAfterTheFirstFrame()
 {
     {
-        StandFlow flow;
-        flow.resize(1366, 768);
+        ZelvarApp window(FrontEnd::walkUp);
+        window.resize(1366, 768);
+        const StandFlow& flow = *window.standFlow();
         QVERIFY(flow.findChildren<AboutStep*>().isEmpty());
-        flow.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&flow));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(flow.findChildren<AboutStep*>().size(), 1);
         QCOMPARE(flow.findChildren<ResultStep*>().size(), 1);
         QCOMPARE(flow.step(), 0);

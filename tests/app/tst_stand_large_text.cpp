@@ -243,14 +243,7 @@ private slots:
 
 void TestStandLargeText::everyStep_data()
 {
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<Language>("language");
-    for (const QSize screen : StandWindow::screens) {
-        for (const Language language : allLanguages) {
-            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
-                << screen << language;
-        }
-    }
+    addScreenAndLanguageRows();
 }
 
 // The whole visit in large text, switched on at the start and looked at on each step.

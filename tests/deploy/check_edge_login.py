@@ -21,7 +21,7 @@ import urllib.parse
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_nginx import HOST, fail, start_edge, start_instance  # noqa: E402
+from check_nginx import HOST, fail, start_edge, start_instance, stop_started  # noqa: E402
 from check_stats_page import start_chromium  # noqa: E402
 
 PASSWORD = "hasło organizatora"
@@ -97,15 +97,7 @@ def main():
         print(f"the organiser signs in through the shipped site on port {edge.port} in Chromium; "
               "another site's form is refused")
     finally:
-        for process in processes:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-        pid = Path(work, "nginx.pid")
-        if pid.exists():
-            os.kill(int(pid.read_text()), 15)
+        stop_started(processes, work)
         shutil.rmtree(work, ignore_errors=True)
 
 

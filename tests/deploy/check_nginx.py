@@ -24,6 +24,21 @@ ROOT = Path(__file__).resolve().parents[2]
 HOST = "zelvar.example.org"
 
 
+def stop_started(processes, work):
+    """Ends what a check started: its processes (killed if one outlives ten seconds) and the edge
+    whose pid file is in `work`."""
+    for process in processes:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    pid = Path(work, "nginx.pid")
+    if pid.exists():
+        os.kill(int(pid.read_text()), signal.SIGTERM)
+
+
 def fail(message, work=None):
     print(f"FAIL: {message}")
     if work:
@@ -404,12 +419,7 @@ def main():
         print(f"nginx edge ok: {through_a} + {through_b} of {visitors} balanced; 429, 413, 431, 405, 404, "
               "another host refused, the client named, a 48-connection flood, IPv6 by /64, failover")
     finally:
-        pid = Path(work, "nginx.pid")
-        if pid.exists():
-            os.kill(int(pid.read_text()), signal.SIGTERM)
-        for process in processes:
-            process.terminate()
-            process.wait()
+        stop_started(processes, work)
         shutil.rmtree(work, ignore_errors=True)
 
 

@@ -26,7 +26,7 @@ import urllib.request
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_nginx import fail  # noqa: E402
+from check_nginx import fail, stop_started  # noqa: E402
 
 
 class DevTools:
@@ -373,12 +373,7 @@ def main():
         print("an event of three days at four stands: every day, stand and mark, in three languages, at "
               "1366 and 390 px and on paper, every chart with its table, no script, one stylesheet")
     finally:
-        for process in processes:
-            process.terminate()
-            try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop_started(processes, work)
         shutil.rmtree(work, ignore_errors=True)
 
 

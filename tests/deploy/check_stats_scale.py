@@ -22,7 +22,7 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_nginx import HOST, fail, free_port, start_edge, start_instance  # noqa: E402
+from check_nginx import HOST, fail, free_port, start_edge, start_instance, stop_started  # noqa: E402
 
 STANDS = 100
 QUARTERS = 36            # nine hours of a day
@@ -224,12 +224,7 @@ def main():
               f"({len(sending) / elapsed:.0f} a second): the sums exact; the day's page beside a million other "
               f"sums in {sorted(times)[2] * 1000:.0f} ms")
     finally:
-        for process in processes:
-            process.terminate()
-            process.wait()
-        pid = Path(work, "nginx.pid")
-        if pid.exists():
-            os.kill(int(pid.read_text()), 15)
+        stop_started(processes, work)
         subprocess.run(stop_postgres, capture_output=True)
         shutil.rmtree(work, ignore_errors=True)
 

@@ -99,7 +99,8 @@ StandFlow::StandFlow(AppSettings& settings, QWidget* parent)
     layout->addWidget(buildSpeechBar());
     layout->addWidget(buildHeader());
 
-    // The steps after the start screen are made once it is on screen (buildSteps).
+    // The steps after the start screen are made once it is on screen, or when first asked for
+    // (buildSteps).
     m_pages->addWidget(m_start);
     layout->addWidget(m_pages, 1);
 
@@ -194,16 +195,6 @@ ResultStep* StandFlow::resultStep()
 {
     buildSteps();
     return m_result;
-}
-
-bool StandFlow::event(QEvent* event)
-{
-    if (event->type() == QEvent::Paint && !m_about && !m_stepsDue) {
-        m_stepsDue = true;
-        // Once the frame has been flushed, not inside its painting.
-        QTimer::singleShot(0, this, &StandFlow::buildSteps);
-    }
-    return QWidget::event(event);
 }
 
 // That speech is on, and how to leave it, over every step while it is.

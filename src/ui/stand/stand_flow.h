@@ -72,6 +72,9 @@ public:
     // as a sum.
     [[nodiscard]] stats::Visit visit() const;
 
+    // Makes the steps after the start screen now, if they are not yet: a window calls it once its
+    // first frame is out, which shows none of them.
+    void buildSteps();
     void setCardPrinter(std::unique_ptr<CardPrinter> printer);
     // The voice of speech mode; the stand's own (espeak-ng) unless set.
     void setSpeech(std::unique_ptr<SpeechOutput> speech);
@@ -90,7 +93,6 @@ signals:
     void visitorDone();
 
 protected:
-    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -98,7 +100,6 @@ private:
     void showSpeech(bool on);
     QWidget* buildHeader();
     QWidget* buildSpeechBar();
-    void buildSteps();
     QWidget* buildThanks();
     // The steps' arrangement for the screen's shape.
     void fitSteps();
@@ -149,7 +150,6 @@ private:
     stats::Visit m_visit;
     std::chrono::milliseconds m_thanksTime = thanksTime;
     bool m_landscape = true;
-    bool m_stepsDue = false;
 };
 
 } // namespace zelvar

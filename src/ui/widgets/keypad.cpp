@@ -47,8 +47,8 @@ Keypad::Keypad(QWidget* window) : QFrame(window)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     hide();
-    // The keys themselves, some hundred buttons, are made after the window's first frame, or when
-    // a field first asks for them (makeKeys).
+    // The keys themselves, some hundred buttons, are made once the window's first frame is out,
+    // or when a field first asks for them (makeKeys).
     onLanguageChange(this, [this] {
         setAccessibleName(tr("Klawiatura ekranowa"));
         if (m_pages[0])
@@ -332,13 +332,6 @@ bool Keypad::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Resize:
         if (watched == window())
             fitLetters();
-        break;
-    case QEvent::Paint:
-        if (watched == window() && !m_pages[0] && !m_keysDue) {
-            m_keysDue = true;
-            // Once the frame has been flushed, not inside its painting.
-            QTimer::singleShot(0, this, &Keypad::makeKeys);
-        }
         break;
     case QEvent::Hide:
         if (watched == m_field)

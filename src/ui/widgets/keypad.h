@@ -41,6 +41,9 @@ public:
     void setActive(bool active);
     [[nodiscard]] bool isActive() const { return m_active; }
 
+    // Makes the keys now, if they are not yet: a window calls it once its first frame is out,
+    // which shows none of them.
+    void makeKeys();
     // Shows the keys a field takes, or hides the keypad for none.
     void attach(QLineEdit* field);
     [[nodiscard]] QLineEdit* field() const { return m_field; }
@@ -78,7 +81,6 @@ private:
     // The keys of the language on screen (its alphabet, its decimal sign, its words), made the
     // first time it is shown and kept: a stand switches languages with every visitor, and keys
     // made anew each time would leave Qt's style caches more behind with each.
-    void makeKeys();
     void showLanguage();
     void press(const QString& input);
     void focusChanged(QWidget* now);
@@ -91,7 +93,6 @@ private:
     std::map<Language, LetterRows> m_letterRows;
     // Null until makeKeys.
     std::array<QWidget*, 3> m_pages{};
-    bool m_keysDue = false;
     Keys m_keys = Keys::digits;
     bool m_active = false;
     // The focus left the fields under a finger still down: the keys go when it lifts.

@@ -36,6 +36,17 @@ QString sizeName(QSize size)
     return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
 }
 
+void addScreenAndLanguageRows()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<Language>("language");
+    for (const QSize screen : StandWindow::screens) {
+        for (const Language language : allLanguages)
+            QTest::addRow("%s, %s", qPrintable(sizeName(screen)), qPrintable(languageCode(language)))
+                << screen << language;
+    }
+}
+
 StandWindow::StandWindow(QSize screen, Language start, std::unique_ptr<CardPrinter> printer) : screen(screen)
 {
     enlargeForStand(*qApp, screen);

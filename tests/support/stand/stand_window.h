@@ -76,6 +76,8 @@ struct StandWindow
 };
 
 [[nodiscard]] QString sizeName(QSize size);
+// A test's rows for every screen stands have in every language: columns `screen` and `language`.
+void addScreenAndLanguageRows();
 
 // The two ways a stand forgets its visitor: left alone until the countdown ends, or told to by the
 // visitor's "Zacznij od nowa" and "Tak, od nowa".
